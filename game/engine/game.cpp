@@ -1,0 +1,15 @@
+#include "game/engine/game.h"
+
+#include "game/engine/window_ops.h"
+
+void InitGame(Game& g) {
+    g = Game{};
+    g.window = &NullWindow();
+    // The start-up values; the other options get theirs from New Game.
+    g.state.BallPosition = 55;
+    g.options.SavePlayByPlay = 0;
+    g.options.PlayByPlayFile = "play.sav";
+    g.options.MaxFG = 40;
+    g.options.PenaltyFrequency = 100;
+    g.options.InjuryChance = 0.03f;
+}

@@ -1,0 +1,252 @@
+#pragma once
+// The whole state of one game and of the season around it, as one plain object. Every
+// engine procedure is a free function over it: void RunPlay(Game& g).
+
+#include "common/league.h"
+#include "common/team.h"
+#include "game/engine/game_tables.h"
+#include "game/engine/per_side.h"
+#include "game/engine/random.h"
+#include "game/engine/stats_columns.h"
+
+#include <array>
+#include <string>
+
+class WindowOps;
+struct StatsSurface; // the statistics pages' drawing surface, owned by the window
+
+// Small enumerations, held as the integers the files and forms use.
+namespace PlayType {
+inline constexpr int Run = 1, Pass = 2, Kneel = 3, Kick = 4;
+}
+namespace KickType {
+inline constexpr int Kickoff = 1, Punt = 2, FieldGoal = 3, Convert = 4;
+}
+namespace DefensiveCall {
+inline constexpr int Kick = 0, Run = 1, Pass = 2, Prevent = 3;
+}
+namespace Coverage {
+inline constexpr int Man = 1, Zone = 2;
+}
+namespace PassOutcome {
+inline constexpr int None = 0, Complete = 1, Intercepted = 2, Incomplete = 3, Sacked = 4;
+}
+namespace GameOverState {
+inline constexpr int Playing = 0, GameOver = 1, Overtime = 2;
+}
+namespace InjuryMode {
+inline constexpr int NoInjuries = 0, InjuriesReported = 1, InjuriesEnforced = 2;
+}
+namespace OvertimeRule {
+inline constexpr int NoOvertime = 1, PlayOvertime = 2;
+}
+namespace ComputerRole {
+inline constexpr int ComputerVisitors = 1, ComputerHome = 2, HumanBothOffenses = 3,
+                     ComputerBoth = 4;
+}
+namespace PenaltyDecider {
+inline constexpr int Automatic = 1, User = 2, Computer = 3;
+}
+namespace SingleSource {
+inline constexpr int Punt = 0, MissedFieldGoal = 1;
+}
+namespace MissedFieldGoalFlight {
+inline constexpr int ThroughEndZone = 1, InEndZone = 2, Short = 3;
+}
+
+inline constexpr int ScoringLogRows = 35;
+
+struct GameState {
+    int Possession = 0;
+    int Down = 0;
+    int YardsToGo = 0;
+    int YardsToGoal = 0;
+    int BallPosition = 0;
+    int Quarter = 0;
+    int QuarterSeconds = 0;
+    int ClockMinutes = 0;
+    int ClockSeconds = 0;
+    PerSide<int> Score{};
+    int GameOverState = 0;
+    int HalfOver = 0;
+    int SecondHalfKicker = 0;
+    int KickoffPending = 0;
+    int LongOneYard = 0;
+    int ScoringPlays = 0;
+    // Rows 1..35 of columns 1..7; row 0 and column 0 hold nothing.
+    std::array<std::array<std::string, 8>, ScoringLogRows + 1> ScoringLog{};
+};
+
+struct GameTeam : Team {
+    int TeamIndex = 0;
+    std::string Name;
+    std::string LogoFile;
+    int Color1 = 0;
+    int Color2 = 0;
+    // Statistics of the current game by roster row 0..72 and column 0..70.
+    std::array<std::array<int, SC::Count + 1>, MaxPlayers + 1> GameStats{};
+    int DefaultOffFormation = 0;
+    int DefaultDefFormation = 0;
+    int Coverage = 0;
+    int HurryUp = 0;
+    int Shotgun = 0;
+    int OffenseTotal = 0;
+    int DefenseTotal = 0;
+    int DBTotal = 0;
+    bool Loaded = false; // false until a team file was read whole; such a side is never played
+};
+
+struct TeamTally {
+    int FirstDownsRushing = 0;
+    int FirstDownsPassing = 0;
+    int FirstDownsPenalty = 0;
+    int Penalties = 0;
+    int PenaltyYards = 0;
+    int PossessionSeconds = 0;
+};
+
+struct GameOptions {
+    int OvertimeRule = 0;
+    int KickoffYardLine = 0;
+    int InjuryMode = 0;
+    float InjuryChance = 0.0f;
+    int PenaltyFrequency = 0;
+    int MaxFG = 0;
+    int SoundOn = 0;
+    int ComputerRole = 0;
+    int SteppedMode = 0;
+    int SavePlayByPlay = 0;
+    std::string PlayByPlayFile;
+    PerSide<int> QuotaEnforced{};
+};
+
+struct PlayCall {
+    int PlayCode = 0;
+    int PlayType = 0;
+    int KickType = 0;
+    int SelectedPlayer = 0;
+    int QBSneak = 0;
+    int AngledPunt = 0;
+    int DefensiveCall = 0;
+    int Blitz = 0;
+    int DeepPassClass = 0;
+    float RunFreqInUse = 0.0f;
+};
+
+struct PlayResult {
+    int Gain = 0;
+    int TouchdownFlag = 0;
+    int FirstDownFlag = 0;
+    int FumbleFlag = 0;
+    int SnapFumble = 0;
+    int PassOutcome = 0;
+    int RunCase = 0;
+    int PassCase = 0;
+    int SackFlag = 0;
+    float SackChance = 0.0f;
+    int SackLoss = 0;
+    int PassRusher = 0;
+    float CompletionChance = 0.0f;
+    float InterceptionChance = 0.0f;
+    int CoveringDefender = 0;
+    int Tackler = 0;
+    int Recoverer = 0;
+    int ReturnYards = 0;
+    int QBForcedRun = 0;
+    int Matchup = 0;
+    float ChartRoll = 0.0f;
+    float ChartColumn = 0.0f;
+};
+
+struct SnapState {
+    int Possession = 0;
+    int Down = 0;
+    int BallPosition = 0;
+    int YardsToGo = 0;
+    int YardsToGoal = 0;
+};
+
+struct PenaltyState {
+    int PenaltyOnPlay = 0;
+    int PenaltyKind = 0;
+    int PenaltyYardage = 0;
+    int PenalizedTeam = 0;
+    int PenaltyDecider = 0;
+    int PenaltyOnOffense = 0;
+    int AutomaticPenalty = 0;
+};
+
+struct KickState {
+    int Kicker = 0;
+    int ReceivingTeam = 0;
+    int PuntLanding = 0;
+    int SingleSource = 0;
+    int ConcedeSingle = 0;
+    int FieldGoalGood = 0;
+    int FieldGoalDistance = 0;
+    int FieldGoalBandColumn = 0;
+    int MissedFieldGoalFlight = 0;
+    int MissedFieldGoalLength = 0;
+    int MissedFieldGoalLanding = 0;
+};
+
+struct InjuryState {
+    int InjuryOccurred = 0;
+    int InjuredPlayer = 0;
+    int InjuryLevel = 0;
+    int InjuryGames = 0;
+    int InjuredTeam = 0;
+    std::string InjuredPosition;
+    int InjuredUnit = 0;
+    int InjuredSlot = 0;
+};
+
+// The window's own state record; the engine writes PendingChoice, Message and DisplayText.
+struct ScreenState {
+    int PendingChoice = 0;
+    int ChosenOption = 0;
+    std::string DisplayText;
+    std::string Message;
+    int AutoSeason = 0;
+    int AutoSeasonGames = 0;
+    int AutoSeasonCurrentGame = 0;
+    int GameOptionsMode = 0;
+    int LineupTeam = 0;
+    int SwapA = 0;
+    int SwapB = 0;
+    int QuotaViolated = 0;
+    int StatsTeam = 0;
+    int StatsView = 0;
+    int LeaderCategory = 0;
+    StatsSurface* StatsOutput = nullptr;
+};
+
+struct Game {
+    GameState state;
+    PerSide<GameTeam> team;
+    PerSide<TeamTally> tally;
+    GameOptions options;
+    PlayCall call;
+    PlayResult result;
+    SnapState snap;
+    PenaltyState penalty;
+    KickState kick;
+    InjuryState injury;
+    ScreenState screen;
+    League league;
+    GameTables tables;
+    Random rng;
+    WindowOps* window = nullptr; // InitGame sets the null window; never null after it
+    std::string logFailure;      // why the play-by-play log was turned off, if it was
+
+    // The side with the ball and the other side.
+    GameTeam& offense() { return team[state.Possession]; }
+    GameTeam& defense() { return team[OtherSide(state.Possession)]; }
+    // A side is the computer's when ComputerRole equals it or is 4.
+    bool IsComputerSide(int side) const {
+        return options.ComputerRole == side || options.ComputerRole == ComputerRole::ComputerBoth;
+    }
+};
+
+// Program start values: every field 0 or empty, then the few start-up values.
+void InitGame(Game& g);

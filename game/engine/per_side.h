@@ -1,0 +1,28 @@
+#pragma once
+// Per-team values indexed by TeamSide: 1 the visitors, 2 the home team. Any other index is a
+// fault of the caller and throws.
+
+#include <array>
+#include <stdexcept>
+
+namespace TeamSide {
+inline constexpr int Visitors = 1;
+inline constexpr int Home = 2;
+} // namespace TeamSide
+
+inline int OtherSide(int side) {
+    return side == TeamSide::Visitors ? TeamSide::Home : TeamSide::Visitors;
+}
+
+template <typename T> class PerSide {
+  public:
+    T& operator[](int side) { return items_[check(side)]; }
+    const T& operator[](int side) const { return items_[check(side)]; }
+
+  private:
+    static int check(int side) {
+        if (side != 1 && side != 2) throw std::out_of_range("TeamSide must be 1 or 2");
+        return side - 1;
+    }
+    std::array<T, 2> items_{};
+};

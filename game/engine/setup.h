@@ -1,0 +1,20 @@
+#pragma once
+// Setting a game up: the game tables, the team files and the reset between games. Each reports
+// a failure to its caller (false, with a message naming the file) and then changes nothing.
+
+#include <string>
+
+struct Game;
+
+// Reads Game.dat from the working folder (or the given path) and builds the penalty table.
+bool LoadGameTables(Game& g, std::string* error = nullptr, const std::string& path = "Game.dat");
+
+// Read the team file of the side's chosen team (GameTeam.TeamIndex) into the side.
+bool LoadHomeTeam(Game& g, std::string* error = nullptr);
+bool LoadVisitorTeam(Game& g, std::string* error = nullptr);
+
+// Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file.
+bool SaveTeamFile(Game& g, std::string* error = nullptr);
+
+// Clears the finished game's scores, clock, statistics, player numbers and scoring log.
+void ResetGameData(Game& g);

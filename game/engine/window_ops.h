@@ -1,0 +1,78 @@
+#pragma once
+// The one way the engine reaches the main window. The engine side of each operation (the free
+// functions below) applies its effects on the game state and the AutoSeason rules, then asks
+// the window to draw. WindowOps itself draws nothing: it is the null window of the headless
+// simulator and benchmarks; the recording window of the tests and the real main window
+// derive from it.
+
+#include <string>
+
+struct Game;
+
+class WindowOps {
+  public:
+    virtual ~WindowOps() = default;
+
+    // The panel operations of the main window.
+    virtual void ShowPregamePrompt() {}
+    virtual void DisablePlayButtons() {}
+    virtual void EnablePlayButtons() {}
+    virtual void ShowOffensePanel() {}
+    virtual void DisableOffensePanel() {} // fraOffense1 stays visible but unusable
+    virtual void ShowOptionsFrame() {}
+    virtual void ShowDefensePanel() {}
+    virtual void HideOffensePanel() {}
+    virtual void HideDefensePanel() {}
+    virtual void ShowPlayResult(const std::string& /*displayText*/) {}
+    virtual void ShowOkOnly() {}
+    virtual void RefreshScoreboard() {}
+    virtual void DrawField() {}
+    virtual void DrawFormation() {}
+
+    // Controls the engine sets directly.
+    virtual void SetOptionCaption(int /*index 1..3*/, const std::string& /*caption*/) {}
+    virtual void SetOptionVisible(int /*index 1..3*/, bool /*visible*/) {}
+    virtual void HideOptionsFrame() {}
+    virtual void DisableOptionsFrame() {}
+    virtual void EnableOkButton() {}
+    virtual void SetOddsLabels(const std::string& /*comp*/, const std::string& /*intercept*/,
+                               const std::string& /*sack*/) {}
+    virtual void SetColumnLabel(const std::string& /*column*/) {}
+    virtual void SetHurryUpBox(int /*value*/) {}
+    virtual void ShowCoinPicture(const std::string& /*file*/) {}
+    virtual void ShowTeamLogo(int /*side*/, const std::string& /*file*/) {}
+    virtual void EnableMenuItem(const std::string& /*name*/, bool /*enabled*/) {}
+    virtual void HidePlayerLabels() {}
+
+    // The system beep and the stepped-mode pause (a modal message box).
+    virtual void Beep() {}
+    virtual void Pause(const std::string& /*text*/) {}
+};
+
+// The window every game starts with: draws nothing.
+WindowOps& NullWindow();
+
+// Engine side of the operations. Those that show a panel or post a decision return at once
+// while ScreenState.AutoSeason is 1.
+void ShowPregamePrompt(Game& g);
+void DisablePlayButtons(Game& g);
+void EnablePlayButtons(Game& g);
+void ShowOffensePanel(Game& g);
+void ShowOptionsFrame(Game& g);
+void ShowDefensePanel(Game& g);
+void HideOffensePanel(Game& g);
+void HideDefensePanel(Game& g);
+void OfferConvertChoice(Game& g);
+void ShowPlayResult(Game& g);
+void ShowOkOnly(Game& g);
+void DrawField(Game& g);
+void DrawFormation(Game& g);
+// Redraws the short-yardage flag LongOneYard (a draw of the game's generator) and the labels.
+void RefreshScoreboard(Game& g);
+
+// Posts a decision: captions of the three option buttons ("" hides a button) and the choice.
+void PostChoice(Game& g, int pendingChoice, const std::string& option1,
+                const std::string& option2 = "", const std::string& option3 = "");
+
+// Sounds the system beep n times when GameOptions.SoundOn is 1.
+void Beep(Game& g, int times = 1);

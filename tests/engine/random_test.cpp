@@ -1,0 +1,33 @@
+#include "game/engine/random.h"
+
+#include <gtest/gtest.h>
+
+TEST(Random, SameSeedGivesSameDraws) {
+    Random a(42), b(42);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.R(), b.R());
+}
+
+TEST(Random, DrawsStayInUnitInterval) {
+    Random r(7);
+    for (int i = 0; i < 100000; ++i) {
+        const float x = r.R();
+        ASSERT_GE(x, 0.0f);
+        ASSERT_LT(x, 1.0f);
+    }
+}
+
+TEST(Random, RollKeepsWithinRangeAtTheEnds) {
+    struct Case {
+        float r;
+        int n;
+        int roll;
+    };
+    // R*n + 0.5 rounded to even, then kept within 1..n.
+    const Case cases[] = {{0.0f, 10, 1},  {0.05f, 10, 1},   {0.15f, 10, 2},    {0.25f, 10, 3},
+                          {0.35f, 10, 4}, {0.999f, 10, 10}, {0.999f, 100, 100}};
+    for (const auto& c : cases) {
+        Random r;
+        r.Script({c.r});
+        EXPECT_EQ(r.Roll(c.n), c.roll) << "R=" << c.r << " n=" << c.n;
+    }
+}
