@@ -54,6 +54,20 @@ namespace MissedFieldGoalFlight {
 inline constexpr int ThroughEndZone = 1, InEndZone = 2, Short = 3;
 }
 
+// Play codes: 0 a kick, 1..8 the runs, 9..22 the passes.
+namespace PlayCode {
+inline constexpr int Kick = 0;
+inline constexpr int SweepLeft = 1, LeftTackle = 2, LeftGuard = 3, Middle = 4, RightGuard = 5,
+                     RightTackle = 6, SweepRight = 7, Draw = 8;
+inline constexpr int Screen1 = 9, Screen2 = 10, Dump1 = 11, Dump2 = 12, Hook = 13, Out1 = 14,
+                     Out2 = 15, Post1 = 16, Post2 = 17, Flag1 = 18, Flag2 = 19, Streak1 = 20,
+                     Streak2 = 21, Option = 22;
+} // namespace PlayCode
+// The ending a running play takes.
+namespace RunCase {
+inline constexpr int Normal = 0, FirstDown = 1, Touchdown = 2, Penalty = 3, Fumble = 4;
+}
+
 inline constexpr int ScoringLogRows = 35;
 
 struct GameState {

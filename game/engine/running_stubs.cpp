@@ -7,5 +7,3 @@ void QuarterbackSneak(Game&) {}
 void FinishRunAfterDeclinedPenalty(Game&) {}
 void ScoreRushingTouchdown(Game&) {}
 void RecordRushStats(Game&) {}
-void PickRunTackler(Game&) {}
-void PickPassDefender(Game&) {}

@@ -1,0 +1,95 @@
+#pragma once
+// Two small teams and game tables built in code for the running-game tests.
+//
+// Each side has 24 players: rows 1..12 stand in every offensive place (row s in slot s) and
+// rows 13..24 in every defensive place (row 12 + s in slot s), in all four formations. Names
+// are "V1"/"Vis1" .. for the visitors and "H1"/"Home1" .. for the home team (first/last).
+
+#include "common/numbers.h"
+#include "game/engine/game.h"
+#include "game/engine/recording_window.h"
+
+#include <memory>
+#include <string>
+
+namespace running_fixture {
+
+inline void FillTeam(GameTeam& t, const std::string& first, const std::string& last) {
+    t.NumPlayers = 24;
+    t.Loaded = true;
+    for (int row = 1; row <= 24; ++row) {
+        t.Players[row].text(PT::FirstName) = first + std::to_string(row);
+        t.Players[row].text(PT::LastName) = last + std::to_string(row);
+        t.Players[row].num(PF::Rating1) = 5; // never drawn again as a tackler
+        t.Players[row].num(PF::RushLong) = 99;
+    }
+    for (int f = 1; f <= 4; ++f) {
+        for (int s = 1; s <= 12; ++s) {
+            t.Lineup.at(s, f, Unit::Offense) = s;
+            t.Lineup.at(s, f, Unit::Defense) = 12 + s;
+        }
+    }
+    t.OffFormation = 3; // no backfield blocking
+    t.DefFormation = 1;
+    t.PenaltyAverage = 3;
+}
+
+// Yardage chart where every roll of column c gives c - 10 yards; defender charts in which slot 1
+// takes every play.
+inline void FillTables(GameTables& t) {
+    for (int c = 1; c <= ChartColumns; ++c)
+        for (int r = 1; r <= 10; ++r) t.YardageChart[c][r] = c - 10;
+    for (int p = 1; p <= 8; ++p)
+        for (int s = 1; s <= 12; ++s)
+            for (int f = 1; f <= 4; ++f) t.RunDefenderChart[p][s][f] = 100;
+    for (int p = 1; p <= 13; ++p)
+        for (int s = 1; s <= 12; ++s)
+            for (int f = 1; f <= 4; ++f) t.PassDefenderChart[p][s][f] = 100;
+    t.Loaded = true;
+}
+
+struct Fixture {
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    RecordingWindow window;
+    Game& g;
+
+    Fixture() : g(*game) {
+        InitGame(g);
+        g.window = &window;
+        FillTeam(g.team[TeamSide::Visitors], "V", "Vis");
+        FillTeam(g.team[TeamSide::Home], "H", "Home");
+        g.team[TeamSide::Visitors].Name = "Visitors City";
+        g.team[TeamSide::Home].Name = "Home City";
+        FillTables(g.tables);
+        g.options.ComputerRole = ComputerRole::HumanBothOffenses;
+        g.options.OvertimeRule = OvertimeRule::PlayOvertime;
+        g.options.KickoffYardLine = 35;
+        g.options.InjuryMode = InjuryMode::NoInjuries;
+        g.options.InjuryChance = 0;
+        g.options.PenaltyFrequency = 30000; // practically never a flag
+        g.state.Quarter = 1;
+        g.state.QuarterSeconds = 100;
+        g.state.Possession = TeamSide::Visitors;
+        g.state.Down = 1;
+        g.state.YardsToGo = 10;
+        SetBall(40);
+    }
+
+    // Puts the ball on a field coordinate and sets the distance to the goal from it.
+    void SetBall(int position) {
+        g.state.BallPosition = position;
+        g.state.YardsToGoal = g.state.Possession == TeamSide::Visitors ? 110 - position : position;
+    }
+
+    GameTeam& offense() { return g.offense(); }
+    GameTeam& defense() { return g.defense(); }
+    PlayerRecord& offensePlayer(int row) { return offense().Players[row]; }
+    PlayerRecord& defensePlayer(int row) { return defense().Players[row]; }
+};
+
+// A draw R that gives roll k of 1..n.
+inline float RollDraw(int k, int n) {
+    return (static_cast<float>(k) - 0.4f) / static_cast<float>(n);
+}
+
+} // namespace running_fixture

@@ -1,0 +1,139 @@
+#include "game/engine/running.h"
+#include "running_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace running_fixture;
+
+namespace {
+
+void SetRunRow(Game& g, int play, int formation, const std::array<float, 12>& shares) {
+    for (int s = 1; s <= 12; ++s) g.tables.RunDefenderChart[play][s][formation] = shares[s - 1];
+}
+
+} // namespace
+
+TEST(PickRunTackler, TakesFirstSlotReachingTheRoll) {
+    Fixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::LeftGuard;
+    SetRunRow(g, PlayCode::LeftGuard, 1, {10, 25, 25, 60, 70, 80, 85, 90, 95, 97, 99, 100});
+    struct Case {
+        int roll;
+        int slot;
+    };
+    const Case cases[] = {{1, 1},  {10, 1}, {11, 2},  {25, 2},  {26, 4},
+                          {60, 4}, {61, 5}, {99, 11}, {100, 12}};
+    for (const auto& c : cases) {
+        g.rng.Script({RollDraw(c.roll, 100), 0.99f});
+        PickRunTackler(g);
+        EXPECT_EQ(g.result.Tackler, 12 + c.slot) << "roll " << c.roll;
+        EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+    }
+}
+
+TEST(PickRunTackler, ReadsTheDefenceAlignmentAndLineup) {
+    Fixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::Draw;
+    g.state.Possession = TeamSide::Home; // the visitors defend
+    GameTeam& d = g.team[TeamSide::Visitors];
+    d.DefFormation = 3;
+    d.Lineup.at(2, 3, Unit::Defense) = 20;
+    SetRunRow(g, PlayCode::Draw, 3, {0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
+    g.rng.Script({RollDraw(1, 100), 0.99f});
+    PickRunTackler(g);
+    EXPECT_EQ(g.result.Tackler, 20);
+}
+
+TEST(PickRunTackler, RowReachingHundredOnlyAtSlotTwelve) {
+    Fixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::SweepLeft;
+    SetRunRow(g, PlayCode::SweepLeft, 1, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 100});
+    for (int roll : {56, 80, 100}) {
+        g.rng.Script({RollDraw(roll, 100), 0.5f});
+        PickRunTackler(g);
+        EXPECT_EQ(g.result.Tackler, 24) << "roll " << roll;
+    }
+    g.rng.Script({RollDraw(55, 100), 0.5f});
+    PickRunTackler(g);
+    EXPECT_EQ(g.result.Tackler, 23);
+}
+
+TEST(PickRunTackler, RowEndingShortOfTheRollFallsToSlotTwelve) {
+    Fixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::SweepRight;
+    SetRunRow(g, PlayCode::SweepRight, 1, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 90});
+    g.rng.Script({RollDraw(95, 100), 0.5f});
+    PickRunTackler(g);
+    EXPECT_EQ(g.result.Tackler, 24);
+}
+
+TEST(PickRunTackler, LowRatedTacklerIsDrawnAgainAboveHisShare) {
+    struct Case {
+        float rating;
+        float r;
+        bool redrawn;
+    };
+    const Case cases[] = {{4, 0.8f, false},  {4, 0.81f, true},    {3, 0.7f, false},
+                          {3, 0.71f, true},  {2, 0.6f, false},    {2, 0.61f, true},
+                          {1, 0.5f, false},  {1, 0.51f, true},    {5, 0.99f, false},
+                          {0, 0.99f, false}, {1.5f, 0.99f, false}};
+    for (const auto& c : cases) {
+        Fixture f;
+        Game& g = f.g;
+        g.call.PlayCode = PlayCode::Middle;
+        SetRunRow(g, PlayCode::Middle, 1,
+                  {50, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
+        f.defensePlayer(13).num(PF::Rating1) = c.rating; // slot 1
+        // First draw lands on slot 1; a second draw, if made, on slot 2 (rated 5).
+        g.rng.Script({RollDraw(10, 100), c.r, RollDraw(90, 100), 0.99f});
+        PickRunTackler(g);
+        EXPECT_EQ(g.result.Tackler, c.redrawn ? 14 : 13) << "rating " << c.rating << " R " << c.r;
+        EXPECT_EQ(g.rng.ScriptedLeft(), c.redrawn ? 0u : 2u);
+    }
+}
+
+TEST(PickRunTackler, EndsWhenEveryPlaceIsRatedOne) {
+    Fixture f;
+    Game& g = f.g;
+    g.rng.Seed(11);
+    g.call.PlayCode = PlayCode::RightTackle;
+    for (int row = 13; row <= 24; ++row) f.defensePlayer(row).num(PF::Rating1) = 1;
+    for (int i = 0; i < 200; ++i) {
+        PickRunTackler(g);
+        EXPECT_EQ(g.result.Tackler, 13);
+    }
+    // Half the draws accepted: about four draws per pick.
+    EXPECT_GT(g.rng.Draws(), 200u * 2);
+    EXPECT_LT(g.rng.Draws(), 200u * 6);
+}
+
+TEST(PickPassDefender, ChartPickByPassPlayWithoutRatingTest) {
+    Fixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::Streak2; // pass play 13
+    g.defense().DefFormation = 2;
+    for (int s = 1; s <= 12; ++s) g.tables.PassDefenderChart[13][s][2] = s < 9 ? 0 : 100;
+    f.defensePlayer(21).num(PF::Rating1) = 1;
+    g.rng.Script({RollDraw(40, 100), 0.99f});
+    PickPassDefender(g);
+    EXPECT_EQ(g.result.CoveringDefender, 21); // slot 9
+    EXPECT_EQ(g.rng.ScriptedLeft(), 1u);      // one draw only
+}
+
+TEST(PickPassDefender, OptionPicksAnyPlaceAlike) {
+    Fixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::Option;
+    for (int slot = 1; slot <= 12; ++slot) {
+        g.rng.Script({RollDraw(slot, 12)});
+        PickPassDefender(g);
+        EXPECT_EQ(g.result.CoveringDefender, 12 + slot);
+    }
+    g.rng.Script({0.0f});
+    PickPassDefender(g);
+    EXPECT_EQ(g.result.CoveringDefender, 13); // the roll is kept within 1..12
+}
