@@ -1,0 +1,73 @@
+// Ball, downs and possession: where the ball is, what the next down needs, who has it.
+
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/window_ops.h"
+
+namespace {
+constexpr int GoalLine = 110; // the home goal line; the visitors' is 0
+constexpr int FirstDownYards = 10;
+constexpr int LastDown = 3;
+} // namespace
+
+void ComputeYardsToGoal(Game& g) {
+    GameState& s = g.state;
+    s.YardsToGoal = s.Possession == TeamSide::Visitors ? GoalLine - s.BallPosition : s.BallPosition;
+}
+
+void SetFirstDownDistance(Game& g) {
+    GameState& s = g.state;
+    // Inside the 10 a first down only comes with a touchdown.
+    s.YardsToGo = s.YardsToGoal < FirstDownYards ? s.YardsToGoal + 1 : FirstDownYards;
+}
+
+void CheckTouchdownOrFirstDown(Game& g) {
+    if (g.result.Gain > g.state.YardsToGoal) g.result.TouchdownFlag = 1;
+    if (g.result.Gain >= g.state.YardsToGo) g.result.FirstDownFlag = 1;
+}
+
+void MoveBallByGain(Game& g) {
+    GameState& s = g.state;
+    s.BallPosition += s.Possession == TeamSide::Visitors ? g.result.Gain : -g.result.Gain;
+    // A ball stopped on a goal line is put on the 1; beyond it the scoring code takes over.
+    if (s.BallPosition == GoalLine) s.BallPosition = GoalLine - 1;
+    if (s.BallPosition == 0) s.BallPosition = 1;
+    ComputeYardsToGoal(g);
+}
+
+void ApplyPanelRule(Game& g, bool computerBothCounts, bool hideOptionsForDefence) {
+    const int role = g.options.ComputerRole;
+    const bool computerHasBall =
+        role == g.state.Possession || (computerBothCounts && role == ComputerRole::ComputerBoth);
+    if (computerHasBall) {
+        HideOffensePanel(g);
+        if (hideOptionsForDefence) g.window->HideOptionsFrame();
+        ShowDefensePanel(g);
+    } else {
+        HideDefensePanel(g);
+        ShowOffensePanel(g);
+        EnablePlayButtons(g);
+        g.window->HideOptionsFrame();
+    }
+}
+
+void AdvanceDown(Game& g) {
+    if (++g.state.Down <= LastDown) return;
+    // Over on downs: the other side takes the ball where the play left it.
+    ChangePossession(g);
+    ApplyPanelRule(g);
+}
+
+void ChangePossession(Game& g) {
+    GameState& s = g.state;
+    s.Possession = OtherSide(s.Possession);
+    s.Down = 1;
+    ComputeYardsToGoal(g);
+    SetFirstDownDistance(g);
+    DrawFormation(g);
+    ComputeLineupStrength(g);
+    RefreshScoreboard(g);
+    // A new offence has to ask for its hurry-up again.
+    g.team[TeamSide::Visitors].HurryUp = 0;
+    g.team[TeamSide::Home].HurryUp = 0;
+}

@@ -1,0 +1,172 @@
+// The game clock and the periods: seconds charged by play, the end of a period, the half,
+// the end of the game and overtime.
+
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/kicking.h"
+#include "game/engine/messages.h"
+#include "game/engine/window_ops.h"
+
+namespace {
+
+constexpr int PeriodSeconds = 900;
+constexpr int RegulationPeriods = 4;
+constexpr int FieldLength = 110;
+
+bool IsPass(int playCode) {
+    return playCode >= 9 && playCode <= 22;
+}
+bool IsRun(int playCode) {
+    return playCode >= 1 && playCode <= 8;
+}
+
+int NormalPaceSeconds(Game& g) {
+    const int code = g.call.PlayCode;
+    if (IsRun(code)) return 21 + g.rng.Roll(5);
+    if (IsPass(code)) {
+        switch (g.result.PassOutcome) {
+        case PassOutcome::Complete:
+        case PassOutcome::Intercepted:
+            return 22 + g.rng.Roll(6);
+        case PassOutcome::Incomplete:
+            return 21 + g.rng.Roll(3);
+        case PassOutcome::Sacked:
+            return 21 + g.rng.Roll(5);
+        default:
+            return 20;
+        }
+    }
+    if (code == 0) {
+        switch (g.call.KickType) {
+        case KickType::Kickoff:
+            return 10 + g.rng.Roll(5);
+        case KickType::Punt:
+            return 21 + g.rng.Roll(7);
+        case KickType::FieldGoal:
+            return 3 + g.rng.Roll(3);
+        default:
+            break;
+        }
+    }
+    return 20;
+}
+
+int HurryUpSeconds(Game& g) {
+    int seconds = 5 + g.rng.Roll(5);
+    const int code = g.call.PlayCode;
+    if (!IsPass(code)) return seconds; // kicks and runs alike
+    const bool outPass = code == 14 || code == 15;
+    if (g.result.PassOutcome == PassOutcome::Incomplete) seconds -= 1;
+    if (g.result.PassOutcome == PassOutcome::Complete && outPass) seconds -= 2;
+    if (g.result.Gain >= 30) seconds += 3;
+    return seconds;
+}
+
+int GameTime(const GameState& s) {
+    return (s.Quarter - 1) * PeriodSeconds + s.QuarterSeconds;
+}
+
+} // namespace
+
+void BeginSnap(Game& g) {
+    g.penalty.PenaltyOnPlay = 0;
+}
+
+void RunGameClock(Game& g) {
+    GameState& s = g.state;
+    const int before = GameTime(s);
+    const bool hurryUp = g.team[s.Possession].HurryUp == 1;
+    s.QuarterSeconds += hurryUp ? HurryUpSeconds(g) : NormalPaceSeconds(g);
+    if (s.QuarterSeconds >= PeriodSeconds) {
+        if (g.penalty.PenaltyOnPlay == 1) {
+            // The period cannot end while the play's penalty is still to be settled.
+            s.QuarterSeconds = PeriodSeconds - 1;
+        } else {
+            s.QuarterSeconds = 0; // seconds past the end of the period are dropped
+            ++s.Quarter;
+        }
+    }
+    g.tally[s.Possession].PossessionSeconds += GameTime(s) - before;
+    s.ClockMinutes = s.QuarterSeconds / 60;
+    s.ClockSeconds = s.QuarterSeconds - 60 * s.ClockMinutes;
+}
+
+void CheckEndOfPeriod(Game& g) {
+    GameState& s = g.state;
+    s.GameOverState = GameOverState::Playing;
+    s.HalfOver = 0;
+    const bool periodJustEnded = s.QuarterSeconds == 0;
+    if (s.Quarter == 3 && periodJustEnded) s.HalfOver = 1;
+    if (g.options.OvertimeRule == OvertimeRule::PlayOvertime) {
+        if (s.Quarter > RegulationPeriods && periodJustEnded) {
+            const bool level = s.Score[TeamSide::Visitors] == s.Score[TeamSide::Home];
+            s.GameOverState = level ? GameOverState::Overtime : GameOverState::GameOver;
+        }
+    } else if (s.Quarter > RegulationPeriods) {
+        // Without overtime any play past the end of regulation ends the game (a kickoff
+        // chained after time ran out would otherwise carry play beyond 0:00 of period 5).
+        s.GameOverState = GameOverState::GameOver;
+    }
+}
+
+void EndHalf(Game& g) {
+    Announce(g, "Half Over");
+    Beep(g, 2);
+    HideOffensePanel(g);
+    HideDefensePanel(g);
+    ShowOptionsFrame(g);
+    ShowOkOnly(g);
+    g.screen.PendingChoice = 18; // the second-half kickoff
+}
+
+void EndGame(Game& g) {
+    if (g.screen.AutoSeason == 1) return;
+    RefreshScoreboard(g);
+    Beep(g, 3);
+    Announce(g, "Game over!");
+    HideOffensePanel(g);
+    HideDefensePanel(g);
+    g.window->HideOptionsFrame();
+    g.window->EnableMenuItem("mnuUpdateStats", true);
+    // Hints for the user only: kept out of the play-by-play log.
+    g.screen.DisplayText += std::string(CRLF) + "Use the Game menu to Exit or play another game.";
+    g.screen.DisplayText +=
+        std::string(CRLF) + "Use the Statistics menu to view / print or Update stats.";
+    ShowPlayResult(g);
+    g.window->HidePlayerLabels();
+}
+
+void StartOvertime(Game& g) {
+    GameState& s = g.state;
+    RefreshScoreboard(g);
+    Beep(g, 1);
+    Announce(g, "Overtime!");
+    // Every overtime period is kicked off by the side that kicked off the game.
+    s.Possession = OtherSide(s.SecondHalfKicker);
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Kickoff;
+    s.BallPosition = s.Possession == TeamSide::Visitors ? g.options.KickoffYardLine
+                                                        : FieldLength - g.options.KickoffYardLine;
+    if (s.Possession == g.options.ComputerRole)
+        KickoffByComputer(g);
+    else
+        Kickoff(g);
+    DrawFormation(g);
+}
+
+bool HandleEndOfPeriod(Game& g) {
+    CheckEndOfPeriod(g);
+    if (g.state.HalfOver == 1) {
+        EndHalf(g);
+        return true;
+    }
+    if (g.state.GameOverState == GameOverState::GameOver) {
+        EndGame(g);
+        return true;
+    }
+    if (g.state.GameOverState == GameOverState::Overtime) {
+        StartOvertime(g);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,73 @@
+// The coin toss and the set-up of the opening kickoff.
+
+#include "game/engine/coach.h"
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/messages.h"
+#include "game/engine/window_ops.h"
+
+namespace {
+constexpr int FieldLength = 110;
+}
+
+void CoinToss(Game& g) {
+    GameState& s = g.state;
+    g.window->ShowCoinPicture("kivlogo.jpg");
+    g.screen.DisplayText.clear();
+    ShowPlayResult(g);
+
+    s.Possession = g.rng.R() > 0.5f ? TeamSide::Home : TeamSide::Visitors;
+    g.screen.Message = g.team[s.Possession].Name + " won the toss.  ";
+    AppendPlayByPlay(g); // the toss line alone, then again as the start of the announcement
+    const float elect = g.rng.R();
+
+    // The announcement continues the toss line: no leading line break.
+    const std::string tossLine = g.screen.Message;
+    if (g.IsComputerSide(s.Possession)) {
+        int choice = 0;
+        if (elect < 0.5f) {
+            AnnounceNoBreak(g, tossLine + "They elect to kickoff." + CRLF +
+                                   "Click on the OK button below to continue.");
+            choice = 1; // the computer kicks off
+        } else {
+            AnnounceNoBreak(g, tossLine + "They elect to receive." + CRLF +
+                                   "Click on the OK button below to continue.");
+            ChangePossession(g); // the other side kicks off
+            choice = 2;
+        }
+        ShowOptionsFrame(g);
+        ShowOkOnly(g);
+        g.screen.PendingChoice = choice;
+    } else {
+        AnnounceNoBreak(g, tossLine + "Kick or Receive?" + CRLF +
+                               "Make your choice below and click on the OK button.");
+        ShowOptionsFrame(g);
+        PostChoice(g, 3, "Kickoff", "Onside KO", "Receive");
+    }
+
+    InitOpeningKickoff(g);
+    ComputeLineupStrength(g);
+    RefreshScoreboard(g);
+    if (g.options.ComputerRole == ComputerRole::ComputerBoth) RunComputerGame(g);
+}
+
+void InitOpeningKickoff(Game& g) {
+    GameState& s = g.state;
+    s.BallPosition = s.Possession == TeamSide::Visitors ? g.options.KickoffYardLine
+                                                        : FieldLength - g.options.KickoffYardLine;
+    s.Quarter = 1;
+    s.QuarterSeconds = 0;
+    s.ClockMinutes = 0;
+    s.ClockSeconds = 0;
+    s.ScoringPlays = 0;
+    // The side that receives the opening kickoff kicks off the second half.
+    s.SecondHalfKicker = OtherSide(s.Possession);
+    RefreshScoreboard(g);
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Kickoff;
+    g.team[TeamSide::Visitors].Coverage = Coverage::Zone;
+    g.team[TeamSide::Home].Coverage = Coverage::Zone;
+    g.window->EnableMenuItem("mnuSaveGame", true);
+    g.window->EnableMenuItem("VisStats", true);
+    g.window->EnableMenuItem("HomeStats", true);
+}

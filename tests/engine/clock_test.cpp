@@ -1,0 +1,278 @@
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/recording_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct ClockTest : ::testing::Test {
+    std::unique_ptr<Game> g = std::make_unique<Game>();
+    RecordingWindow window;
+
+    void SetUp() override {
+        InitGame(*g);
+        g->window = &window;
+        g->state.Possession = TeamSide::Visitors;
+        g->state.Quarter = 1;
+        g->state.YardsToGo = 10;
+        g->options.OvertimeRule = OvertimeRule::NoOvertime;
+    }
+
+    // Runs the clock for one play with the roll scripted; returns the seconds charged.
+    int Charge(int playCode, int kickType, int outcome, int gain, bool hurryUp, float r) {
+        g->state.Quarter = 1;
+        g->state.QuarterSeconds = 0;
+        g->call.PlayCode = playCode;
+        g->call.KickType = kickType;
+        g->result.PassOutcome = outcome;
+        g->result.Gain = gain;
+        g->team[g->state.Possession].HurryUp = hurryUp ? 1 : 0;
+        g->rng.Script({r});
+        RunGameClock(*g);
+        return g->state.QuarterSeconds;
+    }
+};
+
+// Rolls: R = 0 gives roll 1, R = 0.999 the top of the range.
+TEST_F(ClockTest, SecondsByPlayAndPace) {
+    struct Case {
+        const char* what;
+        int playCode, kickType, outcome, gain;
+        bool hurryUp;
+        float r;
+        int seconds;
+    };
+    const Case cases[] = {
+        {"run low", 3, 0, 0, 4, false, 0.0f, 22},
+        {"run high", 8, 0, 0, 4, false, 0.999f, 26},
+        {"complete high", 9, 0, PassOutcome::Complete, 8, false, 0.999f, 28},
+        {"intercepted low", 20, 0, PassOutcome::Intercepted, 0, false, 0.0f, 23},
+        {"incomplete high", 12, 0, PassOutcome::Incomplete, 0, false, 0.999f, 24},
+        {"sacked high", 12, 0, PassOutcome::Sacked, -7, false, 0.999f, 26},
+        {"kickoff", 0, KickType::Kickoff, 0, 0, false, 0.999f, 15},
+        {"punt", 0, KickType::Punt, 0, 0, false, 0.0f, 22},
+        {"punt high", 0, KickType::Punt, 0, 0, false, 0.999f, 28},
+        {"field goal", 0, KickType::FieldGoal, 0, 0, false, 0.999f, 6},
+        {"hurry-up run", 2, 0, 0, 40, false, 0.0f, 22},
+        {"hurry-up run", 2, 0, 0, 40, true, 0.0f, 6},
+        {"hurry-up punt", 0, KickType::Punt, 0, 0, true, 0.999f, 10},
+        {"hurry-up field goal", 0, KickType::FieldGoal, 0, 0, true, 0.0f, 6},
+        {"hurry-up incomplete", 10, 0, PassOutcome::Incomplete, 0, true, 0.0f, 5},
+        {"hurry-up out complete", 14, 0, PassOutcome::Complete, 12, true, 0.0f, 4},
+        // A completed Out pass of 35 yards: 5 + roll - 2 + 3.
+        {"hurry-up long out", 15, 0, PassOutcome::Complete, 35, true, 0.999f, 11},
+        {"hurry-up long hook", 13, 0, PassOutcome::Complete, 30, true, 0.0f, 9},
+        {"hurry-up long interception", 16, 0, PassOutcome::Intercepted, 30, true, 0.0f, 9},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(g->rng.ScriptedLeft(), 0u) << "every play draws one roll";
+        EXPECT_EQ(Charge(c.playCode, c.kickType, c.outcome, c.gain, c.hurryUp, c.r), c.seconds)
+            << c.what;
+    }
+}
+
+TEST_F(ClockTest, OnlyTheSideWithTheBallSetsThePace) {
+    g->team[TeamSide::Home].HurryUp = 1; // the defence's box means nothing
+    g->call.PlayCode = 4;
+    g->rng.Script({0.0f});
+    RunGameClock(*g);
+    EXPECT_EQ(g->state.QuarterSeconds, 22);
+}
+
+TEST_F(ClockTest, AFixedTwentySecondsDrawsNothing) {
+    g->call.PlayCode = 12;
+    g->result.PassOutcome = PassOutcome::None;
+    const auto draws = g->rng.Draws();
+    RunGameClock(*g);
+    EXPECT_EQ(g->rng.Draws(), draws);
+    EXPECT_EQ(g->state.QuarterSeconds, 20);
+}
+
+TEST_F(ClockTest, ThePeriodEndsAt900AndChargesOnlyTheSecondsLeft) {
+    g->state.Quarter = 2;
+    g->state.QuarterSeconds = 890;
+    g->tally[TeamSide::Visitors].PossessionSeconds = 100;
+    g->call.PlayCode = 1;
+    g->rng.Script({0.999f}); // 26 seconds
+    RunGameClock(*g);
+    EXPECT_EQ(g->state.Quarter, 3);
+    EXPECT_EQ(g->state.QuarterSeconds, 0);
+    EXPECT_EQ(g->state.ClockMinutes, 0);
+    EXPECT_EQ(g->state.ClockSeconds, 0);
+    EXPECT_EQ(g->tally[TeamSide::Visitors].PossessionSeconds, 110);
+    EXPECT_EQ(g->tally[TeamSide::Home].PossessionSeconds, 0);
+}
+
+TEST_F(ClockTest, APenaltyStillToBeSettledHoldsTheClockAt899) {
+    g->state.Quarter = 4;
+    g->state.QuarterSeconds = 890;
+    g->state.Possession = TeamSide::Home;
+    g->penalty.PenaltyOnPlay = 1;
+    g->call.PlayCode = 1;
+    g->rng.Script({0.999f});
+    RunGameClock(*g);
+    EXPECT_EQ(g->state.Quarter, 4);
+    EXPECT_EQ(g->state.QuarterSeconds, 899);
+    EXPECT_EQ(g->state.ClockMinutes, 14);
+    EXPECT_EQ(g->state.ClockSeconds, 59);
+    EXPECT_EQ(g->tally[TeamSide::Home].PossessionSeconds, 9);
+}
+
+TEST_F(ClockTest, ThePenaltyFlagOfAnEarlierPlayDoesNotHoldTheNextKick) {
+    // The earlier play's penalty was enforced and left the flag set.
+    g->penalty.PenaltyOnPlay = 1;
+    g->state.Quarter = 2;
+    g->state.QuarterSeconds = 895;
+    g->call.PlayCode = 0;
+    g->call.KickType = KickType::Punt;
+    BeginSnap(*g);
+    g->rng.Script({0.0f});
+    RunGameClock(*g);
+    EXPECT_EQ(g->penalty.PenaltyOnPlay, 0);
+    EXPECT_EQ(g->state.Quarter, 3);
+    EXPECT_EQ(g->state.QuarterSeconds, 0);
+}
+
+TEST_F(ClockTest, ClockDisplayFields) {
+    g->state.QuarterSeconds = 280;
+    g->call.PlayCode = 12;
+    g->result.PassOutcome = PassOutcome::None; // 20 seconds
+    RunGameClock(*g);
+    EXPECT_EQ(g->state.ClockMinutes, 5);
+    EXPECT_EQ(g->state.ClockSeconds, 0);
+    RunGameClock(*g);
+    EXPECT_EQ(g->state.ClockMinutes, 5);
+    EXPECT_EQ(g->state.ClockSeconds, 20);
+}
+
+TEST_F(ClockTest, EndOfPeriodCheck) {
+    struct Case {
+        const char* what;
+        int rule, quarter, seconds, visitors, home;
+        int half, over;
+    };
+    const Case cases[] = {
+        {"first quarter over", OvertimeRule::PlayOvertime, 2, 0, 0, 0, 0, 0},
+        {"half", OvertimeRule::PlayOvertime, 3, 0, 7, 3, 1, 0},
+        {"third quarter under way", OvertimeRule::NoOvertime, 3, 14, 0, 0, 0, 0},
+        {"fourth under way", OvertimeRule::NoOvertime, 4, 899, 0, 0, 0, 0},
+        {"regulation over", OvertimeRule::NoOvertime, 5, 0, 7, 3, 0, GameOverState::GameOver},
+        {"tie, no overtime", OvertimeRule::NoOvertime, 5, 0, 10, 10, 0, GameOverState::GameOver},
+        // A kickoff chained after time ran out moves the clock on: the game still ends.
+        {"past the end, no overtime", OvertimeRule::NoOvertime, 5, 13, 10, 10, 0,
+         GameOverState::GameOver},
+        {"unknown rule", 0, 5, 13, 10, 10, 0, GameOverState::GameOver},
+        {"rule 7", 7, 5, 0, 10, 10, 0, GameOverState::GameOver},
+        {"level after regulation", OvertimeRule::PlayOvertime, 5, 0, 10, 10, 0,
+         GameOverState::Overtime},
+        {"decided after regulation", OvertimeRule::PlayOvertime, 5, 0, 11, 10, 0,
+         GameOverState::GameOver},
+        // A score in an overtime period does not end it.
+        {"overtime under way", OvertimeRule::PlayOvertime, 5, 400, 17, 10, 0, 0},
+        {"overtime still level", OvertimeRule::PlayOvertime, 6, 0, 17, 17, 0,
+         GameOverState::Overtime},
+        {"overtime decided", OvertimeRule::PlayOvertime, 7, 0, 17, 24, 0, GameOverState::GameOver},
+    };
+    for (const Case& c : cases) {
+        g->options.OvertimeRule = c.rule;
+        g->state.Quarter = c.quarter;
+        g->state.QuarterSeconds = c.seconds;
+        g->state.Score[TeamSide::Visitors] = c.visitors;
+        g->state.Score[TeamSide::Home] = c.home;
+        g->state.HalfOver = 1; // both are set afresh by every check
+        g->state.GameOverState = GameOverState::Overtime;
+        CheckEndOfPeriod(*g);
+        EXPECT_EQ(g->state.HalfOver, c.half) << c.what;
+        EXPECT_EQ(g->state.GameOverState, c.over) << c.what;
+    }
+}
+
+TEST_F(ClockTest, HalfOverAnnouncesAndPostsTheSecondHalfKickoff) {
+    g->options.SoundOn = 1;
+    g->state.Quarter = 3;
+    g->state.QuarterSeconds = 0;
+    EXPECT_TRUE(HandleEndOfPeriod(*g));
+    EXPECT_EQ(g->screen.DisplayText, "\r\nHalf Over");
+    EXPECT_EQ(window.Count("Beep"), 2);
+    EXPECT_EQ(g->screen.PendingChoice, 18);
+    const std::vector<std::string> tail(window.calls.end() - 4, window.calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"HideOffensePanel", "HideDefensePanel",
+                                              "ShowOptionsFrame", "ShowOkOnly"}));
+}
+
+TEST_F(ClockTest, GameOverShowsTheHintsButLogsOnlyTheMessage) {
+    g->options.SoundOn = 1;
+    g->options.SavePlayByPlay = 1;
+    g->options.PlayByPlayFile = ::testing::TempDir() + "clock_game_over.sav";
+    std::remove(g->options.PlayByPlayFile.c_str());
+    g->state.Quarter = 5;
+    EXPECT_TRUE(HandleEndOfPeriod(*g));
+    EXPECT_EQ(g->state.GameOverState, GameOverState::GameOver);
+    EXPECT_EQ(window.Count("Beep"), 3);
+    EXPECT_TRUE(window.Called("RefreshScoreboard"));
+    EXPECT_TRUE(window.Called("HideOptionsFrame"));
+    EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,1)"));
+    EXPECT_TRUE(window.Called("HidePlayerLabels"));
+    EXPECT_EQ(window.lastDisplay, "\r\nGame over!\r\nUse the Game menu to Exit or play another "
+                                  "game.\r\nUse the Statistics menu to view / print or Update "
+                                  "stats.");
+    FILE* f = std::fopen(g->options.PlayByPlayFile.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buffer[256] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buffer, n), "\r\nGame over!\r\n");
+}
+
+TEST_F(ClockTest, GameOverInAutoSeasonShowsAndSoundsNothing) {
+    g->options.SoundOn = 1;
+    g->screen.AutoSeason = 1;
+    g->state.Quarter = 5;
+    EXPECT_TRUE(HandleEndOfPeriod(*g));
+    EXPECT_EQ(g->state.GameOverState, GameOverState::GameOver);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(g->screen.DisplayText, "");
+}
+
+TEST_F(ClockTest, OvertimeIsKickedOffByTheSideThatKickedOffTheGame) {
+    struct Case {
+        int secondHalfKicker, kicker, ball;
+    };
+    const Case cases[] = {{TeamSide::Home, TeamSide::Visitors, 35},
+                          {TeamSide::Visitors, TeamSide::Home, 75}};
+    for (const Case& c : cases) {
+        window.Clear();
+        g->options.SoundOn = 1;
+        g->options.OvertimeRule = OvertimeRule::PlayOvertime;
+        g->options.KickoffYardLine = 35;
+        g->state.Quarter = 5;
+        g->state.QuarterSeconds = 0;
+        g->state.Score[TeamSide::Visitors] = 20;
+        g->state.Score[TeamSide::Home] = 20;
+        g->state.SecondHalfKicker = c.secondHalfKicker;
+        g->state.Possession = c.secondHalfKicker;
+        g->screen.DisplayText.clear();
+        EXPECT_TRUE(HandleEndOfPeriod(*g));
+        EXPECT_EQ(g->state.GameOverState, GameOverState::Overtime);
+        EXPECT_EQ(g->state.Possession, c.kicker);
+        EXPECT_EQ(g->state.BallPosition, c.ball);
+        EXPECT_EQ(g->call.PlayCode, 0);
+        EXPECT_EQ(g->call.KickType, KickType::Kickoff);
+        EXPECT_EQ(window.Count("Beep"), 1);
+        EXPECT_EQ(g->screen.DisplayText, "\r\nOvertime!");
+        EXPECT_EQ(window.calls.back(), "DrawFormation");
+    }
+}
+
+TEST_F(ClockTest, NothingEndsInTheMiddleOfAPeriod) {
+    g->state.Quarter = 2;
+    g->state.QuarterSeconds = 450;
+    EXPECT_FALSE(HandleEndOfPeriod(*g));
+    EXPECT_TRUE(window.calls.empty());
+}
+
+} // namespace
