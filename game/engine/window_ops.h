@@ -25,6 +25,7 @@ class WindowOps {
     virtual void HideDefensePanel() {}
     virtual void ShowPlayResult(const std::string& /*displayText*/) {}
     virtual void ShowOkOnly() {}
+    // The scoreboard labels only; the engine side draws LongOneYard before and DrawField after.
     virtual void RefreshScoreboard() {}
     virtual void DrawField() {}
     virtual void DrawFormation() {}
@@ -67,7 +68,8 @@ void ShowPlayResult(Game& g);
 void ShowOkOnly(Game& g);
 void DrawField(Game& g);
 void DrawFormation(Game& g);
-// Redraws the short-yardage flag LongOneYard (a draw of the game's generator) and the labels.
+// Redraws the short-yardage flag LongOneYard (a draw of the game's generator), the labels, and
+// the field (DrawField).
 void RefreshScoreboard(Game& g);
 
 // Posts a decision: captions of the three option buttons ("" hides a button) and the choice.

@@ -1,0 +1,158 @@
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/recording_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct CoinTossTest : ::testing::Test {
+    std::unique_ptr<Game> g = std::make_unique<Game>();
+    RecordingWindow window;
+
+    void SetUp() override {
+        InitGame(*g);
+        g->window = &window;
+        g->team[TeamSide::Visitors].Name = "Halifax";
+        g->team[TeamSide::Home].Name = "Regina";
+        g->options.KickoffYardLine = 35;
+        g->options.ComputerRole = ComputerRole::ComputerHome;
+        g->state.YardsToGo = 10;
+        g->state.Down = 1;
+        g->screen.DisplayText = "left over from the prompt";
+    }
+
+    std::string Log() const {
+        std::ifstream in(g->options.PlayByPlayFile, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(CoinTossTest, ADrawOfExactlyOneHalfGoesToTheVisitors) {
+    struct Case {
+        float r;
+        int winner;
+    };
+    const Case cases[] = {{0.0f, TeamSide::Visitors},
+                          {0.5f, TeamSide::Visitors},
+                          {0.50000006f, TeamSide::Home},
+                          {0.999f, TeamSide::Home}};
+    for (const Case& c : cases) {
+        g->options.ComputerRole = ComputerRole::HumanBothOffenses; // the winner keeps the ball
+        g->rng.Script({c.r, 0.0f});
+        CoinToss(*g);
+        EXPECT_EQ(g->state.Possession, c.winner) << c.r;
+    }
+}
+
+TEST_F(CoinTossTest, ComputerWinnerElectsToKickOff) {
+    g->rng.Script({0.9f, 0.49f}); // the home team (the computer's) wins and kicks
+    CoinToss(*g);
+    EXPECT_EQ(g->state.Possession, TeamSide::Home);
+    EXPECT_EQ(g->screen.DisplayText, "Regina won the toss.  They elect to kickoff.\r\n"
+                                     "Click on the OK button below to continue.");
+    EXPECT_EQ(g->screen.PendingChoice, 1);
+    EXPECT_EQ(g->state.BallPosition, 75);
+    EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Visitors);
+    EXPECT_TRUE(window.Called("ShowOptionsFrame"));
+    EXPECT_TRUE(window.Called("ShowOkOnly"));
+    EXPECT_FALSE(window.Called("SetOptionCaption(1,Kickoff)"));
+    EXPECT_EQ(window.calls.front(), "ShowCoinPicture(kivlogo.jpg)");
+}
+
+TEST_F(CoinTossTest, ComputerWinnerElectsToReceive) {
+    g->rng.Script({0.9f, 0.5f});
+    CoinToss(*g);
+    // The human's side has the ball on its own kickoff line; OK alone starts the kickoff.
+    EXPECT_EQ(g->state.Possession, TeamSide::Visitors);
+    EXPECT_EQ(g->state.BallPosition, 35);
+    EXPECT_EQ(g->screen.PendingChoice, 2);
+    EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Home);
+    EXPECT_EQ(g->screen.DisplayText, "Regina won the toss.  They elect to receive.\r\n"
+                                     "Click on the OK button below to continue.");
+    EXPECT_TRUE(window.Called("ShowOkOnly"));
+}
+
+TEST_F(CoinTossTest, HumanWinnerIsOfferedThreeOptions) {
+    for (int role : {ComputerRole::ComputerHome, ComputerRole::HumanBothOffenses}) {
+        window.Clear();
+        g->options.ComputerRole = role;
+        g->rng.Script({0.2f, 0.1f}); // the visitors win; the second draw decides nothing
+        CoinToss(*g);
+        EXPECT_EQ(g->state.Possession, TeamSide::Visitors);
+        EXPECT_EQ(g->screen.PendingChoice, 3);
+        EXPECT_EQ(g->screen.DisplayText, "Halifax won the toss.  Kick or Receive?\r\n"
+                                         "Make your choice below and click on the OK button.");
+        for (const char* call :
+             {"ShowOptionsFrame", "SetOptionCaption(1,Kickoff)", "SetOptionCaption(2,Onside KO)",
+              "SetOptionCaption(3,Receive)", "SetOptionVisible(1,1)", "SetOptionVisible(2,1)",
+              "SetOptionVisible(3,1)"})
+            EXPECT_TRUE(window.Called(call)) << call;
+        EXPECT_FALSE(window.Called("ShowOkOnly"));
+        EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Home);
+        EXPECT_EQ(g->state.BallPosition, 35);
+    }
+}
+
+TEST_F(CoinTossTest, ComputerOnBothSidesNeverOffersAChoice) {
+    g->options.ComputerRole = ComputerRole::ComputerBoth;
+    for (float toss : {0.2f, 0.8f}) {
+        g->rng.Script({toss, 0.3f});
+        CoinToss(*g);
+        EXPECT_EQ(g->screen.PendingChoice, 1) << toss;
+        EXPECT_FALSE(window.Called("SetOptionCaption(1,Kickoff)"));
+    }
+}
+
+TEST_F(CoinTossTest, PreparesTheOpeningKickoff) {
+    g->state.Quarter = 0;
+    g->state.QuarterSeconds = 0;
+    g->state.ScoringPlays = 12;
+    g->call.PlayCode = 7;
+    g->options.KickoffYardLine = 45;
+    g->rng.Script({0.1f, 0.0f});
+    g->options.ComputerRole = ComputerRole::ComputerVisitors;
+    CoinToss(*g);
+    EXPECT_EQ(g->state.BallPosition, 45);
+    EXPECT_EQ(g->state.Quarter, 1);
+    EXPECT_EQ(g->state.QuarterSeconds, 0);
+    EXPECT_EQ(g->state.ScoringPlays, 0);
+    EXPECT_EQ(g->call.PlayCode, 0);
+    EXPECT_EQ(g->call.KickType, KickType::Kickoff);
+    EXPECT_EQ(g->team[TeamSide::Visitors].Coverage, Coverage::Zone);
+    EXPECT_EQ(g->team[TeamSide::Home].Coverage, Coverage::Zone);
+    for (const char* item : {"EnableMenuItem(mnuSaveGame,1)", "EnableMenuItem(VisStats,1)",
+                             "EnableMenuItem(HomeStats,1)"})
+        EXPECT_TRUE(window.Called(item)) << item;
+    EXPECT_GE(window.Count("RefreshScoreboard"), 2);
+    EXPECT_EQ(g->rng.ScriptedLeft(), 0u);
+}
+
+TEST_F(CoinTossTest, TheLogHoldsTheTossLineAloneThenTheWholeAnnouncement) {
+    g->options.SavePlayByPlay = 1;
+    g->options.PlayByPlayFile = ::testing::TempDir() + "coin_toss_log.sav";
+    std::remove(g->options.PlayByPlayFile.c_str());
+    g->rng.Script({0.9f, 0.1f});
+    CoinToss(*g);
+    EXPECT_EQ(Log(), "Regina won the toss.  \r\n"
+                     "Regina won the toss.  They elect to kickoff.\r\n"
+                     "Click on the OK button below to continue.\r\n");
+}
+
+TEST_F(CoinTossTest, NothingIsLoggedWhenSavingIsOff) {
+    g->options.SavePlayByPlay = 0;
+    g->options.PlayByPlayFile = ::testing::TempDir() + "coin_toss_nolog.sav";
+    std::remove(g->options.PlayByPlayFile.c_str());
+    g->rng.Script({0.9f, 0.1f});
+    CoinToss(*g);
+    EXPECT_EQ(std::fopen(g->options.PlayByPlayFile.c_str(), "rb"), nullptr);
+}
+
+} // namespace

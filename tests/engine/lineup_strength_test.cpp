@@ -1,0 +1,160 @@
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/recording_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Offence places of formation 2 and defence places of alignments 1 and 2, as Game.dat gives
+// them; each side dresses a player per place, rated 5 at the place's position.
+const char* const OffenceLabels[13] = {"",   "QB", "RB", "FB", "WR", "WR", "TE",
+                                       "LT", "LG", "C",  "RG", "RT", "WR"};
+const char* const DefenceLabels[13] = {"",   "DE", "DT", "DT", "DE", "LB", "LB",
+                                       "LB", "CB", "CB", "S",  "S",  "S"};
+
+struct LineupStrengthTest : ::testing::Test {
+    std::unique_ptr<Game> g = std::make_unique<Game>();
+    RecordingWindow window;
+
+    void SetUp() override {
+        InitGame(*g);
+        g->window = &window;
+        for (int slot = 1; slot <= 12; ++slot)
+            for (int formation = 1; formation <= 4; ++formation) {
+                g->tables.PositionLabel[slot][formation][Unit::Offense] = OffenceLabels[slot];
+                g->tables.PositionLabel[slot][formation][Unit::Defense] = DefenceLabels[slot];
+            }
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            GameTeam& t = g->team[side];
+            t.OffFormation = 2;
+            t.DefFormation = 1;
+            t.NumPlayers = 24;
+            for (int slot = 1; slot <= 12; ++slot) {
+                Dress(side, slot, OffenceLabels[slot], 5.0f);
+                t.Lineup.at(slot, 2, Unit::Offense) = slot;
+                Dress(side, 12 + slot, DefenceLabels[slot], 4.0f);
+                for (int alignment = 1; alignment <= 4; ++alignment)
+                    t.Lineup.at(slot, alignment, Unit::Defense) = 12 + slot;
+            }
+        }
+        g->state.Possession = TeamSide::Visitors;
+    }
+
+    PlayerRecord& Player(int side, int row) { return g->team[side].Players[row]; }
+
+    void Dress(int side, int row, const std::string& position, float rating) {
+        PlayerRecord& p = Player(side, row);
+        p.text(PT::Position1) = position;
+        p.num(PF::Rating1) = rating;
+    }
+};
+
+TEST_F(LineupStrengthTest, EveryoneInPosition) {
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, 60);
+    EXPECT_EQ(g->team[TeamSide::Home].DefenseTotal, 48);
+    EXPECT_EQ(g->result.Matchup, 12);
+    // The attacking side's defence and the defending side's offence are not counted.
+    EXPECT_EQ(g->team[TeamSide::Visitors].DefenseTotal, 0);
+    EXPECT_EQ(g->team[TeamSide::Home].OffenseTotal, 0);
+}
+
+TEST_F(LineupStrengthTest, ElevenInPositionAndOneOutGiveFiftyFive) {
+    Player(TeamSide::Visitors, 7).text(PT::Position1) = "DE"; // the left tackle plays out of place
+    for (int row = 13; row <= 24; ++row) Player(TeamSide::Home, row).num(PF::Rating1) = 4.0f;
+    Player(TeamSide::Home, 13).num(PF::Rating1) = 6.0f; // 50 for the defence
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, 55);
+    EXPECT_EQ(g->team[TeamSide::Home].DefenseTotal, 50);
+    EXPECT_EQ(g->result.Matchup, 5);
+}
+
+TEST_F(LineupStrengthTest, WhichRatingAPlayerCountsWith) {
+    struct Case {
+        const char* what;
+        const char* positions[5];
+        int total; // the offence total with the quarterback's place changed
+    };
+    // Ratings 1..5 of the quarterback are 10, 20, 30, 40, 50; the other eleven add 55.
+    const Case cases[] = {
+        {"first position", {"QB", "", "", "", ""}, 65},
+        {"last matching position decides", {"RB", "QB", "", "QB", ""}, 95},
+        {"fifth position", {"QB", "QB", "QB", "QB", "QB"}, 105},
+        {"third position", {"WR", "TE", "QB", "", ""}, 85},
+        {"out of position", {"RB", "WR", "TE", "FB", "C"}, 55},
+        {"case differs", {"qb", "Qb", "", "", ""}, 55},
+        {"blank around the code", {"QB ", " QB", "", "", ""}, 55},
+    };
+    const int texts[] = {PT::Position1, PT::Position2, PT::Position3, PT::Position4, PT::Position5};
+    const int ratings[] = {PF::Rating1, PF::Rating2, PF::Rating3, PF::Rating4, PF::Rating5};
+    for (const Case& c : cases) {
+        PlayerRecord& qb = Player(TeamSide::Visitors, 1);
+        for (int i = 0; i < 5; ++i) {
+            qb.text(texts[i]) = c.positions[i];
+            qb.num(ratings[i]) = 10.0f * (i + 1);
+        }
+        ComputeLineupStrength(*g);
+        EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, c.total) << c.what;
+    }
+}
+
+TEST_F(LineupStrengthTest, AnEmptyPlaceAddsNothing) {
+    g->team[TeamSide::Visitors].Lineup.at(4, 2, Unit::Offense) = 0;
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, 55);
+}
+
+TEST_F(LineupStrengthTest, TheRunningTotalIsRoundedToEvenAfterEachAddition) {
+    // 2.5 -> 2, 2 + 2.5 = 4.5 -> 4, 4 + 2.5 = 6.5 -> 6, then 5 x 9 = 45: 51 rather than 52.5.
+    for (int row = 1; row <= 3; ++row) Player(TeamSide::Visitors, row).num(PF::Rating1) = 2.5f;
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, 51);
+}
+
+TEST_F(LineupStrengthTest, EachSideUsesItsOwnFormation) {
+    // The home team's defence in alignment 3, where a tackle stands in a linebacker's place.
+    g->team[TeamSide::Home].DefFormation = 3;
+    g->tables.PositionLabel[3][3][Unit::Defense] = "LB";
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(g->team[TeamSide::Home].DefenseTotal, 44);
+}
+
+TEST_F(LineupStrengthTest, AfterAChangeOfPossessionTheNewSidesAreRated) {
+    ComputeLineupStrength(*g);
+    Player(TeamSide::Home, 1).num(PF::Rating1) = 9.0f;
+    g->state.BallPosition = 55;
+    ChangePossession(*g);
+    EXPECT_EQ(g->team[TeamSide::Home].OffenseTotal, 64);
+    EXPECT_EQ(g->team[TeamSide::Visitors].DefenseTotal, 48);
+    EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, 0);
+    EXPECT_EQ(g->team[TeamSide::Home].DefenseTotal, 0);
+    EXPECT_EQ(g->result.Matchup, 16);
+}
+
+TEST_F(LineupStrengthTest, DefensiveBackTotalFollowsTheAlignment) {
+    // Rating1 of the defence places 1..12: 1, 2, ... 12 (whatever the position).
+    for (int slot = 1; slot <= 12; ++slot) {
+        Player(TeamSide::Home, 12 + slot).num(PF::Rating1) = static_cast<float>(slot);
+        Player(TeamSide::Home, 12 + slot).text(PT::Position1) = "K";
+    }
+    struct Case {
+        int alignment, total;
+    };
+    // Five backs (places 8..12) in 4-3-5 and 3-4-5, six (7..12) in 4-2-6 and 3-3-6.
+    const Case cases[] = {{1, 50}, {2, 57}, {3, 50}, {4, 57}, {0, 0}};
+    for (const Case& c : cases) {
+        g->team[TeamSide::Home].DefFormation = c.alignment;
+        g->team[TeamSide::Home].DBTotal = -1;
+        g->team[TeamSide::Visitors].DBTotal = -1;
+        ComputeLineupStrength(*g);
+        // Computed with the strengths, for the defence and for the side with the ball.
+        EXPECT_EQ(g->team[TeamSide::Home].DBTotal, c.total) << c.alignment;
+        EXPECT_EQ(g->team[TeamSide::Visitors].DBTotal, 20) << c.alignment;
+        EXPECT_EQ(g->team[TeamSide::Home].DefenseTotal, 0) << "no one plays his position";
+    }
+}
+
+} // namespace
