@@ -1,7 +1,129 @@
 #include "common/text_file.h"
 
+#include "common/numbers.h"
+
 #include <cstdio>
 #include <fstream>
+#include <limits>
+#include <sstream>
+
+bool ItemReader::open(const std::string& path) {
+    path_ = path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        content_.clear();
+        pos_ = 0;
+        failure_ = Failure::CannotOpen;
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    openText(all.str());
+    return true;
+}
+
+void ItemReader::openText(std::string content) {
+    content_ = std::move(content);
+    pos_ = 0;
+    if (content_.rfind("\xEF\xBB\xBF", 0) == 0) pos_ = 3; // a byte-order mark is no item
+    lineNo_ = 1;
+    failure_ = Failure::None;
+    item_.clear();
+    itemLine_ = 0;
+}
+
+void ItemReader::skipBlanks() {
+    while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t')) ++pos_;
+}
+
+bool ItemReader::atLineEnd() const {
+    return pos_ < content_.size() && (content_[pos_] == '\r' || content_[pos_] == '\n');
+}
+
+void ItemReader::skipLineEnd() {
+    if (pos_ < content_.size() && content_[pos_] == '\r') ++pos_;
+    if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+    ++lineNo_;
+}
+
+std::optional<std::string> ItemReader::nextToken(bool number) {
+    item_.clear();
+    skipBlanks();
+    itemLine_ = lineNo_;
+    if (atEnd()) {
+        failure_ = Failure::End;
+        return std::nullopt;
+    }
+    const std::size_t start = pos_;
+    while (pos_ < content_.size() && content_[pos_] != ',' && !atLineEnd() &&
+           !(number && (content_[pos_] == ' ' || content_[pos_] == '\t')))
+        ++pos_;
+    std::string token = content_.substr(start, pos_ - start);
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.pop_back();
+    if (number) skipBlanks();
+    if (pos_ < content_.size() && content_[pos_] == ',') {
+        ++pos_;
+    } else if (atLineEnd()) {
+        skipLineEnd();
+    }
+    item_ = token;
+    failure_ = Failure::None;
+    return token;
+}
+
+std::optional<std::string> ItemReader::nextText() {
+    return nextToken(false);
+}
+
+std::optional<double> ItemReader::nextNumber() {
+    const auto token = nextToken(true);
+    if (!token) return std::nullopt;
+    double value = 0.0;
+    if (!ParseNumber(*token, value)) {
+        failure_ = Failure::NotANumber;
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> ItemReader::nextSingle() {
+    const auto value = nextNumber();
+    if (!value) return std::nullopt;
+    if (std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) {
+        failure_ = Failure::OutOfRange;
+        return std::nullopt;
+    }
+    return static_cast<float>(*value);
+}
+
+std::optional<int> ItemReader::nextInt(int lo, int hi) {
+    const auto value = nextNumber();
+    if (!value) return std::nullopt;
+    const double rounded = std::nearbyint(*value);
+    if (rounded < lo || rounded > hi) {
+        failure_ = Failure::OutOfRange;
+        return std::nullopt;
+    }
+    return static_cast<int>(rounded);
+}
+
+std::string ItemReader::describeFailure() const {
+    const std::string where = " (line " + std::to_string(itemLine_) + ")";
+    switch (failure_) {
+    case Failure::None:
+        return "was read";
+    case Failure::CannotOpen:
+        return "cannot be opened";
+    case Failure::End:
+        return "ends before its last item";
+    case Failure::NotANumber:
+        if (item_.empty()) return "holds an empty item where a number is expected" + where;
+        return "holds \"" + item_ + "\" where a number is expected" + where;
+    case Failure::OutOfRange:
+        return "holds " + item_ + ", a number out of range" + where;
+    }
+    return "cannot be read";
+}
 
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error) {
     const std::string temp = path + ".tmp";
@@ -38,4 +160,12 @@ std::string JoinLines(const std::vector<std::string>& lines) {
         all += "\r\n";
     }
     return all;
+}
+
+bool ReadsBackAsWritten(std::string_view text) {
+    if (text.find_first_of(",\r\n") != std::string_view::npos) return false;
+    if (!text.empty() &&
+        (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t'))
+        return false;
+    return true;
 }

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
-// Reads a file item by item: an item ends at a comma or a line end, blanks around it are
-// dropped, an empty line is an empty item; CR LF and LF line ends are both accepted.
+// Reads a file item by item. A text item ends at a comma or a line end; a number item also at a
+// blank, so that numbers laid out in print zones read one by one. Blanks around an item are
+// dropped, an empty line is an empty item, and CR LF, LF and CR line ends are all accepted.
 class ItemReader {
   public:
-    // Reads the whole file; false (with error()) when it cannot be opened.
+    enum class Failure { None, CannotOpen, End, NotANumber, OutOfRange };
+
+    // Reads the whole file; false (with failure CannotOpen) when it cannot be opened.
     bool open(const std::string& path);
     void openText(std::string content); // for tests and in-memory data
 
@@ -18,18 +21,34 @@ class ItemReader {
     std::optional<std::string> nextText();
     // Next item as a number; nullopt at the end or when the item is not a number.
     std::optional<double> nextNumber();
-    // Next item as a whole number within [lo, hi]; nullopt otherwise.
+    // Next item as a single; nullopt also when it lies beyond the range of a single.
+    std::optional<float> nextSingle();
+    // Next item as a whole number (taken to the nearest, ties to even) within [lo, hi].
     std::optional<int> nextInt(int lo = -32768, int hi = 32767);
 
-    bool atEnd() const;
-    const std::string& error() const { return error_; }
+    bool atEnd() const { return pos_ >= content_.size(); }
     const std::string& path() const { return path_; }
+    // Why the last read gave nothing, the item it stopped at and that item's line (from 1).
+    Failure failure() const { return failure_; }
+    const std::string& item() const { return item_; }
+    int line() const { return itemLine_; }
+    // The last failure in words, for a message that names the file: "ends before its last
+    // item", "holds \"x\" where a number is expected (line 7)", ...
+    std::string describeFailure() const;
 
   private:
+    void skipBlanks();
+    bool atLineEnd() const;
+    void skipLineEnd();
+    std::optional<std::string> nextToken(bool number);
+
     std::string content_;
     std::size_t pos_ = 0;
+    int lineNo_ = 1;
     std::string path_;
-    std::string error_;
+    Failure failure_ = Failure::None;
+    std::string item_;
+    int itemLine_ = 0;
 };
 
 // Writes content to a temporary file beside the target and renames it over the target only
@@ -41,3 +60,7 @@ bool AppendToFile(const std::string& path, std::string_view text);
 
 // Joins lines with CR LF after each.
 std::string JoinLines(const std::vector<std::string>& lines);
+
+// True when a text written on a line of its own reads back as the same item: no comma, no line
+// break, no blanks at either end.
+bool ReadsBackAsWritten(std::string_view text);
