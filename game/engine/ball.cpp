@@ -10,6 +10,10 @@ constexpr int FirstDownYards = 10;
 constexpr int LastDown = 3;
 } // namespace
 
+int OwnYardLine(int side, int yards) {
+    return side == TeamSide::Visitors ? yards : GoalLine - yards;
+}
+
 void ComputeYardsToGoal(Game& g) {
     GameState& s = g.state;
     s.YardsToGoal = s.Possession == TeamSide::Visitors ? GoalLine - s.BallPosition : s.BallPosition;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int PeriodSeconds = 900;
 constexpr int RegulationPeriods = 4;
-constexpr int FieldLength = 110;
 
 bool IsPass(int playCode) {
     return playCode >= 9 && playCode <= 22;
@@ -145,8 +144,7 @@ void StartOvertime(Game& g) {
     s.Possession = OtherSide(s.SecondHalfKicker);
     g.call.PlayCode = 0;
     g.call.KickType = KickType::Kickoff;
-    s.BallPosition = s.Possession == TeamSide::Visitors ? g.options.KickoffYardLine
-                                                        : FieldLength - g.options.KickoffYardLine;
+    s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
     if (s.Possession == g.options.ComputerRole)
         KickoffByComputer(g);
     else

@@ -6,10 +6,6 @@
 #include "game/engine/messages.h"
 #include "game/engine/window_ops.h"
 
-namespace {
-constexpr int FieldLength = 110;
-}
-
 void CoinToss(Game& g) {
     GameState& s = g.state;
     g.window->ShowCoinPicture("kivlogo.jpg");
@@ -53,8 +49,7 @@ void CoinToss(Game& g) {
 
 void InitOpeningKickoff(Game& g) {
     GameState& s = g.state;
-    s.BallPosition = s.Possession == TeamSide::Visitors ? g.options.KickoffYardLine
-                                                        : FieldLength - g.options.KickoffYardLine;
+    s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
     s.Quarter = 1;
     s.QuarterSeconds = 0;
     s.ClockMinutes = 0;

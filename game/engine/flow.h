@@ -11,6 +11,8 @@ void MoveBallByGain(Game& g);
 void CheckTouchdownOrFirstDown(Game& g);
 void AdvanceDown(Game& g);
 void ChangePossession(Game& g);
+// The ball spot of the side's own yard line (35 -> 35 for the visitors, 75 for the home team).
+int OwnYardLine(int side, int yards);
 
 // The panels for the side now in possession: the human's defence panel when the computer has
 // the ball, else the offence panel with its play buttons usable and the options frame hidden.

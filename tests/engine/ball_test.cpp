@@ -180,3 +180,9 @@ TEST_F(BallTest, PanelRuleVariants) {
 }
 
 } // namespace
+
+TEST(OwnYardLine, CountsFromTheSidesOwnGoalLine) {
+    EXPECT_EQ(OwnYardLine(TeamSide::Visitors, 35), 35);
+    EXPECT_EQ(OwnYardLine(TeamSide::Home, 35), 75);
+    EXPECT_EQ(OwnYardLine(TeamSide::Home, 25), 85);
+}
