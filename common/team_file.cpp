@@ -1,0 +1,111 @@
+#include "common/team_file.h"
+
+#include "common/numbers.h"
+#include "common/text_file.h"
+
+#include <memory>
+
+namespace {
+
+std::string Named(const std::string& path) {
+    return "The team file \"" + path + "\"";
+}
+
+} // namespace
+
+bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
+    ItemReader in;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = Named(path) + " " + why + ".";
+        return false;
+    };
+    if (!in.open(path)) return fail(in.describeFailure());
+
+    auto scratch = std::make_unique<Team>(team);
+    const auto count = in.nextInt();
+    if (!count) return fail(in.describeFailure());
+    if (*count < 0 || *count > MaxPlayers)
+        return fail("holds " + std::to_string(*count) + " players; a team holds 0 to " +
+                    std::to_string(MaxPlayers));
+    scratch->NumPlayers = *count;
+    for (int p = 1; p <= *count; ++p) {
+        for (int f = 1; f <= PT::Count; ++f) {
+            const auto text = in.nextText();
+            if (!text) return fail(in.describeFailure());
+            scratch->Players[p].text(f) = *text;
+        }
+    }
+    for (int p = 1; p <= *count; ++p) {
+        for (int f = 1; f <= PF::Count; ++f) {
+            const auto value = in.nextSingle();
+            if (!value) return fail(in.describeFailure());
+            scratch->Players[p].num(f) = *value;
+        }
+    }
+    for (int slot = 1; slot <= 12; ++slot) {
+        for (int formation = 1; formation <= 4; ++formation) {
+            for (int unit = 1; unit <= 3; ++unit) {
+                const auto entry = in.nextInt();
+                if (!entry) return fail(in.describeFailure());
+                scratch->Lineup.at(slot, formation, unit) = *entry;
+            }
+        }
+    }
+    const auto off = in.nextInt();
+    if (!off) return fail(in.describeFailure());
+    const auto def = in.nextInt();
+    if (!def) return fail(in.describeFailure());
+    const auto penalties = in.nextSingle();
+    if (!penalties) return fail(in.describeFailure());
+    const auto runFreq = in.nextSingle();
+    if (!runFreq) return fail(in.describeFailure());
+    scratch->OffFormation = *off;
+    scratch->DefFormation = *def;
+    scratch->PenaltyAverage = *penalties;
+    scratch->RunFreq = *runFreq;
+    team = *scratch;
+    return true;
+}
+
+std::string FormatTeamFile(const Team& team) {
+    const int count = team.NumPlayers;
+    std::string out;
+    out.reserve(static_cast<std::size_t>(2048 + count * 1200));
+    auto line = [&out](const std::string& text) {
+        out += text;
+        out += "\r\n";
+    };
+    line(PrintNumber(count));
+    for (int p = 1; p <= count; ++p)
+        for (int f = 1; f <= PT::Count; ++f) line(team.Players.at(p).text(f));
+    for (int p = 1; p <= count; ++p)
+        for (int f = 1; f <= PF::Count; ++f) line(PrintNumber(team.Players.at(p).num(f)));
+    for (int slot = 1; slot <= 12; ++slot)
+        for (int formation = 1; formation <= 4; ++formation)
+            for (int unit = 1; unit <= 3; ++unit)
+                line(PrintNumber(team.Lineup.at(slot, formation, unit)));
+    line(PrintZones({PrintNumber(team.OffFormation), PrintNumber(team.DefFormation),
+                     PrintNumber(team.PenaltyAverage), PrintNumber(team.RunFreq)}));
+    return out;
+}
+
+bool WriteTeamFile(const std::string& path, const Team& team, std::string* error) {
+    if (team.NumPlayers < 0 || team.NumPlayers > MaxPlayers) {
+        if (error)
+            *error = Named(path) + " cannot be written: the team holds " +
+                     std::to_string(team.NumPlayers) + " players.";
+        return false;
+    }
+    for (int p = 1; p <= team.NumPlayers; ++p) {
+        for (int f = 1; f <= PT::Count; ++f) {
+            if (!ReadsBackAsWritten(team.Players[p].text(f))) {
+                if (error)
+                    *error = Named(path) + " cannot be written: text " + std::to_string(f) +
+                             " of player " + std::to_string(p) + " (\"" + team.Players[p].text(f) +
+                             "\") holds a comma, a line break or blanks at an end.";
+                return false;
+            }
+        }
+    }
+    return WriteFileSafely(path, FormatTeamFile(team), error);
+}

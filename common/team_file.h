@@ -1,0 +1,22 @@
+#pragma once
+// The team file: player count, 12 texts and 110 numbers per player, 144 lineup entries and a
+// last line of four team values in print zones; lines end in CR LF.
+
+#include "common/team.h"
+
+#include <string>
+
+// Reads a team file into team. The file is read whole into a copy first: on any failure
+// (missing, short, malformed, more than 72 players) team is left exactly as it was and error
+// names the file and the fault. Rows 1..NumPlayers (texts and numbers 1..110), the lineup and
+// the four team values are replaced; rows above NumPlayers and number 0 (GamesInjured) of every
+// row keep what they held.
+bool ReadTeamFile(const std::string& path, Team& team, std::string* error);
+
+// The team file's text for team: 146 + 122 x NumPlayers lines.
+std::string FormatTeamFile(const Team& team);
+
+// Writes team to path through a temporary file, so that a failure leaves the previous file as
+// it was. Refuses (false, with error) a player count outside 0..72 and a text that would not
+// read back as written (a comma, a line break, blanks at either end).
+bool WriteTeamFile(const std::string& path, const Team& team, std::string* error);
