@@ -135,16 +135,21 @@ void EndGame(Game& g) {
     g.window->HidePlayerLabels();
 }
 
-void StartOvertime(Game& g) {
+void SetUpOvertimeKickoff(Game& g) {
     GameState& s = g.state;
-    RefreshScoreboard(g);
-    Beep(g, 1);
-    Announce(g, "Overtime!");
     // Every overtime period is kicked off by the side that kicked off the game.
     s.Possession = OtherSide(s.SecondHalfKicker);
     g.call.PlayCode = 0;
     g.call.KickType = KickType::Kickoff;
     s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
+}
+
+void StartOvertime(Game& g) {
+    const GameState& s = g.state;
+    RefreshScoreboard(g);
+    Beep(g, 1);
+    Announce(g, "Overtime!");
+    SetUpOvertimeKickoff(g);
     if (s.Possession == g.options.ComputerRole)
         KickoffByComputer(g);
     else

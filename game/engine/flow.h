@@ -26,6 +26,8 @@ void CheckEndOfPeriod(Game& g);
 void EndHalf(Game& g);
 void EndGame(Game& g);
 void StartOvertime(Game& g);
+// The overtime kickoff's set-up: the side that kicked off the game kicks from its kickoff line.
+void SetUpOvertimeKickoff(Game& g);
 // CheckEndOfPeriod, then EndHalf, EndGame or StartOvertime as it found; true when one of
 // them ran (the play's caller then shows no panel of its own).
 bool HandleEndOfPeriod(Game& g);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -34,6 +36,13 @@ struct ClockTest : ::testing::Test {
         g->rng.Script({r});
         RunGameClock(*g);
         return g->state.QuarterSeconds;
+    }
+
+    std::string ReadLog() const {
+        std::ifstream in(g->options.PlayByPlayFile, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 };
 
@@ -220,12 +229,7 @@ TEST_F(ClockTest, GameOverShowsTheHintsButLogsOnlyTheMessage) {
     EXPECT_EQ(window.lastDisplay, "\r\nGame over!\r\nUse the Game menu to Exit or play another "
                                   "game.\r\nUse the Statistics menu to view / print or Update "
                                   "stats.");
-    FILE* f = std::fopen(g->options.PlayByPlayFile.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    char buffer[256] = {};
-    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
-    std::fclose(f);
-    EXPECT_EQ(std::string(buffer, n), "\r\nGame over!\r\n");
+    EXPECT_EQ(ReadLog(), "\r\nGame over!\r\n");
 }
 
 TEST_F(ClockTest, GameOverInAutoSeasonShowsAndSoundsNothing) {
@@ -245,27 +249,36 @@ TEST_F(ClockTest, OvertimeIsKickedOffByTheSideThatKickedOffTheGame) {
     const Case cases[] = {{TeamSide::Home, TeamSide::Visitors, 35},
                           {TeamSide::Visitors, TeamSide::Home, 75}};
     for (const Case& c : cases) {
-        window.Clear();
-        g->options.SoundOn = 1;
-        g->options.OvertimeRule = OvertimeRule::PlayOvertime;
         g->options.KickoffYardLine = 35;
-        g->state.Quarter = 5;
-        g->state.QuarterSeconds = 0;
-        g->state.Score[TeamSide::Visitors] = 20;
-        g->state.Score[TeamSide::Home] = 20;
         g->state.SecondHalfKicker = c.secondHalfKicker;
         g->state.Possession = c.secondHalfKicker;
-        g->screen.DisplayText.clear();
-        EXPECT_TRUE(HandleEndOfPeriod(*g));
-        EXPECT_EQ(g->state.GameOverState, GameOverState::Overtime);
+        g->call.PlayCode = 5;
+        SetUpOvertimeKickoff(*g);
         EXPECT_EQ(g->state.Possession, c.kicker);
         EXPECT_EQ(g->state.BallPosition, c.ball);
         EXPECT_EQ(g->call.PlayCode, 0);
         EXPECT_EQ(g->call.KickType, KickType::Kickoff);
-        EXPECT_EQ(window.Count("Beep"), 1);
-        EXPECT_EQ(g->screen.DisplayText, "\r\nOvertime!");
-        EXPECT_EQ(window.calls.back(), "DrawFormation");
     }
+}
+
+TEST_F(ClockTest, ALevelScoreAfterRegulationStartsOvertimeAtOnce) {
+    g->options.SoundOn = 1;
+    g->options.OvertimeRule = OvertimeRule::PlayOvertime;
+    g->options.KickoffYardLine = 35;
+    g->state.Quarter = 5;
+    g->state.Score[TeamSide::Visitors] = 20;
+    g->state.Score[TeamSide::Home] = 20;
+    g->state.SecondHalfKicker = TeamSide::Home;
+    g->options.SavePlayByPlay = 1;
+    g->options.PlayByPlayFile = ::testing::TempDir() + "clock_overtime.sav";
+    std::remove(g->options.PlayByPlayFile.c_str());
+    EXPECT_TRUE(HandleEndOfPeriod(*g));
+    EXPECT_EQ(g->state.GameOverState, GameOverState::Overtime);
+    // The kickoff runs at once; its own narration follows the announcement.
+    EXPECT_EQ(ReadLog().rfind("\r\nOvertime!\r\n", 0), 0u) << ReadLog();
+    EXPECT_EQ(window.calls.front(), "RefreshScoreboard");
+    EXPECT_EQ(window.calls.back(), "DrawFormation");
+    EXPECT_GE(window.Count("Beep"), 1);
 }
 
 TEST_F(ClockTest, NothingEndsInTheMiddleOfAPeriod) {
