@@ -1,0 +1,83 @@
+// The quarterback's own plays: the kneel and the sneak.
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/messages.h"
+#include "game/engine/running.h"
+#include "game/engine/window_ops.h"
+
+#include <string>
+
+void KneelDown(Game& g) {
+    GameState& s = g.state;
+    s.BallPosition += s.Possession == TeamSide::Visitors ? -2 : 2;
+    // Between plays the ball lies on 1..109: a kneel onto the own goal line is spotted on the 1.
+    if (s.BallPosition == 0) s.BallPosition = 1;
+    if (s.BallPosition == 110) s.BallPosition = 109;
+    s.YardsToGo += 2;
+    ComputeYardsToGoal(g);
+    RunGameClock(g);
+
+    // A kneel behind the own goal line is a safety; the restart choice then decides the rest.
+    if (!ScoreSafetyBehindOwnGoal(g)) {
+        s.Down += 1;
+        if (s.Down > 3) {
+            s.Down = 1;
+            ChangePossession(g);
+            s.YardsToGo = 10;
+        }
+    }
+    RefreshScoreboard(g);
+    FinishPeriodChecks(g, false);
+}
+
+void QuarterbackSneak(Game& g) {
+    GameState& s = g.state;
+    PlayResult& r = g.result;
+    GameTeam& o = g.offense();
+    // The quarterback carries, whoever was picked before the sneak was called.
+    g.call.SelectedPlayer = o.Lineup.at(1, o.OffFormation, Unit::Offense);
+    // The situation at the snap, also when the sneak is called outside the running driver.
+    g.snap = SnapState{s.Possession, s.Down, s.BallPosition, s.YardsToGo, s.YardsToGoal};
+    g.call.QBSneak = 0;
+    r.TouchdownFlag = 0;
+    r.FirstDownFlag = 0;
+    RunGameClock(g);
+
+    const float draw = g.rng.R();
+    const float rating =
+        o.Players.at(o.Lineup.at(10, o.OffFormation, Unit::Offense)).num(PF::Rating1);
+    ComputeYardsToGoal(g);
+    const float threshold =
+        (s.YardsToGoal == 1 || s.LongOneYard == 1 ? 0.6f : 0.9f) + rating / 10.0f;
+    r.Gain = 0;
+    if (draw <= threshold && draw >= 0.05f) r.Gain = 1;
+    if (draw <= threshold && (s.YardsToGoal == 1 || draw < 0.1f)) r.Gain = 2;
+    AnnounceNoBreak(g, "QB follows the center for a gain of " + std::to_string(r.Gain));
+
+    CheckTouchdownOrFirstDown(g);
+    MoveBallByGain(g);
+    r.Tackler = 0; // nobody is credited with the tackle of a sneak
+    RecordRushStats(g);
+    if (r.FirstDownFlag == 1) {
+        s.Down = 1;
+        g.tally[s.Possession].FirstDownsRushing += 1;
+        ComputeYardsToGoal(g);
+        SetFirstDownDistance(g);
+    }
+    RefreshScoreboard(g);
+
+    // After a touchdown the convert makes the end-of-period checks; a computer convert also
+    // clears the flags, so the outcome is kept here.
+    const bool touchdown = r.TouchdownFlag == 1;
+    if (touchdown) {
+        ScoreRushingTouchdown(g);
+        return;
+    }
+    CheckEndOfPeriod(g);
+    if (r.FirstDownFlag == 0) {
+        s.YardsToGo -= r.Gain;
+        AdvanceDown(g);
+        RefreshScoreboard(g);
+    }
+    FollowEndOfPeriod(g);
+}

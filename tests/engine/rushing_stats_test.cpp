@@ -1,0 +1,107 @@
+#include "game/engine/running.h"
+#include "running_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace running_fixture;
+
+TEST(RecordRushStats, CarriesYardsLongestAndTackles) {
+    Fixture f;
+    Game& g = f.g;
+    g.snap.Possession = TeamSide::Visitors;
+    g.call.SelectedPlayer = 3;
+    auto& carrier = g.team[TeamSide::Visitors].GameStats[3];
+    auto& defence = g.team[TeamSide::Home].GameStats;
+    struct Step {
+        int gain;
+        int tackler;
+        int carries, yards, longest;
+    };
+    const Step steps[] = {
+        {0, 13, 1, 0, 0},    // a first run of 0 leaves the longest at 0
+        {-4, 14, 2, -4, 0},  // a loss lowers the yards and leaves the longest alone
+        {12, 13, 3, 8, 12},  // raised
+        {7, 15, 4, 15, 12},  // never falls
+        {30, 13, 5, 45, 30}, //
+    };
+    for (const auto& s : steps) {
+        g.result.Gain = s.gain;
+        g.result.Tackler = s.tackler;
+        RecordRushStats(g);
+        EXPECT_EQ(carrier[SC::Carries], s.carries);
+        EXPECT_EQ(carrier[SC::RushingYards], s.yards);
+        EXPECT_EQ(carrier[SC::RushLong], s.longest);
+    }
+    EXPECT_EQ(defence[13][SC::Tackles], 3);
+    EXPECT_EQ(defence[14][SC::Tackles], 1);
+    EXPECT_EQ(defence[15][SC::Tackles], 1);
+    EXPECT_EQ(carrier[SC::RushingTouchdowns], 0);
+    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[13][SC::Tackles], 0);
+}
+
+TEST(RecordRushStats, CountsForTheSideThatHadTheBallAtTheSnap) {
+    Fixture f;
+    Game& g = f.g;
+    g.state.Possession = TeamSide::Visitors; // e.g. after a fumble the other side has it now
+    g.snap.Possession = TeamSide::Home;
+    g.call.SelectedPlayer = 4;
+    g.result.Gain = 6;
+    g.result.Tackler = 20;
+    RecordRushStats(g);
+    EXPECT_EQ(g.team[TeamSide::Home].GameStats[4][SC::RushingYards], 6);
+    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[20][SC::Tackles], 1);
+    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[4][SC::RushingYards], 0);
+}
+
+TEST(RecordRushStats, NoTackleForRosterRowZero) {
+    Fixture f;
+    Game& g = f.g;
+    g.snap.Possession = TeamSide::Visitors;
+    g.call.SelectedPlayer = 1;
+    g.result.Gain = 1;
+    g.result.Tackler = 0;
+    RecordRushStats(g);
+    EXPECT_EQ(g.team[TeamSide::Home].GameStats[0][SC::Tackles], 0);
+    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[1][SC::Carries], 1);
+}
+
+TEST(ScoreRushingTouchdown, SixPointsLogRowAndConvertChoice) {
+    Fixture f;
+    Game& g = f.g;
+    g.state.Possession = TeamSide::Home;
+    g.state.Quarter = 2;
+    g.state.QuarterSeconds = 754;
+    g.state.ScoringPlays = 2;
+    g.state.Score[TeamSide::Home] = 3;
+    g.call.SelectedPlayer = 5;
+    g.result.Gain = 37;
+    ScoreRushingTouchdown(g);
+    EXPECT_EQ(g.state.Score[TeamSide::Home], 9);
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], 0);
+    EXPECT_EQ(g.state.ScoringPlays, 3);
+    const auto& row = g.state.ScoringLog[3];
+    EXPECT_EQ(row[1], "1");
+    EXPECT_EQ(row[2], "Home City");
+    EXPECT_EQ(row[3], "2");
+    EXPECT_EQ(row[4], "754");
+    EXPECT_EQ(row[5], "37");
+    EXPECT_EQ(row[6], "Home5");
+    EXPECT_EQ(row[7], "");
+    EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::RushingTouchdowns], 1);
+    // The human plays both offences: the convert choice is posted.
+    EXPECT_EQ(g.screen.PendingChoice, 5);
+}
+
+TEST(ScoreRushingTouchdown, PointsCountBeyondTheLastLogRow) {
+    Fixture f;
+    Game& g = f.g;
+    g.state.ScoringPlays = ScoringLogRows;
+    g.state.ScoringLog[ScoringLogRows][1] = "4";
+    g.call.SelectedPlayer = 2;
+    g.result.Gain = 3;
+    ScoreRushingTouchdown(g);
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], 6);
+    EXPECT_EQ(g.state.ScoringPlays, ScoringLogRows);
+    EXPECT_EQ(g.state.ScoringLog[ScoringLogRows][1], "4");
+    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[2][SC::RushingTouchdowns], 1);
+}
