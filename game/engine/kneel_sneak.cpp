@@ -9,6 +9,7 @@
 
 void KneelDown(Game& g) {
     GameState& s = g.state;
+    BeginSnap(g);
     s.BallPosition += s.Possession == TeamSide::Visitors ? -2 : 2;
     // Between plays the ball lies on 1..109: a kneel onto the own goal line is spotted on the 1.
     if (s.BallPosition == 0) s.BallPosition = 1;
@@ -27,7 +28,7 @@ void KneelDown(Game& g) {
         }
     }
     RefreshScoreboard(g);
-    FinishPeriodChecks(g, false);
+    HandleEndOfPeriod(g);
 }
 
 void QuarterbackSneak(Game& g) {
@@ -38,6 +39,7 @@ void QuarterbackSneak(Game& g) {
     g.call.SelectedPlayer = o.Lineup.at(1, o.OffFormation, Unit::Offense);
     // The situation at the snap, also when the sneak is called outside the running driver.
     g.snap = SnapState{s.Possession, s.Down, s.BallPosition, s.YardsToGo, s.YardsToGoal};
+    BeginSnap(g);
     g.call.QBSneak = 0;
     r.TouchdownFlag = 0;
     r.FirstDownFlag = 0;
@@ -73,11 +75,10 @@ void QuarterbackSneak(Game& g) {
         ScoreRushingTouchdown(g);
         return;
     }
-    CheckEndOfPeriod(g);
     if (r.FirstDownFlag == 0) {
         s.YardsToGo -= r.Gain;
         AdvanceDown(g);
         RefreshScoreboard(g);
     }
-    FollowEndOfPeriod(g);
+    HandleEndOfPeriod(g);
 }

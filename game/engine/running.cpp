@@ -121,18 +121,6 @@ bool ScoreSafetyBehindOwnGoal(Game& g) {
     return true;
 }
 
-void FinishPeriodChecks(Game& g, bool touchdownScored) {
-    if (touchdownScored) return;
-    CheckEndOfPeriod(g);
-    FollowEndOfPeriod(g);
-}
-
-void FollowEndOfPeriod(Game& g) {
-    if (g.state.HalfOver == 1) EndHalf(g);
-    if (g.state.GameOverState == GameOverState::GameOver) EndGame(g);
-    if (g.state.GameOverState == GameOverState::Overtime) StartOvertime(g);
-}
-
 void RunPlay(Game& g) {
     ForcedRunEnds forcedRunEnds{g};
     GameState& s = g.state;
@@ -141,6 +129,7 @@ void RunPlay(Game& g) {
         EndGame(g);
         return;
     }
+    BeginSnap(g);
     g.window->SetOddsLabels("", "", "");
 
     // The distance to the goal is taken from the ball as it lies now.
@@ -208,9 +197,10 @@ void RunPlay(Game& g) {
     }
 
     CheckForInjury(g);
-    // A touchdown for either side leaves six points even after a computer convert cleared the flag.
+    // After a touchdown for either side the convert makes the end-of-period checks. A computer
+    // convert has already cleared the flag, but the six points tell.
     const bool touchdown = r.TouchdownFlag == 1 || TotalPoints(g) - pointsBefore >= 6;
-    FinishPeriodChecks(g, touchdown);
+    if (!touchdown) HandleEndOfPeriod(g);
 }
 
 void RollRunColumn(Game& g) {

@@ -32,8 +32,3 @@ PlayerRecord& BallCarrier(Game& g);
 // A ball carried behind the offence's own goal line is a safety touch, scored by CheckSafety as
 // after a sack. True when it was; the restart choice then decides down and possession.
 bool ScoreSafetyBehindOwnGoal(Game& g);
-
-// The end-of-period checks that close a snap. Skipped after a touchdown: its convert makes them.
-void FinishPeriodChecks(Game& g, bool touchdownScored);
-// What follows the end-of-period check: EndHalf, EndGame or StartOvertime as it found.
-void FollowEndOfPeriod(Game& g);
