@@ -98,11 +98,11 @@ bool WriteTeamFile(const std::string& path, const Team& team, std::string* error
     }
     for (int p = 1; p <= team.NumPlayers; ++p) {
         for (int f = 1; f <= PT::Count; ++f) {
-            if (!ReadsBackAsWritten(team.Players[p].text(f))) {
+            if (SplitsItems(team.Players[p].text(f))) {
                 if (error)
                     *error = Named(path) + " cannot be written: text " + std::to_string(f) +
                              " of player " + std::to_string(p) + " (\"" + team.Players[p].text(f) +
-                             "\") holds a comma, a line break or blanks at an end.";
+                             "\") holds a comma or a line break.";
                 return false;
             }
         }

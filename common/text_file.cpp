@@ -162,10 +162,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return all;
 }
 
-bool ReadsBackAsWritten(std::string_view text) {
-    if (text.find_first_of(",\r\n") != std::string_view::npos) return false;
-    if (!text.empty() &&
-        (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t'))
-        return false;
-    return true;
+bool SplitsItems(std::string_view text) {
+    return text.find_first_of(",\r\n") != std::string_view::npos;
 }

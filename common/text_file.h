@@ -61,6 +61,7 @@ bool AppendToFile(const std::string& path, std::string_view text);
 // Joins lines with CR LF after each.
 std::string JoinLines(const std::vector<std::string>& lines);
 
-// True when a text written on a line of its own reads back as the same item: no comma, no line
-// break, no blanks at either end.
-bool ReadsBackAsWritten(std::string_view text);
+// True when a text written on a line of its own would read back as more than one item (it
+// holds a comma or a line break) and so shift every later item of the file. Blanks at its ends
+// are merely dropped on reading.
+bool SplitsItems(std::string_view text);

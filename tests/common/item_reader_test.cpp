@@ -107,11 +107,11 @@ TEST(SafeWriter, KeepsThePreviousFileWhenTheWriteFails) {
     fs::remove_all(dir);
 }
 
-TEST(SafeWriter, TextsThatReadBack) {
-    EXPECT_TRUE(ReadsBackAsWritten("New Town"));
-    EXPECT_TRUE(ReadsBackAsWritten(""));
-    EXPECT_FALSE(ReadsBackAsWritten("Smith, Jr"));
-    EXPECT_FALSE(ReadsBackAsWritten(" lead"));
-    EXPECT_FALSE(ReadsBackAsWritten("trail "));
-    EXPECT_FALSE(ReadsBackAsWritten("two\r\nlines"));
+TEST(SafeWriter, TextsThatSplitIntoItems) {
+    EXPECT_FALSE(SplitsItems("New Town"));
+    EXPECT_FALSE(SplitsItems(""));
+    EXPECT_FALSE(SplitsItems(" lead"));
+    EXPECT_TRUE(SplitsItems("Smith, Jr"));
+    EXPECT_TRUE(SplitsItems("two\r\nlines"));
+    EXPECT_TRUE(SplitsItems("two\nlines"));
 }

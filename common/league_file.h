@@ -1,0 +1,49 @@
+#pragma once
+// The league (season) file: league name, team count, division count, each division's name and
+// team count, players dressed, imports allowed, then the team rows of 8 texts (4 in the older
+// layout), one item a line, numbers in print form, lines ending in CR LF.
+
+#include "common/league.h"
+
+#include <string>
+
+// What the game tells the user when a season cannot be read (two blanks after the full stop).
+inline constexpr const char* SeasonReadFailure =
+    "You must select a season.  The season files have a VUD file extension (e.g. 2001.VUD)";
+
+// Where the rows of League::Teams are held.
+enum class LeagueRows {
+    List,       // the game: rows 1..NumTeams in file order, at most 24
+    ByDivision, // the manager: row r of division d at DivisionRow(d, r); 4 divisions of 8
+};
+
+// Place of row r (1..8) of division d (1..4) in League::Teams when held by division.
+inline int DivisionRow(int division, int row) {
+    return (division - 1) * MaxTeamsPerDivision + row;
+}
+
+// The game's season reading: NumTeams rows as one list. The file is read whole into a copy
+// first; on any failure (cannot be opened, an item missing, not a number where one is
+// expected, outside 16 bits, a team count outside 0..24, a division count outside 0..4) league
+// stays exactly as it was, error gets SeasonReadFailure and detail (if given) says what is wrong
+// with which file. Rows beyond NumTeams and divisions beyond NumDivisions keep what they held.
+bool ReadLeagueFile(const std::string& path, League& league, std::string* error,
+                    std::string* detail = nullptr);
+
+// The manager's reading: the rows of each division after the header, held by division, with
+// textsPerRow 8 (the league file) or 4 (the older layout, whose rows leave fields 5..8 as they
+// were). Fails, changing nothing, also on a division count outside 0..4 or a division's team
+// count outside 0..8; error says what is wrong with which file.
+bool ReadLeagueFileByDivision(const std::string& path, League& league, std::string* error,
+                              int textsPerRow = 8);
+
+// The file's text as the manager writes it: the header with NumTeams as held, then the 8 texts
+// of every row of divisions 1..NumDivisions, division by division (rows 1..TeamsInDivision(d)
+// of each). With LeagueRows::List the rows of the divisions follow one another in the list.
+std::string FormatLeagueFile(const League& league, LeagueRows rows);
+
+// Writes the league through a temporary file, so that a failure leaves the previous file as it
+// was. Refuses (false, with error) a division count outside 0..4, a division's team count
+// outside 0..8 and a text holding a comma or a line break.
+bool WriteLeagueFile(const std::string& path, const League& league, LeagueRows rows,
+                     std::string* error);
