@@ -1,0 +1,172 @@
+#include "game/engine/setup.h"
+
+#include "common/numbers.h"
+#include "common/team_file.h"
+#include "common/text_file.h"
+#include "game/engine/game.h"
+#include "game/engine/window_ops.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+inline constexpr int GameDataItems = 1967;
+
+// The penalty table is not in Game.dat: it is the same for every season.
+void BuildPenaltyTable(GameTables& t) {
+    const PenaltyRow rows[] = {
+        {"Illegal Procedure", 5},  {"Holding", 10},        {"Clipping", 15},
+        {"Roughing", 15},          {"Offside", 5},         {"Facemasking", 15},
+        {"Pass Interference", 10}, {"Roughng the QB", 15}, {"Roughing the kicker", 15},
+        {"No Yards", 15},          {"Illegal Block", 15},
+    };
+    for (int k = PenaltyKind::IllegalProcedure; k <= PenaltyKind::IllegalBlock; ++k)
+        t.PenaltyTable[k] = rows[k - 1];
+}
+
+const char* SideName(int side) {
+    return side == TeamSide::Visitors ? "visitors" : "home team";
+}
+
+// The league row of the side's chosen team, or null when the side has none.
+const LeagueTeam* ChosenRow(const Game& g, int side) {
+    const int index = g.team[side].TeamIndex;
+    if (index < 1 || index > g.league.NumTeams || index >= static_cast<int>(g.league.Teams.size()))
+        return nullptr;
+    return &g.league.Teams[index];
+}
+
+bool LoadTeam(Game& g, int side, std::string* error) {
+    GameTeam& team = g.team[side];
+    const LeagueTeam* row = ChosenRow(g, side);
+    if (!row) {
+        team.Loaded = false;
+        if (error)
+            *error = "No team of the season is chosen for the " + std::string(SideName(side)) +
+                     " (team number " + std::to_string(team.TeamIndex) + ").";
+        return false;
+    }
+    // Read into a copy: a file that fails leaves the side as it was, marked not loaded.
+    if (!ReadTeamFile(row->TeamFile, static_cast<Team&>(team), error)) {
+        team.Loaded = false;
+        return false;
+    }
+    team.DefaultOffFormation = team.OffFormation;
+    team.DefaultDefFormation = team.DefFormation;
+    team.Name = row->City;
+    team.Color1 = NearestEven(LeadingNumber(row->Color1));
+    team.Color2 = NearestEven(LeadingNumber(row->Color2));
+    team.LogoFile = row->LogoFile;
+    team.Loaded = true;
+    g.window->ShowTeamLogo(side, team.LogoFile);
+    return true;
+}
+
+} // namespace
+
+bool LoadGameTables(Game& g, std::string* error, const std::string& path) {
+    ItemReader in;
+    auto fail = [&] {
+        if (error) {
+            *error = "The game tables file \"" + path + "\" " + in.describeFailure() + ".";
+            if (in.failure() == ItemReader::Failure::End)
+                *error += " It must hold " + std::to_string(GameDataItems) + " items.";
+        }
+        return false;
+    };
+    if (!in.open(path)) return fail();
+
+    auto t = std::make_unique<GameTables>();
+    for (int column = 1; column <= ChartColumns; ++column) {
+        for (int roll = 1; roll <= 10; ++roll) {
+            const auto yards = in.nextInt();
+            if (!yards) return fail();
+            t->YardageChart[column][roll] = *yards;
+        }
+    }
+    for (int formation = 1; formation <= 4; ++formation) {
+        for (int play = 1; play <= 8; ++play) {
+            for (int slot = 1; slot <= 12; ++slot) {
+                const auto percent = in.nextSingle();
+                if (!percent) return fail();
+                t->RunDefenderChart[play][slot][formation] = *percent;
+            }
+        }
+    }
+    for (int formation = 1; formation <= 4; ++formation) {
+        for (int play = 1; play <= 13; ++play) {
+            for (int slot = 1; slot <= 12; ++slot) {
+                const auto percent = in.nextSingle();
+                if (!percent) return fail();
+                t->PassDefenderChart[play][slot][formation] = *percent;
+            }
+        }
+    }
+    // Nothing reads the reserved values; any item will do.
+    for (int i = 1; i <= 23; ++i) {
+        const auto item = in.nextText();
+        if (!item) return fail();
+        t->GameDataReserved[i] = static_cast<float>(LeadingNumber(*item));
+    }
+    for (int unit = 1; unit <= 2; ++unit) {
+        for (int formation = 1; formation <= 4; ++formation) {
+            for (int slot = 1; slot <= 12; ++slot) {
+                const auto label = in.nextText();
+                if (!label) return fail();
+                t->PositionLabel[slot][formation][unit] = *label;
+            }
+        }
+    }
+    BuildPenaltyTable(*t);
+    t->Loaded = true;
+    g.tables = *t;
+    return true;
+}
+
+bool LoadHomeTeam(Game& g, std::string* error) {
+    return LoadTeam(g, TeamSide::Home, error);
+}
+
+bool LoadVisitorTeam(Game& g, std::string* error) {
+    return LoadTeam(g, TeamSide::Visitors, error);
+}
+
+bool SaveTeamFile(Game& g, std::string* error) {
+    const int side =
+        g.screen.LineupTeam == TeamSide::Visitors ? TeamSide::Visitors : TeamSide::Home;
+    const GameTeam& team = g.team[side];
+    // A side whose team file failed to read holds another team's players: never write them.
+    if (!team.Loaded) {
+        if (error)
+            *error = "The " + std::string(SideName(side)) +
+                     " were not loaded from a team file, so there is nothing to save.";
+        return false;
+    }
+    const LeagueTeam* row = ChosenRow(g, side);
+    if (!row || row->TeamFile.empty()) {
+        if (error)
+            *error = "The season names no team file for the " + std::string(SideName(side)) + ".";
+        return false;
+    }
+    return WriteTeamFile(row->TeamFile, team, error);
+}
+
+void ResetGameData(Game& g) {
+    g.state.Quarter = 0;
+    g.state.QuarterSeconds = 0;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        g.state.Score[side] = 0;
+        auto& stats = g.team[side].GameStats;
+        for (int row = 1; row <= MaxPlayers; ++row)
+            for (int column = 1; column <= SC::Count; ++column) stats[row][column] = 0;
+    }
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        GameTeam& team = g.team[side];
+        const int count = std::min(std::max(team.NumPlayers, 0), MaxPlayers);
+        for (int row = 1; row <= count; ++row) team.Players[row].Num.fill(0.0f);
+    }
+    // Rows 31..35 stay: a row is always written whole before the summary reads it.
+    for (int row = 1; row <= 30; ++row)
+        for (int column = 1; column <= 7; ++column) g.state.ScoringLog[row][column].clear();
+}
