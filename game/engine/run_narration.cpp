@@ -2,10 +2,56 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/running.h"
+#include "game/engine/scoring_log.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
+
+// One way of telling a run: carrier, lead, [blocker, trail,] noun, yards, suffix.
+struct RunText {
+    const char* lead;
+    int blockerSlot; // offensive place of the blocker named; 0 names none
+    const char* trail;
+    const char* noun;
+    const char* suffix;
+};
+
+constexpr const char* Gain = "gain of ";
+constexpr const char* Pickup = "pickup of ";
+
+// By side, run play 1..8 and variant. The off-tackle and middle runs have two variants, chosen
+// by a draw; the others tell one text (both variants alike, no draw). The home team names the
+// mirror place of the hole blocker.
+constexpr RunText kTexts[2][9][2] = {
+    {
+        {},
+        {{" sweeps around the left end for a ", 0, "", Gain, ""}, {}},
+        {{" goes off tackle for a ", 0, "", Pickup, ""}, {" follows ", 11, " for a ", Pickup, ""}},
+        {{" follows ", 9, " for a ", Pickup, " yards"}, {}},
+        {{" goes right up the middle for a ", 0, "", Gain, ""},
+         {" follows behind ", 8, " for a ", Gain, ""}},
+        {{" follows ", 10, " for a ", Pickup, " yards"}, {}},
+        {{" goes off tackle for a ", 0, "", Pickup, ""}, {" follows ", 12, " for a ", Pickup, ""}},
+        {{" sweeps around the right end for a ", 0, "", Gain, ""}, {}},
+        {{" on a draw for a ", 0, "", Gain, ""}, {}},
+    },
+    {
+        {},
+        {{" goes around the left end for a ", 0, "", Gain, ""}, {}},
+        {{" goes off tackle for a ", 0, "", Gain, ""},
+         {" follows a block by ", 12, " for a ", Gain, ""}},
+        {{" follows ", 10, " for a ", Gain, ""}, {}},
+        {{" drives up the middle for a ", 0, "", Gain, ""},
+         {" follows behind ", 8, " for a ", Gain, ""}},
+        {{" follows ", 9, " for a ", Gain, ""}, {}},
+        {{" goes off tackle for a ", 0, "", Gain, ""},
+         {" follows a block by ", 11, " for ", Gain, ""}},
+        {{" goes around the right end for a ", 0, "", Gain, ""}, {}},
+        {{" takes the draw and runs for a ", 0, "", Gain, ""}, {}},
+    },
+};
 
 std::string FullName(const PlayerRecord& p) {
     return p.text(PT::FirstName) + " " + p.text(PT::LastName);
@@ -17,69 +63,28 @@ std::string Blocker(Game& g, int slot) {
     return FullName(o.Players.at(o.Lineup.at(slot, o.OffFormation, Unit::Offense)));
 }
 
-// The text of the run up to its yards. The visitors and the home team tell runs differently;
-// the home team names the mirror place of the hole blocker.
-std::string RunText(Game& g) {
-    const std::string carrier = FullName(BallCarrier(g));
-    const std::string gain = std::to_string(g.result.Gain);
-    const bool visitors = g.state.Possession == TeamSide::Visitors;
-    switch (g.call.PlayCode) {
-    case PlayCode::SweepLeft:
-        return carrier +
-               (visitors ? " sweeps around the left end for a "
-                         : " goes around the left end for a ") +
-               "gain of " + gain;
-    case PlayCode::LeftTackle:
-        if (visitors) {
-            if (g.rng.R() <= 0.5f) return carrier + " goes off tackle for a " + "pickup of " + gain;
-            return carrier + " follows " + Blocker(g, 11) + " for a " + "pickup of " + gain;
-        }
-        if (g.rng.R() <= 0.5f) return carrier + " goes off tackle for a " + "gain of " + gain;
-        return carrier + " follows a block by " + Blocker(g, 12) + " for a" + " " + "gain of " +
-               gain;
-    case PlayCode::LeftGuard:
-        if (visitors)
-            return carrier + " follows " + Blocker(g, 9) + " for a " + "pickup of " + gain +
-                   " yards";
-        return carrier + " follows " + Blocker(g, 10) + " for a " + "gain of " + gain;
-    case PlayCode::Middle:
-        if (g.rng.R() < 0.5f) {
-            return carrier +
-                   (visitors ? " goes right up the middle for a "
-                             : " drives up the middle for a ") +
-                   "gain of " + gain;
-        }
-        return carrier + " follows behind " + Blocker(g, 8) + " for a " + "gain of " + gain;
-    case PlayCode::RightGuard:
-        if (visitors)
-            return carrier + " follows " + Blocker(g, 10) + " for a " + "pickup of " + gain +
-                   " yards";
-        return carrier + " follows " + Blocker(g, 9) + " for a " + "gain of " + gain;
-    case PlayCode::RightTackle:
-        if (visitors) {
-            if (g.rng.R() <= 0.5f) return carrier + " goes off tackle for a " + "pickup of " + gain;
-            return carrier + " follows " + Blocker(g, 12) + " for a" + " " + "pickup of " + gain;
-        }
-        if (g.rng.R() <= 0.5f) return carrier + " goes off tackle for a " + "gain of " + gain;
-        return carrier + " follows a block by " + Blocker(g, 11) + " for " + "gain of " + gain;
-    case PlayCode::SweepRight:
-        return carrier +
-               (visitors ? " sweeps around the right end for a "
-                         : " goes around the right end for a ") +
-               "gain of " + gain;
-    default: // the draw
-        return carrier + (visitors ? " on a draw for a " : " takes the draw and runs for a ") +
-               "gain of " + gain;
-    }
+const RunText& ChooseText(Game& g) {
+    const int code = g.call.PlayCode;
+    if (code < PlayCode::SweepLeft || code > PlayCode::Draw) throw std::out_of_range("not a run");
+    const auto& variants = kTexts[g.state.Possession == TeamSide::Visitors ? 0 : 1][code];
+    if (variants[1].lead == nullptr) return variants[0];
+    // The middle run takes its first text below one half, the off-tackle runs up to one half.
+    const float r = g.rng.R();
+    const bool first = code == PlayCode::Middle ? r < 0.5f : r <= 0.5f;
+    return variants[first ? 0 : 1];
 }
 
 } // namespace
 
 void NarrateRun(Game& g) {
-    const std::string tackler = FullName(g.defense().Players.at(g.result.Tackler));
-    AnnounceNoBreak(g, RunText(g) + "...tackled by " + tackler);
+    const RunText& t = ChooseText(g);
+    std::string text = FullName(BallCarrier(g)) + t.lead;
+    if (t.blockerSlot != 0) text += Blocker(g, t.blockerSlot) + t.trail;
+    text += t.noun + std::to_string(g.result.Gain) + t.suffix;
+    text += "...tackled by " + FullName(g.defense().Players.at(g.result.Tackler));
+    AnnounceNoBreak(g, text);
 
     // A quarterback forced to run on the Option and brought down behind the line is sacked.
     if (g.result.QBForcedRun == 1 && g.result.Gain < 0)
-        g.defense().GameStats.at(g.result.Tackler)[SC::Sacks] += 1;
+        AddStat(g.defense(), g.result.Tackler, SC::Sacks, 1);
 }
