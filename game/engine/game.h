@@ -31,6 +31,11 @@ inline constexpr int Man = 1, Zone = 2;
 namespace PassOutcome {
 inline constexpr int None = 0, Complete = 1, Intercepted = 2, Incomplete = 3, Sacked = 4;
 }
+// The ending a passing play takes.
+namespace PassCase {
+inline constexpr int Complete = 0, FirstDown = 1, Touchdown = 2, Incomplete = 3, CompleteFumble = 4,
+                     Penalty = 5, Interception = 6, Sack = 7, ForcedRun = 8;
+}
 namespace GameOverState {
 inline constexpr int Playing = 0, GameOver = 1, Overtime = 2;
 }
@@ -66,6 +71,17 @@ inline constexpr int Screen1 = 9, Screen2 = 10, Dump1 = 11, Dump2 = 12, Hook = 1
 // The ending a running play takes.
 namespace RunCase {
 inline constexpr int Normal = 0, FirstDown = 1, Touchdown = 2, Penalty = 3, Fumble = 4;
+}
+
+// The decision the OK button of the "Choose Option" frame carries out next.
+namespace PendingChoice {
+inline constexpr int None = 0, ComputerKicksOff = 1, ComputerReceives = 2, KickoffChoice = 3,
+                     KickChoice = 4, ConvertChoice = 5, ConcedeOrReturn = 6,
+                     ComputerKickoffAfterConvert = 7, AcceptOrDecline = 8, PassPenaltyDeclined = 9,
+                     PenaltyAccepted = 10, RunPenaltyDeclined = 11, SafetyChoice = 12,
+                     SafetyComputerReceives = 13, AfterFieldGoalChoice = 14,
+                     ComputerReceivesAfterFieldGoal = 15, ComputerTakesBallAfterFieldGoal = 16,
+                     AutomaticPenalty = 17, HalfOver = 18, InjuryLineup = 19;
 }
 
 inline constexpr int ScoringLogRows = 35;

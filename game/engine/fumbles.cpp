@@ -1,0 +1,264 @@
+// Turnovers of scrimmage play: carrier fumbles and their recovery, fumbled snaps, and the
+// return of an intercepted pass.
+
+#include "common/numbers.h"
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/kicking.h"
+#include "game/engine/messages.h"
+#include "game/engine/passing.h"
+#include "game/engine/passing_support.h"
+#include "game/engine/running.h"
+#include "game/engine/scoring_log.h"
+#include "game/engine/window_ops.h"
+
+#include <algorithm>
+#include <string>
+
+using passing::FullName;
+
+namespace {
+
+constexpr int GoalLine = 110;
+constexpr int LineupSlots = 12;
+constexpr int TouchdownPoints = 6;
+
+bool IsRun(int code) {
+    return code >= PlayCode::SweepLeft && code <= PlayCode::Draw;
+}
+
+// A return never runs backwards: a loss on the chart is a return of no yards.
+int ReturnYardsFromChart(Game& g) {
+    return std::max(0, passing::ChartYards(g));
+}
+
+// The longest return of the player caps it.
+int CapByLongest(int yards, float longest) {
+    if (static_cast<float>(yards) > longest) yards = passing::Whole(longest);
+    return std::max(0, yards);
+}
+
+// The ball is not left on a goal line between plays.
+void OffTheGoalLine(GameState& s) {
+    if (s.BallPosition <= 0) s.BallPosition = 1;
+    if (s.BallPosition >= GoalLine) s.BallPosition = GoalLine - 1;
+}
+
+// How the twin fumble procedures differ, beyond the direction of the field.
+struct FumbleTexts {
+    const char* offenceRecovers;
+    const char* defenceRecovers;
+    bool homeFumbled;
+};
+
+void OffenceRecovers(Game& g, const FumbleTexts& texts) {
+    GameState& s = g.state;
+    PlayResult& r = g.result;
+    GameTeam& offense = g.offense();
+    r.Recoverer = offense.Lineup.at(g.rng.Roll(LineupSlots), offense.OffFormation, Unit::Offense);
+    AddStat(offense, g.call.SelectedPlayer, SC::Fumbles, 1);
+    AddStat(offense, r.Recoverer, SC::FumbleReturns, 1);
+    Announce(g, texts.offenceRecovers + FullName(offense.Players.at(r.Recoverer)));
+    if (IsRun(g.call.PlayCode))
+        RecordRushStats(g);
+    else
+        RecordPassStats(g);
+    MoveBallByGain(g);
+    if (r.FirstDownFlag == 1) {
+        s.Down = 1;
+        ComputeYardsToGoal(g);
+        SetFirstDownDistance(g);
+    } else {
+        // The yards gained before the fumble count toward the next down.
+        s.YardsToGo -= r.Gain;
+        AdvanceDown(g);
+        ComputeYardsToGoal(g);
+    }
+    RefreshScoreboard(g);
+}
+
+void DefenceScores(Game& g, const FumbleTexts& texts) {
+    GameState& s = g.state;
+    PlayResult& r = g.result;
+    const int side = s.Possession;
+    GameTeam& team = g.team[side];
+    Announce(g, "Touchdown!");
+    s.Score[side] += TouchdownPoints;
+    AddScoringLogRow(g, ScoringType::FumbleReturnTouchdown, side, r.ReturnYards,
+                     team.Players.at(r.Recoverer).text(PT::LastName));
+    RefreshScoreboard(g);
+    AddStat(team, r.Recoverer, SC::FumbleReturnTouchdowns, 1);
+    r.TouchdownFlag = 1;
+    g.call.PlayCode = PlayCode::Kick;
+    g.call.KickType = KickType::Convert;
+    if (g.IsComputerSide(side))
+        ConvertByComputer(g);
+    else
+        OfferConvertChoice(g);
+    RefreshScoreboard(g);
+    s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
+    if (texts.homeFumbled) {
+        RefreshScoreboard(g);
+        g.call.PlayCode = PlayCode::Kick;
+        g.call.KickType = KickType::Kickoff;
+    }
+}
+
+void DefenceRecovers(Game& g, const FumbleTexts& texts) {
+    GameState& s = g.state;
+    PlayResult& r = g.result;
+    const int fumbled = s.Possession;
+    const int recovering = OtherSide(fumbled);
+    GameTeam& offense = g.team[fumbled];
+    GameTeam& defense = g.team[recovering];
+    AddStat(offense, g.call.SelectedPlayer, SC::Fumbles, 1);
+    r.Recoverer = defense.Lineup.at(g.rng.Roll(LineupSlots), defense.DefFormation, Unit::Defense);
+    const PlayerRecord& recoverer = defense.Players.at(r.Recoverer);
+    std::string message = texts.defenceRecovers + recoverer.text(PT::LastName);
+
+    r.ChartColumn = recoverer.num(PF::FumbleReturnColumn);
+    r.ChartRoll = static_cast<float>(g.rng.Roll(10));
+    r.ReturnYards = ReturnYardsFromChart(g);
+    // Measured from the line of scrimmage: at most one yard into the end zone.
+    const int toGoal = texts.homeFumbled ? GoalLine - s.BallPosition : s.BallPosition;
+    if (r.ReturnYards > toGoal) r.ReturnYards = toGoal + 1;
+    r.ReturnYards = CapByLongest(r.ReturnYards, recoverer.num(PF::FumbleReturnLong));
+
+    ChangePossession(g);
+    message += "...return of " + std::to_string(r.ReturnYards) + " yards";
+    AddStat(defense, r.Recoverer, SC::FumbleReturns, 1);
+    AddStat(defense, r.Recoverer, SC::FumbleReturnYards, r.ReturnYards);
+    AddStat(defense, r.Recoverer, SC::FumbleReturnLong, r.ReturnYards);
+
+    // The return runs from the spot of the fumble.
+    const int spot = texts.homeFumbled ? s.BallPosition - r.Gain + r.ReturnYards
+                                       : s.BallPosition + r.Gain - r.ReturnYards;
+    s.BallPosition = spot;
+    RefreshScoreboard(g);
+    AnnounceNoBreak(g, message); // continues the line of the fumble
+
+    const bool inEndZone = texts.homeFumbled ? spot > GoalLine : spot < 0;
+    if (inEndZone) {
+        DefenceScores(g, texts);
+        return;
+    }
+    s.Down = 1;
+    OffTheGoalLine(s);
+    ComputeYardsToGoal(g);
+    SetFirstDownDistance(g);
+    RefreshScoreboard(g);
+    if (texts.homeFumbled && g.options.ComputerRole != s.Possession) {
+        // After a home fumble the options frame stays in sight, unusable.
+        HideDefensePanel(g);
+        ShowOffensePanel(g);
+        EnablePlayButtons(g);
+        g.window->DisableOptionsFrame();
+    } else {
+        ApplyPanelRule(g);
+    }
+}
+
+void ResolveFumble(Game& g, const FumbleTexts& texts) {
+    if (g.rng.R() > 0.8f)
+        OffenceRecovers(g, texts);
+    else
+        DefenceRecovers(g, texts);
+}
+
+} // namespace
+
+void CheckCarrierFumble(Game& g) {
+    const float rate = g.offense().Players.at(g.call.SelectedPlayer).num(PF::FumbleRate);
+    if (g.rng.R() <= rate) g.result.FumbleFlag = 1;
+}
+
+void ResolveVisitorsFumble(Game& g) {
+    ResolveFumble(g, {"Fumble recovered for offense by ", "  Recovered by defence...", false});
+}
+
+void ResolveHomeFumble(Game& g) {
+    ResolveFumble(g, {"Recovered for the offence by ", "  Recovered by the defence...", true});
+}
+
+void ReturnInterception(Game& g) {
+    GameState& s = g.state;
+    PlayResult& r = g.result;
+    GameTeam& team = g.offense(); // the intercepting side has the ball by now
+    const PlayerRecord& interceptor = team.Players.at(r.CoveringDefender);
+    r.ChartColumn = interceptor.num(PF::InterceptionReturnColumn);
+
+    if (s.BallPosition > GoalLine || s.BallPosition < 0) {
+        AnnounceNoBreak(g, "...Tackled in the end zone");
+        r.ReturnYards = 0; // downed where he caught it
+        s.Down = 1;
+        s.YardsToGo = 10;
+        s.BallPosition = OwnYardLine(s.Possession, 25);
+        ComputeYardsToGoal(g);
+        RefreshScoreboard(g);
+        ApplyPanelRule(g, false, true);
+        return;
+    }
+
+    r.ChartRoll = static_cast<float>(g.rng.Roll(10));
+    r.ReturnYards = ReturnYardsFromChart(g);
+    if (r.ReturnYards > s.YardsToGoal) r.ReturnYards = s.YardsToGoal + 1;
+    r.ReturnYards = CapByLongest(r.ReturnYards, interceptor.num(PF::InterceptionReturnLong));
+    s.BallPosition += s.Possession == TeamSide::Visitors ? r.ReturnYards : -r.ReturnYards;
+    std::string message = "...returns the ball " + std::to_string(r.ReturnYards) + " yards";
+
+    if (s.BallPosition > GoalLine || s.BallPosition < 0) {
+        AnnounceNoBreak(g, message + "...he runs it back for a touchdown!");
+        AddScoringLogRow(g, ScoringType::InterceptionReturnTouchdown, s.Possession, r.ReturnYards,
+                         interceptor.text(PT::LastName));
+        r.TouchdownFlag = 1;
+        ScoreInterceptionTouchdown(g);
+        return;
+    }
+    AnnounceNoBreak(g, message);
+    RefreshScoreboard(g);
+    OffTheGoalLine(s);
+    ComputeYardsToGoal(g);
+    SetFirstDownDistance(g);
+    ApplyPanelRule(g);
+}
+
+void CheckSnapFumble(Game& g) {
+    const GameTeam& offense = g.offense();
+    float p = passing::Quarterback(offense).num(PF::FumbleRate) * 0.4f;
+    if (offense.Shotgun == 1) p *= 1.1f;
+    if (p == 0.0f) p = 0.005f;
+    if (p > 0.02f) p = 0.02f;
+    if (g.rng.R() < p) g.result.SnapFumble = 1;
+}
+
+void ResolveSnapFumble(Game& g) {
+    GameState& s = g.state;
+    PlayResult& r = g.result;
+    std::string message = "There is a fumble on the snap.";
+    AddStat(g.offense(), passing::QuarterbackRow(g.offense()), SC::Fumbles, 1);
+    if (g.rng.R() <= 0.3f) {
+        message += "  Recovered by the offense.";
+        GameTeam& offense = g.offense();
+        r.Recoverer =
+            offense.Lineup.at(g.rng.Roll(LineupSlots), offense.OffFormation, Unit::Offense);
+        AddStat(offense, r.Recoverer, SC::FumbleReturns, 1);
+        AnnounceNoBreak(g, message);
+        AdvanceDown(g); // the down is spent; after third down the ball goes over
+    } else {
+        message += "  Recovered by the defense.  ";
+        const int slot = g.rng.Roll(7);
+        ChangePossession(g);
+        GameTeam& recovering = g.offense();
+        r.Recoverer = recovering.Lineup.at(slot, recovering.DefFormation, Unit::Defense);
+        AddStat(recovering, r.Recoverer, SC::FumbleReturns, 1);
+        message += FullName(recovering.Players.at(r.Recoverer)) + " comes up with the ball.";
+        AnnounceNoBreak(g, message);
+        s.Down = 1;
+        ComputeYardsToGoal(g);
+        SetFirstDownDistance(g);
+    }
+    RunGameClock(g);
+    RefreshScoreboard(g);
+    ApplyPanelRule(g);
+    HandleEndOfPeriod(g);
+}
