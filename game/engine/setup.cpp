@@ -85,24 +85,21 @@ bool LoadGameTables(Game& g, std::string* error, const std::string& path) {
             t->YardageChart[column][roll] = *yards;
         }
     }
-    for (int formation = 1; formation <= 4; ++formation) {
-        for (int play = 1; play <= 8; ++play) {
-            for (int slot = 1; slot <= 12; ++slot) {
-                const auto percent = in.nextSingle();
-                if (!percent) return fail();
-                t->RunDefenderChart[play][slot][formation] = *percent;
+    // Defender charts: alignment, then play, then slot.
+    auto readDefenderChart = [&in](auto& chart, int plays) {
+        for (int formation = 1; formation <= 4; ++formation) {
+            for (int play = 1; play <= plays; ++play) {
+                for (int slot = 1; slot <= 12; ++slot) {
+                    const auto percent = in.nextSingle();
+                    if (!percent) return false;
+                    chart[play][slot][formation] = *percent;
+                }
             }
         }
-    }
-    for (int formation = 1; formation <= 4; ++formation) {
-        for (int play = 1; play <= 13; ++play) {
-            for (int slot = 1; slot <= 12; ++slot) {
-                const auto percent = in.nextSingle();
-                if (!percent) return fail();
-                t->PassDefenderChart[play][slot][formation] = *percent;
-            }
-        }
-    }
+        return true;
+    };
+    if (!readDefenderChart(t->RunDefenderChart, 8)) return fail();
+    if (!readDefenderChart(t->PassDefenderChart, 13)) return fail();
     // Nothing reads the reserved values; any item will do.
     for (int i = 1; i <= 23; ++i) {
         const auto item = in.nextText();

@@ -1,5 +1,7 @@
 #include "common/league_file.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,31 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Fixture(const std::string& name) {
-    return std::string(VUD_FIXTURES) + "/common/" + name;
+    return FixturePath("common", name);
 }
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-int CountLines(const std::string& text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
-struct TempDir {
-    fs::path dir;
-    explicit TempDir(const std::string& name) : dir(fs::temp_directory_path() / name) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~TempDir() { fs::remove_all(dir); }
-    std::string file(const std::string& name, const std::string& content) const {
-        const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-};
 
 // A league file of n teams and no divisions, as lines.
 std::string FlatLeague(int teams, int rowsWritten) {

@@ -1,6 +1,8 @@
 #include "common/team_file.h"
 #include "common/text_file.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,31 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Fixture(const std::string& name) {
-    return std::string(VUD_FIXTURES) + "/common/" + name;
+    return FixturePath("common", name);
 }
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-int CountLines(const std::string& text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
-struct TempDir {
-    fs::path dir;
-    explicit TempDir(const std::string& name) : dir(fs::temp_directory_path() / name) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~TempDir() { fs::remove_all(dir); }
-    std::string file(const std::string& name, const std::string& content) const {
-        const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-};
 
 } // namespace
 

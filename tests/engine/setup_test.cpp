@@ -4,6 +4,8 @@
 #include "game/engine/recording_window.h"
 #include "game/engine/setup.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,27 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Fixture(const std::string& name) {
-    return std::string(VUD_FIXTURES) + "/common/" + name;
+    return FixturePath("common", name);
 }
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-struct TempDir {
-    fs::path dir;
-    explicit TempDir(const std::string& name) : dir(fs::temp_directory_path() / name) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~TempDir() { fs::remove_all(dir); }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    std::string file(const std::string& name, const std::string& content) const {
-        std::ofstream(path(name), std::ios::binary) << content;
-        return path(name);
-    }
-};
 
 // A Game.dat whose every value tells where it belongs: yards 100 x column + roll, defender
 // percentages 1000 x formation + 10 x play + slot (pass plays 500 on), labels "U<unit>F<f>S<s>".
