@@ -2,15 +2,45 @@
 // The kicking game: kickoffs, punts, returns, singles, converts and field goals.
 
 struct Game;
+struct GameTeam;
 
-void Kickoff(Game& g);
+// Kickoffs and kickoff returns. The side in possession kicks.
 void KickoffByComputer(Game& g);
+void Kickoff(Game& g);
 void OnsideKick(Game& g);
-void Punt(Game& g);
+void ComputeKickoffDistance(Game& g);
+void AnnounceKickoff(Game& g);
+void RecordKickoffStats(Game& g);
+void KickoffThroughEndZoneSingle(Game& g);
+void ReturnKickoff(Game& g);
+
+// Punts and the returns of punts and missed field goals.
 void PuntByComputer(Game& g);
+void Punt(Game& g);
+void ComputePuntDistance(Game& g);
+void AnnouncePunt(Game& g);
+void RecordPuntStats(Game& g);
 void ReturnPunt(Game& g);
+void AngledPuntNoReturn(Game& g);
+
+// Singles on punts and missed field goals. The receiving side is in possession.
+void PuntThroughEndZoneSingle(Game& g);
+void DecideConcedeSingle(Game& g);
+void AskConcedeOrReturn(Game& g);
 void ConcedeSingle(Game& g);
+
+// Converts. The scoring side is in possession.
+void ConvertByComputer(Game& g);
 void KickConvert(Game& g);
 void TwoPointConvert(Game& g);
-void ConvertByComputer(Game& g);
+// Roster row of the side's convert kicker: the named specialist, else the field-goal kicker.
+int ConvertKickerRow(const GameTeam& team);
+
+// Field goals.
 void FieldGoal(Game& g);
+void DrawFieldGoalSuccess(Game& g);
+void RecordFieldGoalStats(Game& g);
+void ComputeMissedFieldGoalFlight(Game& g);
+void RecordMissedFieldGoal(Game& g);
+void AskAfterFieldGoal(Game& g);
+void ComputerChoiceAfterFieldGoal(Game& g);

@@ -1,0 +1,106 @@
+// Converts after a touchdown: kicked or two-point, and the kickoff set up after the try.
+
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/kicking.h"
+#include "game/engine/messages.h"
+#include "game/engine/special_teams.h"
+#include "game/engine/window_ops.h"
+
+namespace {
+
+constexpr int ConvertKickerOffset = 100; // the lineup stores the convert kicker's row + 100
+
+// After either kind of try: the ball on the scoring side's kickoff line, the end-of-period
+// check of the touchdown play, then the kickoff set up.
+void AfterTry(Game& g) {
+    GameState& s = g.state;
+    g.result.TouchdownFlag = 0;
+    s.BallPosition = KickoffSpot(g, s.Possession);
+    RefreshScoreboard(g);
+    if (HandleEndOfPeriod(g)) {
+        // The end of the half or the game comes first: no kickoff is left to be chained to it.
+        s.KickoffPending = 0;
+        return;
+    }
+    s.Down = 1;
+    s.YardsToGo = 10;
+    ComputeYardsToGoal(g);
+    if (g.IsComputerSide(s.Possession)) {
+        HideDefensePanel(g);
+        ShowOptionsFrame(g);
+        ShowOkOnly(g);
+        ShowOnly(g, std::string(CRLF) + "Click on the OK button below to continue");
+        g.screen.PendingChoice = PendingChoice::ComputerKickoffAfterConvert;
+        return;
+    }
+    ShowOnly(g, std::string(CRLF) + "Lined up to kickoff." + CRLF +
+                    "Make your choice below and click on the OK button.");
+    ShowOptionsFrame(g);
+    DisablePlayButtons(g);
+    PostChoice(g, PendingChoice::KickoffChoice, "Kickoff", "Onside KO");
+}
+
+} // namespace
+
+void ConvertByComputer(Game& g) {
+    const GameState& s = g.state;
+    const int own = s.Score[s.Possession];
+    const int other = s.Score[OtherSide(s.Possession)];
+    // Two points to tie in the last minute; a kick otherwise.
+    if (own + 2 == other && s.Quarter == 4 && s.QuarterSeconds > 840)
+        TwoPointConvert(g);
+    else
+        KickConvert(g);
+}
+
+int ConvertKickerRow(const GameTeam& team) {
+    const int entry = SpecialistRow(team, Specialist::ConvertKicker);
+    // Any entry that names no roster row, exactly 100 included, means the field-goal kicker.
+    if (entry > ConvertKickerOffset && entry <= ConvertKickerOffset + MaxPlayers)
+        return entry - ConvertKickerOffset;
+    return SpecialistRow(team, Specialist::FieldGoalKicker);
+}
+
+void KickConvert(Game& g) {
+    GameState& s = g.state;
+    const int scoring = s.Possession;
+    GameTeam& team = g.team[scoring];
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Convert;
+    if (g.IsComputerSide(scoring)) s.KickoffPending = 1;
+    g.kick.Kicker = ConvertKickerRow(team);
+    const float r = g.rng.R();
+    g.result.ChartRoll = r;
+    g.result.ChartColumn = RosterPlayer(team, g.kick.Kicker).num(PF::ConvertRate);
+    std::string message;
+    AddStat(team, g.kick.Kicker, SC::ConvertAttempts);
+    if (g.result.ChartColumn > r) {
+        message = "Convert is good!";
+        AddStat(team, g.kick.Kicker, SC::ConvertsGood);
+        s.Score[scoring] += 1;
+        RefreshScoreboard(g);
+        LogScore(g, ScoringType::Convert, scoring, "", LastName(team, g.kick.Kicker));
+    } else {
+        message = "Convert missed!";
+    }
+    Announce(g, message);
+    AfterTry(g);
+}
+
+void TwoPointConvert(Game& g) {
+    GameState& s = g.state;
+    const int scoring = s.Possession;
+    std::string message;
+    if (g.rng.R() <= 0.5f) {
+        message = "Two point convert is good!";
+        LogScore(g, ScoringType::TwoPointConvert, scoring, "", "");
+        s.Score[scoring] += 2;
+        RefreshScoreboard(g);
+    } else {
+        message = "Two point convert is not good!";
+    }
+    Announce(g, message);
+    if (g.IsComputerSide(scoring)) s.KickoffPending = 1;
+    AfterTry(g);
+}

@@ -1,0 +1,232 @@
+// Kickoffs, onside kicks and kickoff returns.
+
+#include "common/numbers.h"
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/kicking.h"
+#include "game/engine/messages.h"
+#include "game/engine/special_teams.h"
+#include "game/engine/window_ops.h"
+
+namespace {
+
+bool ScoresDiffer(const Game& g) {
+    return g.state.Score[TeamSide::Visitors] != g.state.Score[TeamSide::Home];
+}
+
+// A kickoff left pending by the last play must not be kicked once the half or the game has
+// ended: the end of the period comes first. The second-half kickoff itself is kicked by
+// SecondHalfKicker, so only a kick by the other side at half time is refused.
+bool PeriodEndedBeforeKickoff(Game& g) {
+    const GameState& s = g.state;
+    if (s.GameOverState == GameOverState::GameOver) return true; // already announced
+    if (s.Quarter == 5 && s.QuarterSeconds == 0 && ScoresDiffer(g)) {
+        EndGame(g);
+        return true;
+    }
+    return s.HalfOver == 1 && s.Quarter == 3 && s.QuarterSeconds == 0 &&
+           s.Possession != s.SecondHalfKicker;
+}
+
+// The receiving side's first and 10 at its own 35 after a kickoff single.
+void RestartAtOwn35(Game& g) {
+    GameState& s = g.state;
+    s.BallPosition = OwnYardLineSpot(s.Possession, 35);
+    s.Down = 1;
+    s.YardsToGo = 10;
+    ComputeYardsToGoal(g);
+}
+
+// The kicking side scores a single on a kickoff: credited to its kickoff kicker.
+void ScoreKickoffSingle(Game& g, int kickingSide) {
+    g.state.Score[kickingSide] += 1;
+    AddStat(g.team[kickingSide], g.kick.Kicker, SC::KickoffSingles);
+    LogScore(g, ScoringType::KickoffSingle, kickingSide, "",
+             LastName(g.team[kickingSide], g.kick.Kicker));
+}
+
+} // namespace
+
+void KickoffByComputer(Game& g) {
+    GameState& s = g.state;
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Kickoff;
+    g.result.TouchdownFlag = 0;
+    bool onside = false;
+    if (g.IsComputerSide(s.Possession)) {
+        // Trailing by a converted touchdown or less in the last minute: try to keep the ball.
+        const int own = s.Score[s.Possession];
+        const int other = s.Score[OtherSide(s.Possession)];
+        onside = s.Quarter == 4 && s.QuarterSeconds > 840 && own < other && own + 8 >= other;
+    }
+    if (onside)
+        OnsideKick(g);
+    else
+        Kickoff(g);
+}
+
+void Kickoff(Game& g) {
+    GameState& s = g.state;
+    if (PeriodEndedBeforeKickoff(g)) return;
+    BeginSnap(g);
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Kickoff;
+    HideOptions(g);
+    const int kicking = s.Possession;
+    s.BallPosition = KickoffSpot(g, kicking);
+    RefreshScoreboard(g);
+    RunGameClock(g);
+    g.screen.DisplayText.clear();
+    ShowPlayResult(g);
+    s.KickoffPending = 0;
+
+    ComputeKickoffDistance(g);
+    AnnounceKickoff(g);
+    RecordKickoffStats(g);
+
+    if (s.BallPosition < -Field::EndZoneDepth ||
+        s.BallPosition > Field::HomeGoalLine + Field::EndZoneDepth) {
+        KickoffThroughEndZoneSingle(g);
+        HandleEndOfPeriod(g);
+        return;
+    }
+    ChangePossession(g);
+    ReturnKickoff(g);
+}
+
+void ComputeKickoffDistance(Game& g) {
+    const GameTeam& kicking = g.team[g.state.Possession];
+    g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
+    g.kick.Kicker = SpecialistRow(kicking, Specialist::KickoffKicker);
+    int gain = KickChartYards(g, kicking, g.kick.Kicker, PF::KickoffColumn);
+    // A boomer: 11 to 35 yards more, one kick in a hundred.
+    if (g.rng.R() > 0.99f) gain += 10 + g.rng.Roll(25);
+    // An empty kicker's place kicks no yards at all.
+    g.result.Gain = g.kick.Kicker == 0 ? 0 : gain;
+}
+
+void AnnounceKickoff(Game& g) {
+    MoveBallFor(g, g.state.Possession, g.result.Gain);
+    AnnounceNoBreak(g, "KO is " + std::to_string(g.result.Gain) + " yards...");
+}
+
+void RecordKickoffStats(Game& g) {
+    GameTeam& kicking = g.team[g.state.Possession];
+    g.kick.Kicker = SpecialistRow(kicking, Specialist::KickoffKicker);
+    AddStat(kicking, g.kick.Kicker, SC::Kickoffs);
+    AddStat(kicking, g.kick.Kicker, SC::KickoffYards, g.result.Gain);
+    RaiseLongest(kicking, g.kick.Kicker, SC::KickoffLong, g.result.Gain);
+}
+
+void KickoffThroughEndZoneSingle(Game& g) {
+    const int kicking = g.state.Possession;
+    ScoreKickoffSingle(g, kicking);
+    Announce(g, "Ball went through the endzone for a single point - what a boomer!");
+    RefreshScoreboard(g);
+    ChangePossession(g);
+    RestartAtOwn35(g);
+    ApplyPanelRule(g);
+}
+
+void ReturnKickoff(Game& g) {
+    GameState& s = g.state;
+    const int receiving = s.Possession;
+    const int kicking = OtherSide(receiving);
+    GameTeam& returners = g.team[receiving];
+    std::string message =
+        std::string(CRLF) + "Fielded at the " + std::to_string(YardLine(s.BallPosition));
+    g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
+
+    // Either kickoff returner, weighted by his kickoff returns (at least 12).
+    const int first = SpecialistRow(returners, Specialist::KickoffReturner1);
+    const int second = SpecialistRow(returners, Specialist::KickoffReturner2);
+    const float w1 = std::max(RosterPlayer(returners, first).num(PF::KickoffReturns), 12.0f);
+    const float w2 = std::max(RosterPlayer(returners, second).num(PF::KickoffReturns), 12.0f);
+    const int p = NearestEven(g.rng.R() * (w1 + w2) + 0.5f);
+    const int returner = static_cast<float>(p) <= w1 ? first : second;
+    g.call.SelectedPlayer = returner;
+
+    const float longest = RosterPlayer(returners, returner).num(PF::KickoffReturnLong);
+    int gain = KickChartYards(g, returners, returner, PF::KickoffReturnColumn);
+    if (static_cast<float>(gain) > longest) gain = NearestEven(longest);
+    if (g.rng.R() > 0.98f) gain = NearestEven(longest);
+    g.result.Gain = returner == 0 ? 0 : gain;
+    AnnounceNoBreak(g, message + "...return of " + std::to_string(g.result.Gain));
+
+    MoveBallFor(g, receiving, g.result.Gain);
+    AddStat(returners, returner, SC::KickoffReturns);
+    AddStat(returners, returner, SC::KickoffReturnYards, g.result.Gain);
+    RaiseLongest(returners, returner, SC::KickoffReturnLong, g.result.Gain);
+
+    const bool visitors = receiving == TeamSide::Visitors;
+    const bool inOwnEndZone = visitors ? s.BallPosition < 0 : s.BallPosition > Field::HomeGoalLine;
+    const bool touchdown = visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < 0;
+
+    if (inOwnEndZone) {
+        Announce(g, "Tackled in the endzone for a single point");
+        ScoreKickoffSingle(g, kicking);
+        RefreshScoreboard(g);
+        RestartAtOwn35(g);
+        ApplyPanelRule(g);
+        HandleEndOfPeriod(g);
+        return;
+    }
+    if (touchdown) {
+        Announce(g, std::string(CRLF) + "Touchdown!!");
+        s.Score[receiving] += 6;
+        AddStat(returners, returner, SC::KickoffReturnTouchdowns);
+        LogScore(g, ScoringType::KickoffReturnTouchdown, receiving, std::to_string(g.result.Gain),
+                 LastName(returners, returner));
+        RefreshScoreboard(g);
+        g.result.TouchdownFlag = 1;
+        g.call.PlayCode = 0;
+        g.call.KickType = KickType::Convert;
+        // The convert makes the end-of-period check.
+        if (g.IsComputerSide(receiving))
+            ConvertByComputer(g);
+        else
+            OfferConvertChoice(g);
+        return;
+    }
+
+    // Tackled in the field of play; a ball on a goal line goes to the 1.
+    if (s.BallPosition == 0) s.BallPosition = 1;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::HomeGoalLine - 1;
+    AnnounceNoBreak(g, " to the " + std::to_string(YardLine(s.BallPosition)));
+    const int tackler = PickKickoffTackler(g, kicking);
+    Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
+    AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles);
+    RefreshScoreboard(g);
+    ComputeYardsToGoal(g);
+    s.Down = 1;
+    SetFirstDownDistance(g);
+    if (g.options.SteppedMode == 1) g.window->Pause("Click on Ok to Continue");
+    ApplyPanelRule(g);
+    HandleEndOfPeriod(g);
+}
+
+void OnsideKick(Game& g) {
+    GameState& s = g.state;
+    if (PeriodEndedBeforeKickoff(g)) return;
+    BeginSnap(g);
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Kickoff;
+    HideOptions(g);
+    const int kicking = s.Possession;
+    s.BallPosition = KickoffSpot(g, kicking);
+    const bool kept = g.rng.R() <= 0.1f;
+    std::string message = kept ? "Onside Kick Good!" : "Onside Kick failed!";
+    MoveBallFor(g, kicking, 10 + g.rng.Roll(3));
+    message += "  Ball recovered at the " + std::to_string(YardLine(s.BallPosition));
+    if (!kept) ChangePossession(g);
+    AnnounceNoBreak(g, message);
+    s.YardsToGo = 10;
+    s.Down = 1;
+    ComputeYardsToGoal(g);
+    // The onside kick is the kickoff that was pending; the next snap must not kick again.
+    s.KickoffPending = 0;
+    RunGameClock(g);
+    RefreshScoreboard(g);
+    ApplyPanelRule(g);
+    HandleEndOfPeriod(g);
+}

@@ -1,0 +1,270 @@
+// Punts, punt returns and the returns of missed field goals.
+
+#include "common/numbers.h"
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/kicking.h"
+#include "game/engine/messages.h"
+#include "game/engine/penalties.h"
+#include "game/engine/special_teams.h"
+#include "game/engine/window_ops.h"
+
+#include <algorithm>
+
+namespace {
+
+bool BeyondEndZone(int spot) {
+    return spot < -Field::EndZoneDepth || spot > Field::HomeGoalLine + Field::EndZoneDepth;
+}
+
+bool InEndZone(int spot) {
+    return spot < 0 || spot > Field::HomeGoalLine;
+}
+
+// The returner is tackled in his own end zone: a single for the kicking side, credited to its
+// punter or, on a missed field goal, to its field-goal kicker.
+void ReturnEndsInSingle(Game& g, int receiving) {
+    GameState& s = g.state;
+    const int kicking = OtherSide(receiving);
+    const bool missedFieldGoal = g.call.KickType == KickType::FieldGoal;
+    GameTeam& kickers = g.team[kicking];
+    s.Score[kicking] += 1;
+    const int kicker =
+        SpecialistRow(kickers, missedFieldGoal ? Specialist::FieldGoalKicker : Specialist::Punter);
+    AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles);
+    Announce(g, std::string(receiving == TeamSide::Home ? " " : "") +
+                    "Tackled in the Endzone for a single point");
+    if (missedFieldGoal)
+        LogScore(g, ScoringType::MissedFieldGoalSingle, kicking,
+                 std::to_string(g.kick.MissedFieldGoalLength), LastName(kickers, kicker));
+    else
+        LogScore(g, ScoringType::PuntSingle, kicking, "", LastName(kickers, kicker));
+
+    s.BallPosition =
+        missedFieldGoal ? MissedFieldGoalRestartSpot(g, receiving) : OwnYardLineSpot(receiving, 25);
+    s.Down = 1;
+    s.YardsToGo = 10;
+    ComputeYardsToGoal(g);
+    RefreshScoreboard(g);
+    ApplyPanelRule(g, receiving == TeamSide::Home, true);
+    HandleEndOfPeriod(g);
+}
+
+void ReturnEndsInTouchdown(Game& g, int receiving, int returner) {
+    GameState& s = g.state;
+    const bool missedFieldGoal = g.call.KickType == KickType::FieldGoal;
+    GameTeam& returners = g.team[receiving];
+    Announce(g, "Touchdown!!");
+    s.Score[receiving] += 6;
+    AddStat(returners, returner,
+            missedFieldGoal ? SC::MissedFieldGoalReturnTouchdowns : SC::PuntReturnTouchdowns);
+    LogScore(g, ScoringType::PuntReturnTouchdown, receiving, std::to_string(g.result.Gain),
+             LastName(returners, returner));
+    RefreshScoreboard(g);
+    g.result.TouchdownFlag = 1;
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Convert;
+    // The convert makes the end-of-period check.
+    if (g.IsComputerSide(s.Possession))
+        ConvertByComputer(g);
+    else
+        OfferConvertChoice(g);
+}
+
+} // namespace
+
+void PuntByComputer(Game& g) {
+    g.result.TouchdownFlag = 0;
+    g.call.AngledPunt = 0;
+    if (!g.IsComputerSide(g.state.Possession)) return;
+    // Both draws are always made: nine punts in ten are angled from 45 yards out or closer,
+    // about one in three from farther out.
+    const int toGoal = g.state.YardsToGoal;
+    const float x = g.rng.R();
+    if (x > 0.1f && toGoal <= 45) g.call.AngledPunt = 1;
+    const float y = g.rng.R();
+    if (y > 0.65f && toGoal >= 46) g.call.AngledPunt = 1;
+    Punt(g);
+}
+
+void Punt(Game& g) {
+    GameState& s = g.state;
+    if (s.Quarter == 5 && s.QuarterSeconds == 0 &&
+        s.Score[TeamSide::Visitors] != s.Score[TeamSide::Home]) {
+        EndGame(g);
+        return;
+    }
+    BeginSnap(g);
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Punt;
+    g.kick.SingleSource = SingleSource::Punt;
+    RunGameClock(g);
+    HideOptions(g);
+    g.snap.Possession = s.Possession;
+    g.snap.BallPosition = s.BallPosition;
+    g.kick.ReceivingTeam = OtherSide(s.Possession);
+
+    ComputePuntDistance(g);
+    AnnouncePunt(g);
+    RecordPuntStats(g);
+    ChangePossession(g);
+
+    if (BeyondEndZone(s.BallPosition)) {
+        PuntThroughEndZoneSingle(g);
+        HandleEndOfPeriod(g);
+        return;
+    }
+    if (!InEndZone(s.BallPosition)) {
+        ReturnPunt(g);
+        return;
+    }
+    // Down in the receiving side's end zone: concede the single or bring it out.
+    if (!g.IsComputerSide(s.Possession)) {
+        AskConcedeOrReturn(g);
+        return;
+    }
+    DecideConcedeSingle(g);
+    if (g.kick.ConcedeSingle == 1)
+        ConcedeSingle(g);
+    else
+        ReturnPunt(g);
+}
+
+void ComputePuntDistance(Game& g) {
+    const GameTeam& punting = g.team[g.state.Possession];
+    const int punter = SpecialistRow(punting, Specialist::Punter);
+    g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
+    int gain = KickChartYards(g, punting, punter, PF::PuntColumn);
+    if (g.call.AngledPunt == 1)
+        gain -= g.rng.Roll(8);
+    else
+        gain += g.rng.Roll(4);
+    const float r = g.rng.R();
+    if (r < 0.03f) gain -= g.rng.Roll(10); // a shank
+    if (r > 0.97f) gain += g.rng.Roll(10);
+    // An empty punter's place kicks no yards at all.
+    g.result.Gain = punter == 0 ? 0 : gain;
+}
+
+void AnnouncePunt(Game& g) {
+    GameState& s = g.state;
+    const GameTeam& punting = g.team[s.Possession];
+    const int punter = SpecialistRow(punting, Specialist::Punter);
+    AnnounceNoBreak(g,
+                    std::to_string(g.result.Gain) + " yard punt by " + FullName(punting, punter));
+    MoveBallFor(g, s.Possession, g.result.Gain);
+    if (InEndZone(s.BallPosition)) {
+        const int depth =
+            s.BallPosition < 0 ? -s.BallPosition : s.BallPosition - Field::HomeGoalLine;
+        AnnounceNoBreak(g, "... Ball comes down " + std::to_string(depth) +
+                               " yds deep in the endzone. ");
+    }
+    g.kick.PuntLanding = s.BallPosition;
+    RefreshScoreboard(g);
+}
+
+void RecordPuntStats(Game& g) {
+    GameTeam& punting = g.team[g.state.Possession];
+    const int punter = SpecialistRow(punting, Specialist::Punter);
+    AddStat(punting, punter, SC::Punts);
+    AddStat(punting, punter, SC::PuntYards, g.result.Gain);
+    RaiseLongest(punting, punter, SC::PuntLong, g.result.Gain);
+}
+
+void ReturnPunt(Game& g) {
+    GameState& s = g.state;
+    if (g.call.AngledPunt == 1) {
+        AngledPuntNoReturn(g);
+        return;
+    }
+    const int receiving = g.kick.ReceivingTeam;
+    const int kicking = OtherSide(receiving);
+    const bool missedFieldGoal = g.call.KickType == KickType::FieldGoal;
+    GameTeam& returners = g.team[receiving];
+    g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
+
+    // Either punt returner, weighted by his punt returns (at least 18).
+    const int first = SpecialistRow(returners, Specialist::PuntReturner1);
+    const int second = SpecialistRow(returners, Specialist::PuntReturner2);
+    const float w1 = std::max(RosterPlayer(returners, first).num(PF::PuntReturns), 18.0f);
+    const float w2 = std::max(RosterPlayer(returners, second).num(PF::PuntReturns), 18.0f);
+    const int p = NearestEven(g.rng.R() * (w1 + w2) + 0.5f);
+    const int returner = static_cast<float>(p) <= w1 ? first : second;
+    g.call.SelectedPlayer = returner;
+    Announce(g, "Fielded by " + FullName(returners, returner));
+
+    const float longest = RosterPlayer(returners, returner).num(PF::PuntReturnLong);
+    int gain = KickChartYards(g, returners, returner, PF::PuntReturnColumn);
+    // A missed field goal is fielded with room to run: 5 or 6 yards more.
+    if (missedFieldGoal) gain = NearestEven(static_cast<float>(gain) + 5.0f + g.rng.R());
+    if (static_cast<float>(gain) > longest) gain = NearestEven(longest);
+    if (g.rng.R() > 0.98f) gain = NearestEven(longest);
+    g.result.Gain = returner == 0 ? 0 : gain;
+    AnnounceNoBreak(g, " for a return of " + std::to_string(g.result.Gain));
+
+    if (missedFieldGoal) {
+        AddStat(returners, returner, SC::MissedFieldGoalReturns);
+        AddStat(returners, returner, SC::MissedFieldGoalReturnYards, g.result.Gain);
+        RaiseLongest(returners, returner, SC::MissedFieldGoalReturnLong, g.result.Gain);
+    } else {
+        AddStat(returners, returner, SC::PuntReturns);
+        AddStat(returners, returner, SC::PuntReturnYards, g.result.Gain);
+        RaiseLongest(returners, returner, SC::PuntReturnLong, g.result.Gain);
+    }
+
+    // The tackle is told before the ball moves, also when the return then scores.
+    const int tackler = PickPuntTackler(g, kicking);
+    if (g.rng.R() < 0.7f) {
+        Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
+        AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles);
+    } else {
+        Announce(g, "He is forced out of bounds by " + FullName(g.team[kicking], tackler));
+    }
+    MoveBallFor(g, receiving, g.result.Gain);
+
+    const bool visitors = receiving == TeamSide::Visitors;
+    const bool inOwnEndZone = visitors ? s.BallPosition < 0 : s.BallPosition > Field::HomeGoalLine;
+    const bool touchdown = visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < 0;
+    if (inOwnEndZone) {
+        ReturnEndsInSingle(g, receiving);
+        return;
+    }
+    if (touchdown) {
+        ReturnEndsInTouchdown(g, receiving, returner);
+        return;
+    }
+    if (s.BallPosition == 0) s.BallPosition = 1;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::HomeGoalLine - 1;
+    ShowPlayResult(g);
+    s.Down = 1;
+    ComputeYardsToGoal(g);
+    SetFirstDownDistance(g);
+    RefreshScoreboard(g);
+    ApplyPanelRule(g, true, true);
+    CheckReturnPenalty(g);
+    HandleEndOfPeriod(g);
+}
+
+void AngledPuntNoReturn(Game& g) {
+    GameState& s = g.state;
+    AnnounceNoBreak(g, "  No return.");
+    if (InEndZone(s.BallPosition)) {
+        // Downed in the end zone: a single for the punting side.
+        const int punting = OtherSide(s.Possession);
+        const int punter = SpecialistRow(g.team[punting], Specialist::Punter);
+        AnnounceNoBreak(g, "...single point");
+        s.Score[punting] += 1;
+        AddStat(g.team[punting], punter, SC::PuntSingles);
+        LogScore(g, ScoringType::PuntSingle, punting, "", LastName(g.team[punting], punter));
+        s.BallPosition = OwnYardLineSpot(s.Possession, 25);
+        ComputeYardsToGoal(g);
+        RefreshScoreboard(g);
+    }
+    if (s.BallPosition == 0) s.BallPosition = 1;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::HomeGoalLine - 1;
+    // The ball may have moved off a goal line: measure again from where it now lies.
+    ComputeYardsToGoal(g);
+    RefreshScoreboard(g);
+    g.call.AngledPunt = 0;
+    if (!HandleEndOfPeriod(g)) ApplyPanelRule(g, false, true);
+}

@@ -1,0 +1,74 @@
+// Singles on punts and missed field goals, and the choice to concede one or bring the kick out.
+
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/kicking.h"
+#include "game/engine/messages.h"
+#include "game/engine/special_teams.h"
+#include "game/engine/window_ops.h"
+
+void PuntThroughEndZoneSingle(Game& g) {
+    GameState& s = g.state;
+    const int punting = OtherSide(s.Possession);
+    GameTeam& kickers = g.team[punting];
+    const int punter = SpecialistRow(kickers, Specialist::Punter);
+    Announce(g, "Kicked through the endzone for a single point");
+    s.Score[punting] += 1;
+    AddStat(kickers, punter, SC::PuntSingles);
+    LogScore(g, ScoringType::PuntSingle, punting, "", LastName(kickers, punter));
+    s.Down = 1;
+    s.YardsToGo = 10;
+    s.BallPosition = OwnYardLineSpot(s.Possession, 25);
+    ComputeYardsToGoal(g);
+    RefreshScoreboard(g);
+    g.call.AngledPunt = 0;
+    ApplyPanelRule(g, false, true);
+}
+
+void DecideConcedeSingle(Game& g) {
+    const GameState& s = g.state;
+    const int depth = s.BallPosition < 0 ? -s.BallPosition : s.BallPosition - Field::HomeGoalLine;
+    const bool levelLate = s.Quarter == 4 && s.QuarterSeconds > 450 &&
+                           s.Score[TeamSide::Visitors] == s.Score[TeamSide::Home];
+    // A single gives the game away late in a tie; otherwise only a shallow kick is run out.
+    g.kick.ConcedeSingle = !levelLate && depth > 5 ? 1 : 0;
+}
+
+void AskConcedeOrReturn(Game& g) {
+    AnnounceNoBreak(g, "  Return punt or concede single point?");
+    HideDefensePanel(g);
+    HideOffensePanel(g);
+    DisablePlayButtons(g);
+    ShowOptionsFrame(g);
+    PostChoice(g, PendingChoice::ConcedeOrReturn, "Concede", "Return");
+}
+
+void ConcedeSingle(Game& g) {
+    GameState& s = g.state;
+    const int receiving = s.Possession;
+    const int kicking = OtherSide(receiving);
+    GameTeam& kickers = g.team[kicking];
+    const bool missedFieldGoal = g.kick.SingleSource == SingleSource::MissedFieldGoal;
+    const int kicker =
+        SpecialistRow(kickers, missedFieldGoal ? Specialist::FieldGoalKicker : Specialist::Punter);
+    if (missedFieldGoal)
+        LogScore(g, ScoringType::MissedFieldGoalSingle, kicking,
+                 std::to_string(g.kick.MissedFieldGoalLength), LastName(kickers, kicker));
+    else
+        LogScore(g, ScoringType::PuntSingle, kicking, "", LastName(kickers, kicker));
+    AnnounceNoBreak(g, " Single Point Conceded.");
+    s.Score[kicking] += 1;
+    RefreshScoreboard(g);
+    AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles);
+
+    s.BallPosition =
+        missedFieldGoal ? MissedFieldGoalRestartSpot(g, receiving) : OwnYardLineSpot(receiving, 25);
+    s.Down = 1;
+    s.YardsToGo = 10;
+    ComputeYardsToGoal(g);
+    RefreshScoreboard(g);
+    g.call.AngledPunt = 0;
+    if (HandleEndOfPeriod(g)) return;
+    ApplyPanelRule(g);
+    RefreshScoreboard(g);
+}

@@ -1,0 +1,136 @@
+#include "game/engine/special_teams.h"
+
+#include "common/numbers.h"
+#include "game/engine/game.h"
+#include "game/engine/window_ops.h"
+
+#include <algorithm>
+
+int SpecialTeamsRow(const GameTeam& team, int formation, int slot) {
+    return team.Lineup.at(slot, formation, Unit::SpecialTeams);
+}
+
+int SpecialistRow(const GameTeam& team, int slot) {
+    return SpecialTeamsRow(team, SpecialFormation::Specialists, slot);
+}
+
+const PlayerRecord& RosterPlayer(const GameTeam& team, int row) {
+    return team.Players.at(row);
+}
+
+std::string FullName(const GameTeam& team, int row) {
+    const PlayerRecord& p = RosterPlayer(team, row);
+    return p.text(PT::FirstName) + " " + p.text(PT::LastName);
+}
+
+const std::string& LastName(const GameTeam& team, int row) {
+    return RosterPlayer(team, row).text(PT::LastName);
+}
+
+int YardLine(int spot) {
+    return spot < Field::Midfield ? spot : Field::HomeGoalLine - spot;
+}
+
+int OwnYardLineSpot(int side, int yards) {
+    return side == TeamSide::Visitors ? yards : Field::HomeGoalLine - yards;
+}
+
+int KickoffSpot(const Game& g, int side) {
+    return OwnYardLineSpot(side, g.options.KickoffYardLine);
+}
+
+int MissedFieldGoalRestartSpot(const Game& g, int receivingSide) {
+    const int tried = g.snap.BallPosition;
+    const int own35 = OwnYardLineSpot(receivingSide, 35);
+    return receivingSide == TeamSide::Visitors ? std::max(tried, own35) : std::min(tried, own35);
+}
+
+void MoveBallFor(Game& g, int side, int yards) {
+    g.state.BallPosition += side == TeamSide::Visitors ? yards : -yards;
+}
+
+int KickChartYards(Game& g, const GameTeam& team, int row, int columnField) {
+    g.result.ChartColumn = RosterPlayer(team, row).num(columnField);
+    const int column = std::clamp(NearestEven(g.result.ChartColumn), 1, ChartColumns);
+    const int roll = std::clamp(NearestEven(g.result.ChartRoll), 1, 10);
+    if (row == 0) return 0;
+    return g.tables.Yards(column, roll);
+}
+
+void AddStat(GameTeam& team, int row, int column, int amount) {
+    if (row == 0) return;
+    team.GameStats.at(row).at(column) += amount;
+}
+
+void RaiseLongest(GameTeam& team, int row, int column, int value) {
+    if (row == 0) return;
+    int& cell = team.GameStats.at(row).at(column);
+    cell = std::max(cell, value);
+}
+
+void LogScore(Game& g, int type, int side, const std::string& yards, const std::string& name) {
+    GameState& s = g.state;
+    if (s.ScoringPlays >= ScoringLogRows) return;
+    ++s.ScoringPlays;
+    s.ScoringLog[s.ScoringPlays] = {"",
+                                    std::to_string(type),
+                                    g.team[side].Name,
+                                    std::to_string(s.Quarter),
+                                    std::to_string(s.QuarterSeconds),
+                                    yards,
+                                    name,
+                                    ""};
+}
+
+namespace {
+
+// A team file holds whole counts, so the draw ends at once in practice; a team of fractional
+// figures would never end it, so after this many draws the heaviest candidate is taken.
+constexpr int MaxTacklerDraws = 100;
+
+float TacklerWeight(const GameTeam& team, int row) {
+    const float figure = RosterPlayer(team, row).num(PF::SpecialTeamsTackles);
+    return figure == 0.0f ? 2.0f : figure;
+}
+
+// Draws a roll and a place again and again until the candidate's weight reaches the roll.
+template <typename DrawSlot>
+int PickTackler(Game& g, int kickingSide, int formation, int rollSides, DrawSlot drawSlot) {
+    const GameTeam& team = g.team[kickingSide];
+    for (int draw = 0; draw < MaxTacklerDraws; ++draw) {
+        const int t = g.rng.Roll(rollSides);
+        const int row = SpecialTeamsRow(team, formation, drawSlot());
+        if (TacklerWeight(team, row) >= static_cast<float>(t)) return row;
+    }
+    int best = SpecialTeamsRow(team, formation, 2);
+    for (int slot = 3; slot <= 12; ++slot) {
+        const int row = SpecialTeamsRow(team, formation, slot);
+        if (TacklerWeight(team, row) > TacklerWeight(team, best)) best = row;
+    }
+    return best;
+}
+
+} // namespace
+
+int PickKickoffTackler(Game& g, int kickingSide) {
+    return PickTackler(g, kickingSide, SpecialFormation::KickoffTeam, 3,
+                       [&g] { return NearestEven(g.rng.R() * 11.0f + 1.5f); });
+}
+
+int PickPuntTackler(Game& g, int kickingSide) {
+    // Nine draws in ten look at the places nearest the ball (2..7).
+    return PickTackler(g, kickingSide, SpecialFormation::PuntFieldGoalTeam, 4, [&g] {
+        const float r = g.rng.R();
+        const float place = g.rng.R();
+        return r > 0.9f ? NearestEven(place * 5.0f + 7.5f) : NearestEven(place * 6.0f + 1.5f);
+    });
+}
+
+void ShowOnly(Game& g, const std::string& text) {
+    g.screen.DisplayText += text;
+    ShowPlayResult(g);
+}
+
+void HideOptions(Game& g) {
+    g.window->HideOptionsFrame();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Pieces shared by the kicking procedures: who stands in a special-teams place, chart lookups
+// of kicks and returns, statistics, scoring-log rows, the special-teams tackler picks and the
+// spots play restarts from.
+
+#include <string>
+
+struct Game;
+struct GameTeam;
+struct PlayerRecord;
+
+namespace Field {
+inline constexpr int HomeGoalLine = 110; // the visitors' goal line is 0
+inline constexpr int EndZoneDepth = 20;
+inline constexpr int Midfield = 55;
+} // namespace Field
+
+// Roster row in a place of the special-teams unit (0 for an empty place).
+int SpecialTeamsRow(const GameTeam& team, int formation, int slot);
+// Roster row of a Specialists place: the kickers and returners.
+int SpecialistRow(const GameTeam& team, int slot);
+const PlayerRecord& RosterPlayer(const GameTeam& team, int row);
+// "First Last" of a roster row.
+std::string FullName(const GameTeam& team, int row);
+const std::string& LastName(const GameTeam& team, int row);
+
+// The yard line of a spot as the messages tell it: negative inside an end zone.
+int YardLine(int spot);
+// The spot of a side's own n-yard line (35 is 35 for the visitors, 75 for the home team).
+int OwnYardLineSpot(int side, int yards);
+// The spot a side kicks off from.
+int KickoffSpot(const Game& g, int side);
+// The spot the receiving side starts from after a missed field goal that it did not return:
+// the spot of the try or its own 35, whichever is farther from its goal line.
+int MissedFieldGoalRestartSpot(const Game& g, int receivingSide);
+// Moves the ball by yards toward the goal line that the side attacks.
+void MoveBallFor(Game& g, int side, int yards);
+
+// A kick or return length from the yardage chart at PlayResult.ChartRoll and the player's
+// chart-column field (kept within the chart). An empty place kicks or returns no yards.
+int KickChartYards(Game& g, const GameTeam& team, int row, int columnField);
+
+// Player statistics of the game; the empty place (row 0) keeps none.
+void AddStat(GameTeam& team, int row, int column, int amount = 1);
+void RaiseLongest(GameTeam& team, int row, int column, int value);
+
+// Adds a score to the scoring log: yards and the last name may be empty. The log holds 35
+// rows; a later score still counts its points but is not logged.
+void LogScore(Game& g, int type, int side, const std::string& yards, const std::string& name);
+
+// The tacklers of a return, from the kicking side's kickoff team or punt and field-goal team.
+int PickKickoffTackler(Game& g, int kickingSide);
+int PickPuntTackler(Game& g, int kickingSide);
+
+// Shows a text in the result label without writing it to the play-by-play log.
+void ShowOnly(Game& g, const std::string& text);
+// Hides the "Choose Option" frame.
+void HideOptions(Game& g);
