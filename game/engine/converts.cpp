@@ -74,13 +74,13 @@ void KickConvert(Game& g) {
     g.result.ChartRoll = r;
     g.result.ChartColumn = RosterPlayer(team, g.kick.Kicker).num(PF::ConvertRate);
     std::string message;
-    AddStat(team, g.kick.Kicker, SC::ConvertAttempts);
+    AddStat(team, g.kick.Kicker, SC::ConvertAttempts, 1);
     if (g.result.ChartColumn > r) {
         message = "Convert is good!";
-        AddStat(team, g.kick.Kicker, SC::ConvertsGood);
+        AddStat(team, g.kick.Kicker, SC::ConvertsGood, 1);
         s.Score[scoring] += 1;
         RefreshScoreboard(g);
-        LogScore(g, ScoringType::Convert, scoring, "", LastName(team, g.kick.Kicker));
+        AddScoringLogRow(g, ScoringType::Convert, scoring, 0, LastName(team, g.kick.Kicker));
     } else {
         message = "Convert missed!";
     }
@@ -94,7 +94,7 @@ void TwoPointConvert(Game& g) {
     std::string message;
     if (g.rng.R() <= 0.5f) {
         message = "Two point convert is good!";
-        LogScore(g, ScoringType::TwoPointConvert, scoring, "", "");
+        AddScoringLogRow(g, ScoringType::TwoPointConvert, scoring, 0, "");
         s.Score[scoring] += 2;
         RefreshScoreboard(g);
     } else {

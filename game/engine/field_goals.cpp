@@ -24,8 +24,8 @@ void FieldGoalIsGood(Game& g) {
     AnnounceNoBreak(g, " Field goal good!");
     s.Score[kicking] += 3;
     RefreshScoreboard(g);
-    LogScore(g, ScoringType::FieldGoal, kicking, std::to_string(g.kick.FieldGoalDistance),
-             LastName(g.team[kicking], FieldGoalKickerRow(g, kicking)));
+    AddScoringLogRow(g, ScoringType::FieldGoal, kicking, g.kick.FieldGoalDistance,
+                     LastName(g.team[kicking], FieldGoalKickerRow(g, kicking)));
     if (HandleEndOfPeriod(g)) return;
     // The side scored upon chooses; the scoring side keeps the ball at the spot until then.
     const int role = g.options.ComputerRole;
@@ -41,10 +41,10 @@ void MissedThroughEndZone(Game& g) {
     const int kicker = FieldGoalKickerRow(g, kicking);
     AnnounceNoBreak(g, " Field goal missed!  Goes through endzone for a single point.");
     s.Score[kicking] += 1;
-    AddStat(g.team[kicking], kicker, SC::FieldGoalSingles);
+    AddStat(g.team[kicking], kicker, SC::FieldGoalSingles, 1);
     RecordMissedFieldGoal(g);
-    LogScore(g, ScoringType::MissedFieldGoalSingle, kicking,
-             std::to_string(g.kick.FieldGoalDistance), LastName(g.team[kicking], kicker));
+    AddScoringLogRow(g, ScoringType::MissedFieldGoalSingle, kicking, g.kick.FieldGoalDistance,
+                     LastName(g.team[kicking], kicker));
     ChangePossession(g);
     s.BallPosition = MissedFieldGoalRestartSpot(g, s.Possession);
     s.Down = 1;
@@ -149,11 +149,11 @@ void DrawFieldGoalSuccess(Game& g) {
 void RecordFieldGoalStats(Game& g) {
     GameTeam& team = g.team[g.state.Possession];
     const int kicker = FieldGoalKickerRow(g, g.state.Possession);
-    AddStat(team, kicker, g.kick.FieldGoalBandColumn);
+    AddStat(team, kicker, g.kick.FieldGoalBandColumn, 1);
     if (g.kick.FieldGoalGood != 1) return;
-    AddStat(team, kicker, g.kick.FieldGoalBandColumn + 1); // the band's makes
+    AddStat(team, kicker, g.kick.FieldGoalBandColumn + 1, 1); // the band's makes
     AddStat(team, kicker, SC::FieldGoalYards, g.kick.FieldGoalDistance);
-    RaiseLongest(team, kicker, SC::FieldGoalLong, g.kick.FieldGoalDistance);
+    AddStat(team, kicker, SC::FieldGoalLong, g.kick.FieldGoalDistance);
 }
 
 void ComputeMissedFieldGoalFlight(Game& g) {
@@ -186,7 +186,7 @@ void RecordMissedFieldGoal(Game& g) {
                                       : g.snap.BallPosition - EndLineHome + 1;
     GameTeam& team = g.team[kicking];
     const int kicker = FieldGoalKickerRow(g, kicking);
-    AddStat(team, kicker, SC::MissedFieldGoals);
+    AddStat(team, kicker, SC::MissedFieldGoals, 1);
     AddStat(team, kicker, SC::MissedFieldGoalYards, k.MissedFieldGoalLength);
 }
 

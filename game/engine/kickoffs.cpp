@@ -40,9 +40,9 @@ void RestartAtOwn35(Game& g) {
 // The kicking side scores a single on a kickoff: credited to its kickoff kicker.
 void ScoreKickoffSingle(Game& g, int kickingSide) {
     g.state.Score[kickingSide] += 1;
-    AddStat(g.team[kickingSide], g.kick.Kicker, SC::KickoffSingles);
-    LogScore(g, ScoringType::KickoffSingle, kickingSide, "",
-             LastName(g.team[kickingSide], g.kick.Kicker));
+    AddStat(g.team[kickingSide], g.kick.Kicker, SC::KickoffSingles, 1);
+    AddScoringLogRow(g, ScoringType::KickoffSingle, kickingSide, 0,
+                     LastName(g.team[kickingSide], g.kick.Kicker));
 }
 
 } // namespace
@@ -113,9 +113,9 @@ void AnnounceKickoff(Game& g) {
 void RecordKickoffStats(Game& g) {
     GameTeam& kicking = g.team[g.state.Possession];
     g.kick.Kicker = SpecialistRow(kicking, Specialist::KickoffKicker);
-    AddStat(kicking, g.kick.Kicker, SC::Kickoffs);
+    AddStat(kicking, g.kick.Kicker, SC::Kickoffs, 1);
     AddStat(kicking, g.kick.Kicker, SC::KickoffYards, g.result.Gain);
-    RaiseLongest(kicking, g.kick.Kicker, SC::KickoffLong, g.result.Gain);
+    AddStat(kicking, g.kick.Kicker, SC::KickoffLong, g.result.Gain);
 }
 
 void KickoffThroughEndZoneSingle(Game& g) {
@@ -154,9 +154,9 @@ void ReturnKickoff(Game& g) {
     AnnounceNoBreak(g, message + "...return of " + std::to_string(g.result.Gain));
 
     MoveBallFor(g, receiving, g.result.Gain);
-    AddStat(returners, returner, SC::KickoffReturns);
+    AddStat(returners, returner, SC::KickoffReturns, 1);
     AddStat(returners, returner, SC::KickoffReturnYards, g.result.Gain);
-    RaiseLongest(returners, returner, SC::KickoffReturnLong, g.result.Gain);
+    AddStat(returners, returner, SC::KickoffReturnLong, g.result.Gain);
 
     const bool visitors = receiving == TeamSide::Visitors;
     const bool inOwnEndZone = visitors ? s.BallPosition < 0 : s.BallPosition > Field::HomeGoalLine;
@@ -174,9 +174,9 @@ void ReturnKickoff(Game& g) {
     if (touchdown) {
         Announce(g, std::string(CRLF) + "Touchdown!!");
         s.Score[receiving] += 6;
-        AddStat(returners, returner, SC::KickoffReturnTouchdowns);
-        LogScore(g, ScoringType::KickoffReturnTouchdown, receiving, std::to_string(g.result.Gain),
-                 LastName(returners, returner));
+        AddStat(returners, returner, SC::KickoffReturnTouchdowns, 1);
+        AddScoringLogRow(g, ScoringType::KickoffReturnTouchdown, receiving, g.result.Gain,
+                         LastName(returners, returner));
         RefreshScoreboard(g);
         g.result.TouchdownFlag = 1;
         g.call.PlayCode = 0;
@@ -195,7 +195,7 @@ void ReturnKickoff(Game& g) {
     AnnounceNoBreak(g, " to the " + std::to_string(YardLine(s.BallPosition)));
     const int tackler = PickKickoffTackler(g, kicking);
     Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
-    AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles);
+    AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles, 1);
     RefreshScoreboard(g);
     ComputeYardsToGoal(g);
     s.Down = 1;

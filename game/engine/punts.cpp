@@ -31,14 +31,14 @@ void ReturnEndsInSingle(Game& g, int receiving) {
     s.Score[kicking] += 1;
     const int kicker =
         SpecialistRow(kickers, missedFieldGoal ? Specialist::FieldGoalKicker : Specialist::Punter);
-    AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles);
+    AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles, 1);
     Announce(g, std::string(receiving == TeamSide::Home ? " " : "") +
                     "Tackled in the Endzone for a single point");
     if (missedFieldGoal)
-        LogScore(g, ScoringType::MissedFieldGoalSingle, kicking,
-                 std::to_string(g.kick.MissedFieldGoalLength), LastName(kickers, kicker));
+        AddScoringLogRow(g, ScoringType::MissedFieldGoalSingle, kicking,
+                         g.kick.MissedFieldGoalLength, LastName(kickers, kicker));
     else
-        LogScore(g, ScoringType::PuntSingle, kicking, "", LastName(kickers, kicker));
+        AddScoringLogRow(g, ScoringType::PuntSingle, kicking, 0, LastName(kickers, kicker));
 
     s.BallPosition =
         missedFieldGoal ? MissedFieldGoalRestartSpot(g, receiving) : OwnYardLineSpot(receiving, 25);
@@ -57,9 +57,9 @@ void ReturnEndsInTouchdown(Game& g, int receiving, int returner) {
     Announce(g, "Touchdown!!");
     s.Score[receiving] += 6;
     AddStat(returners, returner,
-            missedFieldGoal ? SC::MissedFieldGoalReturnTouchdowns : SC::PuntReturnTouchdowns);
-    LogScore(g, ScoringType::PuntReturnTouchdown, receiving, std::to_string(g.result.Gain),
-             LastName(returners, returner));
+            missedFieldGoal ? SC::MissedFieldGoalReturnTouchdowns : SC::PuntReturnTouchdowns, 1);
+    AddScoringLogRow(g, ScoringType::PuntReturnTouchdown, receiving, g.result.Gain,
+                     LastName(returners, returner));
     RefreshScoreboard(g);
     g.result.TouchdownFlag = 1;
     g.call.PlayCode = 0;
@@ -166,9 +166,9 @@ void AnnouncePunt(Game& g) {
 void RecordPuntStats(Game& g) {
     GameTeam& punting = g.team[g.state.Possession];
     const int punter = SpecialistRow(punting, Specialist::Punter);
-    AddStat(punting, punter, SC::Punts);
+    AddStat(punting, punter, SC::Punts, 1);
     AddStat(punting, punter, SC::PuntYards, g.result.Gain);
-    RaiseLongest(punting, punter, SC::PuntLong, g.result.Gain);
+    AddStat(punting, punter, SC::PuntLong, g.result.Gain);
 }
 
 void ReturnPunt(Game& g) {
@@ -203,20 +203,20 @@ void ReturnPunt(Game& g) {
     AnnounceNoBreak(g, " for a return of " + std::to_string(g.result.Gain));
 
     if (missedFieldGoal) {
-        AddStat(returners, returner, SC::MissedFieldGoalReturns);
+        AddStat(returners, returner, SC::MissedFieldGoalReturns, 1);
         AddStat(returners, returner, SC::MissedFieldGoalReturnYards, g.result.Gain);
-        RaiseLongest(returners, returner, SC::MissedFieldGoalReturnLong, g.result.Gain);
+        AddStat(returners, returner, SC::MissedFieldGoalReturnLong, g.result.Gain);
     } else {
-        AddStat(returners, returner, SC::PuntReturns);
+        AddStat(returners, returner, SC::PuntReturns, 1);
         AddStat(returners, returner, SC::PuntReturnYards, g.result.Gain);
-        RaiseLongest(returners, returner, SC::PuntReturnLong, g.result.Gain);
+        AddStat(returners, returner, SC::PuntReturnLong, g.result.Gain);
     }
 
     // The tackle is told before the ball moves, also when the return then scores.
     const int tackler = PickPuntTackler(g, kicking);
     if (g.rng.R() < 0.7f) {
         Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
-        AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles);
+        AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles, 1);
     } else {
         Announce(g, "He is forced out of bounds by " + FullName(g.team[kicking], tackler));
     }
@@ -254,8 +254,8 @@ void AngledPuntNoReturn(Game& g) {
         const int punter = SpecialistRow(g.team[punting], Specialist::Punter);
         AnnounceNoBreak(g, "...single point");
         s.Score[punting] += 1;
-        AddStat(g.team[punting], punter, SC::PuntSingles);
-        LogScore(g, ScoringType::PuntSingle, punting, "", LastName(g.team[punting], punter));
+        AddStat(g.team[punting], punter, SC::PuntSingles, 1);
+        AddScoringLogRow(g, ScoringType::PuntSingle, punting, 0, LastName(g.team[punting], punter));
         s.BallPosition = OwnYardLineSpot(s.Possession, 25);
         ComputeYardsToGoal(g);
         RefreshScoreboard(g);

@@ -14,8 +14,8 @@ void PuntThroughEndZoneSingle(Game& g) {
     const int punter = SpecialistRow(kickers, Specialist::Punter);
     Announce(g, "Kicked through the endzone for a single point");
     s.Score[punting] += 1;
-    AddStat(kickers, punter, SC::PuntSingles);
-    LogScore(g, ScoringType::PuntSingle, punting, "", LastName(kickers, punter));
+    AddStat(kickers, punter, SC::PuntSingles, 1);
+    AddScoringLogRow(g, ScoringType::PuntSingle, punting, 0, LastName(kickers, punter));
     s.Down = 1;
     s.YardsToGo = 10;
     s.BallPosition = OwnYardLineSpot(s.Possession, 25);
@@ -52,14 +52,14 @@ void ConcedeSingle(Game& g) {
     const int kicker =
         SpecialistRow(kickers, missedFieldGoal ? Specialist::FieldGoalKicker : Specialist::Punter);
     if (missedFieldGoal)
-        LogScore(g, ScoringType::MissedFieldGoalSingle, kicking,
-                 std::to_string(g.kick.MissedFieldGoalLength), LastName(kickers, kicker));
+        AddScoringLogRow(g, ScoringType::MissedFieldGoalSingle, kicking,
+                         g.kick.MissedFieldGoalLength, LastName(kickers, kicker));
     else
-        LogScore(g, ScoringType::PuntSingle, kicking, "", LastName(kickers, kicker));
+        AddScoringLogRow(g, ScoringType::PuntSingle, kicking, 0, LastName(kickers, kicker));
     AnnounceNoBreak(g, " Single Point Conceded.");
     s.Score[kicking] += 1;
     RefreshScoreboard(g);
-    AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles);
+    AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles, 1);
 
     s.BallPosition =
         missedFieldGoal ? MissedFieldGoalRestartSpot(g, receiving) : OwnYardLineSpot(receiving, 25);

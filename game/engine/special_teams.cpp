@@ -57,31 +57,6 @@ int KickChartYards(Game& g, const GameTeam& team, int row, int columnField) {
     return g.tables.Yards(column, roll);
 }
 
-void AddStat(GameTeam& team, int row, int column, int amount) {
-    if (row == 0) return;
-    team.GameStats.at(row).at(column) += amount;
-}
-
-void RaiseLongest(GameTeam& team, int row, int column, int value) {
-    if (row == 0) return;
-    int& cell = team.GameStats.at(row).at(column);
-    cell = std::max(cell, value);
-}
-
-void LogScore(Game& g, int type, int side, const std::string& yards, const std::string& name) {
-    GameState& s = g.state;
-    if (s.ScoringPlays >= ScoringLogRows) return;
-    ++s.ScoringPlays;
-    s.ScoringLog[s.ScoringPlays] = {"",
-                                    std::to_string(type),
-                                    g.team[side].Name,
-                                    std::to_string(s.Quarter),
-                                    std::to_string(s.QuarterSeconds),
-                                    yards,
-                                    name,
-                                    ""};
-}
-
 namespace {
 
 // A team file holds whole counts, so the draw ends at once in practice; a team of fractional

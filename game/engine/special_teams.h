@@ -1,7 +1,8 @@
 #pragma once
 // Pieces shared by the kicking procedures: who stands in a special-teams place, chart lookups
-// of kicks and returns, statistics, scoring-log rows, the special-teams tackler picks and the
-// spots play restarts from.
+// of kicks and returns, the special-teams tackler picks and the spots play restarts from.
+
+#include "game/engine/scoring_log.h"
 
 #include <string>
 
@@ -39,14 +40,6 @@ void MoveBallFor(Game& g, int side, int yards);
 // A kick or return length from the yardage chart at PlayResult.ChartRoll and the player's
 // chart-column field (kept within the chart). An empty place kicks or returns no yards.
 int KickChartYards(Game& g, const GameTeam& team, int row, int columnField);
-
-// Player statistics of the game; the empty place (row 0) keeps none.
-void AddStat(GameTeam& team, int row, int column, int amount = 1);
-void RaiseLongest(GameTeam& team, int row, int column, int value);
-
-// Adds a score to the scoring log: yards and the last name may be empty. The log holds 35
-// rows; a later score still counts its points but is not logged.
-void LogScore(Game& g, int type, int side, const std::string& yards, const std::string& name);
 
 // The tacklers of a return, from the kicking side's kickoff team or punt and field-goal team.
 int PickKickoffTackler(Game& g, int kickingSide);

@@ -273,7 +273,9 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsOvertimeAtOnce) {
     g->options.PlayByPlayFile = ::testing::TempDir() + "clock_overtime.sav";
     std::remove(g->options.PlayByPlayFile.c_str());
     EXPECT_TRUE(HandleEndOfPeriod(*g));
-    EXPECT_EQ(g->state.GameOverState, GameOverState::Overtime);
+    // The overtime kickoff ran at once; its own end-of-period check then finds play going on.
+    EXPECT_EQ(g->state.Quarter, 5);
+    EXPECT_EQ(g->state.GameOverState, GameOverState::Playing);
     // The kickoff runs at once; its own narration follows the announcement.
     EXPECT_EQ(ReadLog().rfind("\r\nOvertime!\r\n", 0), 0u) << ReadLog();
     EXPECT_EQ(window.calls.front(), "RefreshScoreboard");
