@@ -162,6 +162,7 @@ void ResetGameData(Game& g) {
         GameTeam& team = g.team[side];
         const int count = std::min(std::max(team.NumPlayers, 0), MaxPlayers);
         for (int row = 1; row <= count; ++row) team.Players[row].Num.fill(0.0f);
+        team.Loaded = false;
     }
     // Rows 31..35 stay: a row is always written whole before the summary reads it.
     for (int row = 1; row <= 30; ++row)

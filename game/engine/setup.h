@@ -1,12 +1,15 @@
 #pragma once
 // Setting a game up: the game tables, the team files and the reset between games. Each reports
-// a failure to its caller (false, with a message naming the file) and then changes nothing.
+// a failure to its caller (false, with a message naming the file) and then changes nothing,
+// except that a side whose team file failed is marked not loaded (GameTeam.Loaded), so that no
+// game starts with it and Save Team never writes it.
 
 #include <string>
 
 struct Game;
 
 // Reads Game.dat from the working folder (or the given path) and builds the penalty table.
+// GameTables.Loaded stays false until a whole file was read: no game starts without it.
 bool LoadGameTables(Game& g, std::string* error = nullptr, const std::string& path = "Game.dat");
 
 // Read the team file of the side's chosen team (GameTeam.TeamIndex) into the side.
@@ -16,5 +19,7 @@ bool LoadVisitorTeam(Game& g, std::string* error = nullptr);
 // Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file.
 bool SaveTeamFile(Game& g, std::string* error = nullptr);
 
-// Clears the finished game's scores, clock, statistics, player numbers and scoring log.
+// Clears the finished game's scores, clock, statistics, player numbers and scoring log. Both
+// sides are then marked not loaded: their players' numbers are gone until the team files are
+// read again, and a zeroed roster must neither be played nor saved over its team file.
 void ResetGameData(Game& g);

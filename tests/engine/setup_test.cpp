@@ -306,7 +306,14 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     EXPECT_EQ(g->tally[TeamSide::Home].Penalties, 6);
     EXPECT_EQ(g->options.MaxFG, 45);
     EXPECT_EQ(home.Name, "Lakeview");
-    EXPECT_TRUE(home.Loaded);
+    // The zeroed rosters are no team file's content any more: not played, never saved.
+    EXPECT_FALSE(home.Loaded);
+    EXPECT_FALSE(visitors.Loaded);
+    TempDir tmp("vud_setup_reset");
+    g->league.Teams[2].TeamFile = tmp.file("home.txt", "kept\r\n");
+    g->screen.LineupTeam = TeamSide::Home;
+    EXPECT_FALSE(SaveTeamFile(*g, nullptr));
+    EXPECT_EQ(Slurp(g->league.Teams[2].TeamFile), "kept\r\n");
 }
 
 TEST(PlayByPlayLog, WrittenOnlyWithSavingOnAndNeverTruncated) {
