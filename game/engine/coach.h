@@ -3,11 +3,36 @@
 
 struct Game;
 
+// One snap of a computer offence (or of the play stored in PlayCall when the computer
+// defends), with every follow-up the play itself sets up in the same step.
 void RunNextSnap(Game& g);
+// Plays the rest of the game computer against computer. Stops after MaxSnapsPerGame steps
+// even if the game has not ended, leaving GameOverState at 0 for the caller to report.
 void RunComputerGame(Game& g);
+inline constexpr int MaxSnapsPerGame = 5000;
+
+// The two steps of RunNextSnap between the call and the pick: a run called from a six-receiver
+// set mostly turns into a pass, and a weak arm's deep pass into a shorter one.
+void AdjustComputerCall(Game& g);
+// Runs the engine entries for the play in PlayCall, each test reading what the last one left.
+void DispatchPlay(Game& g);
+
+// With the computer on both sides, carries out a decision posted for the OK button that the
+// loop does not settle by itself, as the OK button would. Returns true when it ran one.
+bool AnswerPendingChoice(Game& g);
+
+// The offensive play call; runs the kneel itself. CallOffensivePlay is the same call and
+// tells whether it ran a kneel, which is then the whole snap.
 void ChooseOffensivePlay(Game& g);
+bool CallOffensivePlay(Game& g);
 void ChooseBallCarrier(Game& g);
 void ChoosePassTarget(Game& g);
+
+// Formation, hurry-up and the computer's defence.
 void ChooseOffFormation(Game& g);
 void SetComputerHurryUp(Game& g);
+void AdjustDefFormation(Game& g);
 void ChooseDefensiveCall(Game& g);
+
+// Draws the ball carrier picks may make before they take the best candidate instead.
+inline constexpr int MaxPickDraws = 1000;

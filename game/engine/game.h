@@ -10,6 +10,7 @@
 #include "game/engine/stats_columns.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 class WindowOps;
@@ -268,6 +269,9 @@ struct Game {
     Random rng;
     WindowOps* window = nullptr; // InitGame sets the null window; never null after it
     std::string logFailure;      // why the play-by-play log was turned off, if it was
+    // Called by the computer-plays-both loop before every snap; the simulator checks the game
+    // through it. Empty in the game program.
+    std::function<void(Game&)> beforeSnap;
 
     // The side with the ball and the other side.
     GameTeam& offense() { return team[state.Possession]; }

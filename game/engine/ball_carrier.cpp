@@ -1,0 +1,82 @@
+// The computer's ball carrier and pass target: a place of the offence drawn at random, its
+// player taken with a chance that grows with his carries or catches per game.
+
+#include "game/engine/coach.h"
+#include "game/engine/coach_helpers.h"
+#include "game/engine/game.h"
+
+#include <algorithm>
+
+namespace {
+
+// The last carrier place each formation draws from: the quarterback and the backs.
+int LastCarrierSlot(int offFormation) {
+    switch (offFormation) {
+    case 1:
+        return 4;
+    case 2:
+        return 3;
+    case 3:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+float RushFreqAt(Game& g, int slot) {
+    return g.offense().Players[coach::OffensePlace(g, slot)].num(PF::RushFreq);
+}
+
+} // namespace
+
+void ChooseBallCarrier(Game& g) {
+    if (g.call.QBSneak == 1) return; // the quarterback runs the sneak
+    const int last = LastCarrierSlot(g.offense().OffFormation);
+
+    // When no candidate runs the ball at all no draw could ever take one: the quarterback
+    // carries, without drawing.
+    int best = 1;
+    for (int slot = 2; slot <= last; ++slot)
+        if (RushFreqAt(g, slot) > RushFreqAt(g, best)) best = slot;
+    if (RushFreqAt(g, best) <= 0.0f) {
+        g.call.SelectedPlayer = coach::OffensePlace(g, 1);
+        return;
+    }
+
+    for (int draw = 0; draw < MaxPickDraws; ++draw) {
+        const float threshold = 16.0f * g.rng.R();
+        const int slot = last == 1 ? 1 : g.rng.Roll(last);
+        g.call.SelectedPlayer = coach::OffensePlace(g, slot);
+        if (RushFreqAt(g, slot) > threshold) return;
+    }
+    // Candidates who almost never run: the one who runs most carries.
+    g.call.SelectedPlayer = coach::OffensePlace(g, best);
+}
+
+void ChoosePassTarget(Game& g) {
+    const int code = g.call.PlayCode;
+    for (int draw = 0; draw < MaxPickDraws; ++draw) {
+        const int formation = g.offense().OffFormation;
+        int slot = 0;
+        if (code == PlayCode::Screen1 || code == PlayCode::Screen2) {
+            const float d = g.rng.R();
+            slot = d < 0.5 ? coach::Between(g, 2, 5) : coach::Between(g, 2, 3);
+        } else if (code == PlayCode::Out1 || code == PlayCode::Out2) {
+            const float d = g.rng.R();
+            slot = d < 0.7 ? coach::Between(g, 2, 7) : coach::Between(g, 5, 6);
+        } else if (code >= PlayCode::Post1 && code <= PlayCode::Streak2) {
+            // Deep routes go to the receivers of the set, never to the backs.
+            const int first = formation == 1 ? 5 : formation == 2 ? 4 : formation == 3 ? 3 : 2;
+            slot = coach::Between(g, first, 7);
+        } else {
+            slot = coach::Between(g, 2, 7); // dumps, the hook and the option
+        }
+        g.call.SelectedPlayer = coach::OffensePlace(g, slot);
+        const float weight = std::clamp(
+            g.offense().Players[g.call.SelectedPlayer].num(PF::ReceivingFreq), 0.5f, 5.0f);
+        const float threshold = 9.0f * g.rng.R();
+        if (weight >= threshold) return;
+    }
+    // Not reached in practice (every candidate is taken at least one time in 18): the last
+    // place drawn stands.
+}

@@ -1,0 +1,152 @@
+// The snap driver of the computer coach and the computer-plays-both loop.
+
+#include "game/engine/coach.h"
+#include "game/engine/coach_helpers.h"
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/kicking.h"
+#include "game/engine/passing.h"
+#include "game/engine/running.h"
+#include "game/engine/window_ops.h"
+
+namespace {
+
+constexpr int FieldLength = 110;
+
+bool IsComputerBoth(const Game& g) {
+    return g.options.ComputerRole == ComputerRole::ComputerBoth;
+}
+
+} // namespace
+
+void AdjustComputerCall(Game& g) {
+    PlayCall& c = g.call;
+    if (coach::IsRunCode(c.PlayCode)) {
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            const float r = g.rng.R();
+            if (r > 0.1f && g.state.Possession == side && g.team[side].OffFormation == 4) {
+                c.PlayCode = coach::Between(g, 9, 19);
+                c.QBSneak = 0; // a sneak turned into a pass is no sneak any more
+            }
+        }
+    }
+    const float d = g.rng.R();
+    const auto deep = [&] {
+        return c.PlayCode >= PlayCode::Post1 && c.PlayCode <= PlayCode::Streak2;
+    };
+    if (d > 0.7 && c.DeepPassClass == 1 && deep()) c.PlayCode = coach::Between(g, 9, 15);
+    if (d > 0.85 && c.DeepPassClass == 2 && deep()) c.PlayCode = coach::Between(g, 9, 15);
+}
+
+// A follow-up entry runs only while the game goes on, and a follow-up kickoff only when one is
+// really due: after StartOvertime has already kicked off, or while a human's convert is still
+// to come, none is.
+void DispatchPlay(Game& g) {
+    PlayCall& c = g.call;
+    bool ran = false;
+    const auto followUpAllowed = [&] {
+        return !ran || g.state.GameOverState == GameOverState::Playing;
+    };
+    if (coach::IsRunCode(c.PlayCode)) {
+        RunPlay(g);
+        ran = true;
+    }
+    if (coach::IsPassCode(c.PlayCode) && followUpAllowed()) {
+        PassPlay(g);
+        ran = true;
+    }
+    if (c.PlayCode == PlayCode::Kick && c.KickType == KickType::Kickoff && followUpAllowed() &&
+        (!ran || g.state.KickoffPending == 1)) {
+        KickoffByComputer(g);
+        ran = true;
+    }
+    if (c.PlayCode == PlayCode::Kick && c.KickType == KickType::Punt && followUpAllowed()) {
+        PuntByComputer(g);
+        ran = true;
+    }
+    if (c.PlayCode == PlayCode::Kick && c.KickType == KickType::FieldGoal && followUpAllowed())
+        FieldGoal(g);
+}
+
+void RunNextSnap(Game& g) {
+    GameState& s = g.state;
+
+    // What the previous play left behind.
+    CheckEndOfPeriod(g);
+    if (s.HalfOver == 1) EndHalf(g);
+    if (s.GameOverState == GameOverState::GameOver) {
+        EndGame(g);
+        return;
+    }
+    if (s.GameOverState == GameOverState::Overtime) StartOvertime(g);
+
+    g.screen.DisplayText.clear();
+    ShowPlayResult(g);
+    g.window->SetOddsLabels("", "", "");
+    g.window->SetColumnLabel("");
+
+    if (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter == 5)) {
+        s.KickoffPending = 1;
+        if (s.Quarter == 3) s.Possession = s.SecondHalfKicker;
+    }
+
+    const int role = g.options.ComputerRole;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        if (role == side || role == ComputerRole::ComputerBoth) {
+            g.team[side].OffFormation = g.team[side].DefaultOffFormation;
+            g.team[side].DefFormation = g.team[side].DefaultDefFormation;
+        }
+    }
+
+    if (role == s.Possession || role == ComputerRole::ComputerBoth) {
+        ChooseOffFormation(g);
+        ClassifyQuarterback(g);
+        if (CallOffensivePlay(g)) return; // the kneel was the snap
+        AdjustComputerCall(g);
+        if (coach::IsRunCode(g.call.PlayCode))
+            ChooseBallCarrier(g);
+        else if (coach::IsPassCode(g.call.PlayCode))
+            ChoosePassTarget(g);
+    } else {
+        AdjustDefFormation(g);
+        ChooseDefensiveCall(g);
+    }
+    DispatchPlay(g);
+}
+
+bool AnswerPendingChoice(Game& g) {
+    if (!IsComputerBoth(g)) return false;
+    GameState& s = g.state;
+    switch (g.screen.PendingChoice) {
+    case 5: // a convert left to a human side: the computer tries it
+        if (g.result.TouchdownFlag != 1) return false;
+        ConvertByComputer(g);
+        return true;
+    case 12: // a safety against a human side: its option 1, it kicks off
+    case 13: // a safety against a computer side: what OK does, the side scored upon kicks off
+        // The decision is still open while the ball lies where the safety left it, behind the
+        // goal line; a period end that followed the safety has moved it since.
+        if (s.BallPosition >= 0 && s.BallPosition <= FieldLength) return false;
+        if (g.screen.PendingChoice == 13) ChangePossession(g);
+        g.call.PlayCode = PlayCode::Kick;
+        g.call.KickType = KickType::Kickoff;
+        Kickoff(g);
+        return true;
+    default:
+        // Every other decision posted with the computer on both sides is settled by the engine
+        // itself or by the loop (kickoffs through KickoffPending, the half-time kickoff).
+        return false;
+    }
+}
+
+void RunComputerGame(Game& g) {
+    HideOffensePanel(g);
+    HideDefensePanel(g);
+    for (int step = 0; step < MaxSnapsPerGame; ++step) {
+        if (g.state.GameOverState != GameOverState::Playing) return;
+        if (AnswerPendingChoice(g)) continue; // its kickoff may have ended the game
+        if (g.beforeSnap) g.beforeSnap(g);
+        RunNextSnap(g);
+        if (g.options.SteppedMode == 1) g.window->Pause("Click on OK to Continue");
+    }
+}

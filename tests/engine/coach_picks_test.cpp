@@ -1,0 +1,110 @@
+#include "coach_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace coach_fixture;
+
+// Offensive rows stand in their own slots: row s in slot s.
+
+TEST(ChooseBallCarrier, DrawsUntilAPickIsTaken) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.offense().OffFormation = 1;              // slots 1..4
+    f.offensePlayer(2).num(PF::RushFreq) = 4;  // taken when T < 4
+    f.offensePlayer(3).num(PF::RushFreq) = 16; // always taken
+    // T = 16 * 0.5 = 8 refuses slot 2; T = 0 takes... slot 2 again, with 4 > 0.
+    g.rng.Script({0.5f, RollDraw(2, 4), 0.2f, RollDraw(2, 4)});
+    ChooseBallCarrier(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 2);
+    EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+
+    g.rng.Script({0.999f, RollDraw(3, 4)});
+    ChooseBallCarrier(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 3);
+}
+
+TEST(ChooseBallCarrier, SneakKeepsThePickAndSixReceiversGiveTheQuarterback) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.call.QBSneak = 1;
+    g.call.SelectedPlayer = 9;
+    ChooseBallCarrier(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 9);
+    EXPECT_EQ(g.rng.Draws(), 0u);
+
+    g.call.QBSneak = 0;
+    g.offense().OffFormation = 4;
+    f.offensePlayer(1).num(PF::RushFreq) = 3;
+    g.rng.Script({0.1f}); // T = 1.6: no slot draw with six receivers
+    ChooseBallCarrier(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 1);
+    EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+}
+
+// A quarterback who never runs in a six-receiver set, or candidates who nearly never run, must
+// not keep the pick drawing for ever.
+TEST(ChooseBallCarrier, EndsWhenNoCandidateCanBeTaken) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.offense().OffFormation = 4;
+    ChooseBallCarrier(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 1);
+    EXPECT_EQ(g.rng.Draws(), 0u);
+
+    g.offense().OffFormation = 2; // slots 1..3, all at 0: the quarterback
+    ChooseBallCarrier(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 1);
+
+    f.offensePlayer(3).num(PF::RushFreq) = 1e-9f;
+    f.offensePlayer(2).num(PF::RushFreq) = 2e-9f;
+    ChooseBallCarrier(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 2); // the one who runs most, after the bounded draws
+    EXPECT_LE(g.rng.Draws(), 2u * MaxPickDraws);
+}
+
+TEST(ChoosePassTarget, SlotsByPlayAndFormation) {
+    struct Case {
+        int playCode, formation;
+        float routeDraw; // -1: none
+        float slotDraw;
+        int slot;
+    };
+    const Case cases[] = {
+        {PlayCode::Screen1, 1, 0.49f, RollDraw(4, 4), 5},
+        {PlayCode::Screen2, 1, 0.5f, RollDraw(2, 2), 3},
+        {PlayCode::Dump1, 1, -1, RollDraw(1, 6), 2},
+        {PlayCode::Hook, 2, -1, RollDraw(6, 6), 7},
+        {PlayCode::Out1, 1, 0.69f, RollDraw(1, 6), 2},
+        {PlayCode::Out2, 4, 0.71f, RollDraw(1, 2), 5},
+        {PlayCode::Post1, 1, -1, RollDraw(1, 3), 5},
+        {PlayCode::Flag2, 2, -1, RollDraw(1, 4), 4},
+        {PlayCode::Streak1, 3, -1, RollDraw(1, 5), 3},
+        {PlayCode::Streak2, 4, -1, RollDraw(1, 6), 2},
+        {PlayCode::Option, 3, -1, RollDraw(6, 6), 7},
+    };
+    for (const auto& c : cases) {
+        CoachFixture f;
+        Game& g = f.g;
+        g.call.PlayCode = c.playCode;
+        g.offense().OffFormation = c.formation;
+        if (c.routeDraw >= 0) g.rng.Script({c.routeDraw});
+        g.rng.Script({c.slotDraw, 0.0f}); // T = 0 takes anyone
+        ChoosePassTarget(g);
+        EXPECT_EQ(g.call.SelectedPlayer, c.slot) << c.playCode << "/" << c.formation;
+        EXPECT_EQ(g.rng.ScriptedLeft(), 0u) << c.playCode;
+    }
+}
+
+// Catches per game weigh at least 0.5 and at most 5 against T = 9 R.
+TEST(ChoosePassTarget, WeightIsBoundedToHalfAndFive) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::Dump1;
+    f.offensePlayer(2).num(PF::ReceivingFreq) = 0;
+    f.offensePlayer(3).num(PF::ReceivingFreq) = 8;
+    // Slot 2 at T = 0.54 refused (0.5), slot 3 at T = 5.4 refused (5), slot 2 at T = 0.45 taken.
+    g.rng.Script({RollDraw(1, 6), 0.06f, RollDraw(2, 6), 0.6f, RollDraw(1, 6), 0.05f});
+    ChoosePassTarget(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 2);
+    EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+}

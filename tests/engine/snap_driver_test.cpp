@@ -1,0 +1,164 @@
+#include "coach_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace coach_fixture;
+
+// A run called from a six-receiver set becomes a pass 9..19 when its side's draw is above 0.1;
+// both draws are used whenever the call was a run.
+TEST(AdjustComputerCall, RunFromSixReceiversTurnsIntoAPass) {
+    struct Case {
+        int side, formation, code;
+        float r1, r2;
+        int result;
+        unsigned draws;
+    };
+    const Case cases[] = {
+        {TeamSide::Visitors, 4, 3, 0.11f, 0.5f, 13, 4}, // R1, the code, R2, D
+        {TeamSide::Visitors, 4, 3, 0.1f, 0.5f, 3, 3},
+        {TeamSide::Home, 4, 3, 0.5f, 0.11f, 13, 4},
+        {TeamSide::Home, 3, 3, 0.5f, 0.5f, 3, 3},
+        {TeamSide::Visitors, 4, 14, 0.5f, 0.5f, 14, 1}, // a pass is left alone: D only
+    };
+    for (const auto& c : cases) {
+        CoachFixture f;
+        Game& g = f.g;
+        g.state.Possession = c.side;
+        g.team[TeamSide::Visitors].OffFormation = c.formation;
+        g.team[TeamSide::Home].OffFormation = c.formation;
+        g.call.PlayCode = c.code;
+        g.call.QBSneak = c.code == PlayCode::Middle ? 1 : 0;
+        g.call.DeepPassClass = 4;
+        if (c.code <= 8) {
+            g.rng.Script({c.r1});
+            if (c.side == TeamSide::Visitors && c.result != c.code) g.rng.Script({RollDraw(5, 11)});
+            g.rng.Script({c.r2});
+            if (c.side == TeamSide::Home && c.result != c.code) g.rng.Script({RollDraw(5, 11)});
+        }
+        g.rng.Script({0.99f});
+        AdjustComputerCall(g);
+        EXPECT_EQ(g.call.PlayCode, c.result) << c.side << " " << c.r1 << " " << c.r2;
+        EXPECT_EQ(g.rng.Draws(), c.draws);
+        EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+    }
+}
+
+TEST(AdjustComputerCall, SneakTurnedIntoAPassIsNoSneak) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.team[TeamSide::Visitors].OffFormation = 4;
+    g.call.PlayCode = PlayCode::Middle;
+    g.call.QBSneak = 1;
+    g.rng.Script({0.5f, RollDraw(1, 11), 0.5f, 0.0f});
+    AdjustComputerCall(g);
+    EXPECT_EQ(g.call.PlayCode, 9);
+    EXPECT_EQ(g.call.QBSneak, 0);
+}
+
+// Class 1 shortens a deep pass three times in ten, class 2 about one and a half, others never.
+TEST(AdjustComputerCall, DeepPassDampingByQuarterbackClass) {
+    struct Case {
+        int deepClass, code;
+        float d;
+        int result;
+    };
+    const Case cases[] = {{1, 16, 0.71f, 9}, {1, 21, 0.7f, 21}, {1, 15, 0.99f, 15},
+                          {2, 18, 0.86f, 9}, {2, 18, 0.8f, 18}, {3, 20, 0.99f, 20},
+                          {4, 22, 0.99f, 22}};
+    for (const auto& c : cases) {
+        CoachFixture f;
+        Game& g = f.g;
+        g.call.PlayCode = c.code;
+        g.call.DeepPassClass = c.deepClass;
+        g.rng.Script({c.d});
+        if (c.result != c.code) g.rng.Script({RollDraw(1, 7)});
+        AdjustComputerCall(g);
+        EXPECT_EQ(g.call.PlayCode, c.result) << c.deepClass << " " << c.code << " " << c.d;
+        EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+    }
+}
+
+// The play stored in PlayCall when nothing is to run: a convert left behind runs nothing.
+TEST(DispatchPlay, ConvertLeftBehindRunsNothing) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Convert;
+    const int ball = g.state.BallPosition;
+    DispatchPlay(g);
+    EXPECT_EQ(g.rng.Draws(), 0u);
+    EXPECT_EQ(g.state.BallPosition, ball);
+}
+
+TEST(RunNextSnap, GameOverAtTheStartRunsNoSnap) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.options.OvertimeRule = OvertimeRule::PlayOvertime;
+    f.Situation(5, 0, 1, 10, 40);
+    g.state.Score[TeamSide::Home] = 3;
+    g.call.PlayCode = 9;
+    RunNextSnap(g);
+    EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver);
+    EXPECT_EQ(g.rng.Draws(), 0u);
+    EXPECT_EQ(g.call.PlayCode, 9);
+}
+
+TEST(AnswerPendingChoice, OnlyWhatIsStillOpenWithTheComputerOnBothSides) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.screen.PendingChoice = 13;
+    EXPECT_FALSE(AnswerPendingChoice(g)); // a stale 13: the ball is back in the field
+    g.screen.PendingChoice = 5;
+    EXPECT_FALSE(AnswerPendingChoice(g)); // no touchdown awaits its convert
+    g.options.ComputerRole = ComputerRole::ComputerHome;
+    g.screen.PendingChoice = 13;
+    g.state.BallPosition = 112;
+    EXPECT_FALSE(AnswerPendingChoice(g)); // the human's OK carries it out
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    g.state.Possession = TeamSide::Visitors; // the visitors scored the safety and would kick
+    EXPECT_TRUE(AnswerPendingChoice(g));
+    EXPECT_EQ(g.call.PlayCode, 0);
+    EXPECT_EQ(g.call.KickType, KickType::Kickoff);
+}
+
+// The loop pauses after every call of RunNextSnap in stepped mode and stops once the game is
+// over; a game that never ends stops after MaxSnapsPerGame steps instead of hanging.
+TEST(RunComputerGame, PausesAfterEverySnapAndIsBounded) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.options.SteppedMode = 1;
+    g.state.Score[TeamSide::Home] = 3;
+    int calls = 0;
+    g.beforeSnap = [&](Game& game) {
+        ++calls;
+        game.state.Quarter = calls < 3 ? 1 : 5; // the third step finds the game over
+        game.state.QuarterSeconds = calls < 3 ? 100 : 0;
+        game.state.Down = 1;
+        game.state.YardsToGo = 10;
+        game.state.KickoffPending = 0;
+        f.SetBall(40);
+    };
+    RunComputerGame(g);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver);
+    int loopPauses = 0;
+    for (const auto& text : f.window.pauses) loopPauses += text == "Click on OK to Continue";
+    EXPECT_EQ(loopPauses, 3);
+
+    CoachFixture endless;
+    Game& e = endless.g;
+    int steps = 0;
+    e.beforeSnap = [&](Game& game) {
+        ++steps;
+        game.state.Quarter = 1;
+        game.state.QuarterSeconds = 100;
+        game.state.GameOverState = 0;
+        game.state.Down = 1;
+        game.state.YardsToGo = 10;
+        game.state.KickoffPending = 0;
+        endless.SetBall(40);
+    };
+    RunComputerGame(e);
+    EXPECT_EQ(steps, MaxSnapsPerGame);
+    EXPECT_EQ(e.state.GameOverState, GameOverState::Playing);
+}
