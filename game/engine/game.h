@@ -230,6 +230,7 @@ struct InjuryState {
     std::string InjuredPosition;
     int InjuredUnit = 0;
     int InjuredSlot = 0;
+    int InjuryWaiting = 0; // a human side's injury kept until the open decision is carried out
 };
 
 // The window's own state record; the engine writes PendingChoice, Message and DisplayText.
