@@ -17,7 +17,17 @@ constexpr int InjuryLineup = 19;
 // kickoff after it, the penalty choices, the safety choices and the half.
 bool DecisionOpen(const Game& g) {
     switch (g.screen.PendingChoice) {
-    case 3: case 5: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 17: case 18:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 17:
+    case 18:
         return true;
     default:
         return false;

@@ -12,10 +12,11 @@
 
 void BuildPenaltyTable(GameTables& t) {
     // "Roughng the QB" is the name the game has always announced.
-    const PenaltyRow rows[] = {{"Illegal Procedure", 5},   {"Holding", 10},     {"Clipping", 15},
-                               {"Roughing", 15},           {"Offside", 5},      {"Facemasking", 15},
-                               {"Pass Interference", 10},  {"Roughng the QB", 15},
-                               {"Roughing the kicker", 15}, {"No Yards", 15},   {"Illegal Block", 15}};
+    const PenaltyRow rows[] = {
+        {"Illegal Procedure", 5},  {"Holding", 10},        {"Clipping", 15},
+        {"Roughing", 15},          {"Offside", 5},         {"Facemasking", 15},
+        {"Pass Interference", 10}, {"Roughng the QB", 15}, {"Roughing the kicker", 15},
+        {"No Yards", 15},          {"Illegal Block", 15}};
     for (int kind = PenaltyKind::IllegalProcedure; kind <= PenaltyKind::IllegalBlock; ++kind)
         t.PenaltyTable[kind] = rows[kind - 1];
 }
@@ -128,7 +129,7 @@ void ChoosePassPenalty(Game& g) {
 // The spot where a returned punt or missed field goal came down.
 int ReturnedKickLanding(const Game& g) {
     return g.kick.SingleSource == SingleSource::MissedFieldGoal ? g.kick.MissedFieldGoalLanding
-                                                               : g.kick.PuntLanding;
+                                                                : g.kick.PuntLanding;
 }
 
 void ComputePenaltyYards(Game& g) {
@@ -174,9 +175,9 @@ void AnnouncePenalty(Game& g) {
     const PenaltyState& p = g.penalty;
     const GameTeam& fouled = g.team[p.PenalizedTeam];
     const int row = fouled.TeamIndex;
-    const std::string& city =
-        (row >= 1 && row < static_cast<int>(g.league.Teams.size())) ? g.league.Teams[row].City
-                                                                     : fouled.Name;
+    const std::string& city = (row >= 1 && row < static_cast<int>(g.league.Teams.size()))
+                                  ? g.league.Teams[row].City
+                                  : fouled.Name;
     const std::string& name = (p.PenaltyKind >= 1 && p.PenaltyKind <= 11)
                                   ? g.tables.PenaltyTable[p.PenaltyKind].Name
                                   : std::string();

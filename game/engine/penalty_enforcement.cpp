@@ -124,18 +124,6 @@ void HandleScrimmagePenalty(Game& g, bool run) {
     }
 }
 
-// The panel rule: the human defends while the computer's side has the ball.
-void ApplyPanelRule(Game& g) {
-    if (g.options.ComputerRole == g.state.Possession) {
-        HideOffensePanel(g);
-        ShowDefensePanel(g);
-    } else {
-        HideDefensePanel(g);
-        ShowOffensePanel(g);
-        EnablePlayButtons(g);
-    }
-}
-
 } // namespace
 
 void HandleRushPenalty(Game& g) {

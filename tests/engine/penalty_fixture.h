@@ -1,0 +1,88 @@
+#pragma once
+// A small game for the penalty and injury tests: two teams of 30 players named in the league,
+// the penalty table, position labels and the recording window. The visitors have the ball on
+// their own 40, 2nd and 10, and the situation is saved as the snap.
+
+#include "game/engine/game.h"
+#include "game/engine/penalties.h"
+#include "game/engine/recording_window.h"
+
+#include <memory>
+#include <string>
+
+namespace penalty_fixture {
+
+inline void FillTeam(GameTeam& t, int leagueRow, const std::string& last) {
+    t.TeamIndex = leagueRow;
+    t.NumPlayers = 30;
+    t.Loaded = true;
+    for (int row = 1; row <= 30; ++row) {
+        PlayerRecord& p = t.Players[row];
+        p.text(PT::FirstName) = "F" + std::to_string(row);
+        p.text(PT::LastName) = last + std::to_string(row);
+        p.text(PT::PlayerId) = last + "-" + std::to_string(row);
+        p.text(PT::Position1) = "XX";
+    }
+    for (int f = 1; f <= 4; ++f)
+        for (int s = 1; s <= 12; ++s) {
+            t.Lineup.at(s, f, Unit::Offense) = s;
+            t.Lineup.at(s, f, Unit::Defense) = 12 + s;
+        }
+    t.OffFormation = 1;
+    t.DefFormation = 1;
+    t.PenaltyAverage = 10;
+}
+
+struct Fixture {
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    RecordingWindow window;
+    Game& g;
+
+    Fixture() : g(*game) {
+        InitGame(g);
+        g.window = &window;
+        g.league.NumTeams = 2;
+        g.league.Teams[1].City = "Vancouver";
+        g.league.Teams[2].City = "Halifax";
+        FillTeam(g.team[TeamSide::Visitors], 1, "Vis");
+        FillTeam(g.team[TeamSide::Home], 2, "Home");
+        g.team[TeamSide::Visitors].Name = "Vancouver";
+        g.team[TeamSide::Home].Name = "Halifax";
+        BuildPenaltyTable(g.tables);
+        for (int f = 1; f <= 4; ++f)
+            for (int s = 1; s <= 12; ++s) {
+                g.tables.PositionLabel[s][f][Unit::Offense] = "O" + std::to_string(s);
+                g.tables.PositionLabel[s][f][Unit::Defense] = "D" + std::to_string(s);
+            }
+        g.options.ComputerRole = ComputerRole::HumanBothOffenses;
+        g.state.Quarter = 1;
+        g.state.QuarterSeconds = 100;
+        Snap(TeamSide::Visitors, 2, 10, 40);
+    }
+
+    // Puts the side on offence at a spot with down and distance, and saves that as the snap.
+    void Snap(int side, int down, int toGo, int ball) {
+        GameState& s = g.state;
+        s.Possession = side;
+        s.Down = down;
+        s.YardsToGo = toGo;
+        s.BallPosition = ball;
+        s.YardsToGoal = side == TeamSide::Visitors ? 110 - ball : ball;
+        g.snap.Possession = side;
+        g.snap.Down = down;
+        g.snap.YardsToGo = toGo;
+        g.snap.BallPosition = ball;
+        g.snap.YardsToGoal = s.YardsToGoal;
+    }
+
+    // The penalty as a handler would have left it before enforcement.
+    void Penalty(int kind, int yards, int penalized, int onOffense) {
+        g.penalty.PenaltyOnPlay = 1;
+        g.penalty.PenaltyKind = kind;
+        g.penalty.PenaltyYardage = yards;
+        g.penalty.PenalizedTeam = penalized;
+        g.penalty.PenaltyOnOffense = onOffense;
+    }
+};
+
+} // namespace penalty_fixture
