@@ -2,11 +2,6 @@
 // Penalties: the draw, the kinds and yards, the decisions and their enforcement.
 
 struct Game;
-struct GameTables;
-
-// Fills the eleven rows of the penalty table (names as announced, table yards).
-void BuildPenaltyTable(GameTables& t);
-
 // Draw, kinds and yards.
 void DrawPenalty(Game& g);
 void ChooseRushPenalty(Game& g);

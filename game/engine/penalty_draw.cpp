@@ -10,17 +10,6 @@
 #include <cstdint>
 #include <string>
 
-void BuildPenaltyTable(GameTables& t) {
-    // "Roughng the QB" is the name the game has always announced.
-    const PenaltyRow rows[] = {
-        {"Illegal Procedure", 5},  {"Holding", 10},        {"Clipping", 15},
-        {"Roughing", 15},          {"Offside", 5},         {"Facemasking", 15},
-        {"Pass Interference", 10}, {"Roughng the QB", 15}, {"Roughing the kicker", 15},
-        {"No Yards", 15},          {"Illegal Block", 15}};
-    for (int kind = PenaltyKind::IllegalProcedure; kind <= PenaltyKind::IllegalBlock; ++kind)
-        t.PenaltyTable[kind] = rows[kind - 1];
-}
-
 namespace {
 
 // Rounds a weighted draw to a whole number without leaving the range of a 64-bit integer, so

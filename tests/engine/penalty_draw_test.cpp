@@ -15,18 +15,6 @@ float RollTo(int k, int total) {
 
 } // namespace
 
-TEST(PenaltyTable, NamesAndYardsAsAnnounced) {
-    Fixture f;
-    const auto& t = f.g.tables.PenaltyTable;
-    EXPECT_EQ(t[PenaltyKind::IllegalProcedure].Name, "Illegal Procedure");
-    EXPECT_EQ(t[PenaltyKind::IllegalProcedure].Yards, 5);
-    EXPECT_EQ(t[PenaltyKind::PassInterference].Yards, 10);
-    EXPECT_EQ(t[PenaltyKind::RoughingTheQB].Name, "Roughng the QB");
-    EXPECT_EQ(t[PenaltyKind::RoughingTheKicker].Name, "Roughing the kicker");
-    EXPECT_EQ(t[PenaltyKind::IllegalBlock].Name, "Illegal Block");
-    EXPECT_EQ(t[PenaltyKind::IllegalBlock].Yards, 15);
-}
-
 TEST(DrawPenalty, BandsOfEachSideWithEitherTeamOnOffence) {
     // Averages 10 and 10 with the frequency 100: rolls 1..120. The offence's weight is 7, the
     // defence's 13.

@@ -106,12 +106,18 @@ TEST(HandlePassPenalty, InterferenceOnACompletedPassLeavesNoPenalty) {
     f.g.call.PlayCode = 16;
     f.g.result.PassOutcome = PassOutcome::Complete;
     f.g.result.Gain = 12;
+    f.g.result.FirstDownFlag = 1;
     f.g.penalty.PenaltyOnPlay = 1;
     f.g.penalty.PenalizedTeam = TeamSide::Home;
     f.g.rng.Script({0.7f});
     HandlePassPenalty(f.g);
     EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 0);
     EXPECT_FALSE(Contains(f.g.screen.DisplayText, "Penalty"));
+    // The play finishes as the completed pass it was.
+    EXPECT_EQ(f.g.state.BallPosition, 52);
+    EXPECT_EQ(f.g.state.Down, 1);
+    EXPECT_EQ(f.g.tally[TeamSide::Visitors].FirstDownsPassing, 1);
+    EXPECT_TRUE(Contains(f.g.screen.DisplayText, "Firstdown on the play."));
     EXPECT_EQ(f.g.screen.PendingChoice, 0);
     EXPECT_FALSE(f.window.Called("ShowOptionsFrame"));
     EXPECT_EQ(f.g.tally[TeamSide::Home].Penalties, 0);
@@ -217,6 +223,23 @@ TEST(HandlePenalty, ComputerDeclineOfARunPostsItsChoice) {
     EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 0);
     EXPECT_EQ(f.g.screen.PendingChoice, 11);
     EXPECT_TRUE(f.window.Called("ShowOkOnly"));
+    EXPECT_EQ(f.g.state.BallPosition, 40); // OK finishes the run
+
+    Fixture both;
+    both.g.options.ComputerRole = ComputerRole::ComputerBoth;
+    both.Snap(TeamSide::Visitors, 3, 10, 40);
+    both.g.call.PlayCode = 4;
+    both.g.result.Gain = 12;
+    both.g.result.FirstDownFlag = 1;
+    both.g.penalty.PenaltyOnPlay = 1;
+    both.g.penalty.PenalizedTeam = TeamSide::Home;
+    both.g.rng.Script({DefenceOffside});
+    HandleRushPenalty(both.g);
+    // Nobody presses OK: the run is finished at once, a first down at the 52.
+    EXPECT_EQ(both.g.state.BallPosition, 52);
+    EXPECT_EQ(both.g.state.Down, 1);
+    EXPECT_TRUE(Contains(both.g.screen.DisplayText, "  Penalty declined."));
+    EXPECT_EQ(both.g.tally[TeamSide::Home].Penalties, 0);
 }
 
 namespace {

@@ -33,6 +33,18 @@ inline void FillTeam(GameTeam& t, int leagueRow, const std::string& last) {
     t.PenaltyAverage = 10;
 }
 
+// The penalty table as the game tables' loader builds it.
+inline void FillPenaltyTable(GameTables& t) {
+    const PenaltyRow rows[] = {
+        {"Illegal Procedure", 5},  {"Holding", 10},        {"Clipping", 15},
+        {"Roughing", 15},          {"Offside", 5},         {"Facemasking", 15},
+        {"Pass Interference", 10}, {"Roughng the QB", 15}, {"Roughing the kicker", 15},
+        {"No Yards", 15},          {"Illegal Block", 15},
+    };
+    for (int k = PenaltyKind::IllegalProcedure; k <= PenaltyKind::IllegalBlock; ++k)
+        t.PenaltyTable[k] = rows[k - 1];
+}
+
 struct Fixture {
     std::unique_ptr<Game> game = std::make_unique<Game>();
     RecordingWindow window;
@@ -48,7 +60,7 @@ struct Fixture {
         FillTeam(g.team[TeamSide::Home], 2, "Home");
         g.team[TeamSide::Visitors].Name = "Vancouver";
         g.team[TeamSide::Home].Name = "Halifax";
-        BuildPenaltyTable(g.tables);
+        FillPenaltyTable(g.tables);
         for (int f = 1; f <= 4; ++f)
             for (int s = 1; s <= 12; ++s) {
                 g.tables.PositionLabel[s][f][Unit::Offense] = "O" + std::to_string(s);
