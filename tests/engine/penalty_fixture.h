@@ -6,6 +6,12 @@
 #include "game/engine/game.h"
 #include "game/engine/penalties.h"
 #include "game/engine/recording_window.h"
+#include "game/engine/setup.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 #include <string>
@@ -33,16 +39,24 @@ inline void FillTeam(GameTeam& t, int leagueRow, const std::string& last) {
     t.PenaltyAverage = 10;
 }
 
-// The penalty table as the game tables' loader builds it.
-inline void FillPenaltyTable(GameTables& t) {
-    const PenaltyRow rows[] = {
-        {"Illegal Procedure", 5},  {"Holding", 10},        {"Clipping", 15},
-        {"Roughing", 15},          {"Offside", 5},         {"Facemasking", 15},
-        {"Pass Interference", 10}, {"Roughng the QB", 15}, {"Roughing the kicker", 15},
-        {"No Yards", 15},          {"Illegal Block", 15},
-    };
-    for (int k = PenaltyKind::IllegalProcedure; k <= PenaltyKind::IllegalBlock; ++k)
-        t.PenaltyTable[k] = rows[k - 1];
+// The penalty table as the game tables' loader builds it, from a throw-away Game.dat whose
+// 1967 items are all 1.
+inline const GameTables& LoadedTables() {
+    static const GameTables tables = [] {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("penalty_fixture_" + std::to_string(getpid()) + ".dat");
+        {
+            std::ofstream out(path, std::ios::binary);
+            for (int i = 0; i < 1967; ++i) out << "1\r\n";
+        }
+        auto g = std::make_unique<Game>();
+        InitGame(*g);
+        std::string error;
+        LoadGameTables(*g, &error, path.string());
+        std::filesystem::remove(path);
+        return g->tables;
+    }();
+    return tables;
 }
 
 struct Fixture {
@@ -60,7 +74,7 @@ struct Fixture {
         FillTeam(g.team[TeamSide::Home], 2, "Home");
         g.team[TeamSide::Visitors].Name = "Vancouver";
         g.team[TeamSide::Home].Name = "Halifax";
-        FillPenaltyTable(g.tables);
+        g.tables.PenaltyTable = LoadedTables().PenaltyTable;
         for (int f = 1; f <= 4; ++f)
             for (int s = 1; s <= 12; ++s) {
                 g.tables.PositionLabel[s][f][Unit::Offense] = "O" + std::to_string(s);
