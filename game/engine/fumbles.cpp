@@ -169,7 +169,8 @@ void ResolveFumble(Game& g, const FumbleTexts& texts) {
 
 void CheckCarrierFumble(Game& g) {
     const float rate = g.offense().Players.at(g.call.SelectedPlayer).num(PF::FumbleRate);
-    if (g.rng.R() <= rate) g.result.FumbleFlag = 1;
+    // A carrier who never fumbles does not on a draw of exactly 0 either.
+    if (g.rng.R() <= rate && rate > 0.0f) g.result.FumbleFlag = 1;
 }
 
 void ResolveVisitorsFumble(Game& g) {

@@ -1,0 +1,353 @@
+#include "game/engine/passing.h"
+
+#include "passing_fixture.h"
+
+#include <gtest/gtest.h>
+
+using passing_fixture::Fixture;
+using passing_fixture::RollDraw;
+
+namespace {
+
+constexpr int V = TeamSide::Visitors;
+constexpr int H = TeamSide::Home;
+
+TEST(CheckSnapFumble, ChanceFromTheQuarterbacksRate) {
+    struct Case {
+        float rate;
+        int shotgun;
+        float chance;
+    };
+    const Case cases[] = {{0, 0, 0.005f},      {0, 1, 0.005f},   {0.01f, 0, 0.004f},
+                          {0.01f, 1, 0.0044f}, {0.1f, 0, 0.02f}, {0.04f, 1, 0.0176f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate * 10 + c.shotgun);
+        for (float share : {0.999f, 1.001f}) {
+            Fixture f;
+            f.g.team[V].Players[1].num(PF::FumbleRate) = c.rate;
+            f.g.team[V].Shotgun = c.shotgun;
+            f.g.result.SnapFumble = 0;
+            f.g.rng.Script({c.chance * share});
+            CheckSnapFumble(f.g);
+            EXPECT_EQ(f.g.result.SnapFumble, share < 1 ? 1 : 0);
+        }
+    }
+}
+
+TEST(ResolveSnapFumble, OffenceRecoversAndTheDownIsSpent) {
+    Fixture f;
+    Game& g = f.g;
+    g.state.Down = 2;
+    g.state.YardsToGo = 7;
+    g.rng.Script({0.3f, RollDraw(6, 12), 0.5f});
+    ResolveSnapFumble(g);
+    EXPECT_EQ(g.screen.DisplayText, "There is a fumble on the snap.  Recovered by the offense.");
+    EXPECT_EQ(g.state.Possession, V);
+    EXPECT_EQ(g.state.Down, 3);
+    EXPECT_EQ(g.state.YardsToGo, 7);
+    EXPECT_EQ(g.state.BallPosition, 40);
+    EXPECT_EQ(g.result.Recoverer, 6);
+    EXPECT_EQ(f.Stat(V, 1, SC::Fumbles), 1);
+    EXPECT_EQ(f.Stat(V, 6, SC::FumbleReturns), 1);
+    EXPECT_GT(g.state.QuarterSeconds, 100); // the clock ran
+}
+
+TEST(ResolveSnapFumble, OffenceRecoveryOnThirdDownGivesTheBallAway) {
+    Fixture f;
+    f.g.state.Down = 3;
+    f.g.rng.Script({0.1f, 0.5f, 0.5f});
+    ResolveSnapFumble(f.g);
+    EXPECT_EQ(f.g.state.Possession, H);
+    EXPECT_EQ(f.g.state.Down, 1);
+    EXPECT_EQ(f.g.state.BallPosition, 40);
+}
+
+TEST(ResolveSnapFumble, DefenceComesUpWithTheBall) {
+    Fixture f;
+    Game& g = f.g;
+    g.state.Down = 2;
+    g.rng.Script({0.31f, RollDraw(4, 7), 0.5f});
+    ResolveSnapFumble(g);
+    EXPECT_EQ(g.screen.DisplayText, "There is a fumble on the snap.  Recovered by the defense.  "
+                                    "H16 Home16 comes up with the ball.");
+    EXPECT_EQ(g.state.Possession, H);
+    EXPECT_EQ(g.state.Down, 1);
+    EXPECT_EQ(g.state.YardsToGo, 10);
+    EXPECT_EQ(g.state.BallPosition, 40);
+    EXPECT_EQ(g.state.YardsToGoal, 40);
+    EXPECT_EQ(f.Stat(V, 1, SC::Fumbles), 1);
+    EXPECT_EQ(f.Stat(H, 16, SC::FumbleReturns), 1);
+    // The time of the play counts for the side that recovered.
+    EXPECT_GT(g.tally[H].PossessionSeconds, 0);
+    EXPECT_EQ(g.tally[V].PossessionSeconds, 0);
+}
+
+TEST(ResolveSnapFumble, LastPlayOfTheHalfStillEndsIt) {
+    Fixture f;
+    f.g.state.Quarter = 2;
+    f.g.state.QuarterSeconds = 890;
+    f.g.rng.Script({0.5f, 0.5f, 0.5f});
+    ResolveSnapFumble(f.g);
+    EXPECT_EQ(f.g.state.Quarter, 3);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(passing_fixture::Occurrences(f.g.screen.DisplayText, "Half Over"), 1);
+}
+
+// A fumble of the side with the ball, as the drivers leave it: ball at the line of scrimmage.
+struct FumbleCase {
+    int side;
+    int ball;
+    int gain;
+    int returnColumn; // the recoverer's chart column: column - 10 yards
+    float returnLong;
+};
+
+void SetUpFumble(Fixture& f, const FumbleCase& c) {
+    f.Possess(c.side, c.ball);
+    Game& g = f.g;
+    g.snap.Possession = c.side;
+    g.call.PlayCode = PlayCode::SweepLeft;
+    g.call.SelectedPlayer = 5;
+    g.result.Gain = c.gain;
+    g.result.FirstDownFlag = 0;
+    g.result.TouchdownFlag = 0;
+    GameTeam& defense = g.defense();
+    defense.Players[18].num(PF::FumbleReturnColumn) = static_cast<float>(c.returnColumn);
+    defense.Players[18].num(PF::FumbleReturnLong) = c.returnLong;
+    // Defence recovers, slot 6 (row 18), any roll of the return.
+    g.rng.Script({0.8f, RollDraw(6, 12), 0.5f});
+}
+
+void ResolveFor(Game& g, int side) {
+    if (side == V)
+        ResolveVisitorsFumble(g);
+    else
+        ResolveHomeFumble(g);
+}
+
+TEST(ResolveFumble, DefensiveReturnFromTheSpotOfTheFumble) {
+    struct Case {
+        const char* name;
+        FumbleCase fumble;
+        int returnYards;
+        int newBall;
+        int yardsToGoal;
+    };
+    const Case cases[] = {
+        // The cap is measured from the line of scrimmage, the return runs from the fumble.
+        {"after a gain", {V, 20, 5, 40, 40}, 21, 4, 4},
+        {"home after a gain", {H, 90, 5, 40, 40}, 21, 106, 4},
+        {"short return", {V, 50, 3, 25, 40}, 15, 38, 38},
+        {"capped by his longest", {V, 50, 3, 45, 12.4f}, 12, 41, 41},
+        // A loss on the chart is a return of no yards, never a run backwards.
+        {"no negative return", {V, 50, 3, 5, 40}, 0, 53, 53},
+        {"home, no negative return", {H, 60, 3, 5, 40}, 0, 57, 53},
+        // Recovered right on the recovering side's own goal line: put on the 1.
+        {"on the goal line", {V, 107, 3, 5, 40}, 0, 109, 109},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        Game& g = f.g;
+        SetUpFumble(f, c.fumble);
+        ResolveFor(g, c.fumble.side);
+        const int recovering = OtherSide(c.fumble.side);
+        EXPECT_EQ(g.result.ReturnYards, c.returnYards);
+        EXPECT_EQ(g.state.Possession, recovering);
+        EXPECT_EQ(g.state.BallPosition, c.newBall);
+        EXPECT_EQ(g.state.YardsToGoal, c.yardsToGoal);
+        EXPECT_EQ(g.state.Down, 1);
+        EXPECT_EQ(g.state.YardsToGo, c.yardsToGoal < 10 ? c.yardsToGoal + 1 : 10);
+        EXPECT_EQ(g.state.ScoringPlays, 0);
+        EXPECT_EQ(g.result.Recoverer, 18);
+        // The carrier's fumble, none of his carry; the recoverer's return.
+        EXPECT_EQ(f.Stat(c.fumble.side, 5, SC::Fumbles), 1);
+        EXPECT_EQ(f.Stat(c.fumble.side, 5, SC::Carries), 0);
+        EXPECT_EQ(f.Stat(recovering, 18, SC::FumbleReturns), 1);
+        EXPECT_EQ(f.Stat(recovering, 18, SC::FumbleReturnYards), c.returnYards);
+        EXPECT_EQ(f.Stat(recovering, 18, SC::FumbleReturnLong), c.returnYards);
+        const std::string who = c.fumble.side == V ? "  Recovered by defence...Home18"
+                                                   : "  Recovered by the defence...Vis18";
+        EXPECT_EQ(g.screen.DisplayText,
+                  who + "...return of " + std::to_string(c.returnYards) + " yards");
+    }
+}
+
+TEST(ResolveFumble, DefensiveReturnForATouchdown) {
+    struct Case {
+        FumbleCase fumble;
+        int kickType; // left for the snap driver
+        int ballAfter;
+    };
+    // From the own 20, a loss of 3, a chart return of 30 and a long of 40: 21 yards and a score.
+    const Case cases[] = {{{V, 20, -3, 40, 40}, KickType::Convert, 75},
+                          {{H, 90, -3, 40, 40}, KickType::Kickoff, 35}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fumble.side);
+        Fixture f;
+        Game& g = f.g;
+        SetUpFumble(f, c.fumble);
+        ResolveFor(g, c.fumble.side);
+        const int scoring = OtherSide(c.fumble.side);
+        EXPECT_EQ(g.result.ReturnYards, 21);
+        EXPECT_EQ(g.state.Score[scoring], 6);
+        EXPECT_EQ(g.result.TouchdownFlag, 1);
+        EXPECT_EQ(g.state.ScoringPlays, 1);
+        EXPECT_EQ(f.Log(1, 1), "11");
+        EXPECT_EQ(f.Log(1, 2), g.team[scoring].Name);
+        EXPECT_EQ(f.Log(1, 3), "1");
+        EXPECT_EQ(f.Log(1, 4), "100");
+        EXPECT_EQ(f.Log(1, 5), "21");
+        EXPECT_EQ(f.Log(1, 6), scoring == H ? "Home18" : "Vis18");
+        EXPECT_EQ(f.Stat(scoring, 18, SC::FumbleReturnTouchdowns), 1);
+        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice); // a human side
+        EXPECT_EQ(g.call.PlayCode, PlayCode::Kick);
+        EXPECT_EQ(g.call.KickType, c.kickType);
+        EXPECT_EQ(g.state.BallPosition, c.ballAfter); // the scoring side's kickoff spot
+        EXPECT_NE(g.screen.DisplayText.find("yards\r\nTouchdown!"), std::string::npos);
+    }
+}
+
+TEST(ResolveFumble, OffenceRecoveryKeepsTheYardsGained) {
+    struct Case {
+        const char* name;
+        int side, ball, down, toGo, gain, firstDown;
+        int newBall, newDown, newToGo, possessionAfter;
+    };
+    const Case cases[] = {
+        {"short of the line", V, 40, 1, 10, 6, 0, 46, 2, 4, V},
+        {"home short of the line", H, 70, 2, 8, 3, 0, 67, 3, 5, H},
+        {"first down", V, 40, 2, 5, 12, 1, 52, 1, 10, V},
+        {"third down short", V, 40, 3, 5, 2, 0, 42, 1, 10, H},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        Game& g = f.g;
+        f.Possess(c.side, c.ball);
+        g.snap.Possession = c.side;
+        g.state.Down = c.down;
+        g.state.YardsToGo = c.toGo;
+        g.call.PlayCode = PlayCode::Hook;
+        g.call.SelectedPlayer = 5;
+        g.result.PassOutcome = PassOutcome::Complete;
+        g.result.CoveringDefender = 13;
+        g.result.Gain = c.gain;
+        g.result.FirstDownFlag = c.firstDown;
+        g.result.TouchdownFlag = 0;
+        g.rng.Script({0.81f, RollDraw(11, 12)});
+        ResolveFor(g, c.side);
+        EXPECT_EQ(g.state.BallPosition, c.newBall);
+        EXPECT_EQ(g.state.Down, c.newDown);
+        EXPECT_EQ(g.state.YardsToGo, c.newToGo);
+        EXPECT_EQ(g.state.Possession, c.possessionAfter);
+        EXPECT_EQ(g.result.Recoverer, 11);
+        // The pass is counted once, with its yards; the fumble too.
+        EXPECT_EQ(f.Stat(c.side, 1, SC::PassAttempts), 1);
+        EXPECT_EQ(f.Stat(c.side, 1, SC::PassCompletions), 1);
+        EXPECT_EQ(f.Stat(c.side, 1, SC::PassingYards), c.gain);
+        EXPECT_EQ(f.Stat(c.side, 5, SC::Catches), 1);
+        EXPECT_EQ(f.Stat(c.side, 5, SC::Fumbles), 1);
+        EXPECT_EQ(f.Stat(c.side, 11, SC::FumbleReturns), 1);
+        EXPECT_EQ(f.Stat(OtherSide(c.side), 13, SC::Tackles), 1);
+        const std::string text = c.side == V ? "\r\nFumble recovered for offense by V11 Vis11"
+                                             : "\r\nRecovered for the offence by H11 Home11";
+        EXPECT_EQ(g.screen.DisplayText, text);
+    }
+}
+
+TEST(CheckCarrierFumble, DrawAtMostTheRate) {
+    for (float r : {0.05f, 0.0501f}) {
+        Fixture f;
+        f.g.team[V].Players[5].num(PF::FumbleRate) = 0.05f;
+        f.g.rng.Script({r});
+        CheckCarrierFumble(f.g);
+        EXPECT_EQ(f.g.result.FumbleFlag, r <= 0.05f ? 1 : 0);
+    }
+    Fixture f; // a rate of 0 never fumbles
+    f.g.rng.Script({0.0f});
+    CheckCarrierFumble(f.g);
+    EXPECT_EQ(f.g.result.FumbleFlag, 0);
+}
+
+struct InterceptionCase {
+    const char* name;
+    int side; // the intercepting side, now with the ball
+    int ball; // spot of the interception
+    int returnColumn;
+    float returnLong;
+    int returnYards;
+    int newBall;
+    bool touchdown;
+};
+
+TEST(ReturnInterception, ReturnsAndTouchdowns) {
+    const InterceptionCase cases[] = {
+        {"home at 20, capped to a score", H, 20, 35, 30, 21, -1, true},
+        {"visitors at 100, capped to a score", V, 100, 40, 40, 11, 111, true},
+        {"visitors at 95", V, 95, 20, 20, 10, 105, false},
+        {"home at 60", H, 60, 25, 99, 15, 45, false},
+        {"capped by his longest", V, 50, 40, 12.4f, 12, 62, false},
+        {"no negative return", V, 50, 5, 99, 0, 50, false},
+        {"home, no negative return", H, 50, 2, 99, 0, 50, false},
+        // Exactly to the goal line: not a score, and play goes on from the 1.
+        {"to the goal line", V, 100, 20, 99, 10, 109, false},
+    };
+    for (const InterceptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        Game& g = f.g;
+        f.Possess(c.side, c.ball);
+        g.result.PassOutcome = PassOutcome::Intercepted;
+        g.result.CoveringDefender = 13;
+        g.result.TouchdownFlag = 0;
+        g.offense().Players[13].num(PF::InterceptionReturnColumn) =
+            static_cast<float>(c.returnColumn);
+        g.offense().Players[13].num(PF::InterceptionReturnLong) = c.returnLong;
+        g.rng.Script({0.5f});
+        ReturnInterception(g);
+        EXPECT_EQ(g.result.ReturnYards, c.returnYards);
+        EXPECT_EQ(g.state.BallPosition, c.newBall);
+        EXPECT_EQ(g.state.Possession, c.side);
+        std::string text = "...returns the ball " + std::to_string(c.returnYards) + " yards";
+        if (c.touchdown) {
+            text += "...he runs it back for a touchdown!";
+            EXPECT_EQ(g.result.TouchdownFlag, 1);
+            EXPECT_EQ(g.state.Score[c.side], 6);
+            EXPECT_EQ(f.Log(1, 1), "10");
+            EXPECT_EQ(f.Log(1, 2), g.team[c.side].Name);
+            EXPECT_EQ(f.Log(1, 5), std::to_string(c.returnYards));
+            EXPECT_EQ(f.Log(1, 6), c.side == V ? "Vis13" : "Home13");
+            EXPECT_EQ(f.Stat(c.side, 13, SC::InterceptionReturnTouchdowns), 1);
+            EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+        } else {
+            const int toGoal = c.side == V ? 110 - c.newBall : c.newBall;
+            EXPECT_EQ(g.state.YardsToGoal, toGoal);
+            EXPECT_EQ(g.state.YardsToGo, toGoal < 10 ? toGoal + 1 : 10);
+            EXPECT_EQ(g.state.ScoringPlays, 0);
+        }
+        EXPECT_EQ(g.screen.DisplayText, text);
+    }
+}
+
+TEST(ReturnInterception, InTheEndZoneFirstAndTenOnTheOwn25) {
+    for (int side : {V, H}) {
+        Fixture f;
+        Game& g = f.g;
+        f.Possess(side, side == V ? -3 : 113);
+        g.state.Down = 1;
+        g.result.CoveringDefender = 13;
+        g.result.ReturnYards = 17; // from an earlier play
+        ReturnInterception(g);
+        EXPECT_EQ(g.screen.DisplayText, "...Tackled in the end zone");
+        EXPECT_EQ(g.result.ReturnYards, 0);
+        EXPECT_EQ(g.state.BallPosition, side == V ? 25 : 85);
+        EXPECT_EQ(g.state.YardsToGoal, 85);
+        EXPECT_EQ(g.state.Down, 1);
+        EXPECT_EQ(g.state.YardsToGo, 10);
+        EXPECT_EQ(g.rng.Draws(), 0u);
+        EXPECT_TRUE(f.window.Called("HideOptionsFrame"));
+    }
+}
+
+} // namespace
