@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int InjuryLineup = 19;
-
 // Decisions a run or a pass can leave open when its injury check comes: the convert and the
 // kickoff after it, the penalty choices, the safety choices and the half.
 bool DecisionOpen(const Game& g) {
@@ -54,7 +52,7 @@ void PostInjuryChoice(Game& g) {
     HideOffensePanel(g);
     ShowOptionsFrame(g);
     ShowOkOnly(g);
-    g.screen.PendingChoice = InjuryLineup;
+    g.screen.PendingChoice = PendingChoice::InjuryLineup;
     g.injury.InjuryWaiting = 0;
 }
 

@@ -13,13 +13,6 @@
 
 namespace {
 
-// Pending choices the penalty steps post.
-constexpr int AcceptOrDecline = 8;
-constexpr int PassPenaltyDeclined = 9;
-constexpr int PenaltyAccepted = 10;
-constexpr int RunPenaltyDeclined = 11;
-constexpr int AutomaticPenaltyChoice = 17;
-
 bool IsRun(const Game& g) {
     return g.call.PlayCode <= 8;
 }
@@ -61,7 +54,8 @@ void PostDeclined(Game& g, bool run) {
     g.penalty.PenaltyOnPlay = 0;
     Announce(g, "Penalty Declined.  Click on OK to continue.");
     ShowOkOnly(g);
-    g.screen.PendingChoice = run ? RunPenaltyDeclined : PassPenaltyDeclined;
+    g.screen.PendingChoice =
+        run ? PendingChoice::RunPenaltyDeclined : PendingChoice::PassPenaltyDeclined;
     // Nobody presses OK while the computer plays both teams.
     if (g.options.ComputerRole == ComputerRole::ComputerBoth) FinishDeclined(g, run);
 }
@@ -103,11 +97,11 @@ void HandleScrimmagePenalty(Game& g, bool run) {
             Announce(g, "Click on OK to continue");
         }
         if (computerBoth) ApplyPenalty(g);
-        g.screen.PendingChoice = AutomaticPenaltyChoice;
+        g.screen.PendingChoice = PendingChoice::AutomaticPenalty;
         break;
     case PenaltyDecider::User:
         ShowDecisionFrame(g);
-        PostChoice(g, AcceptOrDecline, "Accept", "Decline");
+        PostChoice(g, PendingChoice::AcceptOrDecline, "Accept", "Decline");
         break;
     default:
         DecidePenaltyAcceptance(g);
@@ -116,7 +110,7 @@ void HandleScrimmagePenalty(Game& g, bool run) {
             Announce(g, "Penalty Accepted.  Click on OK to continue.");
             ApplyPenalty(g);
             ShowOkOnly(g);
-            g.screen.PendingChoice = PenaltyAccepted;
+            g.screen.PendingChoice = PendingChoice::PenaltyAccepted;
         } else {
             PostDeclined(g, run);
         }
