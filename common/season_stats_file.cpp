@@ -1,0 +1,108 @@
+#include "common/season_stats_file.h"
+
+#include "common/numbers.h"
+#include "common/text_file.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+std::string SeasonStatsText(const SeasonStats& stats, ReservedLines reserved) {
+    std::vector<std::string> lines;
+    lines.reserve(SeasonStatsHeaderLines + SeasonStatsEntryLines * stats.NumPlayers);
+    auto number = [](int value) { return PrintNumber(static_cast<float>(value)); };
+    lines.push_back(number(stats.NumPlayers));
+    for (int v = 1; v <= SeasonTotalsCount; ++v) lines.push_back(number(stats.Totals[v]));
+    for (int i = 0; i < SeasonReservedLines; ++i)
+        lines.push_back(reserved == ReservedLines::Zero ? number(0) : std::string());
+    for (int p = 1; p <= stats.NumPlayers; ++p) {
+        for (int t = 1; t <= 3; ++t) lines.push_back(stats.Names[p][t]);
+        for (int c = 1; c <= SeasonStatsColumns; ++c) lines.push_back(number(stats.Stats[p][c]));
+    }
+    return JoinLines(lines);
+}
+
+bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::string* error) {
+    if (team.NumPlayers < 0 || team.NumPlayers > MaxPlayers) {
+        if (error) *error = "A team of " + std::to_string(team.NumPlayers) + " players has no statistics file.";
+        return false;
+    }
+    SeasonStats zero;
+    zero.NumPlayers = team.NumPlayers;
+    for (int p = 1; p <= team.NumPlayers; ++p) {
+        zero.Names[p][1] = team.Players[p].text(PT::FirstName);
+        zero.Names[p][2] = team.Players[p].text(PT::LastName);
+        zero.Names[p][3] = team.Players[p].text(PT::PlayerId);
+    }
+    return WriteFileSafely(path, SeasonStatsText(zero, ReservedLines::Zero), error);
+}
+
+namespace {
+
+bool ReadStats(ItemReader& reader, SeasonStats& stats, std::string* error,
+               const std::string& name) {
+    SeasonStats scratch = stats;
+    int line = 0;
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = "The season statistics file \"" + name + "\" cannot be read: line " +
+                     std::to_string(line) + " " + why;
+        return false;
+    };
+    // A whole number within [lo, hi]; seasons' sums may pass the 16-bit range.
+    auto whole = [&](long long lo, long long hi, int& out) {
+        ++line;
+        if (reader.atEnd()) return fail("is missing; the file ends early.");
+        auto value = reader.nextNumber();
+        if (!value || std::nearbyint(*value) != *value || *value < lo || *value > hi)
+            return fail("does not hold a whole number from " + std::to_string(lo) + " to " +
+                        std::to_string(hi) + ".");
+        out = static_cast<int>(*value);
+        return true;
+    };
+    auto text = [&](std::string& out) {
+        ++line;
+        auto value = reader.nextText();
+        if (!value) return fail("is missing; the file ends early.");
+        out = *value;
+        return true;
+    };
+    constexpr long long int32Min = std::numeric_limits<int>::min();
+    constexpr long long int32Max = std::numeric_limits<int>::max();
+    if (!whole(0, MaxPlayers, scratch.NumPlayers)) return false;
+    for (int v = 1; v <= SeasonTotalsCount; ++v) {
+        const bool wide = v >= SeasonTotal::PossessionSeconds;
+        if (!whole(wide ? int32Min : -32768, wide ? int32Max : 32767, scratch.Totals[v]))
+            return false;
+    }
+    std::string dropped;
+    for (int i = 0; i < SeasonReservedLines; ++i)
+        if (!text(dropped)) return false;
+    for (int p = 1; p <= scratch.NumPlayers; ++p) {
+        for (int t = 1; t <= 3; ++t)
+            if (!text(scratch.Names[p][t])) return false;
+        for (int c = 1; c <= SeasonStatsColumns; ++c)
+            if (!whole(int32Min, int32Max, scratch.Stats[p][c])) return false;
+    }
+    scratch.FileName = name;
+    stats = std::move(scratch);
+    return true;
+}
+
+} // namespace
+
+bool ReadSeasonStatsFile(const std::string& path, SeasonStats& stats, std::string* error) {
+    ItemReader reader;
+    if (!reader.open(path)) {
+        if (error) *error = "The season statistics file \"" + path + "\" cannot be opened.";
+        return false;
+    }
+    return ReadStats(reader, stats, error, path);
+}
+
+bool ParseSeasonStats(std::string content, SeasonStats& stats, std::string* error,
+                      const std::string& name) {
+    ItemReader reader;
+    reader.openText(std::move(content));
+    return ReadStats(reader, stats, error, name);
+}

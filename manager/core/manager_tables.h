@@ -1,0 +1,35 @@
+#pragma once
+// The manager's two fixed tables from Manager.dat: the position label of every offensive and
+// defensive lineup place, and the 84 cut-offs that turn an average into a yardage-chart column.
+
+#include <array>
+#include <string>
+
+inline constexpr int ManagerColumns = 84;        // columns of the game's yardage chart
+inline constexpr int ManagerDataItems = 180;     // 96 labels + 84 cut-offs
+inline constexpr float ColumnLookupCeiling = 63; // averages from here on give the last column
+
+struct ManagerTables {
+    // Position codes by Slot 1..12, Formation 1..4 and Unit 1 (offence) / 2 (defence).
+    std::array<std::array<std::array<std::string, 3>, 5>, 13> PositionLabel{};
+    // ColumnThresholds(i): the largest average below 63 that still falls in column i.
+    std::array<float, ManagerColumns + 1> ColumnThresholds{}; // index 0 unused
+    bool Loaded = false;
+
+    const std::string& Label(int slot, int formation, int unit) const {
+        return PositionLabel.at(slot).at(formation).at(unit);
+    }
+};
+
+// Reads the tables from a Manager.dat at path. On any failure (missing file, fewer than 180
+// items, a text where a cut-off belongs) tables stay as they were, and error says why.
+bool LoadManagerTables(ManagerTables& tables, std::string* error,
+                       const std::string& path = "Manager.dat");
+
+// Fills tables from the items of a Manager.dat held in memory; as above.
+bool ParseManagerTables(ManagerTables& tables, std::string content, std::string* error,
+                        const std::string& name = "Manager.dat");
+
+// An average to a chart column 1..84: 63 or more gives 84, else the first column whose cut-off
+// is not below the average. Compared in single precision.
+int LookupColumn(const ManagerTables& tables, float average);

@@ -1,0 +1,65 @@
+#include "manager/core/player_form.h"
+
+#include "common/numbers.h"
+#include "manager/core/manager_tables.h"
+#include "manager/core/ratings_calculation.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::string PlainNumberText(double value) {
+    if (value == 0) return "0"; // also -0
+    if (std::nearbyint(value) == value && std::fabs(value) < 1e15) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+        return buf;
+    }
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.7G", value);
+    return buf;
+}
+
+void PlayerForm::SetNamesText(int i, const std::string& text) {
+    std::string& box = txtNames.at(i);
+    if (box == text) return;
+    box = text;
+    Player().text(i) = text;
+}
+
+void PlayerForm::SetRecordsText(int i, const std::string& text) {
+    std::string& box = txtRecords.at(i);
+    if (box == text) return;
+    box = text;
+    Player().num(i) = static_cast<float>(LeadingNumber(text));
+}
+
+void PlayerForm::Fill() {
+    for (int i = 1; i <= NameBoxes; ++i) SetNamesText(i, Player().text(i));
+    for (int i = 1; i <= RecordBoxes; ++i) SetRecordsText(i, PlainNumberText(Player().num(i)));
+    const PlayerRecord& p = Player();
+    // Each quotient is shown as the text of its single-precision value.
+    auto quotient = [&](int yards, int count, const char* none) -> std::string {
+        if (!(p.num(count) > 0)) return none;
+        return PlainNumberText(static_cast<float>(p.num(yards) / p.num(count)));
+    };
+    txtRushAvg = quotient(PF::RushingYards, PF::Carries, "");
+    txtRecAvg = quotient(PF::ReceivingYards, PF::Catches, "");
+    txtFumAvg = quotient(PF::FumbleReturnYards, PF::FumbleReturns, "0");
+    txtAvgKOReturn = quotient(PF::KickoffReturnYards, PF::KickoffReturns, "");
+    txtPuntRetAvg = quotient(PF::PuntReturnYards, PF::PuntReturns, "");
+    txtIntAvg = quotient(PF::InterceptionReturnYards, PF::Interceptions, "");
+    txtPuntAvg = quotient(PF::PuntYards, PF::Punts, "");
+    txtKOAvg = quotient(PF::KickoffYards, PF::Kickoffs, "");
+    txtAvgMissedFG = quotient(PF::MissedFieldGoalYards, PF::MissedFieldGoals, "");
+}
+
+std::string ClickCalculate(PlayerForm& form, const ManagerTables& tables) {
+    PlayerRecord& p = form.Player();
+    if (form.txtRecords[107].empty()) form.ClickType(PlayerKind::Possession);
+    if (p.num(PF::Carries) > 0 && p.num(PF::RushLong) == 0) return "Check longest carry for error";
+    if (p.num(PF::Catches) > 0 && p.num(PF::ReceptionLong) == 0)
+        return "Check longest reception for error";
+    std::string error;
+    if (!CalculatePlayerRatings(form, tables, &error)) return error;
+    return {};
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The player form's boxes as a plain model: every box edits its field of the current player at
+// once (text boxes store their text, number boxes the leading number of their text), and the
+// display boxes only show. The Qt form mirrors this model.
+
+#include "common/team.h"
+
+#include <array>
+#include <string>
+
+inline constexpr int NameBoxes = 10;    // txtNames(1..10): text fields 1..10
+inline constexpr int RecordBoxes = 108; // txtRecords(1..108): numeric fields 1..108
+
+// PlayerType values 0..9.
+namespace PlayerKind {
+inline constexpr int Lineman = 0;
+inline constexpr int Blocker = 1;
+inline constexpr int Possession = 2;
+inline constexpr int Tailback = 3;
+inline constexpr int Speedster = 4;
+inline constexpr int PocketQB = 5;
+inline constexpr int BigTE = 6;
+inline constexpr int MobileQB = 7;
+inline constexpr int DB = 8;
+inline constexpr int Kicker = 9;
+} // namespace PlayerKind
+
+// A number as the manager's boxes show it: no leading blank, no point when whole, otherwise up
+// to seven significant digits with a 0 before the point ("0.58", "-3", "3.333333").
+std::string PlainNumberText(double value);
+
+struct PlayerForm {
+    Team* CurrentTeam = nullptr;
+    int CurrentPlayer = 1;   // roster row 1..72
+    int CurrentTeamGames = 0; // the team's games, from its league row
+
+    std::array<std::string, NameBoxes + 1> txtNames{};     // index 0 unused
+    std::array<std::string, RecordBoxes + 1> txtRecords{}; // index 0 unused
+
+    // Display boxes: they belong to no field.
+    std::string txtRushAvg, txtRecAvg, txtAvgKOReturn, txtPuntRetAvg, txtIntAvg, txtFumAvg,
+        txtKOAvg, txtPuntAvg, txtAvgMissedFG, txtHandled, txtSR;
+
+    bool chkRatings = false; // ticked keeps Rating1 as typed
+    bool chkFG = false;      // "Use Subtotals"
+    bool chkInjury = false;  // ticked keeps InjuryLevel as typed
+
+    int FocusBox = 0; // the txtRecords box that holds the input focus, 0 when none
+
+    PlayerRecord& Player() { return CurrentTeam->Players.at(CurrentPlayer); }
+
+    // The text rule: text field i becomes the box's text exactly.
+    void SetNamesText(int i, const std::string& text);
+    // The number rule: numeric field i becomes the leading number of the text, in single
+    // precision. Setting a box to the text it already shows is no change and stores nothing.
+    void SetRecordsText(int i, const std::string& text);
+    // Shows a value in box i: its plain text, stored back through the number rule.
+    void ShowNumber(int i, double value) { SetRecordsText(i, PlainNumberText(value)); }
+    // A click on the type button k.
+    void ClickType(int k) { SetRecordsText(107, PlainNumberText(k)); }
+
+    // Fills every box from the current player, as the roster screen does when it shows the form;
+    // each shown value is written back into the row through the rules.
+    void Fill();
+};
+
+// The Calculate button: an empty type box selects "Possession", a player with carries (catches)
+// but no longest run (reception) is refused; then the ratings calculation runs. Returns the
+// message shown to the user, empty when the calculation ran.
+std::string ClickCalculate(PlayerForm& form, const struct ManagerTables& tables);

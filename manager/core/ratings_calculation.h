@@ -1,0 +1,12 @@
+#pragma once
+// Derives one player's game values (rates, chart columns, frequencies, fumble rate, injury level,
+// rating at his first position) from his raw season figures, through the player form's boxes.
+
+#include <string>
+
+struct PlayerForm;
+struct ManagerTables;
+
+// Runs the nineteen steps on form.CurrentPlayer. Refuses, changing nothing, when the team's
+// games are 0 (every per-game figure would divide by 0); error then says why.
+bool CalculatePlayerRatings(PlayerForm& form, const ManagerTables& tables, std::string* error);

@@ -1,0 +1,235 @@
+// Steps 5..16 of the ratings calculation: returns, interceptions, sacks, kicking, fumbles and
+// the injury level.
+
+#include "common/numbers.h"
+#include "manager/core/manager_tables.h"
+#include "manager/core/player_form.h"
+#include "manager/core/ratings_steps.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The chart column of n returns: the longest return is left out of the average unless it
+// holds all the yards.
+int ReturnColumn(const RatingsWork& w, int n, int yards, int longest) {
+    double average = yards;
+    if (n >= 2) {
+        average = static_cast<double>(yards - longest) / (n - 1);
+        if (average == 0 && yards > 0) average = static_cast<double>(yards) / n;
+    }
+    return LookupColumn(w.tables, static_cast<float>(average));
+}
+
+struct ReturnFields {
+    int count, yards, longest, column;
+    int noneColumn, noneLong, speedsterColumn, speedsterLong;
+};
+
+// Kickoff and punt returns share everything but their fields and defaults.
+void RateKickReturns(RatingsWork& w, const ReturnFields& r, std::string& averageBox) {
+    PlayerForm& f = w.form;
+    PlayerRecord& p = f.Player();
+    const int n = Count(p.num(r.count));
+    const int yards = Count(p.num(r.yards));
+    const int longest = Count(p.num(r.longest));
+    if (n == 0) {
+        const bool speedster = w.type == PlayerKind::Speedster;
+        f.ShowNumber(r.column, speedster ? r.speedsterColumn : r.noneColumn);
+        f.ShowNumber(r.longest, speedster ? r.speedsterLong : r.noneLong);
+        averageBox = "0";
+    } else if (n > 0) {
+        p.num(r.column) = static_cast<float>(ReturnColumn(w, n, yards, longest));
+        averageBox = PlainNumberText(n == 1 ? yards : static_cast<double>(yards) / n);
+    }
+    f.ShowNumber(r.column, p.num(r.column));
+}
+
+} // namespace
+
+void RateKickoffReturns(RatingsWork& w) {
+    RateKickReturns(w,
+                    {PF::KickoffReturns, PF::KickoffReturnYards, PF::KickoffReturnLong,
+                     PF::KickoffReturnColumn, 18, 12, 35, 25},
+                    w.form.txtAvgKOReturn);
+}
+
+void RatePuntReturns(RatingsWork& w) {
+    RateKickReturns(w,
+                    {PF::PuntReturns, PF::PuntReturnYards, PF::PuntReturnLong,
+                     PF::PuntReturnColumn, 8, 5, 18, 10},
+                    w.form.txtPuntRetAvg);
+}
+
+void RateInterceptions(RatingsWork& w) {
+    PlayerForm& f = w.form;
+    PlayerRecord& p = f.Player();
+    const int n = Count(p.num(PF::Interceptions));
+    const int yards = Count(p.num(PF::InterceptionReturnYards));
+    const int longest = Count(p.num(PF::InterceptionReturnLong));
+    double rating = p.num(PF::InterceptionRating);
+    double column = p.num(PF::InterceptionReturnColumn);
+    if (n == 0) {
+        rating = 0;
+        column = 1;
+        f.txtIntAvg = "0";
+    } else if (n > 0) {
+        column = ReturnColumn(w, n, yards, longest);
+        // Interceptions projected to an 18-game season.
+        rating = NearestEven(n == 1 ? 18.0 / w.games : static_cast<double>(n) / w.games * 18);
+        f.txtIntAvg = PlainNumberText(n == 1 ? yards : static_cast<double>(yards) / n);
+    }
+    if (rating > 6 && w.games < 6) rating = 6;
+    f.ShowNumber(PF::InterceptionRating, rating);
+    f.ShowNumber(PF::InterceptionReturnColumn, column);
+}
+
+void RateFumbleReturns(RatingsWork& w) {
+    PlayerForm& f = w.form;
+    PlayerRecord& p = f.Player();
+    const int n = Count(p.num(PF::FumbleReturns));
+    const int yards = Count(p.num(PF::FumbleReturnYards));
+    const int longest = Count(p.num(PF::FumbleReturnLong));
+    if (n == 0) {
+        p.num(PF::FumbleReturnColumn) = 1;
+        f.txtFumAvg = "0";
+    } else if (n > 0) {
+        p.num(PF::FumbleReturnColumn) = static_cast<float>(ReturnColumn(w, n, yards, longest));
+        f.txtFumAvg = PlainNumberText(n == 1 ? yards : static_cast<double>(yards) / n);
+    }
+    f.ShowNumber(PF::FumbleReturnColumn, p.num(PF::FumbleReturnColumn));
+}
+
+void RateSacks(RatingsWork& w) {
+    PlayerForm& f = w.form;
+    int rating = NearestEven(static_cast<double>(Count(f.Player().num(PF::Sacks))) / w.games * 18);
+    if (rating > 6 && w.games < 6) rating = 6;
+    f.ShowNumber(PF::SackRating, rating);
+}
+
+void RateFieldGoals(RatingsWork& w) {
+    PlayerForm& f = w.form;
+    PlayerRecord& p = f.Player();
+    std::array<float, 5> rate;
+    for (int b = 0; b < 5; ++b) rate[b] = p.num(PF::FieldGoalRateUnder20 + b);
+    int attempts, good;
+    if (f.chkFG) {
+        static constexpr std::array<float, 5> low{0.75f, 0.6f, 0.5f, 0.3f, 0.01f};
+        static constexpr std::array<float, 5> high{0.95f, 0.9f, 0.8f, 0.6f, 0.3f};
+        double attemptSum = 0, goodSum = 0;
+        for (int b = 0; b < 5; ++b) {
+            const float bandAttempts = p.num(PF::FieldGoalAttemptsUnder20 + 2 * b);
+            const float bandGood = p.num(PF::FieldGoalsGoodUnder20 + 2 * b);
+            if (bandAttempts > 0) rate[b] = bandGood / bandAttempts;
+            rate[b] = std::max(std::min(rate[b], high[b]), low[b]);
+            attemptSum += bandAttempts;
+            goodSum += bandGood;
+        }
+        attempts = NearestEven(attemptSum);
+        good = NearestEven(goodSum);
+        f.ShowNumber(PF::FieldGoalAttemptsTotal, attempts);
+        f.ShowNumber(PF::FieldGoalsGoodTotal, good);
+        f.ShowNumber(PF::FieldGoalRateTotal,
+                     attempts < 1 ? 0.0 : static_cast<double>(good) / attempts);
+    } else {
+        attempts = Count(p.num(PF::FieldGoalAttemptsTotal));
+        good = Count(p.num(PF::FieldGoalsGoodTotal));
+        const double total = attempts < 1 ? 0.0 : static_cast<double>(good) / attempts;
+        f.ShowNumber(PF::FieldGoalRateTotal, total);
+        const float season = static_cast<float>(total);
+        const int longest = Count(p.num(PF::FieldGoalLong));
+        rate[0] = 0.95f;
+        rate[1] = std::min(static_cast<float>(total + 0.15), 0.9f);
+        rate[2] = season;
+        rate[3] = std::max(static_cast<float>(total - 0.1), 0.2f);
+        rate[4] = longest < 51 ? 0.04f : static_cast<float>((longest - 50) * 0.02 + 0.1);
+    }
+    if (attempts == 0) {
+        if (p.text(PT::Position1) == "K")
+            rate = {0.6f, 0.4f, 0.3f, 0.2f, 0.03f};
+        else
+            rate = {0.3f, 0.2f, 0.1f, 0.05f, 0.01f};
+        for (int field = PF::FieldGoalAttemptsUnder20; field <= PF::FieldGoalsGood50Plus; ++field)
+            f.ShowNumber(field, 0);
+    }
+    for (int b = 0; b < 5; ++b) f.ShowNumber(PF::FieldGoalRateUnder20 + b, rate[b]);
+}
+
+void RateConverts(RatingsWork& w) {
+    PlayerForm& f = w.form;
+    const int attempts = Count(f.Player().num(PF::ConvertAttempts));
+    const int good = Count(f.Player().num(PF::ConvertsGood));
+    f.ShowNumber(PF::ConvertRate, attempts < 1 ? 0.1 : static_cast<double>(good) / attempts);
+}
+
+namespace {
+
+// Kickoffs and punts: the average kick to a column, or a default column without kicks.
+void RateKicks(RatingsWork& w, int countField, int yardsField, int columnField, int noneColumn,
+               std::string& averageBox) {
+    PlayerForm& f = w.form;
+    const int n = Count(f.Player().num(countField));
+    const int yards = Count(f.Player().num(yardsField));
+    int column = noneColumn;
+    if (n < 1) {
+        averageBox = "0";
+    } else {
+        const double average = static_cast<double>(yards) / n;
+        column = LookupColumn(w.tables, static_cast<float>(average));
+        averageBox = PlainNumberText(average);
+    }
+    f.ShowNumber(columnField, column);
+}
+
+} // namespace
+
+void RateKickoffs(RatingsWork& w) {
+    RateKicks(w, PF::Kickoffs, PF::KickoffYards, PF::KickoffColumn, 66, w.form.txtKOAvg);
+}
+
+void RatePunts(RatingsWork& w) {
+    RateKicks(w, PF::Punts, PF::PuntYards, PF::PuntColumn, 51, w.form.txtPuntAvg);
+}
+
+void AverageMissedFieldGoals(RatingsWork& w) {
+    PlayerForm& f = w.form;
+    const int n = Count(f.Player().num(PF::MissedFieldGoals));
+    const int yards = Count(f.Player().num(PF::MissedFieldGoalYards));
+    f.txtAvgMissedFG = n < 1 ? "0" : PlainNumberText(static_cast<double>(yards) / n);
+}
+
+void RateFumbles(RatingsWork& w) {
+    PlayerForm& f = w.form;
+    const PlayerRecord& p = f.Player();
+    const float handled = p.num(PF::Interceptions) + p.num(PF::PuntReturns) +
+                          p.num(PF::KickoffReturns) + p.num(PF::Carries) +
+                          p.num(PF::PassAttempts) + p.num(PF::Catches);
+    float rate = 0.05f;
+    if (handled > 0) {
+        rate = p.num(PF::Fumbles) / handled;
+        if (rate == 0) rate = 0.01f;
+    }
+    rate = std::min(rate, 0.1f);
+    // The box shows three decimals, so the field keeps the rate as shown.
+    f.SetRecordsText(PF::FumbleRate, FormatPicture(rate, "#.###"));
+    f.txtHandled = PlainNumberText(handled);
+}
+
+void SetInjuryLevel(RatingsWork& w) {
+    PlayerForm& f = w.form;
+    if (f.chkInjury) return;
+    const int g = w.games;
+    if (g > 18) {
+        f.SetRecordsText(PF::InjuryLevel, "");
+        return;
+    }
+    int level;
+    if (g == 18) level = 0;
+    else if (g >= 16) level = 1;
+    else if (g >= 14) level = 2;
+    else if (g >= 12) level = 3;
+    else if (g >= 10) level = 4;
+    else level = 5;
+    f.ShowNumber(PF::InjuryLevel, level);
+}
