@@ -4,20 +4,6 @@
 #include "manager/core/manager_tables.h"
 #include "manager/core/ratings_calculation.h"
 
-#include <cmath>
-#include <cstdio>
-
-std::string PlainNumberText(double value) {
-    if (value == 0) return "0"; // also -0
-    if (std::nearbyint(value) == value && std::fabs(value) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", value);
-        return buf;
-    }
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.7G", value);
-    return buf;
-}
 
 void PlayerForm::SetNamesText(int i, const std::string& text) {
     std::string& box = txtNames.at(i);
@@ -35,12 +21,12 @@ void PlayerForm::SetRecordsText(int i, const std::string& text) {
 
 void PlayerForm::Fill() {
     for (int i = 1; i <= NameBoxes; ++i) SetNamesText(i, Player().text(i));
-    for (int i = 1; i <= RecordBoxes; ++i) SetRecordsText(i, PlainNumberText(Player().num(i)));
+    for (int i = 1; i <= RecordBoxes; ++i) SetRecordsText(i, BoxText(Player().num(i)));
     const PlayerRecord& p = Player();
     // Each quotient is shown as the text of its single-precision value.
     auto quotient = [&](int yards, int count, const char* none) -> std::string {
         if (!(p.num(count) > 0)) return none;
-        return PlainNumberText(static_cast<float>(p.num(yards) / p.num(count)));
+        return BoxText(static_cast<float>(p.num(yards) / p.num(count)));
     };
     txtRushAvg = quotient(PF::RushingYards, PF::Carries, "");
     txtRecAvg = quotient(PF::ReceivingYards, PF::Catches, "");

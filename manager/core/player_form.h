@@ -3,6 +3,7 @@
 // once (text boxes store their text, number boxes the leading number of their text), and the
 // display boxes only show. The Qt form mirrors this model.
 
+#include "common/numbers.h"
 #include "common/team.h"
 
 #include <array>
@@ -25,9 +26,11 @@ inline constexpr int DB = 8;
 inline constexpr int Kicker = 9;
 } // namespace PlayerKind
 
-// A number as the manager's boxes show it: no leading blank, no point when whole, otherwise up
-// to seven significant digits with a 0 before the point ("0.58", "-3", "3.333333").
-std::string PlainNumberText(double value);
+// A number as the manager's boxes show it: its single-precision value in plain form ("0.58",
+// "-3", "3.333333").
+inline std::string BoxText(double value) {
+    return PlainNumber(static_cast<float>(value));
+}
 
 struct PlayerForm {
     Team* CurrentTeam = nullptr;
@@ -55,9 +58,9 @@ struct PlayerForm {
     // precision. Setting a box to the text it already shows is no change and stores nothing.
     void SetRecordsText(int i, const std::string& text);
     // Shows a value in box i: its plain text, stored back through the number rule.
-    void ShowNumber(int i, double value) { SetRecordsText(i, PlainNumberText(value)); }
+    void ShowNumber(int i, double value) { SetRecordsText(i, BoxText(value)); }
     // A click on the type button k.
-    void ClickType(int k) { SetRecordsText(107, PlainNumberText(k)); }
+    void ClickType(int k) { SetRecordsText(107, BoxText(k)); }
 
     // Fills every box from the current player, as the roster screen does when it shows the form;
     // each shown value is written back into the row through the rules.

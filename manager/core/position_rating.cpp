@@ -77,7 +77,7 @@ double RateRunningBack(double r, const RatingInputs& in, PlayerForm& f) {
     if (in.runShare > 0.35f)
         projectedCatches = NearestEven(projectedCatches +
                                        (in.runShare + 0.05 - 0.35) * projectedCatches);
-    f.txtSR = PlainNumberText(projectedCatches);
+    f.txtSR = BoxText(projectedCatches);
     if (projectedCatches > 49) r += 1;
     if (r > 3 && carries < 50) r = 3;
     if (r == 1 && yards > 100) r = 2;
@@ -97,7 +97,7 @@ double RateReceiver(double r, const RatingInputs& in, PlayerForm& f) {
         const int points = NearestEven((in.runShare - 0.35) * 100);
         projection = NearestEven(projection + points * 0.9);
     }
-    f.txtSR = PlainNumberText(projection);
+    f.txtSR = BoxText(projection);
     const double perCatch = catches == 0 ? 8.0 : static_cast<double>(yards) / catches;
     if (projection < 15) r = 1;
     else if (projection <= 35) r = 2;

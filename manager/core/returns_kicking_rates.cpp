@@ -41,7 +41,7 @@ void RateKickReturns(RatingsWork& w, const ReturnFields& r, std::string& average
         averageBox = "0";
     } else if (n > 0) {
         p.num(r.column) = static_cast<float>(ReturnColumn(w, n, yards, longest));
-        averageBox = PlainNumberText(n == 1 ? yards : static_cast<double>(yards) / n);
+        averageBox = BoxText(n == 1 ? yards : static_cast<double>(yards) / n);
     }
     f.ShowNumber(r.column, p.num(r.column));
 }
@@ -78,7 +78,7 @@ void RateInterceptions(RatingsWork& w) {
         column = ReturnColumn(w, n, yards, longest);
         // Interceptions projected to an 18-game season.
         rating = NearestEven(n == 1 ? 18.0 / w.games : static_cast<double>(n) / w.games * 18);
-        f.txtIntAvg = PlainNumberText(n == 1 ? yards : static_cast<double>(yards) / n);
+        f.txtIntAvg = BoxText(n == 1 ? yards : static_cast<double>(yards) / n);
     }
     if (rating > 6 && w.games < 6) rating = 6;
     f.ShowNumber(PF::InterceptionRating, rating);
@@ -96,7 +96,7 @@ void RateFumbleReturns(RatingsWork& w) {
         f.txtFumAvg = "0";
     } else if (n > 0) {
         p.num(PF::FumbleReturnColumn) = static_cast<float>(ReturnColumn(w, n, yards, longest));
-        f.txtFumAvg = PlainNumberText(n == 1 ? yards : static_cast<double>(yards) / n);
+        f.txtFumAvg = BoxText(n == 1 ? yards : static_cast<double>(yards) / n);
     }
     f.ShowNumber(PF::FumbleReturnColumn, p.num(PF::FumbleReturnColumn));
 }
@@ -177,7 +177,7 @@ void RateKicks(RatingsWork& w, int countField, int yardsField, int columnField, 
     } else {
         const double average = static_cast<double>(yards) / n;
         column = LookupColumn(w.tables, static_cast<float>(average));
-        averageBox = PlainNumberText(average);
+        averageBox = BoxText(average);
     }
     f.ShowNumber(columnField, column);
 }
@@ -196,7 +196,7 @@ void AverageMissedFieldGoals(RatingsWork& w) {
     PlayerForm& f = w.form;
     const int n = Count(f.Player().num(PF::MissedFieldGoals));
     const int yards = Count(f.Player().num(PF::MissedFieldGoalYards));
-    f.txtAvgMissedFG = n < 1 ? "0" : PlainNumberText(static_cast<double>(yards) / n);
+    f.txtAvgMissedFG = n < 1 ? "0" : BoxText(static_cast<double>(yards) / n);
 }
 
 void RateFumbles(RatingsWork& w) {
@@ -213,7 +213,7 @@ void RateFumbles(RatingsWork& w) {
     rate = std::min(rate, 0.1f);
     // The box shows three decimals, so the field keeps the rate as shown.
     f.SetRecordsText(PF::FumbleRate, FormatPicture(rate, "#.###"));
-    f.txtHandled = PlainNumberText(handled);
+    f.txtHandled = BoxText(handled);
 }
 
 void SetInjuryLevel(RatingsWork& w) {
