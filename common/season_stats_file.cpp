@@ -24,7 +24,9 @@ std::string SeasonStatsText(const SeasonStats& stats, ReservedLines reserved) {
 
 bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::string* error) {
     if (team.NumPlayers < 0 || team.NumPlayers > MaxPlayers) {
-        if (error) *error = "A team of " + std::to_string(team.NumPlayers) + " players has no statistics file.";
+        if (error)
+            *error =
+                "A team of " + std::to_string(team.NumPlayers) + " players has no statistics file.";
         return false;
     }
     SeasonStats zero;

@@ -21,11 +21,12 @@ bool ReadTables(ItemReader& reader, ManagerTables& tables, std::string* error,
         scratch.PositionLabel[slot][formation][unit] = *text;
     }
     for (int i = 1; i <= ManagerColumns; ++i) {
-        if (reader.atEnd()) return fail("end after " + std::to_string(96 + i - 1) + " of 180 items.");
+        if (reader.atEnd())
+            return fail("end after " + std::to_string(96 + i - 1) + " of 180 items.");
         auto value = reader.nextNumber();
         if (!value)
-            return fail("hold no number at item " + std::to_string(96 + i) +
-                        " (column cut-off " + std::to_string(i) + ").");
+            return fail("hold no number at item " + std::to_string(96 + i) + " (column cut-off " +
+                        std::to_string(i) + ").");
         scratch.ColumnThresholds[i] = static_cast<float>(*value);
     }
     scratch.Loaded = true;
@@ -38,7 +39,8 @@ bool ReadTables(ItemReader& reader, ManagerTables& tables, std::string* error,
 bool LoadManagerTables(ManagerTables& tables, std::string* error, const std::string& path) {
     ItemReader reader;
     if (!reader.open(path)) {
-        if (error) *error = "The manager's tables cannot be read: \"" + path + "\" cannot be opened.";
+        if (error)
+            *error = "The manager's tables cannot be read: \"" + path + "\" cannot be opened.";
         return false;
     }
     return ReadTables(reader, tables, error, path);

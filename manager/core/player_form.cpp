@@ -4,7 +4,6 @@
 #include "manager/core/manager_tables.h"
 #include "manager/core/ratings_calculation.h"
 
-
 void PlayerForm::SetNamesText(int i, const std::string& text) {
     std::string& box = txtNames.at(i);
     if (box == text) return;

@@ -34,7 +34,7 @@ inline std::string BoxText(double value) {
 
 struct PlayerForm {
     Team* CurrentTeam = nullptr;
-    int CurrentPlayer = 1;   // roster row 1..72
+    int CurrentPlayer = 1;    // roster row 1..72
     int CurrentTeamGames = 0; // the team's games, from its league row
 
     std::array<std::string, NameBoxes + 1> txtNames{};     // index 0 unused

@@ -38,11 +38,16 @@ double RateQuarterback(double r, const RatingInputs& in) {
     const int attempts = Count(in.p.num(PF::PassAttempts));
     const int touchdowns = Count(in.p.num(PF::PassTouchdowns));
     const int interceptions = Count(in.p.num(PF::InterceptionsThrown));
-    if (rate < 0.50f) r = 1;
-    else if (rate < 0.54f) r = 2;
-    else if (rate < 0.58f) r = 3;
-    else if (rate < 0.61f) r = 4;
-    else r = 5;
+    if (rate < 0.50f)
+        r = 1;
+    else if (rate < 0.54f)
+        r = 2;
+    else if (rate < 0.58f)
+        r = 3;
+    else if (rate < 0.61f)
+        r = 4;
+    else
+        r = 5;
     if (interceptions >= 1 && attempts >= 200 &&
         static_cast<double>(touchdowns) / interceptions >= 1.75)
         r += 1;
@@ -64,19 +69,24 @@ double RateRunningBack(double r, const RatingInputs& in, PlayerForm& f) {
     const int catches = Count(in.p.num(PF::Catches));
     const double perCarry = carries == 0 ? 2.0 : static_cast<double>(yards) / carries;
     const int projectedYards = Projected(yards, in, Order::DivideFirst);
-    if (projectedYards < 300) r = 1;
-    else if (projectedYards < 600) r = 2;
-    else if (projectedYards < 900) r = 3;
-    else if (projectedYards < 1250) r = 4;
-    else r = 5;
+    if (projectedYards < 300)
+        r = 1;
+    else if (projectedYards < 600)
+        r = 2;
+    else if (projectedYards < 900)
+        r = 3;
+    else if (projectedYards < 1250)
+        r = 4;
+    else
+        r = 5;
     if (perCarry < 4 && carries > 50) r -= 1;
     if (perCarry >= 6 && carries > 100) r += 1;
     if (in.block == 3) r += 2;
     if (in.block == 2) r += 1;
     int projectedCatches = Projected(catches, in, Order::MultiplyFirst);
     if (in.runShare > 0.35f)
-        projectedCatches = NearestEven(projectedCatches +
-                                       (in.runShare + 0.05 - 0.35) * projectedCatches);
+        projectedCatches =
+            NearestEven(projectedCatches + (in.runShare + 0.05 - 0.35) * projectedCatches);
     f.txtSR = BoxText(projectedCatches);
     if (projectedCatches > 49) r += 1;
     if (r > 3 && carries < 50) r = 3;
@@ -99,11 +109,16 @@ double RateReceiver(double r, const RatingInputs& in, PlayerForm& f) {
     }
     f.txtSR = BoxText(projection);
     const double perCatch = catches == 0 ? 8.0 : static_cast<double>(yards) / catches;
-    if (projection < 15) r = 1;
-    else if (projection <= 35) r = 2;
-    else if (projection <= 59) r = 3;
-    else if (projection <= 89) r = 4;
-    else r = 5;
+    if (projection < 15)
+        r = 1;
+    else if (projection <= 35)
+        r = 2;
+    else if (projection <= 59)
+        r = 3;
+    else if (projection <= 89)
+        r = 4;
+    else
+        r = 5;
     if (catches >= 31) {
         if (perCatch < 9) r -= 1;
         if (perCatch >= 20) r += 1;
@@ -129,9 +144,12 @@ double StarsAndVeterans(double r, const RatingInputs& in) {
 double RateOffensiveLineman(double r, const RatingInputs& in) {
     r = StarsAndVeterans(r, in);
     if (in.allStar == 0 && in.years == 1) {
-        if (in.import == 1) r = 2;
-        else if (in.platoon == 1 || in.platoon == 2) r = 2;
-        else if (in.platoon == 3) r = 1;
+        if (in.import == 1)
+            r = 2;
+        else if (in.platoon == 1 || in.platoon == 2)
+            r = 2;
+        else if (in.platoon == 3)
+            r = 1;
     }
     return r;
 }
@@ -217,14 +235,22 @@ void RateFirstPosition(RatingsWork& w) {
                           Count(p.num(PF::ImportStatus))};
     const std::string& position = p.text(PT::Position1);
     double r = p.num(PF::Rating1);
-    if (position == "QB") r = RateQuarterback(r, in);
-    else if (position == "RB") r = RateRunningBack(r, in, f);
-    else if (position == "SB" || position == "WR") r = RateReceiver(r, in, f);
-    else if (position == "C" || position == "G" || position == "T") r = RateOffensiveLineman(r, in);
-    else if (position == "DE" || position == "DT") r = RateDefensiveLineman(r, in);
-    else if (position == "OLB" || position == "MLB") r = RateLinebacker(r, in);
-    else if (position == "CB" || position == "DH" || position == "S") r = RateDefensiveBack(r, in);
-    else if (position == "K") r = RateKicker(r, in);
+    if (position == "QB")
+        r = RateQuarterback(r, in);
+    else if (position == "RB")
+        r = RateRunningBack(r, in, f);
+    else if (position == "SB" || position == "WR")
+        r = RateReceiver(r, in, f);
+    else if (position == "C" || position == "G" || position == "T")
+        r = RateOffensiveLineman(r, in);
+    else if (position == "DE" || position == "DT")
+        r = RateDefensiveLineman(r, in);
+    else if (position == "OLB" || position == "MLB")
+        r = RateLinebacker(r, in);
+    else if (position == "CB" || position == "DH" || position == "S")
+        r = RateDefensiveBack(r, in);
+    else if (position == "K")
+        r = RateKicker(r, in);
     f.ShowNumber(PF::Rating1, r);
     f.FocusBox = 2;
 }

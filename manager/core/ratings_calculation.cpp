@@ -81,11 +81,16 @@ void RatePassing(RatingsWork& w) {
     }
     const float perGame = static_cast<float>(sacked) / static_cast<float>(w.teamGames);
     int mobility;
-    if (perGame < 1.5f) mobility = 5;
-    else if (perGame <= 2.0f) mobility = 4;
-    else if (perGame <= 2.5f) mobility = 3;
-    else if (perGame <= 3.0f) mobility = 2;
-    else mobility = 1;
+    if (perGame < 1.5f)
+        mobility = 5;
+    else if (perGame <= 2.0f)
+        mobility = 4;
+    else if (perGame <= 2.5f)
+        mobility = 3;
+    else if (perGame <= 3.0f)
+        mobility = 2;
+    else
+        mobility = 1;
     const int years = Count(p.num(PF::Years));
     if (years == 1) --mobility;
     if (years >= 5) ++mobility;
@@ -132,17 +137,28 @@ void RateRushing(RatingsWork& w) {
         const int column = LookupColumn(w.tables, static_cast<float>(average));
         bool known = true;
         switch (w.type) {
-        case 0: in = column - 1, out = column - 2; break;
+        case 0:
+            in = column - 1, out = column - 2;
+            break;
         case 1:
-        case 6: in = column, out = column - 2; break;
+        case 6:
+            in = column, out = column - 2;
+            break;
         case 2:
         case 5:
         case 8:
-        case 9: in = column - 1, out = column; break;
-        case 3: in = column + 1, out = column - 1; break;
+        case 9:
+            in = column - 1, out = column;
+            break;
+        case 3:
+            in = column + 1, out = column - 1;
+            break;
         case 4:
-        case 7: in = column - 2, out = column + 2; break;
-        default: known = false;
+        case 7:
+            in = column - 2, out = column + 2;
+            break;
+        default:
+            known = false;
         }
         if (known) in = std::max(in, 2.0), out = std::max(out, 2.0);
     }
@@ -175,17 +191,17 @@ void RateReceiving(RatingsWork& w) {
         }
     } else if (catches > 0) {
         static constexpr std::array<int, 7> fewCatches{-1, -1, -3, -3, 10, 10, 20};
-        static constexpr std::array<std::array<int, 7>, 10> byType{{
-            {-1, -3, -4, -5, 10, 10, 15},  // 0
-            {2, 1, 0, -1, 9, 10, 20},      // 1
-            {-1, 0, -4, -5, 11, 12, 25},   // 2
-            {1, 1, -1, -2, 11, 12, 20},    // 3
-            {-3, -1, -5, -4, 12, 13, 30},  // 4
-            {-1, 0, -4, -5, 11, 12, 25},   // 5
-            {2, -1, -4, -5, 10, 10, 25},   // 6
-            {-3, -1, -5, -4, 12, 13, 30},  // 7
-            {-1, 0, -4, -5, 11, 12, 25},   // 8
-            {-1, 0, -4, -5, 11, 12, 25}}}; // 9
+        static constexpr std::array<std::array<int, 7>, 10> byType{
+            {{-1, -3, -4, -5, 10, 10, 15},  // 0
+             {2, 1, 0, -1, 9, 10, 20},      // 1
+             {-1, 0, -4, -5, 11, 12, 25},   // 2
+             {1, 1, -1, -2, 11, 12, 20},    // 3
+             {-3, -1, -5, -4, 12, 13, 30},  // 4
+             {-1, 0, -4, -5, 11, 12, 25},   // 5
+             {2, -1, -4, -5, 10, 10, 25},   // 6
+             {-3, -1, -5, -4, 12, 13, 30},  // 7
+             {-1, 0, -4, -5, 11, 12, 25},   // 8
+             {-1, 0, -4, -5, 11, 12, 25}}}; // 9
         if (catches <= 2) {
             const double average = std::max(static_cast<double>(yards) / catches, 1.0);
             const int column = LookupColumn(w.tables, static_cast<float>(average));
@@ -201,7 +217,8 @@ void RateReceiving(RatingsWork& w) {
         }
         static constexpr std::array<int, 7> low{30, 30, 18, 23, 38, 38, 51};
         static constexpr std::array<int, 7> high{36, 36, 29, 31, 45, 45, 61};
-        for (int k = 0; k < 7; ++k) route[k] = std::min(std::max(route[k], 1.0 * low[k]), 1.0 * high[k]);
+        for (int k = 0; k < 7; ++k)
+            route[k] = std::min(std::max(route[k], 1.0 * low[k]), 1.0 * high[k]);
         const float perGame = static_cast<float>(catches) / static_cast<float>(w.games);
         f.ShowNumber(PF::ReceivingFreq, std::max(perGame, 0.5f));
     }

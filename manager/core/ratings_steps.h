@@ -13,23 +13,23 @@ struct RatingsWork {
     int teamGames = 0; // the team's games, never 0 here
 };
 
-void PrepareGamesAndPlatoon(RatingsWork& w);     // step 1
-void RatePassing(RatingsWork& w);                // step 2
-void RateRushing(RatingsWork& w);                // step 3
-void RateReceiving(RatingsWork& w);              // step 4
-void RateKickoffReturns(RatingsWork& w);         // step 5
-void RatePuntReturns(RatingsWork& w);            // step 6
-void RateInterceptions(RatingsWork& w);          // step 7
-void RateFumbleReturns(RatingsWork& w);          // step 8
-void RateSacks(RatingsWork& w);                  // step 9
-void RateFieldGoals(RatingsWork& w);             // step 10
-void RateConverts(RatingsWork& w);               // step 11
-void RateKickoffs(RatingsWork& w);               // step 12
-void RatePunts(RatingsWork& w);                  // step 13
-void AverageMissedFieldGoals(RatingsWork& w);    // step 14
-void RateFumbles(RatingsWork& w);                // step 15
-void SetInjuryLevel(RatingsWork& w);             // step 16
-void RateFirstPosition(RatingsWork& w);          // steps 17..19
+void PrepareGamesAndPlatoon(RatingsWork& w);  // step 1
+void RatePassing(RatingsWork& w);             // step 2
+void RateRushing(RatingsWork& w);             // step 3
+void RateReceiving(RatingsWork& w);           // step 4
+void RateKickoffReturns(RatingsWork& w);      // step 5
+void RatePuntReturns(RatingsWork& w);         // step 6
+void RateInterceptions(RatingsWork& w);       // step 7
+void RateFumbleReturns(RatingsWork& w);       // step 8
+void RateSacks(RatingsWork& w);               // step 9
+void RateFieldGoals(RatingsWork& w);          // step 10
+void RateConverts(RatingsWork& w);            // step 11
+void RateKickoffs(RatingsWork& w);            // step 12
+void RatePunts(RatingsWork& w);               // step 13
+void AverageMissedFieldGoals(RatingsWork& w); // step 14
+void RateFumbles(RatingsWork& w);             // step 15
+void SetInjuryLevel(RatingsWork& w);          // step 16
+void RateFirstPosition(RatingsWork& w);       // steps 17..19
 
 // A raw count as a whole number (ties to even).
 int Count(float field);

@@ -57,8 +57,8 @@ void RateKickoffReturns(RatingsWork& w) {
 
 void RatePuntReturns(RatingsWork& w) {
     RateKickReturns(w,
-                    {PF::PuntReturns, PF::PuntReturnYards, PF::PuntReturnLong,
-                     PF::PuntReturnColumn, 8, 5, 18, 10},
+                    {PF::PuntReturns, PF::PuntReturnYards, PF::PuntReturnLong, PF::PuntReturnColumn,
+                     8, 5, 18, 10},
                     w.form.txtPuntRetAvg);
 }
 
@@ -203,8 +203,8 @@ void RateFumbles(RatingsWork& w) {
     PlayerForm& f = w.form;
     const PlayerRecord& p = f.Player();
     const float handled = p.num(PF::Interceptions) + p.num(PF::PuntReturns) +
-                          p.num(PF::KickoffReturns) + p.num(PF::Carries) +
-                          p.num(PF::PassAttempts) + p.num(PF::Catches);
+                          p.num(PF::KickoffReturns) + p.num(PF::Carries) + p.num(PF::PassAttempts) +
+                          p.num(PF::Catches);
     float rate = 0.05f;
     if (handled > 0) {
         rate = p.num(PF::Fumbles) / handled;
@@ -225,11 +225,17 @@ void SetInjuryLevel(RatingsWork& w) {
         return;
     }
     int level;
-    if (g == 18) level = 0;
-    else if (g >= 16) level = 1;
-    else if (g >= 14) level = 2;
-    else if (g >= 12) level = 3;
-    else if (g >= 10) level = 4;
-    else level = 5;
+    if (g == 18)
+        level = 0;
+    else if (g >= 16)
+        level = 1;
+    else if (g >= 14)
+        level = 2;
+    else if (g >= 12)
+        level = 3;
+    else if (g >= 10)
+        level = 4;
+    else
+        level = 5;
     f.ShowNumber(PF::InjuryLevel, level);
 }

@@ -63,15 +63,16 @@ TEST(ManagerTables, ABadFileIsRefusedAndChangesNothing) {
 
 TEST(ManagerTables, LookupColumn) {
     ManagerTables t;
-    for (int i = 1; i <= 84; ++i) t.ColumnThresholds[i] = i < 60 ? i * 1.0f : 59.0f + (i - 59) * 0.1f;
+    for (int i = 1; i <= 84; ++i)
+        t.ColumnThresholds[i] = i < 60 ? i * 1.0f : 59.0f + (i - 59) * 0.1f;
     struct Case {
         float average;
         int column;
     };
     const Case cases[] = {
-        {63.0f, 84},  {500.0f, 84}, {62.99f, 84}, // 63 or more, and past the last cut-off
-        {7.0f, 7},    {7.0001f, 8}, // a cut-off is its own column; just above is the next
-        {0.0f, 1},    {-5.0f, 1},   {1.0f, 1},    {59.05f, 60},
+        {63.0f, 84}, {500.0f, 84}, {62.99f, 84}, // 63 or more, and past the last cut-off
+        {7.0f, 7},   {7.0001f, 8}, // a cut-off is its own column; just above is the next
+        {0.0f, 1},   {-5.0f, 1},   {1.0f, 1},    {59.05f, 60},
     };
     for (const auto& c : cases) EXPECT_EQ(LookupColumn(t, c.average), c.column) << c.average;
 }

@@ -46,21 +46,26 @@ TEST_F(RatingsTest, RunningBackRating) {
         const char* projectedCatches;
     };
     const Case cases[] = {
-        {240, 1200, 20, 18, 1, 0, 0.5f, 4, "24"},
-        {0, 0, 0, 18, 1, 0, 0.35f, 1, "0"},
-        {240, 1200, 55, 18, 1, 0, 0.35f, 5, "55"},  // 4 + 1 for catches
-        {240, 1200, 55, 18, 1, 3, 0.35f, 5, "55"},  // bounded
-        {60, 200, 0, 18, 1, 0, 0.35f, 1, "0"},      // 1, -1 below 4 a carry, 0 bounded... then 2
-        {150, 1000, 10, 18, 2, 0, 0.35f, 5, "15"},  // 1500 projected, 6.7 a carry: 5 + 1
-        {40, 400, 0, 18, 1, 2, 0.35f, 3, "0"},      // 2 + 1, at most 3 below 50 carries
-        {120, 700, 0, 9, 1, 0, 0.35f, 4, "0"},      // 1400 projected, 5 lowered below 1000 yards
+        {240, 1200, 20, 18, 1, 0, 0.5f, 4, "24"},  {0, 0, 0, 18, 1, 0, 0.35f, 1, "0"},
+        {240, 1200, 55, 18, 1, 0, 0.35f, 5, "55"}, // 4 + 1 for catches
+        {240, 1200, 55, 18, 1, 3, 0.35f, 5, "55"}, // bounded
+        {60, 200, 0, 18, 1, 0, 0.35f, 1, "0"},     // 1, -1 below 4 a carry, 0 bounded... then 2
+        {150, 1000, 10, 18, 2, 0, 0.35f, 5, "15"}, // 1500 projected, 6.7 a carry: 5 + 1
+        {40, 400, 0, 18, 1, 2, 0.35f, 3, "0"},     // 2 + 1, at most 3 below 50 carries
+        {120, 700, 0, 9, 1, 0, 0.35f, 4, "0"},     // 1400 projected, 5 lowered below 1000 yards
     };
     p().text(PT::Position1) = "RB";
     for (const auto& c : cases) {
         team->RunFreq = c.runShare;
-        set({{PF::Carries, c.carries}, {PF::RushingYards, c.yards}, {PF::RushLong, 30},
-             {PF::Catches, c.catches}, {PF::ReceivingYards, c.catches * 8}, {PF::ReceptionLong, 20},
-             {PF::Games, c.games}, {PF::Platoon, c.platoon}, {PF::BlockRating, c.block}});
+        set({{PF::Carries, c.carries},
+             {PF::RushingYards, c.yards},
+             {PF::RushLong, 30},
+             {PF::Catches, c.catches},
+             {PF::ReceivingYards, c.catches * 8},
+             {PF::ReceptionLong, 20},
+             {PF::Games, c.games},
+             {PF::Platoon, c.platoon},
+             {PF::BlockRating, c.block}});
         ASSERT_EQ(calculate(), "");
         EXPECT_EQ(f(PF::Rating1), c.rating) << c.yards << " yards";
         EXPECT_EQ(form.txtSR, c.projectedCatches) << c.yards << " yards";
@@ -75,19 +80,19 @@ TEST_F(RatingsTest, ReceiverRating) {
         const char* projection;
     };
     const Case cases[] = {
-        {"WR", 25, 300, 0.35f, 0, 2, "25"},
-        {"WR", 70, 840, 0.25f, 0, 4, "61"},  // 70 - 10 x 0.9
-        {"SB", 70, 840, 0.45f, 0, 4, "79"},  // 70 + 10 x 0.9
+        {"WR", 25, 300, 0.35f, 0, 2, "25"},  {"WR", 70, 840, 0.25f, 0, 4, "61"}, // 70 - 10 x 0.9
+        {"SB", 70, 840, 0.45f, 0, 4, "79"},                                      // 70 + 10 x 0.9
         {"WR", 95, 760, 0.35f, 0, 4, "95"},  // 8 a catch takes 1
         {"WR", 95, 1900, 0.35f, 0, 5, "95"}, // 20 a catch adds 1, bounded
         {"WR", 10, 150, 0.35f, 0, 2, "10"},  // 1, more than 7 catches
-        {"WR", 10, 150, 0.35f, 1, 4, "10"},
-        {"WR", 10, 150, 0.35f, 3, 5, "10"},
+        {"WR", 10, 150, 0.35f, 1, 4, "10"},  {"WR", 10, 150, 0.35f, 3, 5, "10"},
     };
     for (const auto& c : cases) {
         p().text(PT::Position1) = c.position;
         team->RunFreq = c.runShare;
-        set({{PF::Catches, c.catches}, {PF::ReceivingYards, c.yards}, {PF::ReceptionLong, 40},
+        set({{PF::Catches, c.catches},
+             {PF::ReceivingYards, c.yards},
+             {PF::ReceptionLong, 40},
              {PF::AllStar, c.allStar}});
         ASSERT_EQ(calculate(), "");
         EXPECT_EQ(f(PF::Rating1), c.rating) << c.position << " " << c.catches;
@@ -124,9 +129,14 @@ TEST_F(RatingsTest, LinemenLinebackersBacksAndKickers) {
     };
     for (const auto& c : cases) {
         p().text(PT::Position1) = c.position;
-        set({{PF::AllStar, c.allStar}, {PF::Years, c.years}, {PF::ImportStatus, c.import},
-             {PF::Platoon, c.platoon}, {PF::Tackles, c.tackles}, {PF::Games, c.games},
-             {PF::Sacks, c.sacks}, {PF::Rating1, c.previous}});
+        set({{PF::AllStar, c.allStar},
+             {PF::Years, c.years},
+             {PF::ImportStatus, c.import},
+             {PF::Platoon, c.platoon},
+             {PF::Tackles, c.tackles},
+             {PF::Games, c.games},
+             {PF::Sacks, c.sacks},
+             {PF::Rating1, c.previous}});
         ASSERT_EQ(calculate(), "");
         EXPECT_EQ(f(PF::Rating1), c.rating) << c.position << " years " << c.years;
         EXPECT_EQ(form.txtRecords[PF::Rating1], std::to_string(c.rating));

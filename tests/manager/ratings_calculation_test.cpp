@@ -3,7 +3,10 @@
 #include "ratings_fixture.h"
 
 TEST_F(RatingsTest, EmptyGamesBoxBecomes18AndPlatoon0Becomes1) {
-    set({{PF::Games, 0}, {PF::Platoon, 0}, {PF::Carries, 9}, {PF::RushingYards, 40},
+    set({{PF::Games, 0},
+         {PF::Platoon, 0},
+         {PF::Carries, 9},
+         {PF::RushingYards, 40},
          {PF::RushLong, 12}});
     ASSERT_EQ(calculate(), "");
     EXPECT_EQ(form.txtRecords[PF::Games], "18");
@@ -61,11 +64,8 @@ TEST_F(RatingsTest, Passing) {
         float rate, cutoff;
     };
     const Case cases[] = {
-        {100, 60, 0, 2, 0.6f, 0.61f},
-        {50, 29, 2, 5, 0.58f, 0.62f},
-        {0, 0, 0, 7, 0.45f, 0.48f},
-        {0, 0, 0, 5, 0.45f, 0.48f},
-        {0, 0, 0, 0, 0.30f, 0.40f},
+        {100, 60, 0, 2, 0.6f, 0.61f}, {50, 29, 2, 5, 0.58f, 0.62f}, {0, 0, 0, 7, 0.45f, 0.48f},
+        {0, 0, 0, 5, 0.45f, 0.48f},   {0, 0, 0, 0, 0.30f, 0.40f},
     };
     for (const auto& c : cases) {
         set({{PF::PassAttempts, c.attempts},
@@ -130,9 +130,8 @@ TEST_F(RatingsTest, NoCarriesTakeTheTypeDefaults) {
     struct Case {
         int type, in, out, longest;
     };
-    const Case cases[] = {{0, 2, 1, 5}, {1, 3, 1, 10}, {2, 2, 1, 6},  {3, 3, 3, 10},
-                          {4, 1, 3, 10}, {5, 1, 1, 5}, {6, 2, 1, 5},  {7, 2, 3, 10},
-                          {8, 1, 2, 7},  {9, 1, 2, 10}};
+    const Case cases[] = {{0, 2, 1, 5}, {1, 3, 1, 10}, {2, 2, 1, 6},  {3, 3, 3, 10}, {4, 1, 3, 10},
+                          {5, 1, 1, 5}, {6, 2, 1, 5},  {7, 2, 3, 10}, {8, 1, 2, 7},  {9, 1, 2, 10}};
     for (const auto& c : cases) {
         set({{PF::PlayerType, static_cast<float>(c.type)}, {PF::RushLong, 0}});
         ASSERT_EQ(calculate(), "");

@@ -13,9 +13,7 @@ TEST_F(RatingsTest, KickReturnColumns) {
     const Case cases[] = {
         {2, 3, 100, 100, 34, 100, "33.33333"}, // all the yards on the longest: 100 / 3
         {2, 5, 110, 30, 20, 30, "22"},         // 80 / 4
-        {2, 1, 17, 17, 17, 17, "17"},
-        {2, 0, 0, 0, 18, 12, "0"},
-        {4, 0, 0, 0, 35, 25, "0"},
+        {2, 1, 17, 17, 17, 17, "17"},          {2, 0, 0, 0, 18, 12, "0"}, {4, 0, 0, 0, 35, 25, "0"},
     };
     for (const auto& c : cases) {
         set({{PF::PlayerType, static_cast<float>(c.type)},
@@ -70,7 +68,10 @@ TEST_F(RatingsTest, InterceptionRating) {
 }
 
 TEST_F(RatingsTest, SackRatingAndFumbleReturns) {
-    set({{PF::Sacks, 8}, {PF::Games, 16}, {PF::FumbleReturns, 2}, {PF::FumbleReturnYards, 14},
+    set({{PF::Sacks, 8},
+         {PF::Games, 16},
+         {PF::FumbleReturns, 2},
+         {PF::FumbleReturnYards, 14},
          {PF::FumbleReturnLong, 10}});
     ASSERT_EQ(calculate(), "");
     EXPECT_EQ(f(PF::SackRating), 9); // 8 / 16 x 18
@@ -84,11 +85,16 @@ TEST_F(RatingsTest, SackRatingAndFumbleReturns) {
 
 TEST_F(RatingsTest, FieldGoalRatesFromSubtotals) {
     form.chkFG = true;
-    set({{PF::FieldGoalAttemptsUnder20, 10}, {PF::FieldGoalsGoodUnder20, 10},
-         {PF::FieldGoalAttempts20To29, 10}, {PF::FieldGoalsGood20To29, 7},
-         {PF::FieldGoalAttempts30To39, 0},  {PF::FieldGoalRate30To39, 0.9f},
-         {PF::FieldGoalAttempts40To49, 4},  {PF::FieldGoalsGood40To49, 1},
-         {PF::FieldGoalAttempts50Plus, 10}, {PF::FieldGoalsGood50Plus, 1}});
+    set({{PF::FieldGoalAttemptsUnder20, 10},
+         {PF::FieldGoalsGoodUnder20, 10},
+         {PF::FieldGoalAttempts20To29, 10},
+         {PF::FieldGoalsGood20To29, 7},
+         {PF::FieldGoalAttempts30To39, 0},
+         {PF::FieldGoalRate30To39, 0.9f},
+         {PF::FieldGoalAttempts40To49, 4},
+         {PF::FieldGoalsGood40To49, 1},
+         {PF::FieldGoalAttempts50Plus, 10},
+         {PF::FieldGoalsGood50Plus, 1}});
     ASSERT_EQ(calculate(), "");
     EXPECT_EQ(f(PF::FieldGoalRateUnder20), 0.95f); // 1.0 lowered
     EXPECT_EQ(f(PF::FieldGoalRate20To29), 0.7f);
@@ -131,12 +137,14 @@ TEST_F(RatingsTest, NoFieldGoalAttemptsTakeTheDefaultsAndClearTheBands) {
         for (const char* position : {"K", "WR"}) {
             p().text(PT::Position1) = position;
             set({{PF::FieldGoalAttemptsTotal, 0}, {PF::FieldGoalsGood40To49, 3}});
-            for (int field = PF::FieldGoalAttemptsUnder20; field <= PF::FieldGoalsGood50Plus; field += 2)
+            for (int field = PF::FieldGoalAttemptsUnder20; field <= PF::FieldGoalsGood50Plus;
+                 field += 2)
                 p().num(field) = 0;
             ASSERT_EQ(calculate(), "");
             const bool kicker = std::string(position) == "K";
-            const std::array<float, 5> rates = kicker ? std::array<float, 5>{0.6f, 0.4f, 0.3f, 0.2f, 0.03f}
-                                                      : std::array<float, 5>{0.3f, 0.2f, 0.1f, 0.05f, 0.01f};
+            const std::array<float, 5> rates =
+                kicker ? std::array<float, 5>{0.6f, 0.4f, 0.3f, 0.2f, 0.03f}
+                       : std::array<float, 5>{0.3f, 0.2f, 0.1f, 0.05f, 0.01f};
             for (int b = 0; b < 5; ++b) EXPECT_EQ(f(PF::FieldGoalRateUnder20 + b), rates[b]);
             EXPECT_EQ(f(PF::FieldGoalsGood40To49), 0);
         }
@@ -149,9 +157,14 @@ TEST_F(RatingsTest, ConvertsKickoffsAndPunts) {
     EXPECT_EQ(f(PF::KickoffColumn), 66);
     EXPECT_EQ(f(PF::PuntColumn), 51);
     EXPECT_EQ(form.txtAvgMissedFG, "0");
-    set({{PF::ConvertAttempts, 40}, {PF::ConvertsGood, 39}, {PF::Kickoffs, 10},
-         {PF::KickoffYards, 605}, {PF::Punts, 4}, {PF::PuntYards, 181},
-         {PF::MissedFieldGoals, 2}, {PF::MissedFieldGoalYards, 91}});
+    set({{PF::ConvertAttempts, 40},
+         {PF::ConvertsGood, 39},
+         {PF::Kickoffs, 10},
+         {PF::KickoffYards, 605},
+         {PF::Punts, 4},
+         {PF::PuntYards, 181},
+         {PF::MissedFieldGoals, 2},
+         {PF::MissedFieldGoalYards, 91}});
     ASSERT_EQ(calculate(), "");
     EXPECT_EQ(f(PF::ConvertRate), 0.975f);
     EXPECT_EQ(f(PF::KickoffColumn), 61); // 60.5
@@ -166,15 +179,19 @@ TEST_F(RatingsTest, FumbleRate) {
         float rate;
     };
     const Case cases[] = {
-        {0, 0, 0, 0.05f},   // handled no ball
-        {15, 5, 4, 0.1f},   // 0.2 lowered
-        {250, 50, 0, 0.01f}, // none in 300
+        {0, 0, 0, 0.05f},     // handled no ball
+        {15, 5, 4, 0.1f},     // 0.2 lowered
+        {250, 50, 0, 0.01f},  // none in 300
         {300, 25, 4, 0.012f}, // 0.0123 as the box shows it
     };
     for (const auto& c : cases) {
-        set({{PF::Carries, c.carries}, {PF::RushingYards, c.carries * 4}, {PF::RushLong, 30},
-             {PF::Catches, c.catches}, {PF::ReceivingYards, c.catches * 9},
-             {PF::ReceptionLong, 30}, {PF::Fumbles, c.fumbles}});
+        set({{PF::Carries, c.carries},
+             {PF::RushingYards, c.carries * 4},
+             {PF::RushLong, 30},
+             {PF::Catches, c.catches},
+             {PF::ReceivingYards, c.catches * 9},
+             {PF::ReceptionLong, 30},
+             {PF::Fumbles, c.fumbles}});
         ASSERT_EQ(calculate(), "");
         EXPECT_EQ(f(PF::FumbleRate), c.rate) << c.carries;
     }

@@ -1,0 +1,427 @@
+#include "roster_design.h"
+
+#include "common/numbers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr const char* FirstNames[] = {
+    "Aldo",  "Bram",   "Cass",  "Dorian", "Emmet", "Fitz",    "Gideon", "Hollis", "Ivo",
+    "Jory",  "Kellan", "Lucan", "Marek",  "Nils",  "Orrin",   "Pascal", "Quill",  "Roan",
+    "Soren", "Tobin",  "Ulric", "Vance",  "Wyatt", "Xander",  "Yannic", "Zeke",   "Anders",
+    "Brock", "Cyril",  "Dane",  "Elias",  "Flint", "Garrick", "Hugo",   "Idris",  "Jonah",
+    "Keir",  "Lyle",   "Milo",  "Nash",   "Otto",  "Perrin",  "Rafe",   "Silas",  "Thane"};
+constexpr const char* NameStarts[] = {
+    "Bran", "Cor",  "Dal", "Fen",  "Gar", "Hol",  "Jor",  "Kel",  "Lor",  "Mar",  "Nor",  "Orv",
+    "Pell", "Quen", "Ros", "Sar",  "Tal", "Vor",  "Wen",  "Yar",  "Ashk", "Bel",  "Cald", "Dunn",
+    "Elv",  "Farr", "Gil", "Hark", "Ist", "Lann", "Mott", "Prew", "Rusk", "Stav", "Tresk"};
+constexpr const char* NameEnds[] = {"mont", "wick", "by",    "ston", "ridge", "holt",  "mere",
+                                    "ford", "vale", "dale",  "ick",  "ley",   "worth", "bury",
+                                    "ton",  "more", "sen",   "ard",  "ello",  "ovic",  "ager",
+                                    "am",   "eck",  "inger", "olm",  "usk",   "aby",   "erly"};
+
+template <std::size_t N> const char* Pick(const char* const (&names)[N], Random& rng) {
+    return names[rng.Roll(static_cast<int>(N)) - 1];
+}
+
+// A whole number near base: base x (1 +- spread), spread a fraction.
+int Near(double base, double spread, Random& rng) {
+    return std::max(0, NearestEven(base * (1 + spread * (2 * rng.R() - 1))));
+}
+
+// A whole number from lo to hi.
+int Between(int lo, int hi, Random& rng) {
+    return lo + rng.Roll(hi - lo + 1) - 1;
+}
+
+struct RoleSpec {
+    std::array<const char*, 5> positions;
+    int type;
+    bool import;
+};
+
+const RoleSpec& Spec(int role) {
+    using namespace Role;
+    static const std::array<RoleSpec, Count + 1> specs = [] {
+        std::array<RoleSpec, Count + 1> s{};
+        auto set = [&](int role, std::array<const char*, 5> positions, int type, bool import) {
+            s[role] = {positions, type, import};
+        };
+        set(QB1, {"QB", "RB", "SB", "WR", "DH"}, 5, true);
+        set(QB2, {"RB", "QB", "SB", "WR", "S"}, 7, true);
+        set(QB3, {"QB", "RB", "WR", "SB", "DH"}, 5, true);
+        set(RB1, {"RB", "SB", "WR", "QB", "DH"}, 3, true);
+        set(RB2, {"RB", "SB", "WR", "CB", "DH"}, 4, true);
+        set(FB, {"RB", "SB", "T", "G", "MLB"}, 1, false);
+        set(RB3, {"RB", "SB", "WR", "OLB", "S"}, 3, false);
+        set(Returner, {"RB", "WR", "SB", "CB", "DH"}, 4, false);
+        set(WR1, {"WR", "SB", "RB", "CB", "DH"}, 2, true);
+        set(WR2, {"WR", "SB", "RB", "CB", "S"}, 4, true);
+        set(WR3, {"WR", "SB", "RB", "DH", "CB"}, 2, true);
+        set(WR4, {"WR", "SB", "RB", "CB", "S"}, 2, false);
+        set(WR5, {"WR", "SB", "RB", "DH", "CB"}, 4, false);
+        set(SB1, {"SB", "WR", "RB", "DH", "S"}, 2, true);
+        set(SB2, {"SB", "WR", "RB", "CB", "DH"}, 2, true);
+        set(SB3, {"SB", "WR", "RB", "S", "CB"}, 6, false);
+        set(SB4, {"SB", "WR", "RB", "DH", "CB"}, 4, false);
+        set(C1, {"C", "G", "T", "DT", "DE"}, 0, false);
+        set(C2, {"C", "G", "T", "DT", "DE"}, 0, false);
+        set(G1, {"G", "T", "C", "DT", "DE"}, 0, false);
+        set(G2, {"G", "T", "C", "DT", "DE"}, 0, false);
+        set(G3, {"G", "T", "C", "DT", "DE"}, 0, false);
+        set(T1, {"T", "G", "C", "DE", "DT"}, 0, false);
+        set(T2, {"T", "G", "C", "DE", "DT"}, 0, false);
+        set(T3, {"T", "G", "C", "DE", "DT"}, 0, false);
+        set(OL4, {"G", "T", "C", "DT", "DE"}, 0, false);
+        set(DE1, {"DE", "DT", "OLB", "T", "G"}, 0, true);
+        set(DE2, {"DE", "DT", "OLB", "T", "G"}, 0, true);
+        set(DE3, {"DE", "DT", "OLB", "T", "G"}, 0, false);
+        set(DT1, {"DT", "DE", "MLB", "G", "T"}, 0, true);
+        set(DT2, {"DT", "DE", "MLB", "G", "T"}, 0, false);
+        set(DT3, {"DT", "DE", "MLB", "G", "T"}, 0, false);
+        set(DL4, {"DT", "DE", "OLB", "G", "T"}, 0, false);
+        set(OLB1, {"OLB", "MLB", "DE", "S", "RB"}, 1, true);
+        set(OLB2, {"OLB", "MLB", "DE", "S", "RB"}, 1, false);
+        set(OLB3, {"OLB", "MLB", "DE", "S", "RB"}, 1, false);
+        set(MLB1, {"MLB", "OLB", "DT", "S", "RB"}, 1, true);
+        set(MLB2, {"MLB", "OLB", "DT", "S", "RB"}, 1, false);
+        set(LB4, {"MLB", "OLB", "DE", "S", "RB"}, 1, false);
+        set(CB1, {"CB", "DH", "S", "WR", "SB"}, 8, true);
+        set(CB2, {"CB", "DH", "S", "WR", "SB"}, 8, true);
+        set(CB3, {"CB", "DH", "S", "WR", "SB"}, 8, true);
+        set(DH1, {"DH", "CB", "S", "WR", "OLB"}, 8, true);
+        set(DH2, {"DH", "CB", "S", "SB", "OLB"}, 8, true);
+        set(DH3, {"DH", "S", "CB", "WR", "OLB"}, 8, false);
+        set(S1, {"S", "DH", "CB", "OLB", "WR"}, 8, true);
+        set(S2, {"S", "DH", "CB", "OLB", "SB"}, 8, false);
+        set(S3, {"S", "DH", "CB", "OLB", "WR"}, 8, false);
+        set(K, {"K", "WR", "SB", "DH", "S"}, 9, false);
+        set(P, {"K", "WR", "SB", "DH", "S"}, 9, false);
+        return s;
+    }();
+    return specs.at(role);
+}
+
+bool Covers(int role) { // plays on the kick and punt teams
+    using namespace Role;
+    switch (role) {
+    case RB3:
+    case WR4:
+    case WR5:
+    case SB4:
+    case DE3:
+    case OLB3:
+    case MLB2:
+    case CB3:
+    case DH3:
+    case S2:
+    case S3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SetRushing(PlayerRecord& p, int carries, double perCarry, int longest, Random& rng) {
+    if (carries <= 0) return;
+    p.num(PF::Carries) = static_cast<float>(carries);
+    const int yards = Near(carries * perCarry, 0.06, rng);
+    p.num(PF::RushingYards) = static_cast<float>(yards);
+    p.num(PF::RushLong) = static_cast<float>(std::clamp(longest, 1, std::max(1, yards)));
+    p.num(PF::RushingTouchdowns) = static_cast<float>(Near(carries / 28.0, 0.4, rng));
+}
+
+void SetReceiving(PlayerRecord& p, int catches, double perCatch, int longest, Random& rng) {
+    if (catches <= 0) return;
+    p.num(PF::Catches) = static_cast<float>(catches);
+    const int yards = Near(catches * perCatch, 0.06, rng);
+    p.num(PF::ReceivingYards) = static_cast<float>(yards);
+    p.num(PF::ReceptionLong) = static_cast<float>(std::clamp(longest, 1, std::max(1, yards)));
+    p.num(PF::ReceivingTouchdowns) = static_cast<float>(Near(catches / 11.0, 0.4, rng));
+}
+
+void SetReturns(PlayerRecord& p, int countField, int n, double average, int longest, Random& rng) {
+    if (n <= 0) return;
+    const int yards = Near(n * average, 0.05, rng);
+    p.num(countField) = static_cast<float>(n);
+    p.num(countField + 1) = static_cast<float>(yards);
+    p.num(countField == PF::KickoffReturns ? PF::KickoffReturnLong : PF::PuntReturnLong) =
+        static_cast<float>(std::clamp(longest, 1, std::max(1, yards)));
+}
+
+void SetInterceptions(PlayerRecord& p, int n, Random& rng) {
+    if (n <= 0) return;
+    const int yards = Near(n * 13.0, 0.4, rng);
+    p.num(PF::Interceptions) = static_cast<float>(n);
+    p.num(PF::InterceptionReturnYards) = static_cast<float>(yards);
+    p.num(PF::InterceptionReturnLong) =
+        static_cast<float>(std::max(1, std::min(yards, Between(20, 85, rng))));
+    p.num(PF::InterceptionReturnTouchdowns) = rng.R() < 0.2f ? 1.0f : 0.0f;
+}
+
+void SetDefence(PlayerRecord& p, int tackles, int sacks, Random& rng) {
+    p.num(PF::Tackles) = static_cast<float>(tackles);
+    p.num(PF::Sacks) = static_cast<float>(sacks);
+    p.num(PF::SackYards) = static_cast<float>(Near(sacks * 7.5, 0.15, rng));
+    if (rng.R() < 0.35f) {
+        const int returns = Between(1, 2, rng);
+        const int yards = Near(returns * 4.0, 0.8, rng);
+        p.num(PF::FumbleReturns) = static_cast<float>(returns);
+        p.num(PF::FumbleReturnYards) = static_cast<float>(yards);
+        p.num(PF::FumbleReturnLong) = static_cast<float>(yards);
+    }
+}
+
+void SetPassing(PlayerRecord& p, int attempts, double rate, double perCompletion, Random& rng) {
+    const int completions = NearestEven(attempts * rate);
+    p.num(PF::PassAttempts) = static_cast<float>(attempts);
+    p.num(PF::PassCompletions) = static_cast<float>(completions);
+    p.num(PF::PassingYards) = static_cast<float>(Near(completions * perCompletion, 0.03, rng));
+    p.num(PF::PassTouchdowns) = static_cast<float>(Near(attempts * 0.05, 0.2, rng));
+    p.num(PF::InterceptionsThrown) = static_cast<float>(Near(attempts * 0.024, 0.25, rng));
+}
+
+void SetFieldGoals(PlayerRecord& p, int attempts, double rate, Random& rng) {
+    // Attempts by band: under 20, 20-29, 30-39, 40-49, 50 and more; makes by the band's rate.
+    static constexpr std::array<double, 5> share{0.04, 0.3, 0.32, 0.26, 0.08};
+    static constexpr std::array<double, 5> bandRate{1.0, 0.97, 0.9, 0.78, 0.5};
+    int totalAttempts = 0, totalGood = 0;
+    for (int b = 0; b < 5; ++b) {
+        const int a = NearestEven(attempts * share[b]);
+        const int g = std::min(a, NearestEven(a * std::min(1.0, bandRate[b] * rate / 0.86)));
+        p.num(PF::FieldGoalAttemptsUnder20 + 2 * b) = static_cast<float>(a);
+        p.num(PF::FieldGoalsGoodUnder20 + 2 * b) = static_cast<float>(g);
+        totalAttempts += a;
+        totalGood += g;
+    }
+    p.num(PF::FieldGoalAttemptsTotal) = static_cast<float>(totalAttempts);
+    p.num(PF::FieldGoalsGoodTotal) = static_cast<float>(totalGood);
+    p.num(PF::FieldGoalLong) = static_cast<float>(Between(49, 55, rng));
+    const int missed = totalAttempts - totalGood;
+    p.num(PF::MissedFieldGoals) = static_cast<float>(missed);
+    p.num(PF::MissedFieldGoalYards) = static_cast<float>(Near(missed * 44.0, 0.05, rng));
+    p.num(PF::MissedFieldGoalLong) = static_cast<float>(missed > 0 ? Between(46, 58, rng) : 0);
+    p.num(PF::FieldGoalSingles) = static_cast<float>(Between(0, 3, rng));
+}
+
+// The raw season figures of the role.
+void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
+    using namespace Role;
+    const double o = q.offence, d = q.defence;
+    switch (role) {
+    case QB1:
+        SetPassing(p, Near(540, 0.08, rng), 0.64 + 0.06 * rng.R() * o, 12.0 + 1.6 * rng.R(), rng);
+        p.num(PF::TimesSacked) = static_cast<float>(Between(30, 44, rng));
+        SetRushing(p, Between(45, 75, rng), 5.2 + 1.2 * rng.R(), Between(22, 40, rng), rng);
+        p.num(PF::Fumbles) = static_cast<float>(Between(4, 8, rng));
+        break;
+    case QB2:
+        SetPassing(p, Near(70, 0.3, rng), 0.60 + 0.06 * rng.R(), 11.5 + rng.R(), rng);
+        SetRushing(p, Between(20, 35, rng), 5.0 + rng.R(), Between(15, 30, rng), rng);
+        p.num(PF::Fumbles) = static_cast<float>(Between(1, 3, rng));
+        break;
+    case QB3:
+        SetPassing(p, Between(5, 20, rng), 0.55, 10.5, rng);
+        SetRushing(p, Between(2, 6, rng), 4.0, 9, rng);
+        break;
+    case RB1:
+        SetRushing(p, Near(190 * o, 0.12, rng), 5.3 + 0.9 * rng.R() * o, Between(45, 80, rng), rng);
+        SetReceiving(p, Near(40, 0.25, rng), 8.5 + rng.R(), Between(28, 50, rng), rng);
+        p.num(PF::Fumbles) = static_cast<float>(Between(2, 5, rng));
+        p.num(PF::BlockRating) = 1;
+        break;
+    case RB2:
+        SetRushing(p, Near(60, 0.25, rng), 5.5 + rng.R(), Between(30, 60, rng), rng);
+        SetReceiving(p, Near(18, 0.3, rng), 9.0 + rng.R(), Between(20, 45, rng), rng);
+        SetReturns(p, PF::KickoffReturns, Near(18, 0.3, rng), 21.5, Between(45, 95, rng), rng);
+        p.num(PF::Fumbles) = static_cast<float>(Between(1, 3, rng));
+        p.num(PF::BlockRating) = 1;
+        break;
+    case FB:
+        SetRushing(p, Near(32, 0.25, rng), 4.6 + 0.6 * rng.R(), Between(12, 22, rng), rng);
+        SetReceiving(p, Near(14, 0.3, rng), 7.5, Between(15, 28, rng), rng);
+        p.num(PF::Fumbles) = 1;
+        p.num(PF::BlockRating) = 3;
+        break;
+    case RB3:
+        SetRushing(p, Near(18, 0.3, rng), 4.8 + rng.R(), Between(12, 30, rng), rng);
+        SetReceiving(p, Near(5, 0.4, rng), 7.5, Between(10, 20, rng), rng);
+        p.num(PF::BlockRating) = 2;
+        break;
+    case Returner:
+        SetRushing(p, Near(10, 0.3, rng), 6.0, Between(20, 45, rng), rng);
+        SetReceiving(p, Near(8, 0.4, rng), 10.0, Between(20, 45, rng), rng);
+        SetReturns(p, PF::KickoffReturns, Near(42, 0.15, rng), 22.0 + 2 * rng.R(),
+                   Between(75, 105, rng), rng);
+        SetReturns(p, PF::PuntReturns, Near(60, 0.15, rng), 9.5 + 2 * rng.R(), Between(60, 95, rng),
+                   rng);
+        p.num(PF::Fumbles) = static_cast<float>(Between(2, 5, rng));
+        p.num(PF::BlockRating) = 0;
+        break;
+    case WR1:
+    case WR2:
+    case WR3:
+    case WR4:
+    case WR5: {
+        static constexpr double catches[] = {88, 72, 38, 16, 9};
+        static constexpr double perCatch[] = {14.0, 15.5, 13.0, 12.0, 11.5};
+        const int k = role - WR1;
+        SetReceiving(p, Near(catches[k] * o, 0.12, rng), perCatch[k] + rng.R(),
+                     Between(45, 90, rng), rng);
+        if (role == WR5)
+            SetReturns(p, PF::PuntReturns, Near(10, 0.3, rng), 8.5, Between(25, 50, rng), rng);
+        p.num(PF::Fumbles) = static_cast<float>(Between(0, 2, rng));
+        break;
+    }
+    case SB1:
+    case SB2:
+    case SB3:
+    case SB4: {
+        static constexpr double catches[] = {82, 64, 46, 22};
+        static constexpr double perCatch[] = {12.5, 12.0, 11.5, 12.5};
+        const int k = role - SB1;
+        SetReceiving(p, Near(catches[k] * o, 0.12, rng), perCatch[k] + rng.R(),
+                     Between(40, 80, rng), rng);
+        if (role == SB4) SetRushing(p, Between(4, 9, rng), 7.0, Between(15, 35, rng), rng);
+        p.num(PF::Fumbles) = static_cast<float>(Between(0, 2, rng));
+        break;
+    }
+    case DE1:
+    case DE2:
+        SetDefence(p, Near(34 * d, 0.2, rng), Near(10 * d, 0.3, rng), rng);
+        break;
+    case DE3:
+        SetDefence(p, Near(14, 0.3, rng), Near(3, 0.5, rng), rng);
+        break;
+    case DT1:
+    case DT2:
+        SetDefence(p, Near(36 * d, 0.2, rng), Near(5 * d, 0.4, rng), rng);
+        break;
+    case DT3:
+    case DL4:
+        SetDefence(p, Near(12, 0.3, rng), Near(1.5, 0.6, rng), rng);
+        break;
+    case OLB1:
+    case OLB2:
+        SetDefence(p, Near(70 * d, 0.15, rng), Near(3, 0.6, rng), rng);
+        SetInterceptions(p, Between(0, 2, rng), rng);
+        break;
+    case MLB1:
+        SetDefence(p, Near(92 * d, 0.12, rng), Near(3, 0.6, rng), rng);
+        SetInterceptions(p, Between(0, 2, rng), rng);
+        break;
+    case OLB3:
+    case MLB2:
+    case LB4:
+        SetDefence(p, Near(22, 0.3, rng), Near(1, 1.0, rng), rng);
+        break;
+    case CB1:
+    case CB2:
+    case DH1:
+    case DH2:
+    case S1:
+        SetDefence(p, Near((role == S1 ? 58 : 46) * d, 0.15, rng), Between(0, 1, rng), rng);
+        SetInterceptions(p, Near(3.5 * d, 0.5, rng), rng);
+        break;
+    case CB3:
+    case DH3:
+    case S2:
+    case S3:
+        SetDefence(p, Near(role == S2 ? 34 : 16, 0.3, rng), 0, rng);
+        SetInterceptions(p, Between(0, 2, rng), rng);
+        break;
+    case K:
+        SetFieldGoals(p, Near(50, 0.1, rng), 0.82 + 0.08 * rng.R() * q.kicking, rng);
+        p.num(PF::ConvertAttempts) = static_cast<float>(Near(46, 0.1, rng));
+        p.num(PF::ConvertsGood) =
+            p.num(PF::ConvertAttempts) - static_cast<float>(Between(0, 2, rng));
+        p.num(PF::Kickoffs) = static_cast<float>(Near(92, 0.08, rng));
+        p.num(PF::KickoffYards) =
+            static_cast<float>(Near(p.num(PF::Kickoffs) * (58.5 + 3 * rng.R()), 0.01, rng));
+        p.num(PF::KickoffLong) = static_cast<float>(Between(72, 80, rng));
+        p.num(PF::KickoffSingles) = static_cast<float>(Between(1, 6, rng));
+        break;
+    case P:
+        p.num(PF::Punts) = static_cast<float>(Near(100, 0.12, rng));
+        p.num(PF::PuntYards) = static_cast<float>(
+            Near(p.num(PF::Punts) * (44.0 + 3 * rng.R() * q.kicking), 0.01, rng));
+        p.num(PF::PuntLong) = static_cast<float>(Between(64, 80, rng));
+        p.num(PF::PuntSingles) = static_cast<float>(Between(4, 12, rng));
+        break;
+    default:
+        break; // offensive linemen carry no figures
+    }
+}
+
+} // namespace
+
+void MakePlayer(PlayerRecord& p, int role, int teamNumber, const TeamQuality& quality, Random& rng,
+                std::set<std::string>& usedNames) {
+    using namespace Role;
+    p = PlayerRecord{};
+    const RoleSpec& spec = Spec(role);
+    do {
+        p.text(PT::FirstName) = Pick(FirstNames, rng);
+        p.text(PT::LastName) = std::string(Pick(NameStarts, rng)) + Pick(NameEnds, rng);
+    } while (!usedNames.insert(p.text(PT::FirstName) + " " + p.text(PT::LastName)).second);
+    p.text(PT::Position1) = spec.positions[0];
+    p.text(PT::Position2) = spec.positions[1];
+    p.text(PT::Position3) = spec.positions[2];
+    p.text(PT::Position4) = spec.positions[3];
+    p.text(PT::Position5) = spec.positions[4];
+    p.text(PT::PlayerId) = std::to_string(teamNumber * 1000 + role);
+
+    const bool dressed = role <= DressedRoles;
+    const bool starter = role == QB1 || role == RB1 || (role >= WR1 && role <= WR2) ||
+                         (role >= SB1 && role <= SB3) || role == C1 || role == G1 || role == G2 ||
+                         role == T1 || role == T2 || role == DE1 || role == DE2 || role == DT1 ||
+                         role == DT2 || role == OLB1 || role == OLB2 || role == MLB1 ||
+                         role == CB1 || role == CB2 || role == DH1 || role == DH2 || role == S1 ||
+                         role == K || role == P;
+    // Starters mostly play every game; backups and the players not dressed fewer.
+    const int games = starter ? (rng.R() < 0.7f ? 18 : Between(14, 17, rng))
+                              : (dressed ? Between(12, 18, rng) : Between(2, 9, rng));
+    p.num(PF::Games) = static_cast<float>(games);
+    p.num(PF::Dressed) = static_cast<float>(dressed ? games : 0);
+    p.num(PF::Years) = static_cast<float>(starter ? Between(2, 12, rng) : Between(1, 5, rng));
+    p.num(PF::AllStar) = starter && rng.R() < 0.12f ? static_cast<float>(Between(1, 3, rng)) : 0;
+    p.num(PF::Platoon) = starter ? 1.0f : (dressed ? 2.0f : 3.0f);
+    p.num(PF::PlayerType) = static_cast<float>(spec.type);
+    p.num(PF::ImportStatus) = spec.import ? 1.0f : 0.0f;
+    if (role == QB1 && rng.R() < 0.4f) p.num(PF::PlayerType) = 7; // a mobile quarterback
+    SetFigures(p, role, quality, rng);
+    // What the calculation leaves alone: long returns, special-teams tackles.
+    if (p.num(PF::FumbleReturnLong) == 0)
+        p.num(PF::FumbleReturnLong) = static_cast<float>(Between(5, 15, rng));
+    if (p.num(PF::InterceptionReturnLong) == 0)
+        p.num(PF::InterceptionReturnLong) = static_cast<float>(Between(8, 25, rng));
+    p.num(PF::SpecialTeamsTackles) = static_cast<float>(
+        Covers(role) ? Between(6, 16, rng) : (dressed && !starter ? Between(0, 4, rng) : 0));
+}
+
+void MakeLineups(Team& team) {
+    using namespace Role;
+    Lineup& l = team.Lineup;
+    l = Lineup{};
+    auto place = [&](int unit, int formation, std::array<int, 12> rows) {
+        for (int slot = 1; slot <= 12; ++slot) l.at(slot, formation, unit) = rows[slot - 1];
+    };
+    place(Unit::Offense, 1, {QB1, RB1, FB, RB2, WR1, SB1, WR2, C1, G1, G2, T1, T2});
+    place(Unit::Offense, 2, {QB1, RB1, FB, WR1, SB1, SB2, WR2, C1, G1, G2, T1, T2});
+    place(Unit::Offense, 3, {QB1, RB1, WR1, SB1, SB2, SB3, WR2, C1, G1, G2, T1, T2});
+    place(Unit::Offense, 4, {QB1, SB4, WR1, SB1, SB2, SB3, WR2, C1, G1, G2, T1, T2});
+    place(Unit::Defense, 1, {DE1, DT1, DT2, DE2, OLB1, MLB1, OLB2, CB1, DH1, S1, DH2, CB2});
+    place(Unit::Defense, 2, {DE1, DT1, DT2, DE2, OLB1, MLB1, DH3, CB1, DH1, S1, DH2, CB2});
+    place(Unit::Defense, 3, {DE1, DT1, DE2, OLB1, MLB1, MLB2, OLB2, CB1, DH1, S1, DH2, CB2});
+    place(Unit::Defense, 4, {DE1, DT1, DE2, OLB1, MLB1, OLB2, S2, CB1, DH1, S1, DH2, CB2});
+    place(Unit::SpecialTeams, SpecialFormation::Specialists,
+          {K, P, K, Returner, RB2, Returner, WR5, K + 100, 0, 0, 0, 0});
+    place(Unit::SpecialTeams, SpecialFormation::PuntFieldGoalTeam,
+          {P, C2, G3, T3, DE3, DT3, OLB3, MLB2, CB3, DH3, S3, RB3});
+    place(Unit::SpecialTeams, SpecialFormation::KickoffTeam,
+          {K, OLB3, MLB2, CB3, DH3, S3, S2, RB3, WR4, WR5, SB4, DE3});
+    team.OffFormation = 3; // five receivers
+    team.DefFormation = 1; // 4-3-5
+}
