@@ -161,9 +161,6 @@ bool CheckSafety(Game& g) {
         g.call.PlayCode = PlayCode::Kick;
         g.call.KickType = KickType::Kickoff;
         Kickoff(g);
-        // The kickoff is made: the snap driver must not take it for one still to be made.
-        if (g.call.PlayCode == PlayCode::Kick && g.call.KickType == KickType::Kickoff)
-            g.call.KickType = 0;
     }
     return true;
 }
