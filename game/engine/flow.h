@@ -41,5 +41,6 @@ void InitOpeningKickoff(Game& g);
 
 // Unit strengths of the side with the ball against the other side, and the match-up.
 void ComputeLineupStrength(Game& g);
-// The sum of the side's defensive backs' Rating1 in its alignment (0 for an unknown one).
+// The sum of the side's defensive backs' Rating1 in its alignment, by the lineup form's rule
+// (each rating as its label shows it; 0 for an unknown alignment).
 int DefensiveBackTotal(const GameTeam& team);

@@ -48,10 +48,13 @@ int DefensiveBackTotal(const GameTeam& team) {
     default:
         return 0;
     }
+    // The lineup form adds up the ratings as its labels show them (the plain text of Rating1,
+    // read back); the same rule here keeps both totals alike to the last rounding.
     int total = 0;
     for (int slot = first; slot <= Slots; ++slot) {
         const int row = team.Lineup.at(slot, team.DefFormation, Unit::Defense);
-        total = AddRating(total, team.Players.at(row).num(PF::Rating1));
+        const double shown = LeadingNumber(PlainNumber(team.Players.at(row).num(PF::Rating1)));
+        total = NearestEven(static_cast<double>(total) + shown);
     }
     return total;
 }

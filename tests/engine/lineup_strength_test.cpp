@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -154,6 +155,27 @@ TEST_F(LineupStrengthTest, DefensiveBackTotalFollowsTheAlignment) {
         EXPECT_EQ(g->team[TeamSide::Home].DBTotal, c.total) << c.alignment;
         EXPECT_EQ(g->team[TeamSide::Visitors].DBTotal, 20) << c.alignment;
         EXPECT_EQ(g->team[TeamSide::Home].DefenseTotal, 0) << "no one plays his position";
+    }
+}
+
+TEST_F(LineupStrengthTest, DefensiveBackTotalAddsTheRatingsAsTheLineupFormShowsThem) {
+    // The single just below 3.5 (3.49999976) is shown as "3.5" (seven digits), which the form
+    // adds as 3.5 and takes to 4; added as the single itself it would round down to 3.
+    // 2.5 is a tie: 4 + 2.5 = 6.5 -> 6.
+    const float JustBelow = std::nextafter(3.5f, 0.0f);
+    struct Case {
+        float first, second;
+        int total;
+    };
+    const Case cases[] = {{JustBelow, 0.0f, 4}, {JustBelow, 2.5f, 6}, {1.25f, 1.25f, 2}};
+    GameTeam& home = g->team[TeamSide::Home];
+    home.DefFormation = 1; // five backs: places 8..12
+    for (const Case& c : cases) {
+        for (int slot = 8; slot <= 12; ++slot)
+            Player(TeamSide::Home, 12 + slot).num(PF::Rating1) = 0;
+        Player(TeamSide::Home, 20).num(PF::Rating1) = c.first;
+        Player(TeamSide::Home, 21).num(PF::Rating1) = c.second;
+        EXPECT_EQ(DefensiveBackTotal(home), c.total) << c.first << " + " << c.second;
     }
 }
 
