@@ -43,6 +43,16 @@ void AfterTry(Game& g) {
 
 } // namespace
 
+void AwaitConvert(Game& g) {
+    g.result.TouchdownFlag = 1;
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Convert;
+    if (g.IsComputerSide(g.state.Possession))
+        ConvertByComputer(g);
+    else
+        OfferConvertChoice(g);
+}
+
 void ConvertByComputer(Game& g) {
     const GameState& s = g.state;
     const int own = s.Score[s.Possession];

@@ -46,10 +46,7 @@ void MissedThroughEndZone(Game& g) {
     AddScoringLogRow(g, ScoringType::MissedFieldGoalSingle, kicking, g.kick.FieldGoalDistance,
                      LastName(g.team[kicking], kicker));
     ChangePossession(g);
-    s.BallPosition = MissedFieldGoalRestartSpot(g, s.Possession);
-    s.Down = 1;
-    s.YardsToGo = 10;
-    ComputeYardsToGoal(g);
+    FirstAndTenAt(g, SingleRestartSpot(g, s.Possession, true));
     RefreshScoreboard(g);
     if (!HandleEndOfPeriod(g)) ApplyPanelRule(g, false, true);
 }
@@ -66,15 +63,7 @@ void MissedIntoEndZone(Game& g) {
     g.kick.ReceivingTeam = s.Possession;
     RefreshScoreboard(g);
     // The play is finished, with its end-of-period check, by whatever follows.
-    if (!g.IsComputerSide(s.Possession)) {
-        AskConcedeOrReturn(g);
-        return;
-    }
-    DecideConcedeSingle(g);
-    if (g.kick.ConcedeSingle == 1)
-        ConcedeSingle(g);
-    else
-        ReturnPunt(g);
+    SettleKickInEndZone(g);
 }
 
 void MissedShort(Game& g) {
@@ -92,11 +81,7 @@ void MissedShort(Game& g) {
 
 void FieldGoal(Game& g) {
     GameState& s = g.state;
-    if (s.Quarter == 5 && s.QuarterSeconds == 0 &&
-        s.Score[TeamSide::Visitors] != s.Score[TeamSide::Home]) {
-        EndGame(g);
-        return;
-    }
+    if (EndGameIfRegulationOver(g)) return;
     BeginSnap(g);
     g.snap.BallPosition = s.BallPosition;
     g.call.PlayCode = 0;
@@ -192,11 +177,7 @@ void RecordMissedFieldGoal(Game& g) {
 
 void AskAfterFieldGoal(Game& g) {
     ShowOnly(g, std::string(CRLF) + "Choose an option below and click on OK");
-    HideDefensePanel(g);
-    HideOffensePanel(g);
-    ShowOptionsFrame(g);
-    DisablePlayButtons(g);
-    PostChoice(g, PendingChoice::AfterFieldGoalChoice, "Receive KO", "Take at 35");
+    AskChoice(g, PendingChoice::AfterFieldGoalChoice, "Receive KO", "Take at 35");
 }
 
 void ComputerChoiceAfterFieldGoal(Game& g) {
@@ -224,10 +205,7 @@ void ComputerChoiceAfterFieldGoal(Game& g) {
     if (!computerBoth) return;
     // Nobody presses OK while the computer plays both teams: the ball is taken at once.
     ChangePossession(g);
-    s.Down = 1;
-    s.YardsToGo = 10;
-    s.BallPosition = OwnYardLineSpot(s.Possession, 35);
-    ComputeYardsToGoal(g);
+    FirstAndTenAt(g, OwnYardLineSpot(s.Possession, 35));
     if (s.Possession == g.options.ComputerRole)
         ShowDefensePanel(g);
     else

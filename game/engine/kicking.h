@@ -28,9 +28,15 @@ void PuntThroughEndZoneSingle(Game& g);
 void DecideConcedeSingle(Game& g);
 void AskConcedeOrReturn(Game& g);
 void ConcedeSingle(Game& g);
+// A kick down in the receiving side's end zone: the computer concedes or returns it, a human
+// side is asked.
+void SettleKickInEndZone(Game& g);
 
 // Converts. The scoring side is in possession.
 void ConvertByComputer(Game& g);
+// A touchdown of the side in possession awaits its convert: a computer side tries it at once,
+// a human side is offered the choice. The convert makes the end-of-period check.
+void AwaitConvert(Game& g);
 void KickConvert(Game& g);
 void TwoPointConvert(Game& g);
 // Roster row of the side's convert kicker: the named specialist, else the field-goal kicker.

@@ -10,31 +10,32 @@
 
 namespace {
 
-bool ScoresDiffer(const Game& g) {
-    return g.state.Score[TeamSide::Visitors] != g.state.Score[TeamSide::Home];
-}
-
 // A kickoff left pending by the last play must not be kicked once the half or the game has
 // ended: the end of the period comes first. The second-half kickoff itself is kicked by
 // SecondHalfKicker, so only a kick by the other side at half time is refused.
 bool PeriodEndedBeforeKickoff(Game& g) {
     const GameState& s = g.state;
     if (s.GameOverState == GameOverState::GameOver) return true; // already announced
-    if (s.Quarter == 5 && s.QuarterSeconds == 0 && ScoresDiffer(g)) {
-        EndGame(g);
-        return true;
-    }
+    if (EndGameIfRegulationOver(g)) return true;
     return s.HalfOver == 1 && s.Quarter == 3 && s.QuarterSeconds == 0 &&
            s.Possession != s.SecondHalfKicker;
 }
 
+// Both kinds of kickoff start alike: from the kicking side's kickoff line. False when the
+// kick is not to be made at all.
+bool LineUpForKickoff(Game& g) {
+    if (PeriodEndedBeforeKickoff(g)) return false;
+    BeginSnap(g);
+    g.call.PlayCode = 0;
+    g.call.KickType = KickType::Kickoff;
+    HideOptions(g);
+    g.state.BallPosition = KickoffSpot(g, g.state.Possession);
+    return true;
+}
+
 // The receiving side's first and 10 at its own 35 after a kickoff single.
 void RestartAtOwn35(Game& g) {
-    GameState& s = g.state;
-    s.BallPosition = OwnYardLineSpot(s.Possession, 35);
-    s.Down = 1;
-    s.YardsToGo = 10;
-    ComputeYardsToGoal(g);
+    FirstAndTenAt(g, OwnYardLineSpot(g.state.Possession, 35));
 }
 
 // The kicking side scores a single on a kickoff: credited to its kickoff kicker.
@@ -67,13 +68,7 @@ void KickoffByComputer(Game& g) {
 
 void Kickoff(Game& g) {
     GameState& s = g.state;
-    if (PeriodEndedBeforeKickoff(g)) return;
-    BeginSnap(g);
-    g.call.PlayCode = 0;
-    g.call.KickType = KickType::Kickoff;
-    HideOptions(g);
-    const int kicking = s.Possession;
-    s.BallPosition = KickoffSpot(g, kicking);
+    if (!LineUpForKickoff(g)) return;
     RefreshScoreboard(g);
     RunGameClock(g);
     g.screen.DisplayText.clear();
@@ -137,14 +132,8 @@ void ReturnKickoff(Game& g) {
         std::string(CRLF) + "Fielded at the " + std::to_string(YardLine(s.BallPosition));
     g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
 
-    // Either kickoff returner, weighted by his kickoff returns (at least 12).
-    const int first = SpecialistRow(returners, Specialist::KickoffReturner1);
-    const int second = SpecialistRow(returners, Specialist::KickoffReturner2);
-    const float w1 = std::max(RosterPlayer(returners, first).num(PF::KickoffReturns), 12.0f);
-    const float w2 = std::max(RosterPlayer(returners, second).num(PF::KickoffReturns), 12.0f);
-    const int p = NearestEven(g.rng.R() * (w1 + w2) + 0.5f);
-    const int returner = static_cast<float>(p) <= w1 ? first : second;
-    g.call.SelectedPlayer = returner;
+    const int returner = PickReturner(g, returners, Specialist::KickoffReturner1,
+                                      Specialist::KickoffReturner2, PF::KickoffReturns, 12.0f);
 
     const float longest = RosterPlayer(returners, returner).num(PF::KickoffReturnLong);
     int gain = KickChartYards(g, returners, returner, PF::KickoffReturnColumn);
@@ -178,14 +167,7 @@ void ReturnKickoff(Game& g) {
         AddScoringLogRow(g, ScoringType::KickoffReturnTouchdown, receiving, g.result.Gain,
                          LastName(returners, returner));
         RefreshScoreboard(g);
-        g.result.TouchdownFlag = 1;
-        g.call.PlayCode = 0;
-        g.call.KickType = KickType::Convert;
-        // The convert makes the end-of-period check.
-        if (g.IsComputerSide(receiving))
-            ConvertByComputer(g);
-        else
-            OfferConvertChoice(g);
+        AwaitConvert(g);
         return;
     }
 
@@ -207,13 +189,8 @@ void ReturnKickoff(Game& g) {
 
 void OnsideKick(Game& g) {
     GameState& s = g.state;
-    if (PeriodEndedBeforeKickoff(g)) return;
-    BeginSnap(g);
-    g.call.PlayCode = 0;
-    g.call.KickType = KickType::Kickoff;
-    HideOptions(g);
+    if (!LineUpForKickoff(g)) return;
     const int kicking = s.Possession;
-    s.BallPosition = KickoffSpot(g, kicking);
     const bool kept = g.rng.R() <= 0.1f;
     std::string message = kept ? "Onside Kick Good!" : "Onside Kick failed!";
     MoveBallFor(g, kicking, 10 + g.rng.Roll(3));

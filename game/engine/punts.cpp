@@ -9,8 +9,6 @@
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 
-#include <algorithm>
-
 namespace {
 
 bool BeyondEndZone(int spot) {
@@ -40,11 +38,7 @@ void ReturnEndsInSingle(Game& g, int receiving) {
     else
         AddScoringLogRow(g, ScoringType::PuntSingle, kicking, 0, LastName(kickers, kicker));
 
-    s.BallPosition =
-        missedFieldGoal ? MissedFieldGoalRestartSpot(g, receiving) : OwnYardLineSpot(receiving, 25);
-    s.Down = 1;
-    s.YardsToGo = 10;
-    ComputeYardsToGoal(g);
+    FirstAndTenAt(g, SingleRestartSpot(g, receiving, missedFieldGoal));
     RefreshScoreboard(g);
     ApplyPanelRule(g, receiving == TeamSide::Home, true);
     HandleEndOfPeriod(g);
@@ -61,14 +55,7 @@ void ReturnEndsInTouchdown(Game& g, int receiving, int returner) {
     AddScoringLogRow(g, ScoringType::PuntReturnTouchdown, receiving, g.result.Gain,
                      LastName(returners, returner));
     RefreshScoreboard(g);
-    g.result.TouchdownFlag = 1;
-    g.call.PlayCode = 0;
-    g.call.KickType = KickType::Convert;
-    // The convert makes the end-of-period check.
-    if (g.IsComputerSide(s.Possession))
-        ConvertByComputer(g);
-    else
-        OfferConvertChoice(g);
+    AwaitConvert(g);
 }
 
 } // namespace
@@ -89,11 +76,7 @@ void PuntByComputer(Game& g) {
 
 void Punt(Game& g) {
     GameState& s = g.state;
-    if (s.Quarter == 5 && s.QuarterSeconds == 0 &&
-        s.Score[TeamSide::Visitors] != s.Score[TeamSide::Home]) {
-        EndGame(g);
-        return;
-    }
+    if (EndGameIfRegulationOver(g)) return;
     BeginSnap(g);
     g.call.PlayCode = 0;
     g.call.KickType = KickType::Punt;
@@ -118,16 +101,7 @@ void Punt(Game& g) {
         ReturnPunt(g);
         return;
     }
-    // Down in the receiving side's end zone: concede the single or bring it out.
-    if (!g.IsComputerSide(s.Possession)) {
-        AskConcedeOrReturn(g);
-        return;
-    }
-    DecideConcedeSingle(g);
-    if (g.kick.ConcedeSingle == 1)
-        ConcedeSingle(g);
-    else
-        ReturnPunt(g);
+    SettleKickInEndZone(g);
 }
 
 void ComputePuntDistance(Game& g) {
@@ -183,14 +157,8 @@ void ReturnPunt(Game& g) {
     GameTeam& returners = g.team[receiving];
     g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
 
-    // Either punt returner, weighted by his punt returns (at least 18).
-    const int first = SpecialistRow(returners, Specialist::PuntReturner1);
-    const int second = SpecialistRow(returners, Specialist::PuntReturner2);
-    const float w1 = std::max(RosterPlayer(returners, first).num(PF::PuntReturns), 18.0f);
-    const float w2 = std::max(RosterPlayer(returners, second).num(PF::PuntReturns), 18.0f);
-    const int p = NearestEven(g.rng.R() * (w1 + w2) + 0.5f);
-    const int returner = static_cast<float>(p) <= w1 ? first : second;
-    g.call.SelectedPlayer = returner;
+    const int returner = PickReturner(g, returners, Specialist::PuntReturner1,
+                                      Specialist::PuntReturner2, PF::PuntReturns, 18.0f);
     Announce(g, "Fielded by " + FullName(returners, returner));
 
     const float longest = RosterPlayer(returners, returner).num(PF::PuntReturnLong);

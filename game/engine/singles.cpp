@@ -16,10 +16,7 @@ void PuntThroughEndZoneSingle(Game& g) {
     s.Score[punting] += 1;
     AddStat(kickers, punter, SC::PuntSingles, 1);
     AddScoringLogRow(g, ScoringType::PuntSingle, punting, 0, LastName(kickers, punter));
-    s.Down = 1;
-    s.YardsToGo = 10;
-    s.BallPosition = OwnYardLineSpot(s.Possession, 25);
-    ComputeYardsToGoal(g);
+    FirstAndTenAt(g, SingleRestartSpot(g, s.Possession, false));
     RefreshScoreboard(g);
     g.call.AngledPunt = 0;
     ApplyPanelRule(g, false, true);
@@ -36,11 +33,19 @@ void DecideConcedeSingle(Game& g) {
 
 void AskConcedeOrReturn(Game& g) {
     AnnounceNoBreak(g, "  Return punt or concede single point?");
-    HideDefensePanel(g);
-    HideOffensePanel(g);
-    DisablePlayButtons(g);
-    ShowOptionsFrame(g);
-    PostChoice(g, PendingChoice::ConcedeOrReturn, "Concede", "Return");
+    AskChoice(g, PendingChoice::ConcedeOrReturn, "Concede", "Return");
+}
+
+void SettleKickInEndZone(Game& g) {
+    if (!g.IsComputerSide(g.state.Possession)) {
+        AskConcedeOrReturn(g); // the answer comes through the OK button
+        return;
+    }
+    DecideConcedeSingle(g);
+    if (g.kick.ConcedeSingle == 1)
+        ConcedeSingle(g);
+    else
+        ReturnPunt(g);
 }
 
 void ConcedeSingle(Game& g) {
@@ -61,11 +66,7 @@ void ConcedeSingle(Game& g) {
     RefreshScoreboard(g);
     AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles, 1);
 
-    s.BallPosition =
-        missedFieldGoal ? MissedFieldGoalRestartSpot(g, receiving) : OwnYardLineSpot(receiving, 25);
-    s.Down = 1;
-    s.YardsToGo = 10;
-    ComputeYardsToGoal(g);
+    FirstAndTenAt(g, SingleRestartSpot(g, receiving, missedFieldGoal));
     RefreshScoreboard(g);
     g.call.AngledPunt = 0;
     if (HandleEndOfPeriod(g)) return;

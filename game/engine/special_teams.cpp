@@ -1,6 +1,7 @@
 #include "game/engine/special_teams.h"
 
 #include "common/numbers.h"
+#include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
@@ -39,7 +40,8 @@ int KickoffSpot(const Game& g, int side) {
     return OwnYardLineSpot(side, g.options.KickoffYardLine);
 }
 
-int MissedFieldGoalRestartSpot(const Game& g, int receivingSide) {
+int SingleRestartSpot(const Game& g, int receivingSide, bool missedFieldGoal) {
+    if (!missedFieldGoal) return OwnYardLineSpot(receivingSide, 25);
     const int tried = g.snap.BallPosition;
     const int own35 = OwnYardLineSpot(receivingSide, 35);
     return receivingSide == TeamSide::Visitors ? std::max(tried, own35) : std::min(tried, own35);
@@ -99,6 +101,41 @@ int PickPuntTackler(Game& g, int kickingSide) {
         const float place = g.rng.R();
         return r > 0.9f ? NearestEven(place * 5.0f + 7.5f) : NearestEven(place * 6.0f + 1.5f);
     });
+}
+
+int PickReturner(Game& g, const GameTeam& team, int firstSlot, int secondSlot, int returnsField,
+                 float minimumWeight) {
+    const int first = SpecialistRow(team, firstSlot);
+    const int second = SpecialistRow(team, secondSlot);
+    const float w1 = std::max(RosterPlayer(team, first).num(returnsField), minimumWeight);
+    const float w2 = std::max(RosterPlayer(team, second).num(returnsField), minimumWeight);
+    const int p = NearestEven(g.rng.R() * (w1 + w2) + 0.5f);
+    g.call.SelectedPlayer = static_cast<float>(p) <= w1 ? first : second;
+    return g.call.SelectedPlayer;
+}
+
+bool EndGameIfRegulationOver(Game& g) {
+    const GameState& s = g.state;
+    if (s.Quarter != 5 || s.QuarterSeconds != 0 ||
+        s.Score[TeamSide::Visitors] == s.Score[TeamSide::Home])
+        return false;
+    EndGame(g);
+    return true;
+}
+
+void FirstAndTenAt(Game& g, int spot) {
+    g.state.BallPosition = spot;
+    g.state.Down = 1;
+    g.state.YardsToGo = 10;
+    ComputeYardsToGoal(g);
+}
+
+void AskChoice(Game& g, int pendingChoice, const std::string& option1, const std::string& option2) {
+    HideDefensePanel(g);
+    HideOffensePanel(g);
+    DisablePlayButtons(g);
+    ShowOptionsFrame(g);
+    PostChoice(g, pendingChoice, option1, option2);
 }
 
 void ShowOnly(Game& g, const std::string& text) {

@@ -31,9 +31,9 @@ int YardLine(int spot);
 int OwnYardLineSpot(int side, int yards);
 // The spot a side kicks off from.
 int KickoffSpot(const Game& g, int side);
-// The spot the receiving side starts from after a missed field goal that it did not return:
-// the spot of the try or its own 35, whichever is farther from its goal line.
-int MissedFieldGoalRestartSpot(const Game& g, int receivingSide);
+// The spot the receiving side starts from after a single: its own 25 after a punt; after a
+// missed field goal the spot of the try or its own 35, whichever is farther from its goal line.
+int SingleRestartSpot(const Game& g, int receivingSide, bool missedFieldGoal);
 // Moves the ball by yards toward the goal line that the side attacks.
 void MoveBallFor(Game& g, int side, int yards);
 
@@ -41,9 +41,22 @@ void MoveBallFor(Game& g, int side, int yards);
 // chart-column field (kept within the chart). An empty place kicks or returns no yards.
 int KickChartYards(Game& g, const GameTeam& team, int row, int columnField);
 
+// The returner of a kick: either of the two places, weighted by his returns figure (the
+// minimum when below it). He becomes PlayCall.SelectedPlayer.
+int PickReturner(Game& g, const GameTeam& team, int firstSlot, int secondSlot, int returnsField,
+                 float minimumWeight);
+
 // The tacklers of a return, from the kicking side's kickoff team or punt and field-goal team.
 int PickKickoffTackler(Game& g, int kickingSide);
 int PickPuntTackler(Game& g, int kickingSide);
+
+// A kick tried at 0:00 of the fifth period with the scores different ends the game instead.
+bool EndGameIfRegulationOver(Game& g);
+// The side in possession starts first and 10 from the spot after a single.
+void FirstAndTenAt(Game& g, int spot);
+
+// Puts a question to the human: both play panels away, the options frame with the captions.
+void AskChoice(Game& g, int pendingChoice, const std::string& option1, const std::string& option2);
 
 // Shows a text in the result label without writing it to the play-by-play log.
 void ShowOnly(Game& g, const std::string& text);

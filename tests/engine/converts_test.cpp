@@ -72,10 +72,11 @@ TEST_F(Converts, KickedConvertIsGoodWhenTheRateIsAboveTheDraw) {
                           c.good ? "\r\nConvert is good!" : "\r\nConvert missed!", 0),
                       0u);
             EXPECT_EQ(g.state.ScoringPlays, c.good ? 1 : 0);
-            if (c.good)
+            if (c.good) {
                 EXPECT_EQ(LastLogRow(),
                           (std::vector<std::string>{"3", side == 1 ? "Visitors" : "Home", "1",
                                                     "100", "", tag + "Foot", ""}));
+            }
         }
     }
 }
