@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -177,6 +179,27 @@ TEST_F(BallTest, PanelRuleVariants) {
     EXPECT_FALSE(window.Called("ShowOffensePanel"));
     EXPECT_TRUE(window.Called("HideDefensePanel"));
     EXPECT_TRUE(window.Called("EnablePlayButtons"));
+}
+
+TEST_F(BallTest, TurnoverOnDownsCallOrder) {
+    struct Case {
+        int role;
+        std::vector<std::string> panels; // after the change of possession's own calls
+    };
+    const Case cases[] = {
+        {ComputerRole::ComputerHome, {"HideOffensePanel", "ShowDefensePanel"}},
+        {ComputerRole::ComputerVisitors,
+         {"HideDefensePanel", "ShowOffensePanel", "EnablePlayButtons", "HideOptionsFrame"}},
+    };
+    for (const Case& c : cases) {
+        window.Clear();
+        g->options.ComputerRole = c.role;
+        Place(TeamSide::Visitors, 40, 3);
+        AdvanceDown(*g);
+        std::vector<std::string> expected{"DrawFormation", "RefreshScoreboard", "DrawField"};
+        expected.insert(expected.end(), c.panels.begin(), c.panels.end());
+        EXPECT_EQ(window.calls, expected) << c.role;
+    }
 }
 
 } // namespace

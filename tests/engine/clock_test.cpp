@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -288,6 +290,27 @@ TEST_F(ClockTest, NothingEndsInTheMiddleOfAPeriod) {
     g->state.QuarterSeconds = 450;
     EXPECT_FALSE(HandleEndOfPeriod(*g));
     EXPECT_TRUE(window.calls.empty());
+}
+
+TEST_F(ClockTest, GameOverCallOrder) {
+    g->options.SoundOn = 1;
+    g->state.Quarter = 5;
+    EXPECT_TRUE(HandleEndOfPeriod(*g));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"RefreshScoreboard", "DrawField", "Beep", "Beep", "Beep",
+                                        "ShowPlayResult", "HideOffensePanel", "HideDefensePanel",
+                                        "HideOptionsFrame", "EnableMenuItem(mnuUpdateStats,1)",
+                                        "ShowPlayResult", "HidePlayerLabels"}));
+}
+
+TEST_F(ClockTest, HalfOverWithoutSoundDoesNotBeep) {
+    g->options.SoundOn = 0;
+    g->state.Quarter = 3;
+    EXPECT_TRUE(HandleEndOfPeriod(*g));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"ShowPlayResult", "HideOffensePanel", "HideDefensePanel",
+                                        "ShowOptionsFrame", "ShowOkOnly"}));
+    EXPECT_EQ(g->screen.PendingChoice, 18);
 }
 
 } // namespace

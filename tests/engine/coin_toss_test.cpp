@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -153,6 +155,48 @@ TEST_F(CoinTossTest, NothingIsLoggedWhenSavingIsOff) {
     g->rng.Script({0.9f, 0.1f});
     CoinToss(*g);
     EXPECT_EQ(std::fopen(g->options.PlayByPlayFile.c_str(), "rb"), nullptr);
+}
+
+// The order of the window calls: the game shows the same thing whatever window it runs with.
+TEST_F(CoinTossTest, WindowCallsWhenTheComputerReceives) {
+    g->state.BallPosition = 55;
+    g->rng.Script({0.9f, 0.7f}); // the home team (the computer's) wins and receives
+    CoinToss(*g);
+    EXPECT_EQ(window.calls, (std::vector<std::string>{
+                                "ShowCoinPicture(kivlogo.jpg)", "ShowPlayResult",
+                                // the announcement, then the ball goes to the visitors
+                                "ShowPlayResult", "DrawFormation", "RefreshScoreboard", "DrawField",
+                                "ShowOptionsFrame", "ShowOkOnly",
+                                // the opening kickoff's set-up
+                                "RefreshScoreboard", "DrawField", "EnableMenuItem(mnuSaveGame,1)",
+                                "EnableMenuItem(VisStats,1)", "EnableMenuItem(HomeStats,1)",
+                                "RefreshScoreboard", "DrawField"}));
+}
+
+TEST_F(CoinTossTest, WindowCallsWhenTheHumanWins) {
+    g->rng.Script({0.5f, 0.7f}); // the visitors (the human's) win
+    CoinToss(*g);
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{
+                  "ShowCoinPicture(kivlogo.jpg)", "ShowPlayResult", "ShowPlayResult",
+                  "ShowOptionsFrame", "SetOptionCaption(1,Kickoff)", "SetOptionVisible(1,1)",
+                  "SetOptionCaption(2,Onside KO)", "SetOptionVisible(2,1)",
+                  "SetOptionCaption(3,Receive)", "SetOptionVisible(3,1)", "RefreshScoreboard",
+                  "DrawField", "EnableMenuItem(mnuSaveGame,1)", "EnableMenuItem(VisStats,1)",
+                  "EnableMenuItem(HomeStats,1)", "RefreshScoreboard", "DrawField"}));
+}
+
+// With one yard to go every scoreboard refresh of the toss draws the short-yardage flag, after
+// the toss and the elect: four draws in all, the last one deciding the flag.
+TEST_F(CoinTossTest, DrawsTheTossTheElectThenEachRefresh) {
+    g->options.ComputerRole = ComputerRole::HumanBothOffenses;
+    g->state.YardsToGo = 1;
+    g->rng.Script({0.2f, 0.9f, 0.1f, 0.8f});
+    CoinToss(*g);
+    EXPECT_EQ(g->rng.Draws(), 4u);
+    EXPECT_EQ(g->rng.ScriptedLeft(), 0u);
+    EXPECT_EQ(g->state.Possession, TeamSide::Visitors);
+    EXPECT_EQ(g->state.LongOneYard, 1);
 }
 
 } // namespace
