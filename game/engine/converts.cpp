@@ -65,7 +65,8 @@ void ConvertByComputer(Game& g) {
 }
 
 int ConvertKickerRow(const GameTeam& team) {
-    const int entry = SpecialistRow(team, Specialist::ConvertKicker);
+    const int entry = team.Lineup.at(Specialist::ConvertKicker, SpecialFormation::Specialists,
+                                     Unit::SpecialTeams);
     // Any entry that names no roster row, exactly 100 included, means the field-goal kicker.
     if (entry > ConvertKickerOffset && entry <= ConvertKickerOffset + MaxPlayers)
         return entry - ConvertKickerOffset;

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 int SpecialTeamsRow(const GameTeam& team, int formation, int slot) {
-    return team.Lineup.at(slot, formation, Unit::SpecialTeams);
+    const int row = team.Lineup.at(slot, formation, Unit::SpecialTeams);
+    // A team file's lineup is taken as read: an entry that names no roster row is an empty place.
+    return row >= 0 && row <= MaxPlayers ? row : 0;
 }
 
 int SpecialistRow(const GameTeam& team, int slot) {

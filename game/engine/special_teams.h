@@ -16,7 +16,8 @@ inline constexpr int EndZoneDepth = 20;
 inline constexpr int Midfield = 55;
 } // namespace Field
 
-// Roster row in a place of the special-teams unit (0 for an empty place).
+// Roster row in a place of the special-teams unit (0 for an empty place, or one that names no
+// roster row).
 int SpecialTeamsRow(const GameTeam& team, int formation, int slot);
 // Roster row of a Specialists place: the kickers and returners.
 int SpecialistRow(const GameTeam& team, int slot);

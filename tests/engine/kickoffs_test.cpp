@@ -424,4 +424,17 @@ TEST_F(Kickoffs, SingleBeyondAFullScoringLogStillCounts) {
     EXPECT_EQ(g.state.ScoringLog[ScoringLogRows][1], "4");
 }
 
+TEST_F(Kickoffs, LineupEntryNamingNoRosterRowIsAnEmptyPlace) {
+    // Team files are taken as read; such a place kicks and returns nothing rather than failing.
+    g.team[TeamSide::Visitors].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
+                                         Unit::SpecialTeams) = 99;
+    g.team[TeamSide::Home].Lineup.at(Specialist::KickoffReturner1, SpecialFormation::Specialists,
+                                     Unit::SpecialTeams) = -3;
+    g.state.Possession = TeamSide::Visitors;
+    Script({0, 0, 0, 0, 0, 0, 0, 0});
+    Kickoff(g);
+    EXPECT_TRUE(Shows("KO is 0 yards...\r\nFielded at the 35...return of 0 to the 35"));
+    EXPECT_EQ(g.state.Possession, TeamSide::Home);
+}
+
 } // namespace
