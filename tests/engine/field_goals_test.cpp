@@ -106,47 +106,56 @@ TEST_F(FieldGoals, SideScoredUponChoosesWhatFollows) {
         EXPECT_TRUE(window.Called("DisablePlayButtons"));
     }
 
+    // The side scored upon is the computer's, alone or with the computer on both sides.
     struct Case {
-        int role;
+        bool computerBoth;
         float choice;
         int pending;
         int kickoffPending;
-        int possession, ball;
+        bool takenAtOnce;
     };
     const Case cases[] = {
-        {2, 0.51f, PendingChoice::ComputerReceivesAfterFieldGoal, 0, 1, 90},
-        {2, 0.5f, PendingChoice::ComputerTakesBallAfterFieldGoal, 0, 1, 90},
-        {4, 0.51f, PendingChoice::ComputerReceivesAfterFieldGoal, 1, 1, 90},
-        // With the computer on both sides the ball is taken at once at the home 35.
-        {4, 0.5f, PendingChoice::ComputerTakesBallAfterFieldGoal, 0, 2, 75},
+        {false, 0.51f, PendingChoice::ComputerReceivesAfterFieldGoal, 0, false},
+        {false, 0.5f, PendingChoice::ComputerTakesBallAfterFieldGoal, 0, false},
+        {true, 0.51f, PendingChoice::ComputerReceivesAfterFieldGoal, 1, false},
+        // With the computer on both sides the ball is taken at once at the own 35.
+        {true, 0.5f, PendingChoice::ComputerTakesBallAfterFieldGoal, 0, true},
     };
-    for (const Case& c : cases) {
-        SetUp();
-        g.options.ComputerRole = c.role;
-        SetTry(TeamSide::Visitors, 90);
-        TryDraws(0, 1);
-        g.rng.Script({c.choice});
-        FieldGoal(g);
-        SCOPED_TRACE(std::to_string(c.role) + " " + std::to_string(c.choice));
-        EXPECT_EQ(g.screen.PendingChoice, c.pending);
-        EXPECT_EQ(g.state.KickoffPending, c.kickoffPending);
-        EXPECT_EQ(g.state.Possession, c.possession);
-        EXPECT_EQ(g.state.BallPosition, c.ball);
-        if (c.pending == PendingChoice::ComputerReceivesAfterFieldGoal) {
-            EXPECT_TRUE(
-                Shows("\r\nThey have chosen to receive a kickoff\r\nClick on OK to continue"));
-            EXPECT_TRUE(window.Called("ShowOkOnly"));
-        } else {
-            EXPECT_TRUE(Shows(
-                "\r\nThey have chosen to take the ball at their 35\r\nClick on OK to continue"));
-            EXPECT_TRUE(window.Called("EnableOkButton"));
-            for (int i = 1; i <= 3; ++i)
-                EXPECT_TRUE(window.Called("SetOptionVisible(" + std::to_string(i) + ",0)"));
-        }
-        if (c.possession == 2) {
-            EXPECT_EQ(g.state.Down, 1);
-            EXPECT_EQ(g.state.YardsToGo, 10);
-            EXPECT_EQ(g.state.YardsToGoal, 75);
+    for (int kicking : {TeamSide::Visitors, TeamSide::Home}) {
+        for (const Case& c : cases) {
+            SetUp();
+            const int scoredUpon = OtherSide(kicking);
+            const int spot = kicking == 1 ? 90 : 20;
+            g.options.ComputerRole = c.computerBoth ? ComputerRole::ComputerBoth : scoredUpon;
+            SetTry(kicking, spot);
+            TryDraws(0, 1);
+            g.rng.Script({c.choice});
+            FieldGoal(g);
+            SCOPED_TRACE(std::to_string(kicking) + " " + std::to_string(c.choice));
+            EXPECT_EQ(g.screen.PendingChoice, c.pending);
+            EXPECT_EQ(g.state.KickoffPending, c.kickoffPending);
+            if (c.pending == PendingChoice::ComputerReceivesAfterFieldGoal) {
+                EXPECT_TRUE(
+                    Shows("\r\nThey have chosen to receive a kickoff\r\nClick on OK to continue"));
+                EXPECT_TRUE(window.Called("ShowOkOnly"));
+            } else {
+                EXPECT_TRUE(Shows("\r\nThey have chosen to take the ball at their 35\r\nClick on "
+                                  "OK to continue"));
+                EXPECT_TRUE(window.Called("EnableOkButton"));
+                for (int i = 1; i <= 3; ++i)
+                    EXPECT_TRUE(window.Called("SetOptionVisible(" + std::to_string(i) + ",0)"));
+            }
+            if (c.takenAtOnce) {
+                EXPECT_EQ(g.state.Possession, scoredUpon);
+                EXPECT_EQ(g.state.BallPosition, scoredUpon == 1 ? 35 : 75);
+                EXPECT_EQ(g.state.Down, 1);
+                EXPECT_EQ(g.state.YardsToGo, 10);
+                EXPECT_EQ(g.state.YardsToGoal, 75);
+            } else {
+                // The scoring side keeps the ball at the spot until OK is pressed.
+                EXPECT_EQ(g.state.Possession, kicking);
+                EXPECT_EQ(g.state.BallPosition, spot);
+            }
         }
     }
 }
