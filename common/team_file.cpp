@@ -11,6 +11,25 @@ std::string Named(const std::string& path) {
     return "The team file \"" + path + "\"";
 }
 
+// The highest value a lineup place may hold: a roster row, or row + 100 for the convert
+// kicker. Places the game never reads (specialist slots 9..12, special formation 4) are free.
+int HighestLineupEntry(int slot, int formation, int unit) {
+    if (unit != Unit::SpecialTeams) return MaxPlayers;
+    if (formation == 4) return 32767;
+    if (formation == SpecialFormation::Specialists) {
+        if (slot == Specialist::ConvertKicker) return MaxPlayers + 100;
+        if (slot > Specialist::ConvertKicker) return 32767;
+    }
+    return MaxPlayers;
+}
+
+int LowestLineupEntry(int slot, int formation, int unit) {
+    const bool free = HighestLineupEntry(slot, formation, unit) == 32767;
+    const bool convert = unit == Unit::SpecialTeams && formation == SpecialFormation::Specialists &&
+                         slot == Specialist::ConvertKicker;
+    return free || convert ? -32768 : 0;
+}
+
 } // namespace
 
 bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
@@ -47,6 +66,11 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
             for (int unit = 1; unit <= 3; ++unit) {
                 const auto entry = in.nextInt();
                 if (!entry) return fail(in.describeFailure());
+                if (*entry < LowestLineupEntry(slot, formation, unit) ||
+                    *entry > HighestLineupEntry(slot, formation, unit))
+                    return fail("names roster row " + std::to_string(*entry) +
+                                " in a lineup place; a place holds a row 0 to " +
+                                std::to_string(MaxPlayers));
                 scratch->Lineup.at(slot, formation, unit) = *entry;
             }
         }
@@ -55,6 +79,9 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
     if (!off) return fail(in.describeFailure());
     const auto def = in.nextInt();
     if (!def) return fail(in.describeFailure());
+    if (*off < 1 || *off > 4 || *def < 1 || *def > 4)
+        return fail("holds formation " + std::to_string(*off) + " / " + std::to_string(*def) +
+                    "; formations are 1 to 4");
     const auto penalties = in.nextSingle();
     if (!penalties) return fail(in.describeFailure());
     const auto runFreq = in.nextSingle();

@@ -93,6 +93,18 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
     std::string badLineup = good;
     badLineup.replace(badLineup.find("\r\n 108\r\n") + 2, 4, " 99999");
     std::string seventyThree = " 73\r\n" + good.substr(good.find("\r\n") + 2);
+    // The first lineup entry (slot 1, offence formation 1) naming a row past the roster's end,
+    // and a formation outside 1..4: either would be read as a table index by the game.
+    const auto lineStart = [&good](int line) {
+        std::size_t at = 0;
+        for (int l = 1; l < line; ++l) at = good.find("\r\n", at) + 2;
+        return at;
+    };
+    std::string rowPastRoster = good;
+    const std::size_t firstEntry = lineStart(1 + 122 * 2 + 1);
+    rowPastRoster.replace(firstEntry, good.find("\r\n", firstEntry) - firstEntry, " 80");
+    std::string badFormation = good;
+    badFormation.replace(good.rfind(" 2  "), 2, " 7");
     const struct {
         const char* name;
         std::string content;
@@ -103,6 +115,8 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
         {"no_last_line.txt", good.substr(0, good.rfind(" 2  ")), "ends before its last item"},
         {"not_a_number.txt", notANumber, "holds \"abc\" where a number is expected (line 29)"},
         {"lineup.txt", badLineup, "holds 99999, a number out of range (line 332)"},
+        {"row_past_roster.txt", rowPastRoster, "names roster row 80 in a lineup place"},
+        {"formation.txt", badFormation, "formations are 1 to 4"},
         {"too_many.txt", seventyThree, "holds 73 players; a team holds 0 to 72"},
         {"negative.txt", "-1\r\n", "holds -1 players; a team holds 0 to 72"},
         {"count_text.txt", "two\r\n", "where a number is expected (line 1)"},
@@ -152,6 +166,8 @@ TEST(TeamFile, FullRosterOf72Players) {
     TempDir tmp("vud_team_file_full");
     auto team = std::make_unique<Team>();
     team->NumPlayers = 72;
+    team->OffFormation = 1;
+    team->DefFormation = 4;
     for (int p = 1; p <= 72; ++p) {
         team->Players[p].text(PT::LastName) = "Player" + std::to_string(p);
         for (int f = 1; f <= PF::Count; ++f)
