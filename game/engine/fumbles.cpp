@@ -68,6 +68,8 @@ void OffenceRecovers(Game& g, const FumbleTexts& texts) {
         s.Down = 1;
         ComputeYardsToGoal(g);
         SetFirstDownDistance(g);
+    } else if (ScoreSafetyBehindOwnGoal(g)) {
+        return; // recovered behind the own goal line
     } else {
         // The yards gained before the fumble count toward the next down.
         s.YardsToGo -= r.Gain;

@@ -7,6 +7,7 @@
 #include "game/engine/messages.h"
 #include "game/engine/passing.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/running.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -161,7 +162,7 @@ void FinishPassAfterDeclinedPenalty(Game& g) {
         s.Down = 1;
         SetFirstDownDistance(g);
         ComputeYardsToGoal(g);
-    } else if (complete) {
+    } else if (complete && !ScoreSafetyBehindOwnGoal(g)) {
         s.YardsToGo -= r.Gain;
         AdvanceDown(g);
         ComputeYardsToGoal(g);

@@ -5,6 +5,7 @@
 #include "game/engine/messages.h"
 #include "game/engine/passing.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/special_teams.h"
 
 #include <string>
 
@@ -243,9 +244,8 @@ void NarratePass(Game& g) {
         // The ball is carried toward the goal the passer attacks; it may land in an end zone.
         const int distance = InterceptionDistance(g, group);
         s.BallPosition += visitors ? distance : -distance;
-        const int spot = s.BallPosition < 55 ? s.BallPosition : 110 - s.BallPosition;
-        sentence =
-            InterceptedSentence(group, visitors, n) + " at the " + std::to_string(spot) + ".";
+        sentence = InterceptedSentence(group, visitors, n) + " at the " +
+                   std::to_string(YardLine(s.BallPosition)) + ".";
     } else {
         sentence = IncompleteSentence(group, visitors, n);
     }

@@ -55,8 +55,10 @@ void FinishComplete(Game& g) {
     RunGameClock(g);
     RecordPassStats(g);
     MoveBallByGain(g);
-    g.state.YardsToGo -= g.result.Gain;
     NarratePass(g); // told while the passing side still has the ball
+    // A catch for a loss behind the passer's own goal line is a safety touch.
+    if (ScoreSafetyBehindOwnGoal(g)) return;
+    g.state.YardsToGo -= g.result.Gain;
     AdvanceDown(g);
     ComputeYardsToGoal(g);
     RefreshScoreboard(g);
@@ -119,21 +121,18 @@ void FinishInterception(Game& g) {
     RecordPassStats(g); // after the return, so that its yards are this return's
 }
 
-// True when the sack scored a safety that the engine restarted at once with a kickoff.
-bool FinishSack(Game& g) {
+void FinishSack(Game& g) {
     g.result.PassOutcome = PassOutcome::Sacked; // the clock charges a sack's time
     // A flag drawn on the same play is neither told nor enforced; it must not hold the clock.
     g.penalty.PenaltyOnPlay = 0;
     RunGameClock(g);
-    const bool restartsAtOnce = SafetyRestartsAtOnce(g);
     const bool safety = ResolveSack(g);
     ShowPlayResult(g);
     AddStat(g.team[OtherSide(g.snap.Possession)], g.result.PassRusher, SC::Sacks, 1);
-    if (safety) return restartsAtOnce; // the restart decides down, distance and possession
+    if (safety) return; // the restart decides down, distance and possession
     g.state.YardsToGo += g.result.SackLoss;
     AdvanceDown(g);
     RefreshScoreboard(g);
-    return false;
 }
 
 } // namespace
@@ -183,7 +182,6 @@ void PassPlay(Game& g) {
     DrawPenalty(g);
 
     r.PassCase = ChoosePassCase(g);
-    bool restartedAtOnce = false;
     switch (r.PassCase) {
     case PassCase::Complete:
         FinishComplete(g);
@@ -207,7 +205,7 @@ void PassPlay(Game& g) {
         FinishInterception(g);
         break;
     case PassCase::Sack:
-        restartedAtOnce = FinishSack(g);
+        FinishSack(g);
         break;
     case PassCase::ForcedRun:
         // The run is a snap of its own: odds, gain and flag drawn above are discarded, and
@@ -220,7 +218,9 @@ void PassPlay(Game& g) {
 
     CheckForInjury(g);
     const bool touchdown = r.TouchdownFlag == 1 || TotalPoints(g) - pointsBefore >= 6;
-    if (touchdown || restartedAtOnce) return; // the convert or the kickoff made the checks
+    // A safety restarted at once has kicked off: the kickoff made the checks, as a convert does.
+    const bool kickedOff = g.call.PlayCode == PlayCode::Kick;
+    if (touchdown || kickedOff) return;
     HandleEndOfPeriod(g);
 }
 

@@ -256,6 +256,24 @@ TEST(ResolveFumble, OffenceRecoveryKeepsTheYardsGained) {
     }
 }
 
+TEST(ResolveFumble, OffenceRecoveryBehindItsOwnGoalLineIsASafety) {
+    Fixture f;
+    Game& g = f.g;
+    f.Possess(V, 3);
+    g.snap.Possession = V;
+    g.call.PlayCode = PlayCode::SweepLeft;
+    g.call.SelectedPlayer = 5;
+    g.result.Tackler = 14;
+    g.result.Gain = -5;
+    g.rng.Script({0.81f, RollDraw(11, 12)});
+    ResolveVisitorsFumble(g);
+    EXPECT_EQ(g.state.Score[H], 2);
+    EXPECT_EQ(f.Log(1, 1), "8");
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::SafetyChoice);
+    EXPECT_EQ(g.state.Down, 1);
+    EXPECT_EQ(f.Stat(V, 5, SC::RushingYards), -5);
+}
+
 TEST(CheckCarrierFumble, DrawAtMostTheRate) {
     for (float r : {0.05f, 0.0501f}) {
         Fixture f;

@@ -604,6 +604,44 @@ TEST(PassPlay, SafetyWithTheComputerOnBothSidesIsRestartedAtOnce) {
     EXPECT_EQ(f.Stat(H, 20, SC::Kickoffs), 1);
 }
 
+TEST(PassPlay, CatchForALossBehindTheOwnGoalLineIsASafety) {
+    struct Case {
+        int side, ball;
+    };
+    for (const Case& c : {Case{V, 2}, Case{H, 108}}) {
+        SCOPED_TRACE(c.side);
+        Fixture f;
+        Game& g = f.g;
+        f.Possess(c.side, c.ball);
+        g.call.PlayCode = PlayCode::Screen1;
+        g.offense().Players[5].num(PF::ScreenColumn) = 6; // a loss of 4
+        f.ScriptPass(0.1f, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+        PassPlay(g);
+        EXPECT_EQ(g.result.PassCase, PassCase::Complete);
+        EXPECT_EQ(g.state.Score[OtherSide(c.side)], 2);
+        EXPECT_EQ(f.Log(1, 1), "8");
+        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::SafetyChoice);
+        EXPECT_EQ(g.state.Down, 1); // no down is spent: the restart decides
+        EXPECT_EQ(f.Stat(c.side, 1, SC::PassingYards), -4);
+        EXPECT_NE(g.screen.DisplayText.find("gain of -4"), std::string::npos);
+    }
+}
+
+TEST(PassPlay, SafetyRestartKickoffEndsThePeriodOnlyOnce) {
+    Fixture f;
+    Game& g = f.g;
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    g.state.Quarter = 2;
+    g.state.QuarterSeconds = 870; // the sack leaves a few seconds; the kickoff runs them out
+    f.Possess(V, 5);
+    ScriptSack(f);
+    g.rng.Script({RollDraw(1, 5), 0.5f, 0.5f}); // the kickoff: 11 seconds run the half out
+    PassPlay(g);
+    EXPECT_EQ(g.state.Score[H], 2);
+    EXPECT_EQ(g.state.Quarter, 3);
+    EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 1);
+}
+
 TEST(PassPlay, FumbledSnap) {
     Fixture f;
     Game& g = f.g;
