@@ -1,6 +1,7 @@
 #include "game/engine/passing.h"
 
 #include "common/numbers.h"
+#include "game/engine/flow.h"
 #include "passing_fixture.h"
 
 #include <gtest/gtest.h>
@@ -738,6 +739,114 @@ TEST(PassPlay, OptionForcedRunChecksTheEndOfPeriodOnce) {
     EXPECT_EQ(odds, (std::vector<std::string>{"SetOddsLabels(.62,.04,.06)", "SetOddsLabels(,,)"}));
     EXPECT_EQ(g.state.Quarter, 3);
     EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// ---- Finishing a pass whose penalty was declined ----
+
+// A pass left as the driver leaves it in its penalty ending: narrated, nothing recorded.
+void LeavePass(Fixture& f, int outcome, int gain, int down, int toGo) {
+    Game& g = f.g;
+    g.snap.Possession = g.state.Possession;
+    g.state.Down = down;
+    g.state.YardsToGo = toGo;
+    g.result.PassOutcome = outcome;
+    g.result.Gain = gain;
+    g.result.CoveringDefender = 13;
+    g.result.ReturnYards = 0;
+    g.result.TouchdownFlag = 0;
+    g.result.FirstDownFlag = 0;
+    CheckTouchdownOrFirstDown(g);
+}
+
+TEST(FinishPassAfterDeclinedPenalty, EachOutcome) {
+    {
+        SCOPED_TRACE("incomplete");
+        Fixture f;
+        LeavePass(f, PassOutcome::Incomplete, 0, 2, 6);
+        FinishPassAfterDeclinedPenalty(f.g);
+        EXPECT_EQ(f.g.state.Down, 3);
+        EXPECT_EQ(f.g.state.YardsToGo, 6);
+        EXPECT_EQ(f.Stat(V, 1, SC::PassAttempts), 1);
+    }
+    {
+        SCOPED_TRACE("third-down completion short of the line");
+        Fixture f;
+        LeavePass(f, PassOutcome::Complete, 4, 3, 6);
+        FinishPassAfterDeclinedPenalty(f.g);
+        EXPECT_EQ(f.g.state.Possession, H);
+        EXPECT_EQ(f.g.state.BallPosition, 44);
+        EXPECT_EQ(f.g.state.Down, 1);
+        EXPECT_EQ(f.g.state.YardsToGo, 10);
+        EXPECT_EQ(f.Stat(V, 5, SC::ReceivingYards), 4);
+        EXPECT_EQ(f.Stat(H, 13, SC::Tackles), 1);
+    }
+    {
+        SCOPED_TRACE("first down");
+        Fixture f;
+        LeavePass(f, PassOutcome::Complete, 12, 2, 6);
+        FinishPassAfterDeclinedPenalty(f.g);
+        EXPECT_EQ(f.g.screen.DisplayText, "\r\nFirstdown on the play.");
+        EXPECT_EQ(f.g.state.BallPosition, 52);
+        EXPECT_EQ(f.g.state.Down, 1);
+        EXPECT_EQ(f.g.state.YardsToGo, 10);
+        EXPECT_EQ(f.g.tally[V].FirstDownsPassing, 1);
+    }
+    {
+        SCOPED_TRACE("touchdown");
+        Fixture f;
+        f.SetBall(100);
+        LeavePass(f, PassOutcome::Complete, 11, 1, 10);
+        FinishPassAfterDeclinedPenalty(f.g);
+        EXPECT_EQ(f.g.screen.DisplayText, "\r\nTouchdown!");
+        EXPECT_EQ(f.g.state.Score[V], 6);
+        EXPECT_EQ(f.Log(1, 1), "2");
+        EXPECT_EQ(f.g.tally[V].FirstDownsPassing, 0);
+        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    }
+    {
+        SCOPED_TRACE("intercepted");
+        Fixture f;
+        LeavePass(f, PassOutcome::Intercepted, 0, 1, 10);
+        f.SetBall(58); // the narration put the ball where the pass was caught
+        f.g.rng.Script({0.5f});
+        FinishPassAfterDeclinedPenalty(f.g);
+        EXPECT_EQ(f.g.state.Possession, H);
+        EXPECT_EQ(f.g.state.BallPosition, 43);
+        EXPECT_EQ(f.Stat(V, 1, SC::InterceptionsThrown), 1);
+        EXPECT_EQ(f.Stat(V, 1, SC::PassAttempts), 1); // counted once
+        EXPECT_EQ(f.Stat(H, 13, SC::InterceptionReturnYards), 15);
+    }
+}
+
+TEST(ScorePassingTouchdown, LogRowOfTheHomeTeam) {
+    Fixture f;
+    Game& g = f.g;
+    f.Possess(H, 30);
+    g.state.Quarter = 3;
+    g.state.QuarterSeconds = 412;
+    g.result.Gain = 34;
+    g.options.ComputerRole = ComputerRole::ComputerVisitors;
+    ScorePassingTouchdown(g);
+    const std::string row[] = {"2", "Home City", "3", "412", "34", "Home5", "Home1"};
+    for (int col = 1; col <= 7; ++col) EXPECT_EQ(f.Log(1, col), row[col - 1]);
+    EXPECT_EQ(g.state.Score[H], 6);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+}
+
+TEST(PassPlay, NoSnapAtTheStartOfOvertimeOnceTheScoresDiffer) {
+    Fixture f;
+    Game& g = f.g;
+    g.state.Quarter = 5;
+    g.state.QuarterSeconds = 0;
+    g.state.Score[V] = 3;
+    PassPlay(g);
+    EXPECT_EQ(g.rng.Draws(), 0u);
+    EXPECT_NE(g.screen.DisplayText.find("Game over!"), std::string::npos);
+    EXPECT_EQ(f.Stat(V, 1, SC::PassAttempts), 0);
 }
 
 } // namespace
