@@ -2,6 +2,7 @@
 #include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/passing.h"
 #include "game/engine/running.h"
 #include "game/engine/window_ops.h"
 
@@ -19,7 +20,7 @@ void KneelDown(Game& g) {
     RunGameClock(g);
 
     // A kneel behind the own goal line is a safety; the restart choice then decides the rest.
-    if (!ScoreSafetyBehindOwnGoal(g)) {
+    if (!CheckSafety(g)) {
         s.Down += 1;
         if (s.Down > 3) {
             s.Down = 1;

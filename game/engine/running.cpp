@@ -61,7 +61,8 @@ void FinishNormalRun(Game& g) {
     RecordRushStats(g);
     MoveBallByGain(g);
     RunGameClock(g);
-    if (ScoreSafetyBehindOwnGoal(g)) return;
+    // Carried behind the own goal line: a safety touch, and its restart choice decides the rest.
+    if (CheckSafety(g)) return;
     AdvanceDown(g);
     if (g.state.Possession == g.snap.Possession) g.state.YardsToGo -= g.result.Gain;
     ComputeYardsToGoal(g);
@@ -113,12 +114,6 @@ void FinishFumbledRun(Game& g) {
 
 PlayerRecord& BallCarrier(Game& g) {
     return g.offense().Players.at(g.call.SelectedPlayer);
-}
-
-bool ScoreSafetyBehindOwnGoal(Game& g) {
-    if (g.state.BallPosition >= 0 && g.state.BallPosition <= 110) return false;
-    CheckSafety(g);
-    return true;
 }
 
 void RunPlay(Game& g) {
@@ -295,7 +290,7 @@ void FinishRunAfterDeclinedPenalty(Game& g) {
         SetFirstDownDistance(g);
         Announce(g, "Firstdown on the play.");
         RefreshScoreboard(g);
-    } else if (!ScoreSafetyBehindOwnGoal(g)) {
+    } else if (!CheckSafety(g)) { // a safety's restart choice decides down and possession
         AdvanceDown(g);
         if (g.state.Possession == g.snap.Possession) g.state.YardsToGo -= g.result.Gain;
         ComputeYardsToGoal(g);

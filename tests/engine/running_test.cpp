@@ -435,3 +435,82 @@ TEST(FinishRunAfterDeclinedPenalty, EndsAsDecidedAtTheSnap) {
         EXPECT_EQ(f.Shows("\r\nTouchdown!"), c.touchdown == 1);
     }
 }
+
+TEST(RunPlay, PenaltyLeavesStatisticsBallAndDownToTheDecision) {
+    Driver f;
+    Game& g = f.g;
+    g.state.Quarter = 2;
+    g.state.QuarterSeconds = 890;
+    g.options.PenaltyFrequency = 0; // every draw throws a flag
+    f.InsideRunFor(6);
+    f.Draws(0.3f);
+    RunPlay(g);
+    EXPECT_EQ(g.result.RunCase, RunCase::Penalty);
+    EXPECT_EQ(g.penalty.PenaltyOnPlay, 1);
+    EXPECT_EQ(g.result.Gain, 6);
+    EXPECT_EQ(g.state.BallPosition, 40);
+    EXPECT_EQ(g.state.Down, 1);
+    EXPECT_EQ(f.Stats(TeamSide::Visitors, 2)[SC::Carries], 0);
+    // The period does not end on a play whose penalty is still to be settled.
+    EXPECT_EQ(g.state.Quarter, 2);
+    EXPECT_EQ(g.state.QuarterSeconds, 899);
+    EXPECT_EQ(g.screen.DisplayText.rfind(
+                  "V2 Vis2 follows V9 Vis9 for a pickup of 6 yards...tackled by H13 Home13", 0),
+              0u);
+    EXPECT_TRUE(f.Shows(" Penalty "));
+    EXPECT_FALSE(f.Shows("Half Over"));
+}
+
+TEST(RunPlay, FumbleContinuesTheNarrationLineAndDrawsNoPenalty) {
+    Driver f;
+    Game& g = f.g;
+    g.options.PenaltyFrequency = 0; // a flag would be thrown if a penalty were drawn
+    f.offensePlayer(2).num(PF::FumbleRate) = 1;
+    for (int row = 13; row <= 24; ++row) f.defensePlayer(row).num(PF::FumbleReturnColumn) = 10;
+    f.InsideRunFor(6);
+    f.Draws(0.3f);
+    RunPlay(g);
+    EXPECT_EQ(g.result.RunCase, RunCase::Fumble);
+    EXPECT_EQ(g.penalty.PenaltyOnPlay, 0);
+    EXPECT_TRUE(f.Shows("...tackled by H13 Home13  Fumble!"));
+    EXPECT_EQ(f.Stats(TeamSide::Visitors, 2)[SC::Fumbles], 1);
+    EXPECT_EQ(g.state.Possession, TeamSide::Home); // R 0.3: the defence recovers
+}
+
+TEST(RunPlay, ComputerTouchdownOnTheLastPlayOfTheHalfEndsItOnce) {
+    Driver f;
+    Game& g = f.g;
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    g.state.Quarter = 2;
+    g.state.QuarterSeconds = 890;
+    f.SetBall(100);
+    g.state.YardsToGo = 11;
+    f.offensePlayer(2).num(PF::RushInColumn) = 29;
+    f.Draws(0.7f);
+    RunPlay(g);
+    EXPECT_EQ(g.result.RunCase, RunCase::Touchdown);
+    EXPECT_GE(g.state.Score[TeamSide::Visitors], 6);
+    EXPECT_EQ(g.result.TouchdownFlag, 0); // the computer's try is made
+    const std::string& text = g.screen.DisplayText;
+    const auto first = text.find("Half Over");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("Half Over", first + 1), std::string::npos);
+    EXPECT_EQ(g.screen.PendingChoice, 18);
+}
+
+TEST(QuarterbackSneak, ComputerTouchdownShortOfTheLineToGainSpendsNoDown) {
+    Driver f;
+    Game& g = f.g;
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    f.SetBall(109);
+    g.state.Down = 2;
+    g.state.YardsToGo = 6; // after an offside of the offence, say
+    f.Draws(0.3f);
+    QuarterbackSneak(g);
+    EXPECT_GE(g.state.Score[TeamSide::Visitors], 6);
+    EXPECT_EQ(g.result.FirstDownFlag, 0);
+    // The try has set up the kickoff: first and ten, not a down spent after the touchdown.
+    EXPECT_EQ(g.state.Possession, TeamSide::Visitors);
+    EXPECT_EQ(g.state.Down, 1);
+    EXPECT_EQ(g.state.YardsToGo, 10);
+}

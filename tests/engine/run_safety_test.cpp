@@ -1,0 +1,73 @@
+// A run or a kneel that ends behind the offence's own goal line is a safety touch.
+#include "game/engine/running.h"
+#include "running_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace running_fixture;
+
+namespace {
+
+struct SafetyFixture : Fixture {
+    SafetyFixture() {
+        g.call.DefensiveCall = DefensiveCall::Pass;
+        g.call.SelectedPlayer = 2;
+        g.call.PlayCode = PlayCode::LeftGuard;
+    }
+    void Draws(float v) {
+        for (int i = 0; i < 200; ++i) g.rng.Script({v});
+    }
+};
+
+} // namespace
+
+TEST(RunSafety, RunBehindTheOwnGoalLineScoresTwoForTheDefence) {
+    struct Case {
+        int side;
+        int ball;
+        int down;
+        int loss;
+        int endBall;
+    };
+    const Case cases[] = {
+        {TeamSide::Visitors, 2, 1, 3, -1},
+        {TeamSide::Home, 108, 3, 5, 113}, // third down: a safety, not a turnover on downs
+    };
+    for (const auto& c : cases) {
+        SafetyFixture f;
+        Game& g = f.g;
+        g.state.Possession = c.side;
+        f.SetBall(c.ball);
+        g.state.Down = c.down;
+        f.offensePlayer(2).num(PF::RushInColumn) = static_cast<float>(14 - c.loss);
+        f.Draws(0.3f);
+        RunPlay(g);
+        const int defence = OtherSide(c.side);
+        EXPECT_EQ(g.result.Gain, -c.loss);
+        EXPECT_EQ(g.state.BallPosition, c.endBall);
+        EXPECT_EQ(g.state.Score[defence], 2);
+        EXPECT_EQ(g.state.Score[c.side], 0);
+        EXPECT_EQ(g.state.ScoringPlays, 1);
+        EXPECT_EQ(g.state.ScoringLog[1][1], "8");
+        EXPECT_EQ(g.state.ScoringLog[1][2], g.team[defence].Name);
+        // The side scored against makes the restart choice; no down is played out.
+        EXPECT_EQ(g.state.Possession, c.side);
+        EXPECT_EQ(g.state.Down, c.down);
+        EXPECT_EQ(g.screen.PendingChoice, 12);
+        EXPECT_NE(g.screen.DisplayText.find("Safety touch"), std::string::npos);
+        EXPECT_EQ(g.team[c.side].GameStats[2][SC::RushingYards], -c.loss);
+    }
+}
+
+TEST(RunSafety, KneelBehindTheOwnGoalLine) {
+    SafetyFixture f;
+    Game& g = f.g;
+    f.SetBall(1);
+    g.state.Down = 3;
+    f.Draws(0.3f);
+    KneelDown(g);
+    EXPECT_EQ(g.state.Score[TeamSide::Home], 2);
+    EXPECT_EQ(g.state.Possession, TeamSide::Visitors);
+    EXPECT_EQ(g.state.Down, 3);
+    EXPECT_EQ(g.screen.PendingChoice, 12);
+}
