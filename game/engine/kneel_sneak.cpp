@@ -20,7 +20,7 @@ void KneelDown(Game& g) {
     RunGameClock(g);
 
     // A kneel behind the own goal line is a safety; the restart choice then decides the rest.
-    if (!CheckSafety(g)) {
+    if (!ScoreSafetyBehindOwnGoal(g)) {
         s.Down += 1;
         if (s.Down > 3) {
             s.Down = 1;

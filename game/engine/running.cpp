@@ -62,7 +62,7 @@ void FinishNormalRun(Game& g) {
     MoveBallByGain(g);
     RunGameClock(g);
     // Carried behind the own goal line: a safety touch, and its restart choice decides the rest.
-    if (CheckSafety(g)) return;
+    if (ScoreSafetyBehindOwnGoal(g)) return;
     AdvanceDown(g);
     if (g.state.Possession == g.snap.Possession) g.state.YardsToGo -= g.result.Gain;
     ComputeYardsToGoal(g);
@@ -111,6 +111,10 @@ void FinishFumbledRun(Game& g) {
 }
 
 } // namespace
+
+bool ScoreSafetyBehindOwnGoal(Game& g) {
+    return CheckSafety(g);
+}
 
 PlayerRecord& BallCarrier(Game& g) {
     return g.offense().Players.at(g.call.SelectedPlayer);
@@ -290,7 +294,7 @@ void FinishRunAfterDeclinedPenalty(Game& g) {
         SetFirstDownDistance(g);
         Announce(g, "Firstdown on the play.");
         RefreshScoreboard(g);
-    } else if (!CheckSafety(g)) { // a safety's restart choice decides down and possession
+    } else if (!ScoreSafetyBehindOwnGoal(g)) {
         AdvanceDown(g);
         if (g.state.Possession == g.snap.Possession) g.state.YardsToGo -= g.result.Gain;
         ComputeYardsToGoal(g);
