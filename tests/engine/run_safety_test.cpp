@@ -6,21 +6,6 @@
 
 using namespace running_fixture;
 
-namespace {
-
-struct SafetyFixture : Fixture {
-    SafetyFixture() {
-        g.call.DefensiveCall = DefensiveCall::Pass;
-        g.call.SelectedPlayer = 2;
-        g.call.PlayCode = PlayCode::LeftGuard;
-    }
-    void Draws(float v) {
-        for (int i = 0; i < 200; ++i) g.rng.Script({v});
-    }
-};
-
-} // namespace
-
 TEST(RunSafety, RunBehindTheOwnGoalLineScoresTwoForTheDefence) {
     struct Case {
         int side;
@@ -34,12 +19,12 @@ TEST(RunSafety, RunBehindTheOwnGoalLineScoresTwoForTheDefence) {
         {TeamSide::Home, 108, 3, 5, 113}, // third down: a safety, not a turnover on downs
     };
     for (const auto& c : cases) {
-        SafetyFixture f;
+        Driver f;
         Game& g = f.g;
         g.state.Possession = c.side;
         f.SetBall(c.ball);
         g.state.Down = c.down;
-        f.offensePlayer(2).num(PF::RushInColumn) = static_cast<float>(14 - c.loss);
+        f.InsideRunFor(-c.loss);
         f.Draws(0.3f);
         RunPlay(g);
         const int defence = OtherSide(c.side);
@@ -60,7 +45,7 @@ TEST(RunSafety, RunBehindTheOwnGoalLineScoresTwoForTheDefence) {
 }
 
 TEST(RunSafety, KneelBehindTheOwnGoalLine) {
-    SafetyFixture f;
+    Driver f;
     Game& g = f.g;
     f.SetBall(1);
     g.state.Down = 3;

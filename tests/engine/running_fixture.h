@@ -87,6 +87,33 @@ struct Fixture {
     PlayerRecord& defensePlayer(int row) { return defense().Players[row]; }
 };
 
+// A snap played whole. Every draw of it is scripted to one value v, so that a test holds
+// whichever procedure of the snap draws how often: the snap and the carrier do not fumble
+// (FumbleRate 0 and v above the snap chance), no flag is thrown (PenaltyFrequency 30000),
+// nobody is hurt (no injuries). With the chart above, defenders rated 5, the tackler in slot 1
+// (roster row 13) and a Pass call against "4-3-5", an inside run of roster row 2 reads column
+// RushInColumn - 4 when v is at most 0.5 (no hole blocker) and RushInColumn + 1 above it.
+struct Driver : Fixture {
+    Driver() {
+        g.call.DefensiveCall = DefensiveCall::Pass;
+        g.call.SelectedPlayer = 2;
+        g.call.PlayCode = PlayCode::LeftGuard;
+    }
+    void Draws(float v) {
+        for (int i = 0; i < 200; ++i) g.rng.Script({v});
+    }
+    // An inside run of the carrier in row 2 that reads the given yards when v <= 0.5.
+    void InsideRunFor(int yards) {
+        offensePlayer(2).num(PF::RushInColumn) = static_cast<float>(yards + 14);
+    }
+    bool Shows(const std::string& text) const {
+        return g.screen.DisplayText.find(text) != std::string::npos;
+    }
+    const std::array<int, SC::Count + 1>& Stats(int side, int row) {
+        return g.team[side].GameStats[row];
+    }
+};
+
 // A draw R that gives roll k of 1..n.
 inline float RollDraw(int k, int n) {
     return (static_cast<float>(k) - 0.4f) / static_cast<float>(n);

@@ -1,42 +1,10 @@
 // The running-play driver, kneel and sneak, played whole against the fixture teams.
-//
-// Every draw of a snap is scripted to one value v, so that each test holds whichever procedure
-// of the snap draws how often: the snap and the carrier do not fumble (FumbleRate 0 and v above
-// the snap chance), no flag is thrown (PenaltyFrequency 30000), nobody is hurt (no injuries).
-// With the fixture's chart (every roll of column c gives c - 10 yards), defenders rated 5, the
-// tackler in slot 1 (roster row 13) and a Pass call against "4-3-5", an inside run reads column
-// RushInColumn - 4 when v is at most 0.5 (no hole blocker) and RushInColumn + 1 above it.
 #include "game/engine/running.h"
 #include "running_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace running_fixture;
-
-namespace {
-
-struct Driver : Fixture {
-    Driver() {
-        g.call.DefensiveCall = DefensiveCall::Pass;
-        g.call.SelectedPlayer = 2;
-        g.call.PlayCode = PlayCode::LeftGuard;
-    }
-    void Draws(float v) {
-        for (int i = 0; i < 200; ++i) g.rng.Script({v});
-    }
-    // An inside run of the carrier in row 2 that reads the given yards when v <= 0.5.
-    void InsideRunFor(int yards) {
-        offensePlayer(2).num(PF::RushInColumn) = static_cast<float>(yards + 14);
-    }
-    bool Shows(const std::string& text) const {
-        return g.screen.DisplayText.find(text) != std::string::npos;
-    }
-    const std::array<int, SC::Count + 1>& Stats(int side, int row) {
-        return g.team[side].GameStats[row];
-    }
-};
-
-} // namespace
 
 TEST(RunPlay, RunForAGain) {
     Driver f;
