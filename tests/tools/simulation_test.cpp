@@ -1,0 +1,192 @@
+// Whole seeded games through the simulator's own code, under the sanitizers: every game ends,
+// the ball and the down stay in range before every snap, the scores match the scoring log.
+
+#include "tools/vud-sim/simulation.h"
+
+#include "game/engine/setup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A team of 30: rows 1..12 in every offensive place (row s in slot s), 13..24 in every
+// defensive place, 25 the kicker and punter, 26..30 spares; returners among the backs.
+GameTeam FixtureTeam(const std::string& name, float strength) {
+    GameTeam t;
+    t.Name = name;
+    t.NumPlayers = 30;
+    t.Loaded = true;
+    for (int row = 1; row <= 30; ++row) {
+        PlayerRecord& p = t.Players[row];
+        p.text(PT::FirstName) = "F" + std::to_string(row);
+        p.text(PT::LastName) = name + std::to_string(row);
+        p.text(PT::PlayerId) = std::to_string(row);
+        p.num(PF::Rating1) = strength;
+        p.num(PF::RushInColumn) = 20;
+        p.num(PF::RushOutColumn) = 19;
+        p.num(PF::RushLong) = 60;
+        for (int c = PF::HookColumn; c <= PF::StreakColumn; ++c) p.num(c) = 22;
+        p.num(PF::ReceptionLong) = 70;
+        p.num(PF::FumbleRate) = 0.01f;
+        p.num(PF::FumbleReturnColumn) = 18;
+        p.num(PF::FumbleReturnLong) = 30;
+        p.num(PF::KickoffReturnColumn) = 30;
+        p.num(PF::KickoffReturnLong) = 90;
+        p.num(PF::PuntReturnColumn) = 22;
+        p.num(PF::PuntReturnLong) = 70;
+        p.num(PF::InterceptionRating) = 3;
+        p.num(PF::InterceptionReturnColumn) = 20;
+        p.num(PF::InterceptionReturnLong) = 60;
+        p.num(PF::SackRating) = 4;
+        p.num(PF::InjuryLevel) = 2;
+        p.num(PF::QBMobility) = 3;
+        p.num(PF::BlockRating) = 1;
+        p.num(PF::ReceivingFreq) = row <= 7 ? 3.0f : 0.0f;
+        p.num(PF::RushFreq) = row <= 4 ? 8.0f : 0.0f;
+        p.num(PF::KickoffReturns) = 2;
+        p.num(PF::PuntReturns) = 2;
+        p.num(PF::SpecialTeamsTackles) = 2;
+        p.num(PF::PassCompletions) = 300;
+        p.num(PF::PassingYards) = 4200;
+        p.text(PT::Position1) = row == 1 ? "QB" : "RB";
+    }
+    PlayerRecord& qb = t.Players[1];
+    qb.num(PF::CompletionRate) = 0.66f;
+    qb.num(PF::InterceptionCutoff) = 0.685f;
+    qb.num(PF::SackLossColumn) = 28;
+    PlayerRecord& k = t.Players[25];
+    k.num(PF::ConvertRate) = 0.97f;
+    const float rates[] = {0.99f, 0.95f, 0.88f, 0.75f, 0.55f};
+    for (int i = 0; i < 5; ++i) k.num(PF::FieldGoalRateUnder20 + i) = rates[i];
+    k.num(PF::PuntColumn) = 62;
+    k.num(PF::KickoffColumn) = 72;
+    for (int f = 1; f <= 4; ++f) {
+        for (int s = 1; s <= 12; ++s) {
+            t.Lineup.at(s, f, Unit::Offense) = s;
+            t.Lineup.at(s, f, Unit::Defense) = 12 + s;
+            t.Lineup.at(s, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) = 12 + s;
+            t.Lineup.at(s, SpecialFormation::KickoffTeam, Unit::SpecialTeams) = 12 + s;
+        }
+    }
+    const int specialists[] = {25, 25, 25, 2, 3, 4, 5, 0};
+    for (int s = 1; s <= 8; ++s)
+        t.Lineup.at(s, SpecialFormation::Specialists, Unit::SpecialTeams) = specialists[s - 1];
+    t.OffFormation = t.DefaultOffFormation = 2;
+    t.DefFormation = t.DefaultDefFormation = 1;
+    t.PenaltyAverage = 7;
+    t.RunFreq = 0.4f;
+    return t;
+}
+
+// Column c gives about c - 15 yards, spread over the rolls; the defender charts share plays
+// out evenly.
+void FixtureTables(GameTables& t) {
+    for (int c = 1; c <= ChartColumns; ++c)
+        for (int r = 1; r <= 10; ++r) t.YardageChart[c][r] = c - 15 + (r - 5) * 2;
+    for (int s = 1; s <= 12; ++s) {
+        for (int f = 1; f <= 4; ++f) {
+            for (int p = 1; p <= 8; ++p) t.RunDefenderChart[p][s][f] = 100.0f * s / 12;
+            for (int p = 1; p <= 13; ++p) t.PassDefenderChart[p][s][f] = 100.0f * s / 12;
+        }
+    }
+    for (int s = 1; s <= 12; ++s)
+        for (int f = 1; f <= 4; ++f) {
+            t.PositionLabel[s][f][Unit::Offense] = s == 1 ? "QB" : "RB";
+            t.PositionLabel[s][f][Unit::Defense] = "RB";
+        }
+    const int yards[] = {5, 10, 15, 15, 5, 15, 10, 15, 15, 15, 15};
+    for (int k = 1; k <= 11; ++k)
+        t.PenaltyTable[k] = {"Penalty " + std::to_string(k), yards[k - 1]};
+    t.Loaded = true;
+}
+
+struct FixtureLeague {
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    std::unique_ptr<sim::Simulator> simulator;
+
+    FixtureLeague() {
+        InitGame(*game);
+        FixtureTables(game->tables);
+        const char* names[] = {"Riverton", "Lakeside", "Hillcrest", "Bayport", "Pinewood"};
+        std::vector<GameTeam> teams;
+        game->league.NumTeams = 5;
+        for (int i = 0; i < 5; ++i) {
+            game->league.Teams[i + 1].City = names[i];
+            teams.push_back(FixtureTeam(names[i], 3.0f + i));
+        }
+        simulator = std::make_unique<sim::Simulator>(*game);
+        simulator->UseTeams(std::move(teams));
+    }
+};
+
+} // namespace
+
+TEST(RoundRobin, PairsEveryTeamWithEveryOtherAndAlternatesHome) {
+    for (int n : {2, 5, 9}) {
+        const int perCycle = n * (n - 1) / 2;
+        std::vector<std::vector<int>> met(n + 1, std::vector<int>(n + 1, 0));
+        for (int k = 1; k <= 2 * perCycle; ++k) {
+            const auto [v, h] = sim::RoundRobinGame(n, k);
+            ASSERT_NE(v, h);
+            ASSERT_GE(v, 1);
+            ASSERT_LE(h, n);
+            ++met[v][h];
+            if (k > perCycle) {
+                const auto [v1, h1] = sim::RoundRobinGame(n, k - perCycle);
+                EXPECT_EQ(v, h1); // the second round robin swaps visitors and home
+                EXPECT_EQ(h, v1);
+            }
+        }
+        for (int a = 1; a <= n; ++a)
+            for (int b = 1; b <= n; ++b) EXPECT_EQ(met[a][b], a == b ? 0 : 1) << n;
+    }
+}
+
+TEST(Simulation, SeededGamesKeepEveryInvariant) {
+    FixtureLeague league;
+    for (int k = 1; k <= 300; ++k) {
+        const sim::GameOutcome game = league.simulator->Play(k, 20261216);
+        ASSERT_EQ(game.problem, "") << "game " << k;
+    }
+    const sim::Totals& t = league.simulator->totals;
+    EXPECT_EQ(t.games, 300);
+    EXPECT_GT(t.points, 0);
+    EXPECT_GT(t.passAttempts, 0);
+    EXPECT_GT(t.rushes, 0);
+    EXPECT_GT(t.punts + t.fieldGoalAttempts, 0);
+}
+
+TEST(Simulation, TheSameSeedPlaysTheSameGames) {
+    FixtureLeague a, b;
+    for (int k = 1; k <= 5; ++k) {
+        const sim::GameOutcome x = a.simulator->Play(k, 7);
+        const sim::GameOutcome y = b.simulator->Play(k, 7);
+        EXPECT_EQ(x.visitorsScore, y.visitorsScore);
+        EXPECT_EQ(x.homeScore, y.homeScore);
+    }
+    std::ostringstream ta, tb;
+    a.simulator->totals.Print(ta, 0);
+    b.simulator->totals.Print(tb, 0);
+    EXPECT_EQ(ta.str(), tb.str());
+}
+
+// The sample season, once it is in data/: the same checks over a round robin and more.
+TEST(Simulation, SampleSeasonKeepsEveryInvariant) {
+    if (!std::filesystem::exists(std::string(VUD_DATA) + "/Game.dat"))
+        GTEST_SKIP() << "no sample season in data/";
+    auto g = std::make_unique<Game>();
+    InitGame(*g);
+    sim::Simulator simulator(*g);
+    std::string error;
+    ASSERT_TRUE(simulator.Load(VUD_DATA, "", &error)) << error;
+    for (int k = 1; k <= 200; ++k) {
+        const sim::GameOutcome game = simulator.Play(k, 1);
+        ASSERT_EQ(game.problem, "") << "game " << k;
+    }
+}

@@ -1,0 +1,323 @@
+#include "tools/vud-sim/simulation.h"
+
+#include "common/league_file.h"
+#include "game/engine/coach.h"
+#include "game/engine/flow.h"
+#include "game/engine/setup.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+
+namespace sim {
+
+namespace {
+
+constexpr int FieldLength = 110;
+
+// Points of a scoring-log row by its type.
+int RowPoints(int type) {
+    switch (type) {
+    case ScoringType::RushingTouchdown:
+    case ScoringType::PassingTouchdown:
+    case ScoringType::InterceptionReturnTouchdown:
+    case ScoringType::FumbleReturnTouchdown:
+    case ScoringType::KickoffReturnTouchdown:
+    case ScoringType::PuntReturnTouchdown:
+        return 6;
+    case ScoringType::FieldGoal:
+        return 3;
+    case ScoringType::Safety:
+    case ScoringType::TwoPointConvert:
+        return 2;
+    default:
+        return 1; // the convert and the three singles
+    }
+}
+
+long Column(const GameTeam& t, int column) {
+    long sum = 0;
+    for (int row = 1; row <= MaxPlayers; ++row) sum += t.GameStats[row][column];
+    return sum;
+}
+
+// Fumble recoveries by the side's defence: the other side's lost fumbles. Recoveries by the
+// offence of its own fumbles count in the same column, on offensive players.
+long DefensiveRecoveries(const GameTeam& t) {
+    std::set<int> offense, defense;
+    for (int slot = 1; slot <= 12; ++slot) {
+        for (int f = 1; f <= 4; ++f) {
+            offense.insert(t.Lineup.at(slot, f, Unit::Offense));
+            defense.insert(t.Lineup.at(slot, f, Unit::Defense));
+        }
+    }
+    long sum = 0;
+    for (int row : defense)
+        if (row > 0 && !offense.count(row)) sum += t.GameStats[row][SC::FumbleReturns];
+    return sum;
+}
+
+std::string Where(const Game& g) {
+    return "quarter " + std::to_string(g.state.Quarter) + " at " +
+           std::to_string(g.state.QuarterSeconds) + " s";
+}
+
+// The invariants of a game between snaps and at its end; the first problem found is kept.
+struct Checker {
+    std::string problem;
+
+    void Fail(const std::string& what) {
+        if (problem.empty()) problem = what;
+    }
+
+    void BeforeSnap(const Game& g) {
+        const GameState& s = g.state;
+        if (s.BallPosition < 1 || s.BallPosition > FieldLength - 1)
+            Fail("ball on " + std::to_string(s.BallPosition) + " before a snap, " + Where(g));
+        if (s.Down < 1 || s.Down > 3)
+            Fail("down " + std::to_string(s.Down) + " before a snap, " + Where(g));
+    }
+
+    void AtEnd(const Game& g) {
+        const GameState& s = g.state;
+        if (s.GameOverState != GameOverState::GameOver) {
+            Fail("the game did not end after " + std::to_string(MaxSnapsPerGame) + " snaps, " +
+                 Where(g));
+            return;
+        }
+        if (s.ScoringPlays > ScoringLogRows) return; // the log had no room for every score
+        std::array<int, 3> logged{};
+        const std::string& visitors = g.team[TeamSide::Visitors].Name;
+        const std::string& home = g.team[TeamSide::Home].Name;
+        int total = 0;
+        for (int row = 1; row <= s.ScoringPlays; ++row) {
+            const auto& cells = s.ScoringLog[row];
+            const int points = RowPoints(std::atoi(cells[1].c_str()));
+            total += points;
+            if (cells[2] == visitors)
+                logged[TeamSide::Visitors] += points;
+            else if (cells[2] == home)
+                logged[TeamSide::Home] += points;
+            else
+                Fail("scoring-log row " + std::to_string(row) + " names no team of the game");
+        }
+        const int vs = s.Score[TeamSide::Visitors], hs = s.Score[TeamSide::Home];
+        if (visitors == home ? total != vs + hs
+                             : logged[TeamSide::Visitors] != vs || logged[TeamSide::Home] != hs)
+            Fail("score " + std::to_string(vs) + "-" + std::to_string(hs) +
+                 " differs from the scoring log's " + std::to_string(logged[TeamSide::Visitors]) +
+                 "-" + std::to_string(logged[TeamSide::Home]));
+    }
+};
+
+} // namespace
+
+std::pair<int, int> RoundRobinGame(int numTeams, int k) {
+    if (numTeams < 2) return {1, 1};
+    // The circle method over an even number of places; a place beyond the teams is a bye.
+    const int places = numTeams + numTeams % 2;
+    const int perRound = places / 2;
+    std::vector<std::pair<int, int>> cycle;
+    for (int round = 0; round < places - 1; ++round) {
+        for (int i = 0; i < perRound; ++i) {
+            const int a = i == 0 ? places - 1 : (round + i) % (places - 1);
+            const int b = (round + places - 1 - i) % (places - 1);
+            if (a >= numTeams || b >= numTeams) continue;
+            if ((round + i) % 2 == 0)
+                cycle.emplace_back(a + 1, b + 1);
+            else
+                cycle.emplace_back(b + 1, a + 1);
+        }
+    }
+    const int n = static_cast<int>(cycle.size());
+    const auto [v, h] = cycle[(k - 1) % n];
+    return ((k - 1) / n) % 2 == 0 ? std::pair{v, h} : std::pair{h, v};
+}
+
+std::uint64_t GameSeed(std::uint64_t seed, int k) {
+    return seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(k);
+}
+
+void Totals::Add(const Game& g) {
+    ++games;
+    if (g.state.Score[TeamSide::Visitors] == g.state.Score[TeamSide::Home]) ++ties;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        const GameTeam& t = g.team[side];
+        const GameTeam& other = g.team[OtherSide(side)];
+        const TeamTally& tally = g.tally[side];
+        ++teamGames;
+        points += g.state.Score[side];
+        passingYards += Column(t, SC::PassingYards);
+        rushingYards += Column(t, SC::RushingYards);
+        rushes += Column(t, SC::Carries);
+        passAttempts += Column(t, SC::PassAttempts);
+        completions += Column(t, SC::PassCompletions);
+        sacks += Column(other, SC::Sacks); // times the side's passer went down
+        interceptions += Column(t, SC::InterceptionsThrown);
+        fumblesLost += DefensiveRecoveries(other);
+        penalties += tally.Penalties;
+        penaltyYards += tally.PenaltyYards;
+        firstDowns += tally.FirstDownsRushing + tally.FirstDownsPassing + tally.FirstDownsPenalty;
+        punts += Column(t, SC::Punts);
+        puntYards += Column(t, SC::PuntYards);
+        for (int c : {SC::FieldGoalAttemptsUnder20, SC::FieldGoalAttempts20To29,
+                      SC::FieldGoalAttempts30To39, SC::FieldGoalAttempts40To49,
+                      SC::FieldGoalAttempts50Plus}) {
+            fieldGoalAttempts += Column(t, c);
+            fieldGoalsGood += Column(t, c + 1);
+        }
+        singles += Column(t, SC::KickoffSingles) + Column(t, SC::PuntSingles) +
+                   Column(t, SC::FieldGoalSingles);
+        kickoffReturns += Column(t, SC::KickoffReturns);
+        kickoffReturnYards += Column(t, SC::KickoffReturnYards);
+    }
+}
+
+void Totals::Print(std::ostream& out, double seconds) const {
+    const double n = teamGames > 0 ? static_cast<double>(teamGames) : 1.0;
+    const auto ratio = [](long a, long b) { return b > 0 ? static_cast<double>(a) / b : 0.0; };
+    const auto line = [&](const char* name, double value) {
+        out << name << ' ' << std::fixed << std::setprecision(2) << value << '\n';
+    };
+    line("games", static_cast<double>(games));
+    line("points", points / n);
+    line("total_yards", (passingYards + rushingYards) / n);
+    line("passing_yards", passingYards / n);
+    line("rushing_yards", rushingYards / n);
+    line("rushes", rushes / n);
+    line("pass_attempts", passAttempts / n);
+    line("completion_pct", 100.0 * ratio(completions, passAttempts));
+    line("sacks", sacks / n);
+    line("interceptions", interceptions / n);
+    line("fumbles_lost", fumblesLost / n);
+    line("penalties", penalties / n);
+    line("penalty_yards", penaltyYards / n);
+    line("first_downs", firstDowns / n);
+    line("punts", punts / n);
+    line("punt_average", ratio(puntYards, punts));
+    line("field_goal_attempts", fieldGoalAttempts / n);
+    line("field_goal_pct", 100.0 * ratio(fieldGoalsGood, fieldGoalAttempts));
+    line("singles", singles / n);
+    line("kickoff_return_average", ratio(kickoffReturnYards, kickoffReturns));
+    line("plays", (rushes + passAttempts + sacks) / n);
+    line("ties_pct", 100.0 * ratio(ties, games));
+    line("games_per_second", seconds > 0 ? games / seconds : 0.0);
+}
+
+Simulator::Simulator(Game& g) : g_(g) {
+    SetUpOptions();
+}
+
+void Simulator::SetUpOptions() {
+    GameOptions& o = g_.options;
+    // New Game's defaults, then what Auto Season sets.
+    o.ComputerRole = ComputerRole::ComputerBoth;
+    o.InjuryMode = InjuryMode::InjuriesEnforced;
+    o.KickoffYardLine = 35;
+    o.OvertimeRule = OvertimeRule::PlayOvertime;
+    o.QuotaEnforced[TeamSide::Visitors] = 1;
+    o.QuotaEnforced[TeamSide::Home] = 1;
+    o.SoundOn = 0;
+    g_.screen.AutoSeason = 1;
+    g_.state.Down = 1;
+    g_.state.Quarter = 0;
+    g_.state.QuarterSeconds = 0;
+    g_.tally[TeamSide::Visitors] = TeamTally{};
+    g_.tally[TeamSide::Home] = TeamTally{};
+}
+
+bool Simulator::Load(const std::string& dir, const std::string& season, std::string* error) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
+    fs::path league = season.empty() ? fs::path() : folder / season;
+    if (season.empty()) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (entry.path().extension() != ".vud") continue;
+            if (!league.empty()) {
+                *error = "More than one season (*.vud) in " + folder.string() +
+                         ": name one with --season.";
+                return false;
+            }
+            league = entry.path();
+        }
+        if (ec || league.empty()) {
+            *error = "No season (*.vud) in " + folder.string() + ".";
+            return false;
+        }
+    }
+    std::string detail;
+    if (!ReadLeagueFile(league.string(), g_.league, error, &detail)) {
+        if (!detail.empty()) *error = detail;
+        return false;
+    }
+    if (!LoadGameTables(g_, error, (folder / "Game.dat").string())) return false;
+    // The season names its files relative to its working folder.
+    for (int row = 1; row <= g_.league.NumTeams; ++row) {
+        std::string& file = g_.league.Teams[row].TeamFile;
+        if (fs::path(file).is_relative()) file = (folder / file).string();
+    }
+    teams_.clear();
+    for (int row = 1; row <= g_.league.NumTeams; ++row) {
+        g_.team[TeamSide::Visitors].TeamIndex = row;
+        if (!LoadVisitorTeam(g_, error)) return false;
+        teams_.push_back(std::make_unique<GameTeam>(g_.team[TeamSide::Visitors]));
+    }
+    if (NumTeams() < 2) {
+        *error = "The season needs at least two teams.";
+        return false;
+    }
+    return true;
+}
+
+void Simulator::UseTeams(std::vector<GameTeam> teams) {
+    teams_.clear();
+    for (auto& t : teams) teams_.push_back(std::make_unique<GameTeam>(std::move(t)));
+}
+
+void Simulator::SavePlayByPlay(const std::string& file) {
+    g_.options.SavePlayByPlay = 1;
+    g_.options.PlayByPlayFile = file;
+}
+
+GameOutcome Simulator::Play(int k, std::uint64_t seed, bool check) {
+    GameOutcome out;
+    std::tie(out.visitors, out.home) = RoundRobinGame(NumTeams(), k);
+    // Both teams as their files hold them: the cached copy of the first load.
+    g_.team[TeamSide::Visitors] = *teams_.at(out.visitors - 1);
+    g_.team[TeamSide::Home] = *teams_.at(out.home - 1);
+    g_.team[TeamSide::Visitors].TeamIndex = out.visitors;
+    g_.team[TeamSide::Home].TeamIndex = out.home;
+    g_.rng.Seed(GameSeed(seed, k));
+
+    Checker checker;
+    if (check)
+        g_.beforeSnap = [&checker](Game& game) { checker.BeforeSnap(game); };
+    else
+        g_.beforeSnap = nullptr;
+    try {
+        CoinToss(g_);
+        if (check) checker.AtEnd(g_);
+    } catch (const std::exception& e) {
+        checker.Fail(std::string("the engine stopped: ") + e.what() + ", " + Where(g_));
+    }
+    g_.beforeSnap = nullptr;
+    out.problem = checker.problem;
+    out.visitorsScore = g_.state.Score[TeamSide::Visitors];
+    out.homeScore = g_.state.Score[TeamSide::Home];
+    totals.Add(g_);
+
+    // What Auto Season does after a game.
+    g_.state.GameOverState = GameOverState::Playing;
+    ResetGameData(g_);
+    g_.state.Down = 1;
+    g_.tally[TeamSide::Visitors] = TeamTally{};
+    g_.tally[TeamSide::Home] = TeamTally{};
+    return out;
+}
+
+} // namespace sim

@@ -1,0 +1,74 @@
+#pragma once
+// Whole games computer against computer without a window, as Auto Season plays them, with the
+// checks of every game and the league averages. Used by vud-sim, its test and the benchmarks.
+
+#include "game/engine/game.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sim {
+
+// The visiting and the home team (league rows) of game k = 1, 2, ... of a round robin that
+// pairs every team with every other in turn, visitors and home alternating from one round
+// robin to the next.
+std::pair<int, int> RoundRobinGame(int numTeams, int k);
+
+// The seed of game k of a run seeded with seed: each game can be replayed alone.
+std::uint64_t GameSeed(std::uint64_t seed, int k);
+
+// Per team and game sums over the games played.
+struct Totals {
+    long teamGames = 0, games = 0, ties = 0;
+    long points = 0, passingYards = 0, rushingYards = 0, rushes = 0, passAttempts = 0,
+         completions = 0, sacks = 0, interceptions = 0, fumblesLost = 0, penalties = 0,
+         penaltyYards = 0, firstDowns = 0, punts = 0, puntYards = 0, fieldGoalAttempts = 0,
+         fieldGoalsGood = 0, singles = 0, kickoffReturns = 0, kickoffReturnYards = 0;
+
+    // Adds both sides of the finished game in g.
+    void Add(const Game& g);
+    // One "name value" line per figure, averages per team and game.
+    void Print(std::ostream& out, double seconds) const;
+};
+
+struct GameOutcome {
+    int visitors = 0, home = 0; // league rows
+    int visitorsScore = 0, homeScore = 0;
+    std::string problem; // empty when the game kept every invariant
+};
+
+class Simulator {
+  public:
+    // The game to play in; its window is the null one. Options are those of New Game in an
+    // automatic season: the computer plays both teams, no sound, the defaults of the options.
+    explicit Simulator(Game& g);
+
+    // Reads Game.dat and the season (the only *.vud of the folder when season is empty) from
+    // dir, then every team of the season once through the game's own loaders.
+    bool Load(const std::string& dir, const std::string& season, std::string* error);
+    // For tests: the league and game tables already in the game, the teams given in league
+    // order (row 1 first).
+    void UseTeams(std::vector<GameTeam> teams);
+
+    // Saves every message of the games to this play-by-play file.
+    void SavePlayByPlay(const std::string& file);
+
+    int NumTeams() const { return static_cast<int>(teams_.size()); }
+
+    // Plays game k of the round robin with the generator seeded for it, checking the game as it
+    // goes, and leaves the game reset for the next one as Auto Season does.
+    GameOutcome Play(int k, std::uint64_t seed, bool check = true);
+
+    Totals totals;
+
+  private:
+    void SetUpOptions();
+    Game& g_;
+    std::vector<std::unique_ptr<GameTeam>> teams_; // league row r at r - 1
+};
+
+} // namespace sim
