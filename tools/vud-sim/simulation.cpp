@@ -1,6 +1,7 @@
 #include "tools/vud-sim/simulation.h"
 
 #include "common/league_file.h"
+#include "common/text_file.h"
 #include "game/engine/coach.h"
 #include "game/engine/flow.h"
 #include "game/engine/setup.h"
@@ -61,6 +62,26 @@ long DefensiveRecoveries(const GameTeam& t) {
     return sum;
 }
 
+// Puts a team loaded earlier on a side as its loader would: the roster rows it holds, its
+// lineups and team values. Rows above its roster and the game statistics (zeroed after every
+// game) are left alone, which spares copying a whole side for every game.
+void InstallTeam(GameTeam& side, const GameTeam& team) {
+    std::copy_n(team.Players.begin(), team.NumPlayers + 1, side.Players.begin());
+    side.NumPlayers = team.NumPlayers;
+    side.Lineup = team.Lineup;
+    side.OffFormation = team.OffFormation;
+    side.DefFormation = team.DefFormation;
+    side.PenaltyAverage = team.PenaltyAverage;
+    side.RunFreq = team.RunFreq;
+    side.DefaultOffFormation = team.DefaultOffFormation;
+    side.DefaultDefFormation = team.DefaultDefFormation;
+    side.Name = team.Name;
+    side.LogoFile = team.LogoFile;
+    side.Color1 = team.Color1;
+    side.Color2 = team.Color2;
+    side.Loaded = team.Loaded;
+}
+
 std::string Where(const Game& g) {
     return "quarter " + std::to_string(g.state.Quarter) + " at " +
            std::to_string(g.state.QuarterSeconds) + " s";
@@ -76,7 +97,12 @@ struct Checker {
 
     void BeforeSnap(const Game& g) {
         const GameState& s = g.state;
-        if (s.BallPosition < 1 || s.BallPosition > FieldLength - 1)
+        // A kickoff places the ball itself: a safety that ended the half leaves it behind the
+        // goal line for the half-time kickoff, which is all that can come next.
+        const bool kickoffNext =
+            s.KickoffPending == 1 ||
+            (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
+        if (!kickoffNext && (s.BallPosition < 1 || s.BallPosition > FieldLength - 1))
             Fail("ball on " + std::to_string(s.BallPosition) + " before a snap, " + Where(g));
         if (s.Down < 1 || s.Down > 3)
             Fail("down " + std::to_string(s.Down) + " before a snap, " + Where(g));
@@ -89,7 +115,8 @@ struct Checker {
                  Where(g));
             return;
         }
-        if (s.ScoringPlays > ScoringLogRows) return; // the log had no room for every score
+        // A full log may have had no room for the last scores.
+        if (s.ScoringPlays >= ScoringLogRows) return;
         std::array<int, 3> logged{};
         const std::string& visitors = g.team[TeamSide::Visitors].Name;
         const std::string& home = g.team[TeamSide::Home].Name;
@@ -208,6 +235,42 @@ void Totals::Print(std::ostream& out, double seconds) const {
     line("games_per_second", seconds > 0 ? games / seconds : 0.0);
 }
 
+bool ReadSchedule(const std::string& path, std::vector<std::pair<int, int>>& games,
+                  GameOptions& options, std::string* error) {
+    ItemReader in;
+    const auto fail = [&] {
+        *error = "The auto-season file \"" + path + "\" " + in.describeFailure() + ".";
+        return false;
+    };
+    if (!in.open(path)) return fail();
+    const auto count = in.nextInt(0, 216);
+    if (!count) return fail();
+    std::array<int, 6> header{};
+    for (int& value : header) {
+        const auto item = in.nextInt();
+        if (!item) return fail();
+        value = *item;
+    }
+    std::vector<std::pair<int, int>> read;
+    for (int game = 0; game < *count; ++game) {
+        std::array<int, 36> items{};
+        for (int& value : items) {
+            const auto item = in.nextInt();
+            if (!item) return fail();
+            value = *item;
+        }
+        read.emplace_back(items[0], items[1]);
+    }
+    options.InjuryMode = header[0];
+    options.OvertimeRule = header[1];
+    options.QuotaEnforced[TeamSide::Visitors] = header[2];
+    options.QuotaEnforced[TeamSide::Home] = header[3];
+    options.KickoffYardLine = header[4];
+    options.SavePlayByPlay = header[5];
+    games = std::move(read);
+    return true;
+}
+
 Simulator::Simulator(Game& g) : g_(g) {
     SetUpOptions();
 }
@@ -285,14 +348,26 @@ void Simulator::SavePlayByPlay(const std::string& file) {
 }
 
 GameOutcome Simulator::Play(int k, std::uint64_t seed, bool check) {
+    const auto [visitors, home] = RoundRobinGame(NumTeams(), k);
+    return PlayTeams(visitors, home, GameSeed(seed, k), check);
+}
+
+GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed, bool check) {
     GameOutcome out;
-    std::tie(out.visitors, out.home) = RoundRobinGame(NumTeams(), k);
+    out.visitors = visitors;
+    out.home = home;
+    for (int row : {visitors, home}) {
+        if (row < 1 || row > NumTeams()) {
+            out.problem = "the season has no team " + std::to_string(row);
+            return out;
+        }
+    }
     // Both teams as their files hold them: the cached copy of the first load.
-    g_.team[TeamSide::Visitors] = *teams_.at(out.visitors - 1);
-    g_.team[TeamSide::Home] = *teams_.at(out.home - 1);
-    g_.team[TeamSide::Visitors].TeamIndex = out.visitors;
-    g_.team[TeamSide::Home].TeamIndex = out.home;
-    g_.rng.Seed(GameSeed(seed, k));
+    InstallTeam(g_.team[TeamSide::Visitors], *teams_[visitors - 1]);
+    InstallTeam(g_.team[TeamSide::Home], *teams_[home - 1]);
+    g_.team[TeamSide::Visitors].TeamIndex = visitors;
+    g_.team[TeamSide::Home].TeamIndex = home;
+    g_.rng.Seed(gameSeed);
 
     Checker checker;
     if (check)

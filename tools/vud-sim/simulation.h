@@ -35,6 +35,12 @@ struct Totals {
     void Print(std::ostream& out, double seconds) const;
 };
 
+// The games of an auto-season file (league rows of visitors and home) and its six options,
+// stored into options as Auto Season stores them. Its roster exchanges and specialists are
+// not read: the sample schedule has none.
+bool ReadSchedule(const std::string& path, std::vector<std::pair<int, int>>& games,
+                  GameOptions& options, std::string* error);
+
 struct GameOutcome {
     int visitors = 0, home = 0; // league rows
     int visitorsScore = 0, homeScore = 0;
@@ -62,6 +68,8 @@ class Simulator {
     // Plays game k of the round robin with the generator seeded for it, checking the game as it
     // goes, and leaves the game reset for the next one as Auto Season does.
     GameOutcome Play(int k, std::uint64_t seed, bool check = true);
+    // The same for two given teams (league rows), the generator seeded with gameSeed.
+    GameOutcome PlayTeams(int visitors, int home, std::uint64_t gameSeed, bool check = true);
 
     Totals totals;
 
