@@ -148,11 +148,9 @@ TEST(RoundRobin, PairsEveryTeamWithEveryOtherAndAlternatesHome) {
     }
 }
 
-// The league of this file loses yards often, also near the goal lines. Off until two faults of
-// the passing and penalty code are mended: a completion for a loss and an offensive penalty
-// enforced in full on the passer's own few yards leave the ball behind his own goal line
-// (seed 20261216, game 6; seed 99, games 26, 36 and 75).
-TEST(Simulation, DISABLED_SeededGamesKeepEveryInvariant) {
+// The league of this file loses yards often, also near the goal lines, so that safeties,
+// penalties on the own few yards and completions for a loss are played often.
+TEST(Simulation, SeededGamesKeepEveryInvariant) {
     FixtureLeague league;
     for (int k = 1; k <= 300; ++k) {
         const sim::GameOutcome game = league.simulator->Play(k, 20261216);
