@@ -26,6 +26,7 @@ void KneelDown(Game& g) {
             s.Down = 1;
             ChangePossession(g);
             s.YardsToGo = 10;
+            ApplyPanelRule(g); // the panels follow the ball, as after any turnover on downs
         }
     }
     RefreshScoreboard(g);

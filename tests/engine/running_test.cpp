@@ -482,3 +482,17 @@ TEST(QuarterbackSneak, ComputerTouchdownShortOfTheLineToGainSpendsNoDown) {
     EXPECT_EQ(g.state.Down, 1);
     EXPECT_EQ(g.state.YardsToGo, 10);
 }
+
+TEST(KneelDown, TurnoverOnDownsSwitchesThePanelsToTheNewOffence) {
+    Driver f;
+    Game& g = f.g;
+    g.options.ComputerRole = ComputerRole::ComputerVisitors;
+    g.state.Possession = TeamSide::Home; // the human's offence
+    f.SetBall(60);
+    g.state.Down = 3;
+    f.Draws(0.3f);
+    KneelDown(g);
+    EXPECT_EQ(g.state.Possession, TeamSide::Visitors);
+    EXPECT_TRUE(f.window.Called("HideOffensePanel"));
+    EXPECT_TRUE(f.window.Called("ShowDefensePanel"));
+}
