@@ -20,7 +20,11 @@ void KneelDown(Game& g) {
     RunGameClock(g);
 
     // A kneel behind the own goal line is a safety; the restart choice then decides the rest.
-    if (!ScoreSafetyBehindOwnGoal(g)) {
+    // When nobody answers that choice the kickoff follows at once and makes the checks itself.
+    const bool restartsAtOnce = SafetyRestartsAtOnce(g);
+    if (ScoreSafetyBehindOwnGoal(g)) {
+        if (restartsAtOnce) return;
+    } else {
         s.Down += 1;
         if (s.Down > 3) {
             s.Down = 1;

@@ -199,7 +199,9 @@ void RunPlay(Game& g) {
     // After a touchdown for either side the convert makes the end-of-period checks. A computer
     // convert has already cleared the flag, but the six points tell.
     const bool touchdown = r.TouchdownFlag == 1 || TotalPoints(g) - pointsBefore >= 6;
-    if (!touchdown) HandleEndOfPeriod(g);
+    // A safety restarted at once has kicked off, and the kickoff made the checks.
+    const bool kickedOff = g.call.PlayCode == PlayCode::Kick;
+    if (!touchdown && !kickedOff) HandleEndOfPeriod(g);
 }
 
 void RollRunColumn(Game& g) {

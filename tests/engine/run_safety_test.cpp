@@ -56,3 +56,27 @@ TEST(RunSafety, KneelBehindTheOwnGoalLine) {
     EXPECT_EQ(g.state.Down, 3);
     EXPECT_EQ(g.screen.PendingChoice, 12);
 }
+
+TEST(RunSafety, RestartKickedOffAtOnceMakesTheEndOfPeriodChecksItself) {
+    // The computer plays both teams: the safety is restarted at once, and the kickoff runs out
+    // the half. The half ends once.
+    for (const bool kneel : {false, true}) {
+        Driver f;
+        Game& g = f.g;
+        g.options.ComputerRole = ComputerRole::ComputerBoth;
+        g.state.Quarter = 2;
+        g.state.QuarterSeconds = 870;
+        f.SetBall(kneel ? 1 : 2);
+        f.InsideRunFor(-3);
+        f.Draws(0.3f);
+        if (kneel)
+            KneelDown(g);
+        else
+            RunPlay(g);
+        EXPECT_EQ(g.state.Score[TeamSide::Home], 2);
+        const std::string& text = g.screen.DisplayText;
+        const auto first = text.find("Half Over");
+        ASSERT_NE(first, std::string::npos) << "kneel " << kneel;
+        EXPECT_EQ(text.find("Half Over", first + 1), std::string::npos) << "kneel " << kneel;
+    }
+}
