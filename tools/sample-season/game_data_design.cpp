@@ -18,8 +18,8 @@ struct Anchor {
 };
 constexpr Anchor Anchors[] = {
     {1, -2.0},  {6, 0.0},   {12, 2.0},  {18, 3.0},  {22, 4.2},  {25, 5.2},  {28, 7.0},
-    {30, 9.0},  {33, 12.5}, {36, 16.0}, {40, 20.0}, {45, 26.0}, {50, 31.0}, {55, 37.0},
-    {58, 40.5}, {61, 44.0}, {64, 47.5}, {70, 53.0}, {77, 58.0}, {83, 62.4}, {84, 66.0}};
+    {30, 8.0},  {33, 10.5}, {36, 13.5}, {40, 17.0}, {45, 22.0}, {50, 27.0}, {55, 33.0},
+    {58, 37.0}, {61, 41.0}, {64, 45.0}, {70, 51.0}, {77, 57.0}, {83, 62.4}, {84, 66.0}};
 
 // Shapes of a row around its mean, in units of its spread, each summing to 0: plays from
 // scrimmage and returns are skewed (mostly short, now and then long); kicks are even.
@@ -27,6 +27,7 @@ constexpr std::array<double, 10> PlayShape{-1.0, -0.75, -0.5, -0.3, -0.15,
                                            0.0,  0.2,   0.45, 0.85, 2.2};
 constexpr std::array<double, 10> KickShape{-1.5, -1.0, -0.7, -0.4, -0.15, 0.15, 0.4, 0.7, 1.0, 1.5};
 constexpr int FirstKickColumn = 60;
+constexpr int LastRunColumn = 30;
 
 double Spread(double yards) {
     if (yards <= 10) return 4 + 0.3 * yards;
@@ -52,7 +53,8 @@ std::array<int, 10> ChartRow(int column) {
     const double mean = ColumnAverages()[column];
     const bool kick = column >= FirstKickColumn;
     const auto& shape = kick ? KickShape : PlayShape;
-    const double spread = kick ? 6.0 : Spread(mean);
+    // Runs (the columns a run can reach) vary widely, passes and returns less.
+    const double spread = kick ? 6.0 : Spread(mean) * (column <= LastRunColumn ? 1.6 : 0.7);
     std::array<int, 10> row{};
     int sum = 0;
     for (int k = 0; k < 10; ++k) {

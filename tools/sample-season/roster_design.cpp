@@ -124,8 +124,15 @@ bool Covers(int role) { // plays on the kick and punt teams
     }
 }
 
+// The game adds its own blocking, match-up, blitz, coverage and breakaway gains to what the chart
+// gives a player's average, so players are given averages somewhat below those the games should
+// show (measured with vud-sim over the whole league).
+constexpr double RushYardsScale = 0.78;
+constexpr double ReceivingYardsScale = 0.7;
+
 void SetRushing(PlayerRecord& p, int carries, double perCarry, int longest, Random& rng) {
     if (carries <= 0) return;
+    perCarry *= RushYardsScale;
     p.num(PF::Carries) = static_cast<float>(carries);
     const int yards = Near(carries * perCarry, 0.06, rng);
     p.num(PF::RushingYards) = static_cast<float>(yards);
@@ -135,6 +142,7 @@ void SetRushing(PlayerRecord& p, int carries, double perCarry, int longest, Rand
 
 void SetReceiving(PlayerRecord& p, int catches, double perCatch, int longest, Random& rng) {
     if (catches <= 0) return;
+    perCatch *= ReceivingYardsScale;
     p.num(PF::Catches) = static_cast<float>(catches);
     const int yards = Near(catches * perCatch, 0.06, rng);
     p.num(PF::ReceivingYards) = static_cast<float>(yards);
@@ -212,7 +220,7 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
     const double o = q.offence, d = q.defence;
     switch (role) {
     case QB1:
-        SetPassing(p, Near(540, 0.08, rng), 0.64 + 0.06 * rng.R() * o, 12.0 + 1.6 * rng.R(), rng);
+        SetPassing(p, Near(540, 0.08, rng), 0.67 + 0.05 * rng.R() * o, 11.5 + 1.3 * rng.R(), rng);
         p.num(PF::TimesSacked) = static_cast<float>(Between(30, 44, rng));
         SetRushing(p, Between(45, 75, rng), 5.2 + 1.2 * rng.R(), Between(22, 40, rng), rng);
         p.num(PF::Fumbles) = static_cast<float>(Between(4, 8, rng));
@@ -253,10 +261,10 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
     case Returner:
         SetRushing(p, Near(10, 0.3, rng), 6.0, Between(20, 45, rng), rng);
         SetReceiving(p, Near(8, 0.4, rng), 10.0, Between(20, 45, rng), rng);
-        SetReturns(p, PF::KickoffReturns, Near(42, 0.15, rng), 22.0 + 2 * rng.R(),
+        SetReturns(p, PF::KickoffReturns, Near(42, 0.15, rng), 23.0 + 2 * rng.R(),
                    Between(75, 105, rng), rng);
-        SetReturns(p, PF::PuntReturns, Near(60, 0.15, rng), 9.5 + 2 * rng.R(), Between(60, 95, rng),
-                   rng);
+        SetReturns(p, PF::PuntReturns, Near(60, 0.15, rng), 10.5 + 2 * rng.R(),
+                   Between(60, 95, rng), rng);
         p.num(PF::Fumbles) = static_cast<float>(Between(2, 5, rng));
         p.num(PF::BlockRating) = 0;
         break;
@@ -269,7 +277,7 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
         static constexpr double perCatch[] = {14.0, 15.5, 13.0, 12.0, 11.5};
         const int k = role - WR1;
         SetReceiving(p, Near(catches[k] * o, 0.12, rng), perCatch[k] + rng.R(),
-                     Between(45, 90, rng), rng);
+                     Between(38, 75, rng), rng);
         if (role == WR5)
             SetReturns(p, PF::PuntReturns, Near(10, 0.3, rng), 8.5, Between(25, 50, rng), rng);
         p.num(PF::Fumbles) = static_cast<float>(Between(0, 2, rng));
@@ -283,7 +291,7 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
         static constexpr double perCatch[] = {12.5, 12.0, 11.5, 12.5};
         const int k = role - SB1;
         SetReceiving(p, Near(catches[k] * o, 0.12, rng), perCatch[k] + rng.R(),
-                     Between(40, 80, rng), rng);
+                     Between(35, 70, rng), rng);
         if (role == SB4) SetRushing(p, Between(4, 9, rng), 7.0, Between(15, 35, rng), rng);
         p.num(PF::Fumbles) = static_cast<float>(Between(0, 2, rng));
         break;
@@ -317,13 +325,16 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
     case LB4:
         SetDefence(p, Near(22, 0.3, rng), Near(1, 1.0, rng), rng);
         break;
+    case DH1:
+    case S1:
+        SetDefence(p, Near((role == S1 ? 58 : 48) * d, 0.15, rng), Between(0, 1, rng), rng);
+        SetInterceptions(p, Near(3.5 * d, 0.5, rng), rng);
+        break;
     case CB1:
     case CB2:
-    case DH1:
-    case DH2:
-    case S1:
-        SetDefence(p, Near((role == S1 ? 58 : 46) * d, 0.15, rng), Between(0, 1, rng), rng);
-        SetInterceptions(p, Near(3.5 * d, 0.5, rng), rng);
+    case DH2: // first-year starters
+        SetDefence(p, Near(34 * d, 0.15, rng), Between(0, 1, rng), rng);
+        SetInterceptions(p, Between(0, 1, rng), rng);
         break;
     case CB3:
     case DH3:
@@ -339,14 +350,14 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
             p.num(PF::ConvertAttempts) - static_cast<float>(Between(0, 2, rng));
         p.num(PF::Kickoffs) = static_cast<float>(Near(92, 0.08, rng));
         p.num(PF::KickoffYards) =
-            static_cast<float>(Near(p.num(PF::Kickoffs) * (58.5 + 3 * rng.R()), 0.01, rng));
+            static_cast<float>(Near(p.num(PF::Kickoffs) * (57.0 + 3 * rng.R()), 0.01, rng));
         p.num(PF::KickoffLong) = static_cast<float>(Between(72, 80, rng));
         p.num(PF::KickoffSingles) = static_cast<float>(Between(1, 6, rng));
         break;
     case P:
         p.num(PF::Punts) = static_cast<float>(Near(100, 0.12, rng));
         p.num(PF::PuntYards) = static_cast<float>(
-            Near(p.num(PF::Punts) * (44.0 + 3 * rng.R() * q.kicking), 0.01, rng));
+            Near(p.num(PF::Punts) * (43.0 + 3 * rng.R() * q.kicking), 0.01, rng));
         p.num(PF::PuntLong) = static_cast<float>(Between(64, 80, rng));
         p.num(PF::PuntSingles) = static_cast<float>(Between(4, 12, rng));
         break;
@@ -388,6 +399,9 @@ void MakePlayer(PlayerRecord& p, int role, int teamNumber, const TeamQuality& qu
     p.num(PF::Years) = static_cast<float>(starter ? Between(2, 12, rng) : Between(1, 5, rng));
     p.num(PF::AllStar) = starter && rng.R() < 0.12f ? static_cast<float>(Between(1, 3, rng)) : 0;
     p.num(PF::Platoon) = starter ? 1.0f : (dressed ? 2.0f : 3.0f);
+    // Every team starts three young defensive backs and shares two line places.
+    if (role == CB1 || role == CB2 || role == DH2) p.num(PF::Years) = 1;
+    if (role == G2 || role == T2) p.num(PF::Platoon) = 2;
     p.num(PF::PlayerType) = static_cast<float>(spec.type);
     p.num(PF::ImportStatus) = spec.import ? 1.0f : 0.0f;
     if (role == QB1 && rng.R() < 0.4f) p.num(PF::PlayerType) = 7; // a mobile quarterback

@@ -95,7 +95,7 @@ bool MakeTeam(Team& team, int t, const ManagerTables& tables, Random& rng,
     quality.defence = 0.92 + 0.16 * rng.R();
     quality.kicking = 0.9 + 0.2 * rng.R();
     team.NumPlayers = DressedRoles + rng.Roll(Role::Count - DressedRoles);
-    team.RunFreq = Typed(0.36 + 0.07 * rng.R(), 2);
+    team.RunFreq = Typed(0.36 + 0.06 * rng.R(), 2);
     team.PenaltyAverage = Typed(6.5 + 2.5 * rng.R(), 1);
     for (int row = 1; row <= team.NumPlayers; ++row) {
         MakePlayer(team.Players[row], row, t, quality, rng, usedNames);
