@@ -7,27 +7,27 @@ namespace {
 bool ReadTables(ItemReader& reader, ManagerTables& tables, std::string* error,
                 const std::string& name) {
     ManagerTables scratch;
-    auto fail = [&](const std::string& why) {
-        if (error) *error = "The manager's tables in \"" + name + "\" " + why;
+    auto fail = [&] {
+        if (error) {
+            *error = "The manager's tables file \"" + name + "\" " + reader.describeFailure() + ".";
+            if (reader.failure() == ItemReader::Failure::End)
+                *error += " It must hold " + std::to_string(ManagerDataItems) + " items.";
+        }
         return false;
     };
     // Items 1..96: the slot runs fastest, then the formation, then the unit.
     for (int k = 1; k <= 96; ++k) {
         auto text = reader.nextText();
-        if (!text) return fail("end after " + std::to_string(k - 1) + " of 180 items.");
+        if (!text) return fail();
         const int unit = 1 + (k - 1) / 48;
         const int formation = 1 + ((k - 1) / 12) % 4;
         const int slot = 1 + (k - 1) % 12;
         scratch.PositionLabel[slot][formation][unit] = *text;
     }
     for (int i = 1; i <= ManagerColumns; ++i) {
-        if (reader.atEnd())
-            return fail("end after " + std::to_string(96 + i - 1) + " of 180 items.");
-        auto value = reader.nextNumber();
-        if (!value)
-            return fail("hold no number at item " + std::to_string(96 + i) + " (column cut-off " +
-                        std::to_string(i) + ").");
-        scratch.ColumnThresholds[i] = static_cast<float>(*value);
+        auto value = reader.nextSingle();
+        if (!value) return fail();
+        scratch.ColumnThresholds[i] = *value;
     }
     scratch.Loaded = true;
     tables = std::move(scratch);

@@ -11,16 +11,29 @@
 
 namespace {
 
-// The chart column of n returns: the longest return is left out of the average unless it
-// holds all the yards.
-int ReturnColumn(const RatingsWork& w, int n, int yards, int longest) {
-    double average = yards;
-    if (n >= 2) {
-        average = static_cast<double>(yards - longest) / (n - 1);
-        if (average == 0 && yards > 0) average = static_cast<double>(yards) / n;
+// n returns for yards with a longest, as whole numbers.
+struct Returns {
+    int n, yards, longest;
+
+    Returns(const PlayerRecord& p, int countField, int yardsField, int longField)
+        : n(Count(p.num(countField))), yards(Count(p.num(yardsField))),
+          longest(Count(p.num(longField))) {}
+
+    // The chart column: the longest return is left out of the average unless it holds all
+    // the yards.
+    int Column(const RatingsWork& w) const {
+        double average = yards;
+        if (n >= 2) {
+            average = static_cast<double>(yards - longest) / (n - 1);
+            if (average == 0 && yards > 0) average = static_cast<double>(yards) / n;
+        }
+        return LookupColumn(w.tables, static_cast<float>(average));
     }
-    return LookupColumn(w.tables, static_cast<float>(average));
-}
+    // The average box: the yards of one return, or the plain average of several.
+    std::string AverageText() const {
+        return BoxText(n == 1 ? yards : static_cast<double>(yards) / n);
+    }
+};
 
 struct ReturnFields {
     int count, yards, longest, column;
@@ -31,17 +44,15 @@ struct ReturnFields {
 void RateKickReturns(RatingsWork& w, const ReturnFields& r, std::string& averageBox) {
     PlayerForm& f = w.form;
     PlayerRecord& p = f.Player();
-    const int n = Count(p.num(r.count));
-    const int yards = Count(p.num(r.yards));
-    const int longest = Count(p.num(r.longest));
-    if (n == 0) {
+    const Returns returns(p, r.count, r.yards, r.longest);
+    if (returns.n == 0) {
         const bool speedster = w.type == PlayerKind::Speedster;
         f.ShowNumber(r.column, speedster ? r.speedsterColumn : r.noneColumn);
         f.ShowNumber(r.longest, speedster ? r.speedsterLong : r.noneLong);
         averageBox = "0";
-    } else if (n > 0) {
-        p.num(r.column) = static_cast<float>(ReturnColumn(w, n, yards, longest));
-        averageBox = BoxText(n == 1 ? yards : static_cast<double>(yards) / n);
+    } else if (returns.n > 0) {
+        p.num(r.column) = static_cast<float>(returns.Column(w));
+        averageBox = returns.AverageText();
     }
     f.ShowNumber(r.column, p.num(r.column));
 }
@@ -65,9 +76,9 @@ void RatePuntReturns(RatingsWork& w) {
 void RateInterceptions(RatingsWork& w) {
     PlayerForm& f = w.form;
     PlayerRecord& p = f.Player();
-    const int n = Count(p.num(PF::Interceptions));
-    const int yards = Count(p.num(PF::InterceptionReturnYards));
-    const int longest = Count(p.num(PF::InterceptionReturnLong));
+    const Returns returns(p, PF::Interceptions, PF::InterceptionReturnYards,
+                          PF::InterceptionReturnLong);
+    const int n = returns.n;
     double rating = p.num(PF::InterceptionRating);
     double column = p.num(PF::InterceptionReturnColumn);
     if (n == 0) {
@@ -75,10 +86,10 @@ void RateInterceptions(RatingsWork& w) {
         column = 1;
         f.txtIntAvg = "0";
     } else if (n > 0) {
-        column = ReturnColumn(w, n, yards, longest);
+        column = returns.Column(w);
         // Interceptions projected to an 18-game season.
         rating = NearestEven(n == 1 ? 18.0 / w.games : static_cast<double>(n) / w.games * 18);
-        f.txtIntAvg = BoxText(n == 1 ? yards : static_cast<double>(yards) / n);
+        f.txtIntAvg = returns.AverageText();
     }
     if (rating > 6 && w.games < 6) rating = 6;
     f.ShowNumber(PF::InterceptionRating, rating);
@@ -88,15 +99,13 @@ void RateInterceptions(RatingsWork& w) {
 void RateFumbleReturns(RatingsWork& w) {
     PlayerForm& f = w.form;
     PlayerRecord& p = f.Player();
-    const int n = Count(p.num(PF::FumbleReturns));
-    const int yards = Count(p.num(PF::FumbleReturnYards));
-    const int longest = Count(p.num(PF::FumbleReturnLong));
-    if (n == 0) {
+    const Returns returns(p, PF::FumbleReturns, PF::FumbleReturnYards, PF::FumbleReturnLong);
+    if (returns.n == 0) {
         p.num(PF::FumbleReturnColumn) = 1;
         f.txtFumAvg = "0";
-    } else if (n > 0) {
-        p.num(PF::FumbleReturnColumn) = static_cast<float>(ReturnColumn(w, n, yards, longest));
-        f.txtFumAvg = BoxText(n == 1 ? yards : static_cast<double>(yards) / n);
+    } else if (returns.n > 0) {
+        p.num(PF::FumbleReturnColumn) = static_cast<float>(returns.Column(w));
+        f.txtFumAvg = returns.AverageText();
     }
     f.ShowNumber(PF::FumbleReturnColumn, p.num(PF::FumbleReturnColumn));
 }

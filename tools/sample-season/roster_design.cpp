@@ -130,24 +130,33 @@ bool Covers(int role) { // plays on the kick and punt teams
 constexpr double RushYardsScale = 0.78;
 constexpr double ReceivingYardsScale = 0.7;
 
+// Carries or catches: count, yards, longest gain and touchdowns in the fields of one kind.
+struct GainFields {
+    int count, yards, longest, touchdowns;
+    double scale, playsPerTouchdown;
+};
+constexpr GainFields Rushing{PF::Carries,           PF::RushingYards, PF::RushLong,
+                             PF::RushingTouchdowns, RushYardsScale,   28.0};
+constexpr GainFields Receiving{PF::Catches,         PF::ReceivingYards,
+                               PF::ReceptionLong,   PF::ReceivingTouchdowns,
+                               ReceivingYardsScale, 11.0};
+
+void SetGains(PlayerRecord& p, const GainFields& f, int plays, double perPlay, int longest,
+              Random& rng) {
+    if (plays <= 0) return;
+    p.num(f.count) = static_cast<float>(plays);
+    const int yards = Near(plays * (perPlay * f.scale), 0.06, rng);
+    p.num(f.yards) = static_cast<float>(yards);
+    p.num(f.longest) = static_cast<float>(std::clamp(longest, 1, std::max(1, yards)));
+    p.num(f.touchdowns) = static_cast<float>(Near(plays / f.playsPerTouchdown, 0.4, rng));
+}
+
 void SetRushing(PlayerRecord& p, int carries, double perCarry, int longest, Random& rng) {
-    if (carries <= 0) return;
-    perCarry *= RushYardsScale;
-    p.num(PF::Carries) = static_cast<float>(carries);
-    const int yards = Near(carries * perCarry, 0.06, rng);
-    p.num(PF::RushingYards) = static_cast<float>(yards);
-    p.num(PF::RushLong) = static_cast<float>(std::clamp(longest, 1, std::max(1, yards)));
-    p.num(PF::RushingTouchdowns) = static_cast<float>(Near(carries / 28.0, 0.4, rng));
+    SetGains(p, Rushing, carries, perCarry, longest, rng);
 }
 
 void SetReceiving(PlayerRecord& p, int catches, double perCatch, int longest, Random& rng) {
-    if (catches <= 0) return;
-    perCatch *= ReceivingYardsScale;
-    p.num(PF::Catches) = static_cast<float>(catches);
-    const int yards = Near(catches * perCatch, 0.06, rng);
-    p.num(PF::ReceivingYards) = static_cast<float>(yards);
-    p.num(PF::ReceptionLong) = static_cast<float>(std::clamp(longest, 1, std::max(1, yards)));
-    p.num(PF::ReceivingTouchdowns) = static_cast<float>(Near(catches / 11.0, 0.4, rng));
+    SetGains(p, Receiving, catches, perCatch, longest, rng);
 }
 
 void SetReturns(PlayerRecord& p, int countField, int n, double average, int longest, Random& rng) {
