@@ -3,6 +3,7 @@
 
 #include "tools/vud-sim/simulation.h"
 
+#include "common/text_file.h"
 #include "game/engine/setup.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +192,34 @@ TEST(Simulation, SampleSeasonKeepsEveryInvariant) {
         const sim::GameOutcome game = simulator.Play(k, 1);
         ASSERT_EQ(game.problem, "") << "game " << k;
     }
+}
+
+TEST(ReadSchedule, SampleFileAndBadFiles) {
+    std::vector<std::pair<int, int>> games;
+    GameOptions options;
+    std::string error;
+    ASSERT_TRUE(sim::ReadSchedule(std::string(VUD_DATA) + "/sample.as", games, options, &error))
+        << error;
+    ASSERT_FALSE(games.empty());
+    for (const auto& [v, h] : games) EXPECT_NE(v, h);
+    EXPECT_EQ(options.KickoffYardLine, 35);
+
+    const std::string folder = ::testing::TempDir();
+    const struct {
+        const char* name;
+        const char* text;
+    } bad[] = {{"short.as", "1\r\n2\r\n1\r\n0\r\n0\r\n35\r\n0\r\n3\r\n"},
+               {"many.as", "217\r\n"},
+               {"word.as", "x\r\n"}};
+    for (const auto& b : bad) {
+        const std::string path = folder + "/" + b.name;
+        ASSERT_TRUE(WriteFileSafely(path, b.text, nullptr));
+        std::vector<std::pair<int, int>> kept = {{1, 2}};
+        GameOptions before;
+        EXPECT_FALSE(sim::ReadSchedule(path, kept, before, &error)) << b.name;
+        EXPECT_EQ(kept.size(), 1u) << b.name;
+        EXPECT_EQ(before.KickoffYardLine, 0) << b.name;
+        EXPECT_NE(error.find(b.name), std::string::npos) << error;
+    }
+    EXPECT_FALSE(sim::ReadSchedule(folder + "/none.as", games, options, &error));
 }
