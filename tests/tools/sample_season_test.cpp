@@ -70,6 +70,17 @@ TEST(SampleSeasonGenerator, WritesExactlyTheCommittedFiles) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(SampleSeasonGenerator, GameAndManagerDataHoldTheirItemsAndNothingMore) {
+    for (auto [file, items] :
+         {std::pair<std::string, int>{"Game.dat", 1967}, {"Manager.dat", 180}}) {
+        ItemReader in;
+        ASSERT_TRUE(in.open(Data + file));
+        int count = 0;
+        while (in.nextText()) ++count;
+        EXPECT_EQ(count, items) << file;
+    }
+}
+
 TEST(SampleSeasonGenerator, ChartColumnsGiveTheAveragesTheCutoffsMapToThem) {
     ManagerTables tables;
     ASSERT_TRUE(LoadManagerTables(tables, nullptr, Data + "Manager.dat"));
