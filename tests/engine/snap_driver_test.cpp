@@ -162,3 +162,24 @@ TEST(RunComputerGame, PausesAfterEverySnapAndIsBounded) {
     EXPECT_EQ(steps, MaxSnapsPerGame);
     EXPECT_EQ(e.state.GameOverState, GameOverState::Playing);
 }
+
+// A run that ends regulation level starts overtime with its kickoff; the kickoff that the
+// overtime set-up leaves in PlayCall must not be kicked a second time by the same step.
+TEST(DispatchPlay, OvertimeIsKickedOffOnce) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.options.OvertimeRule = OvertimeRule::PlayOvertime;
+    f.Situation(4, 899, 1, 10, 40);
+    for (int side : {TeamSide::Visitors, TeamSide::Home})
+        g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
+                               Unit::SpecialTeams) = 5;
+    g.call.PlayCode = PlayCode::LeftGuard;
+    g.call.SelectedPlayer = 2;
+    f.offensePlayer(2).num(PF::RushLong) = 3; // no touchdown on the way
+    DispatchPlay(g);
+    EXPECT_EQ(g.state.Quarter, 5);
+    int kickoffs = 0;
+    for (int side : {TeamSide::Visitors, TeamSide::Home})
+        kickoffs += g.team[side].GameStats[5][SC::Kickoffs];
+    EXPECT_EQ(kickoffs, 1) << g.screen.DisplayText;
+}
