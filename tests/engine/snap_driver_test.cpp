@@ -183,3 +183,19 @@ TEST(DispatchPlay, OvertimeIsKickedOffOnce) {
         kickoffs += g.team[side].GameStats[5][SC::Kickoffs];
     EXPECT_EQ(kickoffs, 1) << g.screen.DisplayText;
 }
+
+// A game handed to the computer while a human's convert choice was open: the computer tries it.
+TEST(AnswerPendingChoice, ConvertLeftToAHumanIsTriedByTheComputer) {
+    CoachFixture f;
+    Game& g = f.g;
+    g.screen.PendingChoice = 5;
+    g.result.TouchdownFlag = 1;
+    g.state.Score[TeamSide::Visitors] = 6;
+    g.team[TeamSide::Visitors].Players[5].num(PF::ConvertRate) = 1;
+    g.team[TeamSide::Visitors].Lineup.at(Specialist::FieldGoalKicker, SpecialFormation::Specialists,
+                                         Unit::SpecialTeams) = 5;
+    EXPECT_TRUE(AnswerPendingChoice(g));
+    EXPECT_EQ(g.result.TouchdownFlag, 0);
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], 7);
+    EXPECT_FALSE(AnswerPendingChoice(g)); // answered: the touchdown's convert is behind it
+}
