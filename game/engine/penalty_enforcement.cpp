@@ -66,9 +66,9 @@ void HandleScrimmagePenalty(Game& g, bool run) {
     else
         ChoosePassPenalty(g);
     if (g.penalty.PenaltyOnPlay == 0) {
-        // No foul after all (interference on a caught ball): the completed pass stands.
+        // No foul after all (interference on a caught ball): the completed pass stands, with
+        // the one scoreboard refresh of a completed pass.
         FinishPassAfterDeclinedPenalty(g);
-        RefreshScoreboard(g);
         return;
     }
     ComputePenaltyYards(g);

@@ -123,6 +123,24 @@ TEST(HandlePassPenalty, InterferenceOnACompletedPassLeavesNoPenalty) {
     EXPECT_EQ(f.g.tally[TeamSide::Home].Penalties, 0);
 }
 
+TEST(HandlePassPenalty, InterferenceOnACompletedPassRefreshesTheScoreboardOnce) {
+    // A 9-yard catch on 2nd and 10 leaves 3rd and 1: every refresh draws the short-yardage flag,
+    // so a second refresh would take a draw the completed pass does not make.
+    Fixture f;
+    f.g.call.PlayCode = 13;
+    f.g.result.PassOutcome = PassOutcome::Complete;
+    f.g.result.Gain = 9;
+    f.g.penalty.PenaltyOnPlay = 1;
+    f.g.penalty.PenalizedTeam = TeamSide::Home;
+    f.g.rng.Script({0.7f, 0.9f});
+    HandlePassPenalty(f.g);
+    EXPECT_EQ(f.g.state.Down, 3);
+    EXPECT_EQ(f.g.state.YardsToGo, 1);
+    EXPECT_EQ(f.g.state.LongOneYard, 1);
+    EXPECT_EQ(f.g.rng.Draws(), 2u); // the kind and one short-yardage flag
+    EXPECT_EQ(f.window.Count("RefreshScoreboard"), 1);
+}
+
 TEST(DecidePenaltyAcceptance, ComputerRules) {
     struct Case {
         const char* what;
