@@ -254,11 +254,12 @@ void CheckReturnPenalty(Game& g) {
     p.PenaltyOnPlay = 0;
     p.AutomaticPenalty = 0;
 
-    // The weight of no penalty on a return is fixed at 100; a 0 average stays 0 here.
-    const double both = static_cast<double>(g.team[TeamSide::Home].PenaltyAverage) +
-                        static_cast<double>(g.team[TeamSide::Visitors].PenaltyAverage);
-    const double weight = std::nearbyint(both + 0.5);
-    const double outOf = std::nearbyint(both + 100.5);
+    // The weight of no penalty on a return is fixed at 100; a 0 average stays 0 here. The two
+    // averages are added in single precision, as they are held.
+    const float both =
+        g.team[TeamSide::Home].PenaltyAverage + g.team[TeamSide::Visitors].PenaltyAverage;
+    const double weight = std::nearbyint(static_cast<double>(both) + 0.5);
+    const double outOf = std::nearbyint(static_cast<double>(both) + 100.5);
     const double chance = outOf > 0 ? weight / outOf : 0.0;
     if (!(static_cast<double>(g.rng.R()) < chance)) return;
     p.PenaltyOnPlay = 1;
@@ -276,7 +277,6 @@ void CheckReturnPenalty(Game& g) {
         p.PenalizedTeam = receivers;
     }
     p.AutomaticPenalty = 1;
-    p.PenaltyDecider = PenaltyDecider::Automatic;
 
     ComputePenaltyYards(g);
     AnnouncePenalty(g);

@@ -444,6 +444,25 @@ TEST(CheckReturnPenalty, DrawnAnnouncedAndEnforcedWithoutAChoice) {
     }
 }
 
+TEST(CheckReturnPenalty, AveragesAreAddedInSinglePrecision) {
+    // 1.1 + 9.9 is exactly 11 in single precision: the chance is 12 in 112 (ties to even), not
+    // the 11 in 111 a wider sum gives. A draw of 0.1 falls between the two.
+    Fixture f;
+    f.g.team[TeamSide::Visitors].PenaltyAverage = 1.1f;
+    f.g.team[TeamSide::Home].PenaltyAverage = 9.9f;
+    f.g.penalty.PenaltyDecider = PenaltyDecider::User; // left from the last scrimmage penalty
+    f.Snap(TeamSide::Visitors, 2, 8, 40);
+    f.g.state.Possession = TeamSide::Home;
+    f.g.state.BallPosition = 80;
+    f.g.kick.ReceivingTeam = TeamSide::Home;
+    f.g.rng.Script({0.1f, 0.5f, 0.2f});
+    CheckReturnPenalty(f.g);
+    EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 1);
+    EXPECT_EQ(f.g.penalty.PenaltyKind, PenaltyKind::NoYards);
+    EXPECT_EQ(f.g.state.BallPosition, 65);
+    EXPECT_EQ(f.g.penalty.PenaltyDecider, PenaltyDecider::User);
+}
+
 TEST(CheckReturnPenalty, ChanceUsesTheFixedNoPenaltyWeight) {
     Fixture f;
     f.g.options.PenaltyFrequency = 1; // not used on returns
