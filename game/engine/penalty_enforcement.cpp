@@ -154,8 +154,12 @@ void ApplyPenalty(Game& g) {
     const int yards = p.PenaltyYardage;
     const int gain = g.result.Gain;
 
-    if (kind >= PenaltyKind::IllegalProcedure && kind <= PenaltyKind::RoughingTheQB)
+    if (kind >= PenaltyKind::IllegalProcedure && kind <= PenaltyKind::RoughingTheQB) {
         s.Possession = snap.Possession;
+        // The penalty replaces the play: a touchdown it took away has no convert to come, and
+        // nothing (the lineup form's exit among them) may offer one.
+        g.result.TouchdownFlag = 0;
+    }
     if (kind == PenaltyKind::RoughingTheKicker) s.Possession = OtherSide(g.kick.ReceivingTeam);
     // Yards count toward the goal the side concerned attacks: 110 for the visitors.
     const auto dir = [](int side) { return side == TeamSide::Visitors ? 1 : -1; };

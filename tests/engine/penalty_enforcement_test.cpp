@@ -338,6 +338,26 @@ TEST(ApplyPenalty, EnforcementOfEachScrimmageKind) {
     }
 }
 
+TEST(ApplyPenalty, AnAcceptedFoulOnATouchdownLeavesNoConvertToCome) {
+    // The offence held on its own touchdown run and the computer accepted: the ball goes back,
+    // and no convert waits (the lineup form offers one while the flag is set).
+    Fixture f;
+    f.g.options.ComputerRole = ComputerRole::ComputerHome;
+    f.g.call.PlayCode = 4;
+    f.g.result.Gain = 71;
+    f.g.result.TouchdownFlag = 1;
+    f.g.result.FirstDownFlag = 1;
+    f.g.penalty.PenaltyOnPlay = 1;
+    f.g.penalty.PenalizedTeam = TeamSide::Visitors;
+    f.g.rng.Script({0.6f}); // holding
+    HandleRushPenalty(f.g);
+    EXPECT_EQ(f.g.screen.PendingChoice, 10);
+    EXPECT_EQ(f.g.state.BallPosition, 30);
+    EXPECT_EQ(f.g.state.Down, 2);
+    EXPECT_EQ(f.g.result.TouchdownFlag, 0);
+    EXPECT_EQ(f.g.state.Score[TeamSide::Visitors], 0);
+}
+
 TEST(ApplyPenalty, KickingPenalties) {
     struct Case {
         const char* what;
