@@ -196,3 +196,18 @@ TEST_F(RatingsTest, ReceivingRoutesByTypeWithinTheirBands) {
     ASSERT_EQ(calculate(), "");
     EXPECT_EQ(f(PF::ReceptionLong), 20);
 }
+
+TEST_F(RatingsTest, FillingTheFormShowsTheRowAndItsAverages) {
+    set({{PF::Carries, 10}, {PF::RushingYards, 43}, {PF::CompletionRate, 0.6f}});
+    p().text(PT::LastName) = "Vell";
+    form.Fill();
+    EXPECT_EQ(form.txtRushAvg, "4.3");
+    EXPECT_EQ(form.txtFumAvg, "0");
+    EXPECT_EQ(form.txtPuntAvg, "");
+    EXPECT_EQ(form.txtRecords[PF::CompletionRate], "0.6");
+    EXPECT_EQ(form.txtRecords[PF::Carries], "10");
+    EXPECT_EQ(form.txtNames[PT::LastName], "Vell");
+    // Typing into a name box stores the text as it stands, blanks and all.
+    form.SetNamesText(PT::LastName, " Vel");
+    EXPECT_EQ(p().text(PT::LastName), " Vel");
+}
