@@ -18,11 +18,13 @@ void AfterTry(Game& g) {
     g.result.TouchdownFlag = 0;
     s.BallPosition = KickoffSpot(g, s.Possession);
     RefreshScoreboard(g);
-    if (HandleEndOfPeriod(g)) {
-        // The end of the half or the game comes first: no kickoff is left to be chained to it.
-        s.KickoffPending = 0;
-        return;
-    }
+    // The end of the half or the game comes first: no kickoff is left to be chained to it. An
+    // overtime period starts with a kickoff of its own, and a return touchdown on it leaves its
+    // own convert's kickoff pending, which must stay.
+    const int kickoffPending = s.KickoffPending;
+    s.KickoffPending = 0;
+    if (HandleEndOfPeriod(g)) return;
+    s.KickoffPending = kickoffPending;
     s.Down = 1;
     s.YardsToGo = 10;
     ComputeYardsToGoal(g);

@@ -216,4 +216,29 @@ TEST_F(Converts, TryOnTheLastPlayOfAPeriodIsFollowedByItsEnd) {
     EXPECT_FALSE(Shows("Lined up to kickoff."));
 }
 
+TEST_F(Converts, OvertimeKickoffReturnedForATouchdownLeavesItsOwnKickoffPending) {
+    // Regulation ends level on a convert; the overtime kickoff is returned all the way, and the
+    // computer's convert after it sets up the next kickoff, which the loop must still kick.
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    g.options.OvertimeRule = OvertimeRule::PlayOvertime;
+    g.options.KickoffYardLine = 45;
+    g.state.SecondHalfKicker = TeamSide::Visitors; // the home team kicked off the game
+    Touchdown(TeamSide::Visitors, 6, 7);
+    g.state.Quarter = 5;
+    g.state.QuarterSeconds = 0;
+    Player(TeamSide::Home, KickoffKickerRow).num(PF::KickoffColumn) = 30;
+    for (int row : {KickoffReturner1Row, KickoffReturner2Row})
+        Player(TeamSide::Visitors, row).num(PF::KickoffReturnColumn) = 76;
+    // The tying convert; the overtime kickoff's clock, length, boomer, return roll, returner and
+    // long draw; the convert after the return touchdown.
+    Script({0.1f, 0, 0, 0, 0, 0, 0, 0.1f});
+    KickConvert(g);
+    EXPECT_GT(g.state.QuarterSeconds, 0); // the overtime kickoff ran its clock
+    EXPECT_TRUE(Shows("\r\n\r\nTouchdown!!"));
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], 14);
+    EXPECT_EQ(g.state.Possession, TeamSide::Visitors);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+    EXPECT_EQ(g.state.KickoffPending, 1);
+}
+
 } // namespace
