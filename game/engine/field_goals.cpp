@@ -177,7 +177,11 @@ void RecordMissedFieldGoal(Game& g) {
 
 void AskAfterFieldGoal(Game& g) {
     ShowOnly(g, std::string(CRLF) + "Choose an option below and click on OK");
-    AskChoice(g, PendingChoice::AfterFieldGoalChoice, "Receive KO", "Take at 35");
+    HideDefensePanel(g);
+    HideOffensePanel(g);
+    ShowOptionsFrame(g);
+    DisablePlayButtons(g);
+    PostChoice(g, PendingChoice::AfterFieldGoalChoice, "Receive KO", "Take at 35");
 }
 
 void ComputerChoiceAfterFieldGoal(Game& g) {

@@ -267,6 +267,19 @@ TEST_F(FieldGoals, MissShortIsReturnedLikeAPunt) {
     }
 }
 
+TEST_F(FieldGoals, HumanScoredUponIsAskedWithTheFrameShownBeforeThePlayButtonsGoOff) {
+    SetTry(TeamSide::Visitors, 90);
+    AskAfterFieldGoal(g);
+    EXPECT_EQ(g.screen.DisplayText, "\r\nChoose an option below and click on OK");
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"ShowPlayResult", "HideDefensePanel", "HideOffensePanel",
+                                        "ShowOptionsFrame", "DisablePlayButtons",
+                                        "SetOptionCaption(1,Receive KO)", "SetOptionVisible(1,1)",
+                                        "SetOptionCaption(2,Take at 35)", "SetOptionVisible(2,1)",
+                                        "SetOptionVisible(3,0)"}));
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::AfterFieldGoalChoice);
+}
+
 TEST_F(FieldGoals, GoodFieldGoalOnTheLastPlayOfTheHalf) {
     g.options.ComputerRole = TeamSide::Home;
     g.state.Quarter = 2;
