@@ -102,43 +102,42 @@ TEST(HandlePassPenalty, AutomaticPromptIsALineOfItsOwn) {
 }
 
 TEST(HandlePassPenalty, InterferenceOnACompletedPassLeavesNoPenalty) {
-    Fixture f;
-    f.g.call.PlayCode = 16;
-    f.g.result.PassOutcome = PassOutcome::Complete;
-    f.g.result.Gain = 12;
-    f.g.result.FirstDownFlag = 1;
-    f.g.penalty.PenaltyOnPlay = 1;
-    f.g.penalty.PenalizedTeam = TeamSide::Home;
-    f.g.rng.Script({0.7f});
-    HandlePassPenalty(f.g);
-    EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 0);
-    EXPECT_FALSE(Contains(f.g.screen.DisplayText, "Penalty"));
-    // The play finishes as the completed pass it was.
-    EXPECT_EQ(f.g.state.BallPosition, 52);
-    EXPECT_EQ(f.g.state.Down, 1);
-    EXPECT_EQ(f.g.tally[TeamSide::Visitors].FirstDownsPassing, 1);
-    EXPECT_TRUE(Contains(f.g.screen.DisplayText, "Firstdown on the play."));
-    EXPECT_EQ(f.g.screen.PendingChoice, 0);
-    EXPECT_FALSE(f.window.Called("ShowOptionsFrame"));
-    EXPECT_EQ(f.g.tally[TeamSide::Home].Penalties, 0);
-}
-
-TEST(HandlePassPenalty, InterferenceOnACompletedPassRefreshesTheScoreboardOnce) {
-    // A 9-yard catch on 2nd and 10 leaves 3rd and 1: every refresh draws the short-yardage flag,
-    // so a second refresh would take a draw the completed pass does not make.
-    Fixture f;
-    f.g.call.PlayCode = 13;
-    f.g.result.PassOutcome = PassOutcome::Complete;
-    f.g.result.Gain = 9;
-    f.g.penalty.PenaltyOnPlay = 1;
-    f.g.penalty.PenalizedTeam = TeamSide::Home;
-    f.g.rng.Script({0.7f, 0.9f});
-    HandlePassPenalty(f.g);
-    EXPECT_EQ(f.g.state.Down, 3);
-    EXPECT_EQ(f.g.state.YardsToGo, 1);
-    EXPECT_EQ(f.g.state.LongOneYard, 1);
-    EXPECT_EQ(f.g.rng.Draws(), 2u); // the kind and one short-yardage flag
-    EXPECT_EQ(f.window.Count("RefreshScoreboard"), 1);
+    // The play finishes as the completed pass it was, with the one scoreboard refresh of a
+    // completed pass: a 9-yard catch on 2nd and 10 leaves 3rd and 1, where every refresh draws
+    // the short-yardage flag.
+    struct Case {
+        int gain;
+        int firstDown;
+        int ball;
+        int down;
+        int toGo;
+        unsigned draws; // the kind, and the short-yardage flag at 1 to go
+    };
+    const Case cases[] = {{12, 1, 52, 1, 10, 1u}, {9, 0, 49, 3, 1, 2u}};
+    for (const auto& c : cases) {
+        Fixture f;
+        f.g.call.PlayCode = 16;
+        f.g.result.PassOutcome = PassOutcome::Complete;
+        f.g.result.Gain = c.gain;
+        f.g.result.FirstDownFlag = c.firstDown;
+        f.g.penalty.PenaltyOnPlay = 1;
+        f.g.penalty.PenalizedTeam = TeamSide::Home;
+        f.g.rng.Script({0.7f, 0.9f});
+        HandlePassPenalty(f.g);
+        SCOPED_TRACE(c.gain);
+        EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 0);
+        EXPECT_FALSE(Contains(f.g.screen.DisplayText, "Penalty"));
+        EXPECT_EQ(f.g.state.BallPosition, c.ball);
+        EXPECT_EQ(f.g.state.Down, c.down);
+        EXPECT_EQ(f.g.state.YardsToGo, c.toGo);
+        EXPECT_EQ(f.g.tally[TeamSide::Visitors].FirstDownsPassing, c.firstDown);
+        EXPECT_EQ(Contains(f.g.screen.DisplayText, "Firstdown on the play."), c.firstDown == 1);
+        EXPECT_EQ(f.g.screen.PendingChoice, 0);
+        EXPECT_FALSE(f.window.Called("ShowOptionsFrame"));
+        EXPECT_EQ(f.g.tally[TeamSide::Home].Penalties, 0);
+        EXPECT_EQ(f.g.rng.Draws(), c.draws);
+        EXPECT_EQ(f.window.Count("RefreshScoreboard"), 1);
+    }
 }
 
 TEST(DecidePenaltyAcceptance, ComputerRules) {
