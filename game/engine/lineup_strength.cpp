@@ -18,6 +18,12 @@ int AddRating(int total, float rating) {
     return NearestEven(static_cast<float>(total) + rating);
 }
 
+// Exact comparison of two position codes; the first letter settles most pairs cheaply, and
+// this runs for 24 places at every change of possession.
+bool SamePosition(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
 int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit) {
     int total = 0;
     for (int slot = 1; slot <= Slots; ++slot) {
@@ -26,10 +32,18 @@ int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit) {
         // The last of his positions that matches the place decides his rating.
         int matched = -1;
         for (int i = 0; i < 5; ++i)
-            if (player.text(PositionTexts[i]) == label) matched = i;
+            if (SamePosition(player.text(PositionTexts[i]), label)) matched = i;
         if (matched >= 0) total = AddRating(total, player.num(PositionRatings[matched]));
     }
     return total;
+}
+
+// A rating as the lineup form's label shows it: its plain text read back. A whole number
+// (the usual rating) reads back as itself, so the text is only made for fractions.
+double ShownRating(float rating) {
+    if (rating == static_cast<float>(static_cast<int>(rating)) && rating > -1e7f && rating < 1e7f)
+        return rating;
+    return LeadingNumber(PlainNumber(rating));
 }
 
 } // namespace
@@ -53,7 +67,7 @@ int DefensiveBackTotal(const GameTeam& team) {
     int total = 0;
     for (int slot = first; slot <= Slots; ++slot) {
         const int row = team.Lineup.at(slot, team.DefFormation, Unit::Defense);
-        const double shown = LeadingNumber(PlainNumber(team.Players.at(row).num(PF::Rating1)));
+        const double shown = ShownRating(team.Players.at(row).num(PF::Rating1));
         total = NearestEven(static_cast<double>(total) + shown);
     }
     return total;

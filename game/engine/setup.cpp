@@ -167,4 +167,6 @@ void ResetGameData(Game& g) {
     // Rows 31..35 stay: a row is always written whole before the summary reads it.
     for (int row = 1; row <= 30; ++row)
         for (int column = 1; column <= 7; ++column) g.state.ScoringLog[row][column].clear();
+    // An injury still waiting for its lineup offer belongs to the finished game.
+    g.injury.InjuryWaiting = 0;
 }

@@ -280,6 +280,7 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     home.Players[3].num(PF::Rating1) = 60; // above NumPlayers 2: kept
     g->tally[TeamSide::Home].Penalties = 6;
     g->options.MaxFG = 45;
+    g->injury.InjuryWaiting = 1; // an offer the finished game never made
 
     ResetGameData(*g);
 
@@ -305,6 +306,7 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     EXPECT_EQ(g->state.BallPosition, 40);
     EXPECT_EQ(g->tally[TeamSide::Home].Penalties, 6);
     EXPECT_EQ(g->options.MaxFG, 45);
+    EXPECT_EQ(g->injury.InjuryWaiting, 0);
     EXPECT_EQ(home.Name, "Lakeview");
     // The zeroed rosters are no team file's content any more: not played, never saved.
     EXPECT_FALSE(home.Loaded);
