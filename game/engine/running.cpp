@@ -11,7 +11,6 @@
 #include "game/engine/window_ops.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -36,14 +35,6 @@ int HoleBlockerSlot(int playCode) {
 const PlayerRecord& OffensiveSlotPlayer(Game& g, int slot) {
     GameTeam& o = g.offense();
     return o.Players.at(o.Lineup.at(slot, o.OffFormation, Unit::Offense));
-}
-
-// Shortest decimal text of a single, as the column label shows it ("17.5", "9").
-std::string ColumnText(float column) {
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, column, std::chars_format::fixed);
-    return std::string(buffer, end.ptr);
 }
 
 int TotalPoints(const Game& g) {
@@ -268,7 +259,7 @@ void ApplyDefenceToRun(Game& g) {
 void LookUpRunYards(Game& g) {
     PlayResult& r = g.result;
     r.ChartColumn = std::clamp(r.ChartColumn, 1.0f, 30.0f);
-    g.window->SetColumnLabel(ColumnText(r.ChartColumn));
+    g.window->SetColumnLabel(PlainNumber(r.ChartColumn)); // "17.5", "9"
     r.Gain = g.tables.Yards(NearestEven(r.ChartColumn), NearestEven(r.ChartRoll));
 
     if (g.call.Blitz > 0 && g.call.PlayCode == PlayCode::Draw)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace running_fixture;
 
 namespace {
@@ -150,8 +152,16 @@ TEST(LookUpRunYards, ColumnBoundedToThirtyAndTakenToEven) {
         int chartColumn;
         const char* label;
     };
-    const Case cases[] = {{31.4f, 30, 30, "30"},      {0.2f, 1, 1, "1"},          {-7, 1, 1, "1"},
-                          {12.5f, 12.5f, 12, "12.5"}, {13.5f, 13.5f, 14, "13.5"}, {9, 9, 9, "9"}};
+    // A sum of fractional ratings may land one step off a short decimal: the label shows the
+    // single's seven digits, not the eight or nine that would read it back exactly.
+    const float justAbove = std::nextafter(16.7f, 17.0f);
+    const Case cases[] = {{31.4f, 30, 30, "30"},
+                          {0.2f, 1, 1, "1"},
+                          {-7, 1, 1, "1"},
+                          {12.5f, 12.5f, 12, "12.5"},
+                          {13.5f, 13.5f, 14, "13.5"},
+                          {9, 9, 9, "9"},
+                          {justAbove, justAbove, 17, "16.7"}};
     for (const auto& c : cases) {
         ColumnFixture f;
         f.g.call.PlayCode = PlayCode::LeftGuard;
