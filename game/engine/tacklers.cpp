@@ -1,4 +1,5 @@
 // The defender in a scrimmage play: the tackler of a run and the defender covering a pass.
+#include "common/numbers.h"
 #include "game/engine/game.h"
 #include "game/engine/running.h"
 
@@ -6,10 +7,11 @@ namespace {
 
 constexpr int DefensiveSlots = 12;
 
-// The first defensive slot whose cumulative share reaches a roll 1..100. A chart row that ends
+// The first defensive slot whose cumulative share reaches a roll 0..100. The roll is no index:
+// R = 0 rolls 0, which the first slot reaches even when its share is 0. A chart row that ends
 // below 100 would leave the roll unmatched; the last slot takes it.
 template <typename ShareOfSlot> int ChartSlot(Game& g, ShareOfSlot share) {
-    const int roll = g.rng.Roll(100);
+    const int roll = NearestEven(static_cast<double>(g.rng.R() * 100.0f) + 0.5);
     for (int slot = 1; slot < DefensiveSlots; ++slot) {
         if (share(slot) >= static_cast<float>(roll)) return slot;
     }

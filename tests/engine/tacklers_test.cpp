@@ -46,6 +46,19 @@ TEST(PickRunTackler, ReadsTheDefenceAlignmentAndLineup) {
     EXPECT_EQ(g.result.Tackler, 20);
 }
 
+TEST(PickRunTackler, DrawOfZeroRollsZeroAndTakesTheFirstSlot) {
+    Fixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::Middle;
+    SetRunRow(g, PlayCode::Middle, 1, {0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
+    g.rng.Script({0.0f, 0.99f});
+    PickRunTackler(g);
+    EXPECT_EQ(g.result.Tackler, 13); // slot 1, whose share of 0 reaches the roll of 0
+    g.rng.Script({RollDraw(1, 100), 0.99f});
+    PickRunTackler(g);
+    EXPECT_EQ(g.result.Tackler, 14);
+}
+
 TEST(PickRunTackler, RowReachingHundredOnlyAtSlotTwelve) {
     Fixture f;
     Game& g = f.g;
@@ -122,6 +135,16 @@ TEST(PickPassDefender, ChartPickByPassPlayWithoutRatingTest) {
     PickPassDefender(g);
     EXPECT_EQ(g.result.CoveringDefender, 21); // slot 9
     EXPECT_EQ(g.rng.ScriptedLeft(), 1u);      // one draw only
+}
+
+TEST(PickPassDefender, ChartRollOfZeroTakesTheFirstSlot) {
+    Fixture f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::Hook; // pass play 5
+    for (int s = 1; s <= 12; ++s) g.tables.PassDefenderChart[5][s][1] = s < 2 ? 0 : 100;
+    g.rng.Script({0.0f});
+    PickPassDefender(g);
+    EXPECT_EQ(g.result.CoveringDefender, 13);
 }
 
 TEST(PickPassDefender, OptionPicksAnyPlaceAlike) {
