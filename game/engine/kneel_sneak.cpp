@@ -55,8 +55,10 @@ void QuarterbackSneak(Game& g) {
     const float rating =
         o.Players.at(o.Lineup.at(10, o.OffFormation, Unit::Offense)).num(PF::Rating1);
     ComputeYardsToGoal(g);
+    // The threshold is a chance, rounded to single once: 0.6 and a rating of 1 make 0.7, not
+    // the 0.70000005 that adding two rounded singles would give.
     const float threshold =
-        (s.YardsToGoal == 1 || s.LongOneYard == 1 ? 0.6f : 0.9f) + rating / 10.0f;
+        static_cast<float>((s.YardsToGoal == 1 || s.LongOneYard == 1 ? 0.6 : 0.9) + rating / 10.0);
     r.Gain = 0;
     if (draw <= threshold && draw >= 0.05f) r.Gain = 1;
     if (draw <= threshold && (s.YardsToGoal == 1 || draw < 0.1f)) r.Gain = 2;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace running_fixture;
 
 TEST(RunPlay, RunForAGain) {
@@ -258,9 +260,15 @@ TEST(QuarterbackSneak, GainByDrawAndThreshold) {
         int gain;
     };
     const Case cases[] = {
-        {50, 0, 0.91f, 0},  {50, 0, 0.9f, 1},  {50, 0, 0.1f, 1}, {50, 0, 0.0999f, 2},
-        {50, 0, 0.049f, 2}, {50, 1, 0.99f, 1}, // threshold 1.0: always at least a yard
-        {1, 1, 0.71f, 0},   {1, 1, 0.7f, 2},   // on the 1 every success gains 2
+        {50, 0, 0.91f, 0},
+        {50, 0, 0.9f, 1},
+        {50, 0, 0.1f, 1},
+        {50, 0, 0.0999f, 2},
+        {50, 0, 0.049f, 2},
+        {50, 1, 0.99f, 1}, // threshold 1.0: always at least a yard
+        {1, 1, 0.71f, 0},
+        {1, 1, 0.7f, 2},                       // on the 1 every success gains 2
+        {1, 1, std::nextafter(0.7f, 1.0f), 0}, // above 0.7 fails, however little
         {3, 0, 0.5f, 1},
     };
     for (const auto& c : cases) {
