@@ -504,3 +504,37 @@ TEST(KneelDown, TurnoverOnDownsSwitchesThePanelsToTheNewOffence) {
     EXPECT_TRUE(f.window.Called("HideOffensePanel"));
     EXPECT_TRUE(f.window.Called("ShowDefensePanel"));
 }
+
+TEST(RunPlay, TouchdownRunGetsNoFumbleCheck) {
+    Driver f;
+    Game& g = f.g;
+    f.SetBall(100);
+    g.state.YardsToGo = 11;
+    f.offensePlayer(2).num(PF::RushInColumn) = 29;
+    f.offensePlayer(2).num(PF::FumbleRate) = 1; // would fumble on any draw
+    f.Draws(0.7f);
+    RunPlay(g);
+    EXPECT_EQ(g.result.RunCase, RunCase::Touchdown);
+    EXPECT_EQ(g.result.FumbleFlag, 0);
+    EXPECT_EQ(f.Stats(TeamSide::Visitors, 2)[SC::Fumbles], 0);
+}
+
+TEST(RunPlay, SneakWhoseSnapIsFumbledLeavesNoSneakCallBehind) {
+    Driver f;
+    Game& g = f.g;
+    g.call.PlayCode = PlayCode::Middle;
+    g.call.QBSneak = 1;
+    g.rng.Script({0.0f}); // the snap is fumbled; then the offence recovers
+    f.Draws(0.3f);
+    RunPlay(g);
+    EXPECT_EQ(g.call.QBSneak, 0);
+    EXPECT_EQ(g.screen.DisplayText.rfind("There is a fumble on the snap.", 0), 0u);
+    EXPECT_FALSE(f.Shows("QB follows the center"));
+    EXPECT_EQ(g.state.Down, 2);
+    // The next Middle run is played as the run it is called.
+    g.screen.DisplayText.clear();
+    g.call.SelectedPlayer = 2;
+    RunPlay(g);
+    EXPECT_EQ(g.screen.DisplayText.rfind("V2 Vis2 goes right up the middle for a gain of ", 0), 0u);
+    EXPECT_EQ(f.Stats(TeamSide::Visitors, 2)[SC::Carries], 1);
+}
