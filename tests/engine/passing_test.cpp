@@ -741,6 +741,39 @@ TEST(PassPlay, OptionForcedRunChecksTheEndOfPeriodOnce) {
     EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 1);
 }
 
+TEST(PassPlay, ForcedRunStillDrawsThePassItDiscards) {
+    // Between the forced run and the run's own snap the pass is drawn as if thrown: its outcome,
+    // a completion's gain and fumble check, and the penalty. The run's snap check then takes
+    // the next draw, which fumbles the snap here; one draw too few or too many would not.
+    struct Case {
+        const char* name;
+        float outcome;
+        std::vector<float> discarded; // after the outcome: gain, fumble and penalty draws
+        int passOutcome;
+    };
+    const Case cases[] = {
+        {"incomplete", 0.99f, {0.99f}, PassOutcome::Incomplete},
+        {"complete", 0.1f, {0.5f, 0.5f, 0.5f, 0.5f, 0.99f}, PassOutcome::Complete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        Game& g = f.g;
+        g.call.PlayCode = PlayCode::Option;
+        g.team[V].Players[1].num(PF::QBMobility) = 5;
+        g.rng.Script({0.9f, 0.05f, RollDraw(4, 5), RollDraw(4, 7), c.outcome});
+        for (float draw : c.discarded) g.rng.Script({draw});
+        g.rng.Script({0.001f, 0.5f, RollDraw(4, 7), 0.5f}); // the run's fumbled snap, lost
+        PassPlay(g);
+        EXPECT_EQ(g.result.PassCase, PassCase::ForcedRun);
+        EXPECT_EQ(g.result.PassOutcome, c.passOutcome);
+        EXPECT_NE(g.screen.DisplayText.find("V1 Vis1 forced to run.There is a fumble on the snap."),
+                  std::string::npos);
+        EXPECT_EQ(g.state.Possession, H);
+        EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+    }
+}
+
 } // namespace
 
 namespace {
