@@ -52,7 +52,7 @@ void ComputePassGain(Game& g) {
     const int code = g.call.PlayCode;
     const PlayerRecord& receiver = g.offense().Players.at(g.call.SelectedPlayer);
     r.ChartColumn = ReceiverColumn(receiver, code);
-    g.window->SetColumnLabel(PlainNumber(r.ChartColumn));
+    g.window->SetColumnLabel(r.ChartColumn);
     r.ChartRoll = static_cast<float>(g.rng.Roll(10));
     int gain = passing::ChartYards(g);
 

@@ -19,10 +19,6 @@ using passing::AddTo;
 
 namespace {
 
-std::string OddsText(float chance) {
-    return FormatPicture(chance, ".###");
-}
-
 int TotalPoints(const Game& g) {
     return g.state.Score[TeamSide::Visitors] + g.state.Score[TeamSide::Home];
 }
@@ -173,8 +169,7 @@ void PassPlay(Game& g) {
     ComputeSackChance(g);
     if (r.QBForcedRun == 0) PickPassDefender(g);
     ResolvePassOutcome(g);
-    g.window->SetOddsLabels(OddsText(r.CompletionChance), OddsText(r.InterceptionChance),
-                            OddsText(r.SackChance));
+    g.window->SetOddsLabels(r.CompletionChance, r.InterceptionChance, r.SackChance);
 
     if (r.PassOutcome == PassOutcome::Complete) ComputePassGain(g);
     CheckTouchdownOrFirstDown(g);

@@ -50,12 +50,16 @@ class RecordingWindow : public WindowOps {
     void HideOptionsFrame() override { calls.push_back("HideOptionsFrame"); }
     void DisableOptionsFrame() override { calls.push_back("DisableOptionsFrame"); }
     void EnableOkButton() override { calls.push_back("EnableOkButton"); }
-    void SetOddsLabels(const std::string& c, const std::string& i, const std::string& s) override {
-        calls.push_back("SetOddsLabels(" + c + "," + i + "," + s + ")");
+    // The odds and column labels are recorded as the texts they show.
+    void SetOddsLabels(float c, float i, float s) override {
+        calls.push_back("SetOddsLabels(" + OddsLabelText(c) + "," + OddsLabelText(i) + "," +
+                        OddsLabelText(s) + ")");
     }
-    void SetColumnLabel(const std::string& c) override {
-        calls.push_back("SetColumnLabel(" + c + ")");
+    void ClearOddsLabels() override { calls.push_back("SetOddsLabels(,,)"); }
+    void SetColumnLabel(float c) override {
+        calls.push_back("SetColumnLabel(" + ColumnLabelText(c) + ")");
     }
+    void ClearColumnLabel() override { calls.push_back("SetColumnLabel()"); }
     void SetHurryUpBox(int v) override {
         calls.push_back("SetHurryUpBox(" + std::to_string(v) + ")");
     }

@@ -120,7 +120,7 @@ void RunPlay(Game& g) {
         return;
     }
     BeginSnap(g);
-    g.window->SetOddsLabels("", "", "");
+    g.window->ClearOddsLabels();
 
     // The distance to the goal is taken from the ball as it lies now.
     ComputeYardsToGoal(g);
@@ -259,7 +259,7 @@ void ApplyDefenceToRun(Game& g) {
 void LookUpRunYards(Game& g) {
     PlayResult& r = g.result;
     r.ChartColumn = std::clamp(r.ChartColumn, 1.0f, 30.0f);
-    g.window->SetColumnLabel(PlainNumber(r.ChartColumn)); // "17.5", "9"
+    g.window->SetColumnLabel(r.ChartColumn); // shown as "17.5", "9"
     r.Gain = g.tables.Yards(NearestEven(r.ChartColumn), NearestEven(r.ChartRoll));
 
     if (g.call.Blitz > 0 && g.call.PlayCode == PlayCode::Draw)

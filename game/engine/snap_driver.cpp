@@ -82,8 +82,8 @@ void RunNextSnap(Game& g) {
 
     g.screen.DisplayText.clear();
     ShowPlayResult(g);
-    g.window->SetOddsLabels("", "", "");
-    g.window->SetColumnLabel("");
+    g.window->ClearOddsLabels();
+    g.window->ClearColumnLabel();
 
     if (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter == 5)) {
         s.KickoffPending = 1;

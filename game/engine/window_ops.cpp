@@ -1,6 +1,14 @@
 #include "game/engine/window_ops.h"
 
+#include "common/numbers.h"
 #include "game/engine/game.h"
+
+std::string OddsLabelText(float chance) {
+    return FormatPicture(chance, ".###");
+}
+std::string ColumnLabelText(float column) {
+    return PlainNumber(column);
+}
 
 WindowOps& NullWindow() {
     static WindowOps window;

@@ -36,9 +36,13 @@ class WindowOps {
     virtual void HideOptionsFrame() {}
     virtual void DisableOptionsFrame() {}
     virtual void EnableOkButton() {}
-    virtual void SetOddsLabels(const std::string& /*comp*/, const std::string& /*intercept*/,
-                               const std::string& /*sack*/) {}
-    virtual void SetColumnLabel(const std::string& /*column*/) {}
+    // The odds of a pass and the chart column of a play. The engine hands over the numbers and
+    // the window writes them (OddsLabelText, ColumnLabelText), so a game without a window
+    // spends nothing on label texts.
+    virtual void SetOddsLabels(float /*comp*/, float /*intercept*/, float /*sack*/) {}
+    virtual void ClearOddsLabels() {}
+    virtual void SetColumnLabel(float /*column*/) {}
+    virtual void ClearColumnLabel() {}
     virtual void SetHurryUpBox(int /*value*/) {}
     virtual void ShowCoinPicture(const std::string& /*file*/) {}
     virtual void ShowTeamLogo(int /*side*/, const std::string& /*file*/) {}
@@ -49,6 +53,10 @@ class WindowOps {
     virtual void Beep() {}
     virtual void Pause(const std::string& /*text*/) {}
 };
+
+// The texts of the odds labels (".###") and of the column label (the single's plain form).
+std::string OddsLabelText(float chance);
+std::string ColumnLabelText(float column);
 
 // The window every game starts with: draws nothing.
 WindowOps& NullWindow();

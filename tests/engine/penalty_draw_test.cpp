@@ -48,7 +48,9 @@ TEST(DrawPenalty, BandsOfEachSideWithEitherTeamOnOffence) {
                      std::to_string(c.roll));
         EXPECT_EQ(f.g.penalty.PenaltyOnPlay, c.onPlay);
         EXPECT_EQ(f.g.penalty.AutomaticPenalty, 0);
-        if (c.onPlay == 1) EXPECT_EQ(f.g.penalty.PenalizedTeam, c.penalized);
+        if (c.onPlay == 1) {
+            EXPECT_EQ(f.g.penalty.PenalizedTeam, c.penalized);
+        }
         EXPECT_EQ(f.g.rng.ScriptedLeft(), 0u);
     }
 }
