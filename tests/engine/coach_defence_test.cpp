@@ -109,6 +109,9 @@ TEST(ChooseDefensiveCall, RulesByDownDistanceAndRunFrequency) {
         {1, 10, 0.46f, 0.41f, -1, DefensiveCall::Run, 9},
         {1, 10, 0.45f, 0.59f, RollDraw(1, 4), DefensiveCall::Pass, 1},
         {1, 10, 0.41f, 0.61f, -1, DefensiveCall::Run, 9},
+        // RF is compared in single precision: 0.4f is not above 0.4f.
+        {1, 10, 0.4f, 0.61f, RollDraw(2, 4), DefensiveCall::Pass, 2},
+        {2, 2, 0.4f, 0.61f, RollDraw(3, 4), DefensiveCall::Pass, 3},
         {1, 10, 0.3f, 0.91f, -1, DefensiveCall::Prevent, 0},
         {1, 10, 0.3f, 0.42f, -1, 7, 9}, // no rule: the last call stands
         {1, 10, 0.3f, 0.39f, -1, DefensiveCall::Run, 9},
