@@ -122,15 +122,20 @@ bool AnswerPendingChoice(Game& g) {
         if (g.result.TouchdownFlag != 1) return false;
         ConvertByComputer(g);
         return true;
-    case 12: // a safety against a human side: its option 1, it kicks off
-    case 13: // a safety against a computer side: what OK does, the side scored upon kicks off
+    case 12: // a safety against a human side
+    case 13: // a safety against a computer side
         // The decision is still open while the ball lies where the safety left it, behind the
         // goal line; a period end that followed the safety has moved it since.
         if (s.BallPosition >= 0 && s.BallPosition <= FieldLength) return false;
-        if (g.screen.PendingChoice == 13) ChangePossession(g);
+        // A computer side scored upon always elects to receive, also one it has just taken
+        // over: the scoring side kicks off ("Opponent KO" of the human's options).
+        ChangePossession(g);
         g.call.PlayCode = PlayCode::Kick;
         g.call.KickType = KickType::Kickoff;
-        Kickoff(g);
+        if (g.screen.PendingChoice == 12)
+            KickoffByComputer(g);
+        else
+            Kickoff(g);
         return true;
     default:
         // Every other decision posted with the computer on both sides is settled by the engine

@@ -115,10 +115,31 @@ TEST(AnswerPendingChoice, OnlyWhatIsStillOpenWithTheComputerOnBothSides) {
     g.state.BallPosition = 112;
     EXPECT_FALSE(AnswerPendingChoice(g)); // the human's OK carries it out
     g.options.ComputerRole = ComputerRole::ComputerBoth;
-    g.state.Possession = TeamSide::Visitors; // the visitors scored the safety and would kick
+    g.state.Possession = TeamSide::Home; // scored against: the visitors will kick off
     EXPECT_TRUE(AnswerPendingChoice(g));
     EXPECT_EQ(g.call.PlayCode, 0);
     EXPECT_EQ(g.call.KickType, KickType::Kickoff);
+}
+
+// A safety choice left open for a human when the computer takes both sides over is answered as
+// a computer side answers it: the side scored upon receives, the scoring side kicks off.
+TEST(AnswerPendingChoice, SafetyChoiceOfAHumanIsAnsweredByReceiving) {
+    for (int choice : {PendingChoice::SafetyChoice, PendingChoice::SafetyComputerReceives}) {
+        CoachFixture f;
+        Game& g = f.g;
+        for (int side : {TeamSide::Visitors, TeamSide::Home})
+            g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
+                                   Unit::SpecialTeams) = 5;
+        g.state.Possession = TeamSide::Home; // scored against behind its own goal line
+        g.state.BallPosition = 112;
+        g.state.Score[TeamSide::Visitors] = 2;
+        g.screen.PendingChoice = choice;
+        EXPECT_TRUE(AnswerPendingChoice(g)) << choice;
+        EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 1) << choice;
+        EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::Kickoffs], 0) << choice;
+        EXPECT_GE(g.state.BallPosition, 1) << choice;
+        EXPECT_LE(g.state.BallPosition, 109) << choice;
+    }
 }
 
 // The loop pauses after every call of RunNextSnap in stepped mode and stops once the game is
@@ -182,6 +203,42 @@ TEST(DispatchPlay, OvertimeIsKickedOffOnce) {
     for (int side : {TeamSide::Visitors, TeamSide::Home})
         kickoffs += g.team[side].GameStats[5][SC::Kickoffs];
     EXPECT_EQ(kickoffs, 1) << g.screen.DisplayText;
+}
+
+// A home carry fumbled behind the line and returned for a visitors' touchdown leaves the kickoff
+// set up behind it: the same step kicks off once the computer's convert is made, and not while
+// a human's convert is still to be chosen.
+TEST(DispatchPlay, KickoffLeftBehindByAReturnTouchdownFollowsTheConvert) {
+    struct Case {
+        int role;
+        int kickoffs, pendingChoice;
+    };
+    const Case cases[] = {
+        {ComputerRole::ComputerBoth, 1, PendingChoice::ComputerKickoffAfterConvert},
+        {ComputerRole::ComputerHome, 0, PendingChoice::ConvertChoice}};
+    for (const auto& c : cases) {
+        running_fixture::Driver f;
+        Game& g = f.g;
+        g.options.ComputerRole = c.role;
+        g.state.Possession = TeamSide::Home;
+        f.SetBall(90);
+        for (int side : {TeamSide::Visitors, TeamSide::Home})
+            g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
+                                   Unit::SpecialTeams) = 5;
+        f.InsideRunFor(-3);
+        f.offensePlayer(2).num(PF::FumbleRate) = 1;
+        for (int row = 13; row <= 24; ++row) {
+            f.defensePlayer(row).num(PF::FumbleReturnColumn) = 40; // 30 yards, capped to 21
+            f.defensePlayer(row).num(PF::FumbleReturnLong) = 40;
+        }
+        f.Draws(0.3f); // the carrier fumbles and the defence recovers
+        DispatchPlay(g);
+        EXPECT_EQ(g.state.Score[TeamSide::Visitors], 6) << c.role;
+        EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[5][SC::Kickoffs], c.kickoffs) << c.role;
+        EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::Kickoffs], 0) << c.role;
+        EXPECT_EQ(g.screen.PendingChoice, c.pendingChoice) << c.role;
+        EXPECT_EQ(g.state.KickoffPending, 0) << c.role;
+    }
 }
 
 // A game handed to the computer while a human's convert choice was open: the computer tries it.
