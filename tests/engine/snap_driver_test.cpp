@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace coach_fixture;
 
 // A run called from a six-receiver set becomes a pass 9..19 when its side's draw is above 0.1;
@@ -101,6 +103,43 @@ TEST(RunNextSnap, GameOverAtTheStartRunsNoSnap) {
     EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver);
     EXPECT_EQ(g.rng.Draws(), 0u);
     EXPECT_EQ(g.call.PlayCode, 9);
+}
+
+// The step after the last play of the half: the half is told again, then the side that kicks
+// off the second half does, whoever had the ball.
+TEST(RunNextSnap, SecondHalfIsKickedOffBySecondHalfKicker) {
+    CoachFixture f;
+    Game& g = f.g;
+    for (int side : {TeamSide::Visitors, TeamSide::Home})
+        g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
+                               Unit::SpecialTeams) = 5;
+    f.Situation(3, 0, 2, 6, 40); // the visitors had the ball when the half ended
+    g.state.SecondHalfKicker = TeamSide::Home;
+    g.options.SoundOn = 1;
+    RunNextSnap(g);
+    // "Half Over" again, with its two beeps.
+    EXPECT_EQ(std::count(f.window.calls.begin(), f.window.calls.end(), "Beep"), 2);
+    EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::Kickoffs], 1);
+    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 0);
+    EXPECT_EQ(g.state.KickoffPending, 0);
+    EXPECT_EQ(g.state.Quarter, 3);
+    EXPECT_GT(g.state.QuarterSeconds, 0);
+}
+
+// A kneel is the whole step: the pass left in PlayCall is not run after it, and no draw of the
+// steps after the call is made.
+TEST(RunNextSnap, ComputerKneelEndsTheStep) {
+    CoachFixture f;
+    Game& g = f.g;
+    f.Situation(4, 870, 1, 10, 40);
+    g.state.Score[TeamSide::Visitors] = 7;
+    g.call.PlayCode = PlayCode::Hook;
+    g.rng.Script({0.9f, 0.5f, 0.5f}); // the formation, then A and B
+    RunNextSnap(g);
+    EXPECT_EQ(g.rng.Draws(), 3u); // a kneel after a pass call is charged 20 s without a roll
+    EXPECT_EQ(g.state.BallPosition, 38);
+    EXPECT_EQ(g.state.Down, 2);
+    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[1][SC::PassAttempts], 0);
 }
 
 TEST(AnswerPendingChoice, OnlyWhatIsStillOpenWithTheComputerOnBothSides) {
