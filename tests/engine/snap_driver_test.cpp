@@ -6,6 +6,17 @@
 
 using namespace coach_fixture;
 
+namespace {
+
+// Both sides' kickoff kicker is roster row 5, so that a kickoff shows in his statistics.
+void KickoffKickersInRow5(Game& g) {
+    for (int side : {TeamSide::Visitors, TeamSide::Home})
+        g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
+                               Unit::SpecialTeams) = 5;
+}
+
+} // namespace
+
 // A run called from a six-receiver set becomes a pass 9..19 when its side's draw is above 0.1;
 // both draws are used whenever the call was a run.
 TEST(AdjustComputerCall, RunFromSixReceiversTurnsIntoAPass) {
@@ -110,9 +121,7 @@ TEST(RunNextSnap, GameOverAtTheStartRunsNoSnap) {
 TEST(RunNextSnap, SecondHalfIsKickedOffBySecondHalfKicker) {
     CoachFixture f;
     Game& g = f.g;
-    for (int side : {TeamSide::Visitors, TeamSide::Home})
-        g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
-                               Unit::SpecialTeams) = 5;
+    KickoffKickersInRow5(g);
     f.Situation(3, 0, 2, 6, 40); // the visitors had the ball when the half ended
     g.state.SecondHalfKicker = TeamSide::Home;
     g.options.SoundOn = 1;
@@ -166,9 +175,7 @@ TEST(AnswerPendingChoice, SafetyChoiceOfAHumanIsAnsweredByReceiving) {
     for (int choice : {PendingChoice::SafetyChoice, PendingChoice::SafetyComputerReceives}) {
         CoachFixture f;
         Game& g = f.g;
-        for (int side : {TeamSide::Visitors, TeamSide::Home})
-            g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
-                                   Unit::SpecialTeams) = 5;
+        KickoffKickersInRow5(g);
         g.state.Possession = TeamSide::Home; // scored against behind its own goal line
         g.state.BallPosition = 112;
         g.state.Score[TeamSide::Visitors] = 2;
@@ -230,9 +237,7 @@ TEST(DispatchPlay, OvertimeIsKickedOffOnce) {
     Game& g = f.g;
     g.options.OvertimeRule = OvertimeRule::PlayOvertime;
     f.Situation(4, 899, 1, 10, 40);
-    for (int side : {TeamSide::Visitors, TeamSide::Home})
-        g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
-                               Unit::SpecialTeams) = 5;
+    KickoffKickersInRow5(g);
     g.call.PlayCode = PlayCode::LeftGuard;
     g.call.SelectedPlayer = 2;
     f.offensePlayer(2).num(PF::RushLong) = 3; // no touchdown on the way
@@ -261,9 +266,7 @@ TEST(DispatchPlay, KickoffLeftBehindByAReturnTouchdownFollowsTheConvert) {
         g.options.ComputerRole = c.role;
         g.state.Possession = TeamSide::Home;
         f.SetBall(90);
-        for (int side : {TeamSide::Visitors, TeamSide::Home})
-            g.team[side].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
-                                   Unit::SpecialTeams) = 5;
+        KickoffKickersInRow5(g);
         f.InsideRunFor(-3);
         f.offensePlayer(2).num(PF::FumbleRate) = 1;
         for (int row = 13; row <= 24; ++row) {
