@@ -121,6 +121,10 @@ void FinishSack(Game& g) {
     g.result.PassOutcome = PassOutcome::Sacked; // the clock charges a sack's time
     // A flag drawn on the same play is neither told nor enforced; it must not hold the clock.
     g.penalty.PenaltyOnPlay = 0;
+    // Nor does the pass drawn behind the sack count: a touchdown or first down it would have
+    // made must not wait for a convert or skip the end of the period.
+    g.result.TouchdownFlag = 0;
+    g.result.FirstDownFlag = 0;
     RunGameClock(g);
     const bool safety = ResolveSack(g);
     ShowPlayResult(g);

@@ -536,6 +536,24 @@ TEST(PassPlay, Sack) {
     EXPECT_EQ(f.Stat(V, 1, SC::PassAttempts), 0);
 }
 
+TEST(PassPlay, SackOnAPassDrawnForATouchdownScoresNothingAndEndsTheHalf) {
+    Fixture f;
+    Game& g = f.g;
+    f.SetBall(100);
+    g.state.Quarter = 2;
+    g.state.QuarterSeconds = 890;
+    // The sack comes first; the pass drawn behind it would have been a touchdown catch.
+    g.rng.Script({0.9f, 0.05f, 0.0f, 0.5f, 0.1f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    PassPlay(g);
+    EXPECT_EQ(g.result.PassCase, PassCase::Sack);
+    EXPECT_EQ(g.result.TouchdownFlag, 0);
+    EXPECT_EQ(g.result.FirstDownFlag, 0);
+    EXPECT_EQ(g.state.Score[V], 0);
+    EXPECT_NE(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    // The play ran the half out: with no touchdown waiting, the half ends on it.
+    EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 1);
+}
+
 TEST(PassPlay, SackBeatsAPenaltyThatThenHoldsNothing) {
     Fixture f;
     Game& g = f.g;
