@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 bool ItemReader::open(const std::string& path) {
     path_ = path;
@@ -16,9 +15,18 @@ bool ItemReader::open(const std::string& path) {
         failure_ = Failure::CannotOpen;
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    openText(all.str());
+    // A read that fails part-way (a folder, a device error) must not pass for a short file.
+    std::string all;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        all.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        content_.clear();
+        pos_ = 0;
+        failure_ = Failure::CannotOpen;
+        return false;
+    }
+    openText(std::move(all));
     return true;
 }
 

@@ -13,7 +13,7 @@ class ItemReader {
   public:
     enum class Failure { None, CannotOpen, End, NotANumber, OutOfRange };
 
-    // Reads the whole file; false (with failure CannotOpen) when it cannot be opened.
+    // Reads the whole file; false (with failure CannotOpen) when it cannot be opened or read.
     bool open(const std::string& path);
     void openText(std::string content); // for tests and in-memory data
 

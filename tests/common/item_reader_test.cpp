@@ -83,11 +83,18 @@ TEST(ItemReader, WholeNumbersRoundToEvenAndSinglesKeepTheirRange) {
     EXPECT_EQ(r.nextInt(), std::nullopt);
 }
 
-TEST(ItemReader, MissingFileCannotBeOpened) {
-    ItemReader r;
-    EXPECT_FALSE(r.open("/nonexistent/folder/file.txt"));
-    EXPECT_EQ(r.failure(), ItemReader::Failure::CannotOpen);
-    EXPECT_EQ(r.nextText(), std::nullopt);
+TEST(ItemReader, MissingOrUnreadableFileCannotBeOpened) {
+    const fs::path folder = fs::temp_directory_path() / "vud_item_reader_folder";
+    fs::create_directories(folder);
+    // A folder opens on some systems but gives no bytes: it is no empty file.
+    for (const std::string& path : {std::string("/nonexistent/folder/file.txt"), folder.string()}) {
+        ItemReader r;
+        EXPECT_FALSE(r.open(path)) << path;
+        EXPECT_EQ(r.failure(), ItemReader::Failure::CannotOpen) << path;
+        EXPECT_EQ(r.describeFailure(), "cannot be opened") << path;
+        EXPECT_EQ(r.nextText(), std::nullopt);
+    }
+    fs::remove_all(folder);
 }
 
 TEST(SafeWriter, KeepsThePreviousFileWhenTheWriteFails) {
