@@ -67,10 +67,16 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
                 const auto entry = in.nextInt();
                 if (!entry) return fail(in.describeFailure());
                 if (*entry < LowestLineupEntry(slot, formation, unit) ||
-                    *entry > HighestLineupEntry(slot, formation, unit))
+                    *entry > HighestLineupEntry(slot, formation, unit)) {
+                    if (HighestLineupEntry(slot, formation, unit) > MaxPlayers)
+                        return fail("names " + std::to_string(*entry) +
+                                    " as the convert kicker; that place holds a roster row + 100 "
+                                    "(up to " +
+                                    std::to_string(MaxPlayers + 100) + ") or less than 100");
                     return fail("names roster row " + std::to_string(*entry) +
                                 " in a lineup place; a place holds a row 0 to " +
                                 std::to_string(MaxPlayers));
+                }
                 scratch->Lineup.at(slot, formation, unit) = *entry;
             }
         }

@@ -103,6 +103,8 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
     std::string rowPastRoster = good;
     const std::size_t firstEntry = lineStart(1 + 122 * 2 + 1);
     rowPastRoster.replace(firstEntry, good.find("\r\n", firstEntry) - firstEntry, " 80");
+    std::string badConvertKicker = good;
+    badConvertKicker.replace(good.find("\r\n 108\r\n") + 2, 4, " 173");
     std::string badFormation = good;
     badFormation.replace(good.rfind(" 2  "), 2, " 7");
     const struct {
@@ -116,6 +118,7 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
         {"not_a_number.txt", notANumber, "holds \"abc\" where a number is expected (line 29)"},
         {"lineup.txt", badLineup, "holds 99999, a number out of range (line 332)"},
         {"row_past_roster.txt", rowPastRoster, "names roster row 80 in a lineup place"},
+        {"convert_kicker.txt", badConvertKicker, "names 173 as the convert kicker"},
         {"formation.txt", badFormation, "formations are 1 to 4"},
         {"too_many.txt", seventyThree, "holds 73 players; a team holds 0 to 72"},
         {"negative.txt", "-1\r\n", "holds -1 players; a team holds 0 to 72"},
