@@ -62,7 +62,7 @@ void OfferConvertChoice(Game& g) {
     g.window->SetOptionCaption(2, "2 Pt Convert");
     g.window->SetOptionVisible(2, true);
     g.window->SetOptionVisible(3, false);
-    g.screen.PendingChoice = 5;
+    g.screen.PendingChoice = PendingChoice::ConvertChoice;
 }
 
 void ShowPlayResult(Game& g) {

@@ -23,8 +23,18 @@ TEST(Random, RollKeepsWithinRangeAtTheEnds) {
         int roll;
     };
     // R*n + 0.5 rounded to even, then kept within 1..n.
-    const Case cases[] = {{0.0f, 10, 1},  {0.05f, 10, 1},   {0.15f, 10, 2},    {0.25f, 10, 3},
-                          {0.35f, 10, 4}, {0.999f, 10, 10}, {0.999f, 100, 100}};
+    const Case cases[] = {{0.0f, 10, 1},
+                          {0.05f, 10, 1},
+                          {0.15f, 10, 2},
+                          {0.25f, 10, 3},
+                          {0.35f, 10, 4},
+                          {0.999f, 10, 10},
+                          {0.999f, 100, 100},
+                          // R*n whole leaves a tie after + 0.5: it goes to the even roll.
+                          {0.2f, 10, 2},
+                          {0.3f, 10, 4},
+                          {0.5f, 4, 2},
+                          {0.75f, 4, 4}};
     for (const auto& c : cases) {
         Random r;
         r.Script({c.r});
