@@ -336,6 +336,29 @@ TEST(PlayByPlayLog, WrittenOnlyWithSavingOnAndNeverTruncated) {
     EXPECT_TRUE(g->logFailure.empty());
 }
 
+// The four steps in their order: the message, the log, the display text, the label.
+TEST(PlayByPlayLog, TheLogHoldsTheMessageBeforeTheLabelShowsIt) {
+    struct LogReadingWindow : WindowOps {
+        std::string logPath, logAtShow, shown;
+        void ShowPlayResult(const std::string& text) override {
+            logAtShow = Slurp(logPath);
+            shown = text;
+        }
+    };
+    TempDir tmp("vud_setup_log_order");
+    auto g = NewGame();
+    LogReadingWindow window;
+    window.logPath = tmp.path("play.sav");
+    g->window = &window;
+    g->options.SavePlayByPlay = 1;
+    g->options.PlayByPlayFile = window.logPath;
+    g->screen.DisplayText = "First down";
+    Announce(*g, "Sack");
+    EXPECT_EQ(g->screen.Message, "\r\nSack");
+    EXPECT_EQ(window.logAtShow, "\r\nSack\r\n");
+    EXPECT_EQ(window.shown, "First down\r\nSack");
+}
+
 TEST(PlayByPlayLog, AFileThatCannotBeWrittenTurnsSavingOff) {
     TempDir tmp("vud_setup_log_bad");
     auto g = NewGame();
