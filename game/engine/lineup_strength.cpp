@@ -18,10 +18,13 @@ int AddRating(int total, float rating) {
     return NearestEven(static_cast<float>(total) + rating);
 }
 
-// Exact comparison of two position codes; the first letter settles most pairs cheaply, and
-// this runs for 24 places at every change of possession.
+// Exact comparison of two position codes, written out: the codes are a few letters long and
+// this runs for 24 places at every snap.
 bool SamePosition(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit) {
