@@ -13,9 +13,14 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Until the game window exists this plays one sample game headless.
+# Until the game window exists this plays one game of the sample season headless: its
+# play-by-play, then the final score and the game's figures.
 run: build
-	@$(BUILD)/tools/vud-sim --dir data --games 1
+	@rm -f $(BUILD)/sample-game.txt
+	@$(BUILD)/tools/vud-sim/vud-sim --dir data --games 1 --pbp $(BUILD)/sample-game.txt > $(BUILD)/sample-game-figures.txt
+	@tr -d '\r' < $(BUILD)/sample-game.txt
+	@echo
+	@cat $(BUILD)/sample-game-figures.txt
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
