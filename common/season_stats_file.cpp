@@ -10,7 +10,8 @@
 std::string SeasonStatsText(const SeasonStats& stats, ReservedLines reserved) {
     std::vector<std::string> lines;
     lines.reserve(SeasonStatsHeaderLines + SeasonStatsEntryLines * stats.NumPlayers);
-    auto number = [](int value) { return PrintNumber(static_cast<float>(value)); };
+    // Whole numbers print exactly: a 32-bit season sum must not pass through a single.
+    auto number = [](int value) { return PrintNumber(value); };
     lines.push_back(number(stats.NumPlayers));
     for (int v = 1; v <= SeasonTotalsCount; ++v) lines.push_back(number(stats.Totals[v]));
     for (int i = 0; i < SeasonReservedLines; ++i)

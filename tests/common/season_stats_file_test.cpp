@@ -93,6 +93,24 @@ TEST(SeasonStatsFile, TheGamesLayoutSavesEmptyReservedLinesAndReadsBack) {
     EXPECT_EQ(SeasonStatsText(read, ReservedLines::Empty), text);
 }
 
+TEST(SeasonStatsFile, LargeSeasonSumsSaveAndReadBackExactly) {
+    // Beyond the 24 bits of a single's mantissa and beyond its seven printed digits.
+    SeasonStats stats;
+    stats.NumPlayers = 1;
+    stats.Names[1] = {"", "Ann", "Bell", "12"};
+    stats.Totals[SeasonTotal::PossessionSeconds] = 16777217;
+    stats.Totals[SeasonTotal::OppPossessionSeconds] = -2147483647;
+    stats.Stats[1][3] = 123456789;
+    const std::string text = SeasonStatsText(stats, ReservedLines::Empty);
+    EXPECT_NE(text.find(" 16777217\r\n-2147483647\r\n"), std::string::npos);
+    EXPECT_NE(text.find(" 123456789\r\n"), std::string::npos);
+    SeasonStats read;
+    std::string error;
+    ASSERT_TRUE(ParseSeasonStats(text, read, &error, "team.sts")) << error;
+    EXPECT_EQ(read.Totals, stats.Totals);
+    EXPECT_EQ(read.Stats[1][3], 123456789);
+}
+
 TEST(SeasonStatsFile, ABadFileIsRefusedAndLeavesTheRecordAsItWas) {
     SeasonStats good;
     good.NumPlayers = 1;
