@@ -32,6 +32,10 @@ inline std::string BoxText(double value) {
     return PlainNumber(static_cast<float>(value));
 }
 
+// An average formed in double precision as a display box shows it: seven significant digits of
+// the double itself, not of its nearest single (40 / 9 shows "4.444444", not "4.444445").
+std::string AverageText(double value);
+
 struct PlayerForm {
     Team* CurrentTeam = nullptr;
     int CurrentPlayer = 1;    // roster row 1..72

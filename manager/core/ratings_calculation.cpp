@@ -130,10 +130,10 @@ void RateRushing(RatingsWork& w) {
         const double average = std::max(static_cast<double>(yards) / carries, 1.0);
         const int column = LookupColumn(w.tables, static_cast<float>(average));
         in = out = std::max(column - 1, w.type == PlayerKind::Tailback ? 3 : 1);
-        f.txtRushAvg = BoxText(average);
+        f.txtRushAvg = AverageText(average);
     } else if (carries >= 3) {
         const double average = static_cast<double>(yards - longest) / (carries - 1);
-        f.txtRushAvg = BoxText(static_cast<double>(yards) / carries);
+        f.txtRushAvg = AverageText(static_cast<double>(yards) / carries);
         const int column = LookupColumn(w.tables, static_cast<float>(average));
         bool known = true;
         switch (w.type) {
@@ -207,10 +207,10 @@ void RateReceiving(RatingsWork& w) {
             const int column = LookupColumn(w.tables, static_cast<float>(average));
             for (int k = 0; k < 7; ++k) route[k] = column + fewCatches[k];
             p.num(PF::ReceptionLong) = static_cast<float>(longest);
-            f.txtRecAvg = BoxText(average);
+            f.txtRecAvg = AverageText(average);
         } else {
             const double average = static_cast<double>(yards - longest) / (catches - 1);
-            f.txtRecAvg = BoxText(static_cast<double>(yards) / catches);
+            f.txtRecAvg = AverageText(static_cast<double>(yards) / catches);
             const int column = LookupColumn(w.tables, static_cast<float>(average));
             if (w.type >= 0 && w.type <= 9)
                 for (int k = 0; k < 7; ++k) route[k] = column + byType[w.type][k];

@@ -30,8 +30,8 @@ struct Returns {
         return LookupColumn(w.tables, static_cast<float>(average));
     }
     // The average box: the yards of one return, or the plain average of several.
-    std::string AverageText() const {
-        return BoxText(n == 1 ? yards : static_cast<double>(yards) / n);
+    std::string ShownAverage() const {
+        return ::AverageText(n == 1 ? yards : static_cast<double>(yards) / n);
     }
 };
 
@@ -52,7 +52,7 @@ void RateKickReturns(RatingsWork& w, const ReturnFields& r, std::string& average
         averageBox = "0";
     } else if (returns.n > 0) {
         p.num(r.column) = static_cast<float>(returns.Column(w));
-        averageBox = returns.AverageText();
+        averageBox = returns.ShownAverage();
     }
     f.ShowNumber(r.column, p.num(r.column));
 }
@@ -89,7 +89,7 @@ void RateInterceptions(RatingsWork& w) {
         column = returns.Column(w);
         // Interceptions projected to an 18-game season.
         rating = NearestEven(n == 1 ? 18.0 / w.games : static_cast<double>(n) / w.games * 18);
-        f.txtIntAvg = returns.AverageText();
+        f.txtIntAvg = returns.ShownAverage();
     }
     if (rating > 6 && w.games < 6) rating = 6;
     f.ShowNumber(PF::InterceptionRating, rating);
@@ -105,7 +105,7 @@ void RateFumbleReturns(RatingsWork& w) {
         f.txtFumAvg = "0";
     } else if (returns.n > 0) {
         p.num(PF::FumbleReturnColumn) = static_cast<float>(returns.Column(w));
-        f.txtFumAvg = returns.AverageText();
+        f.txtFumAvg = returns.ShownAverage();
     }
     f.ShowNumber(PF::FumbleReturnColumn, p.num(PF::FumbleReturnColumn));
 }
@@ -186,7 +186,7 @@ void RateKicks(RatingsWork& w, int countField, int yardsField, int columnField, 
     } else {
         const double average = static_cast<double>(yards) / n;
         column = LookupColumn(w.tables, static_cast<float>(average));
-        averageBox = BoxText(average);
+        averageBox = AverageText(average);
     }
     f.ShowNumber(columnField, column);
 }
@@ -205,7 +205,7 @@ void AverageMissedFieldGoals(RatingsWork& w) {
     PlayerForm& f = w.form;
     const int n = Count(f.Player().num(PF::MissedFieldGoals));
     const int yards = Count(f.Player().num(PF::MissedFieldGoalYards));
-    f.txtAvgMissedFG = n < 1 ? "0" : BoxText(static_cast<double>(yards) / n);
+    f.txtAvgMissedFG = n < 1 ? "0" : AverageText(static_cast<double>(yards) / n);
 }
 
 void RateFumbles(RatingsWork& w) {

@@ -211,3 +211,38 @@ TEST_F(RatingsTest, FillingTheFormShowsTheRowAndItsAverages) {
     form.SetNamesText(PT::LastName, " Vel");
     EXPECT_EQ(p().text(PT::LastName), " Vel");
 }
+
+TEST(AverageText, SevenDigitsOfTheDoubleItself) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {40.0 / 9, "4.444444"}, // the nearest single would show 4.444445
+        {200.0 / 3, "66.66667"}, {6.0 / 11, "0.5454545"},    {0, "0"}, {-3, "-3"}, {60.5, "60.5"},
+        {1.5e-5, "1.5E-05"},     {12345678, "1.234568E+07"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AverageText(c.value), c.text) << c.value;
+}
+
+TEST_F(RatingsTest, AverageBoxesShowTheDoubleAverages) {
+    set({{PF::Carries, 9},
+         {PF::RushingYards, 40},
+         {PF::RushLong, 10},
+         {PF::Catches, 7},
+         {PF::ReceivingYards, 57},
+         {PF::ReceptionLong, 20},
+         {PF::KickoffReturns, 3},
+         {PF::KickoffReturnYards, 200},
+         {PF::KickoffReturnLong, 90},
+         {PF::Punts, 3},
+         {PF::PuntYards, 193},
+         {PF::MissedFieldGoals, 3},
+         {PF::MissedFieldGoalYards, 197}});
+    ASSERT_EQ(calculate(), "");
+    EXPECT_EQ(form.txtRushAvg, "4.444444");
+    EXPECT_EQ(form.txtRecAvg, "8.142857");
+    EXPECT_EQ(form.txtAvgKOReturn, "66.66667");
+    EXPECT_EQ(form.txtPuntAvg, "64.33333");
+    EXPECT_EQ(form.txtAvgMissedFG, "65.66667");
+}
