@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 std::string AverageText(double value) {
     if (value == 0) return "0";
@@ -29,7 +31,10 @@ void PlayerForm::SetRecordsText(int i, const std::string& text) {
     std::string& box = txtRecords.at(i);
     if (box == text) return;
     box = text;
-    Player().num(i) = static_cast<float>(LeadingNumber(text));
+    // A number beyond the single range has no value to store: the field keeps the last one.
+    const double value = LeadingNumber(text);
+    if (std::fabs(value) > std::numeric_limits<float>::max()) return;
+    Player().num(i) = static_cast<float>(value);
 }
 
 void PlayerForm::Fill() {

@@ -59,7 +59,8 @@ struct PlayerForm {
     // The text rule: text field i becomes the box's text exactly.
     void SetNamesText(int i, const std::string& text);
     // The number rule: numeric field i becomes the leading number of the text, in single
-    // precision. Setting a box to the text it already shows is no change and stores nothing.
+    // precision. Setting a box to the text it already shows is no change and stores nothing; a
+    // number beyond the single range stores nothing either.
     void SetRecordsText(int i, const std::string& text);
     // Shows a value in box i: its plain text, stored back through the number rule.
     void ShowNumber(int i, double value) { SetRecordsText(i, BoxText(value)); }

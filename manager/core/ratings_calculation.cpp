@@ -7,10 +7,87 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 int Count(float field) {
     return NearestEven(field);
 }
+
+namespace {
+
+// The raw figures the steps take as whole counts. They must lie within 16 bits once rounded:
+// the steps subtract and multiply them as whole numbers.
+struct RawFigure {
+    int field;
+    const char* name;
+};
+constexpr RawFigure RawFigures[] = {
+    {PF::Games, "games"},
+    {PF::Years, "years"},
+    {PF::ImportStatus, "import status"},
+    {PF::PassAttempts, "passes attempted"},
+    {PF::PassCompletions, "passes completed"},
+    {PF::PassTouchdowns, "passing touchdowns"},
+    {PF::InterceptionsThrown, "interceptions thrown"},
+    {PF::TimesSacked, "times sacked"},
+    {PF::Carries, "carries"},
+    {PF::RushingYards, "rushing yards"},
+    {PF::RushLong, "longest run"},
+    {PF::Catches, "catches"},
+    {PF::ReceivingYards, "receiving yards"},
+    {PF::ReceptionLong, "longest reception"},
+    {PF::KickoffReturns, "kickoff returns"},
+    {PF::KickoffReturnYards, "kickoff return yards"},
+    {PF::KickoffReturnLong, "longest kickoff return"},
+    {PF::PuntReturns, "punt returns"},
+    {PF::PuntReturnYards, "punt return yards"},
+    {PF::PuntReturnLong, "longest punt return"},
+    {PF::Interceptions, "interceptions"},
+    {PF::InterceptionReturnYards, "interception return yards"},
+    {PF::InterceptionReturnLong, "longest interception return"},
+    {PF::FumbleReturns, "fumble returns"},
+    {PF::FumbleReturnYards, "fumble return yards"},
+    {PF::FumbleReturnLong, "longest fumble return"},
+    {PF::Sacks, "sacks"},
+    {PF::Tackles, "tackles"},
+    {PF::FieldGoalAttemptsUnder20, "field goals attempted under 20 yards"},
+    {PF::FieldGoalsGoodUnder20, "field goals good under 20 yards"},
+    {PF::FieldGoalAttempts20To29, "field goals attempted from 20 to 29 yards"},
+    {PF::FieldGoalsGood20To29, "field goals good from 20 to 29 yards"},
+    {PF::FieldGoalAttempts30To39, "field goals attempted from 30 to 39 yards"},
+    {PF::FieldGoalsGood30To39, "field goals good from 30 to 39 yards"},
+    {PF::FieldGoalAttempts40To49, "field goals attempted from 40 to 49 yards"},
+    {PF::FieldGoalsGood40To49, "field goals good from 40 to 49 yards"},
+    {PF::FieldGoalAttempts50Plus, "field goals attempted from 50 yards"},
+    {PF::FieldGoalsGood50Plus, "field goals good from 50 yards"},
+    {PF::FieldGoalAttemptsTotal, "field goals attempted"},
+    {PF::FieldGoalsGoodTotal, "field goals good"},
+    {PF::FieldGoalLong, "longest field goal"},
+    {PF::ConvertAttempts, "converts attempted"},
+    {PF::ConvertsGood, "converts good"},
+    {PF::Kickoffs, "kickoffs"},
+    {PF::KickoffYards, "kickoff yards"},
+    {PF::Punts, "punts"},
+    {PF::PuntYards, "punt yards"},
+    {PF::MissedFieldGoals, "missed field goals"},
+    {PF::MissedFieldGoalYards, "missed field goal yards"},
+    {PF::Fumbles, "fumbles"},
+};
+
+// Names the first raw figure outside the whole numbers -32768..32767; empty when all fit.
+std::string FigureOutOfRange(const PlayerRecord& p) {
+    for (const RawFigure& raw : RawFigures) {
+        const float value = p.num(raw.field);
+        if (std::isfinite(value) && NearestEven(value) >= -32768 && NearestEven(value) <= 32767)
+            continue;
+        const std::string shown = std::isfinite(value) ? BoxText(value) : "too large";
+        return std::string("The ") + raw.name + " figure (" + shown +
+               ") is outside -32768 to 32767. Correct it before calculating ratings.";
+    }
+    return {};
+}
+
+} // namespace
 
 bool CalculatePlayerRatings(PlayerForm& form, const ManagerTables& tables, std::string* error) {
     if (form.CurrentTeamGames == 0) {
@@ -18,6 +95,10 @@ bool CalculatePlayerRatings(PlayerForm& form, const ManagerTables& tables, std::
         if (error)
             *error = "The team's number of games is 0. Enter the team's games in the league "
                      "before calculating ratings.";
+        return false;
+    }
+    if (std::string why = FigureOutOfRange(form.Player()); !why.empty()) {
+        if (error) *error = why;
         return false;
     }
     RatingsWork w{form, tables};

@@ -246,3 +246,40 @@ TEST_F(RatingsTest, AverageBoxesShowTheDoubleAverages) {
     EXPECT_EQ(form.txtPuntAvg, "64.33333");
     EXPECT_EQ(form.txtAvgMissedFG, "65.66667");
 }
+
+TEST_F(RatingsTest, FiguresBeyondTheirRangeAreRefused) {
+    // A number beyond the single range is not stored; the box keeps the text typed.
+    form.Fill();
+    form.SetRecordsText(PF::RushingYards, "77");
+    form.SetRecordsText(PF::RushingYards, "1e39");
+    EXPECT_EQ(f(PF::RushingYards), 77);
+    EXPECT_EQ(form.txtRecords[PF::RushingYards], "1e39");
+    // A raw figure outside 16 bits once rounded refuses the calculation and changes nothing.
+    struct Case {
+        int field;
+        float value;
+        const char* name;
+    };
+    const Case cases[] = {{PF::RushingYards, 3e9f, "rushing yards"},
+                          {PF::ReceptionLong, -40000, "longest reception"},
+                          {PF::KickoffReturnYards, 32767.6f, "kickoff return yards"}};
+    for (const auto& c : cases) {
+        set({{PF::Carries, 10},
+             {PF::RushingYards, 50},
+             {PF::RushLong, 20},
+             {PF::Catches, 3},
+             {PF::ReceivingYards, 30},
+             {PF::ReceptionLong, 15},
+             {PF::KickoffReturns, 2},
+             {PF::KickoffReturnYards, 40},
+             {c.field, c.value}});
+        form.Fill();
+        const PlayerRecord before = p();
+        const std::string message = ClickCalculate(form, tables);
+        EXPECT_NE(message.find(c.name), std::string::npos) << message;
+        EXPECT_NE(message.find("-32768 to 32767"), std::string::npos) << message;
+        EXPECT_EQ(p().Num, before.Num) << c.name;
+    }
+    set({{PF::KickoffReturnYards, 32767.4f}});
+    EXPECT_EQ(calculate(), "");
+}
