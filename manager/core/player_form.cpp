@@ -37,6 +37,13 @@ void PlayerForm::SetRecordsText(int i, const std::string& text) {
     Player().num(i) = static_cast<float>(value);
 }
 
+void PlayerForm::ShowText(int i, const std::string& text) {
+    SetRecordsText(i, text);
+    const double value = LeadingNumber(text);
+    if (std::fabs(value) <= std::numeric_limits<float>::max())
+        Player().num(i) = static_cast<float>(value);
+}
+
 void PlayerForm::Fill() {
     for (int i = 1; i <= NameBoxes; ++i) SetNamesText(i, Player().text(i));
     for (int i = 1; i <= RecordBoxes; ++i) SetRecordsText(i, BoxText(Player().num(i)));

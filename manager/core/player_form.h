@@ -62,8 +62,14 @@ struct PlayerForm {
     // precision. Setting a box to the text it already shows is no change and stores nothing; a
     // number beyond the single range stores nothing either.
     void SetRecordsText(int i, const std::string& text);
-    // Shows a value in box i: its plain text, stored back through the number rule.
-    void ShowNumber(int i, double value) { SetRecordsText(i, BoxText(value)); }
+    // Shows a text in box i so that field i ends holding the number shown, also when the box
+    // already showed that text.
+    void ShowText(int i, const std::string& text);
+    // Shows a value in box i: its plain text, and the field holds the value as shown.
+    void ShowNumber(int i, double value) { ShowText(i, BoxText(value)); }
+    // Sets box i to a value: the field changes only through the number rule, so a box that
+    // already shows the value stores nothing.
+    void SetNumber(int i, double value) { SetRecordsText(i, BoxText(value)); }
     // A click on the type button k.
     void ClickType(int k) { SetRecordsText(107, BoxText(k)); }
 

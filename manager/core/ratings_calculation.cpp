@@ -127,11 +127,11 @@ void PrepareGamesAndPlatoon(RatingsWork& w) {
     PlayerForm& f = w.form;
     w.games = NearestEven(LeadingNumber(f.txtRecords[PF::Games]));
     if (w.games == 0) {
-        f.ShowNumber(PF::Games, 18);
+        f.SetNumber(PF::Games, 18);
         w.games = 18;
     }
     const double platoon = LeadingNumber(f.txtRecords[PF::Platoon]);
-    f.ShowNumber(PF::Platoon, platoon == 0 ? 1 : platoon);
+    f.SetNumber(PF::Platoon, platoon == 0 ? 1 : platoon);
     w.type = Count(f.Player().num(PF::PlayerType));
 }
 
@@ -157,7 +157,7 @@ void RatePassing(RatingsWork& w) {
 
     int sacked = NearestEven(LeadingNumber(f.txtRecords[PF::TimesSacked]));
     if (sacked == 0) {
-        f.ShowNumber(PF::TimesSacked, 27);
+        f.SetNumber(PF::TimesSacked, 27);
         sacked = 27;
     }
     const float perGame = static_cast<float>(sacked) / static_cast<float>(w.teamGames);

@@ -221,7 +221,7 @@ void RateFumbles(RatingsWork& w) {
     }
     rate = std::min(rate, 0.1f);
     // The box shows three decimals, so the field keeps the rate as shown.
-    f.SetRecordsText(PF::FumbleRate, FormatPicture(rate, "#.###"));
+    f.ShowText(PF::FumbleRate, FormatPicture(rate, "#.###"));
     f.txtHandled = BoxText(handled);
 }
 
@@ -246,5 +246,5 @@ void SetInjuryLevel(RatingsWork& w) {
         level = 4;
     else
         level = 5;
-    f.ShowNumber(PF::InjuryLevel, level);
+    f.SetNumber(PF::InjuryLevel, level);
 }

@@ -216,3 +216,19 @@ TEST_F(RatingsTest, InjuryLevelByGames) {
     ASSERT_EQ(calculate(), "");
     EXPECT_EQ(f(PF::InjuryLevel), 2);
 }
+
+TEST_F(RatingsTest, ShownValuesReachTheFieldEvenWhenTheBoxAlreadyShowsThem) {
+    p().num(PF::SackLossColumn) = 28;
+    form.Fill();
+    // Fields changed behind the boxes, which still show 0, 28 and 18.
+    p().num(PF::FieldGoalsGood40To49) = 3;
+    p().num(PF::SackLossColumn) = 5;
+    p().num(PF::Games) = 5;
+    ASSERT_EQ(ClickCalculate(form, tables), "");
+    // Shown in their boxes: the fields hold what the boxes show.
+    EXPECT_EQ(f(PF::FieldGoalsGood40To49), 0);
+    EXPECT_EQ(f(PF::SackLossColumn), 28);
+    // The games box is only read and left as it is: the games are 18, the field keeps 5.
+    EXPECT_EQ(f(PF::Games), 5);
+    EXPECT_EQ(f(PF::InjuryLevel), 0);
+}
