@@ -36,6 +36,15 @@ bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::st
         zero.Names[p][1] = team.Players[p].text(PT::FirstName);
         zero.Names[p][2] = team.Players[p].text(PT::LastName);
         zero.Names[p][3] = team.Players[p].text(PT::PlayerId);
+        // A comma or a line break would split the entry and shift every line after it.
+        for (int t = 1; t <= 3; ++t) {
+            if (!SplitsItems(zero.Names[p][t])) continue;
+            if (error)
+                *error = "The season statistics file \"" + path +
+                         "\" cannot be written: the name or ID of player " + std::to_string(p) +
+                         " (\"" + zero.Names[p][t] + "\") holds a comma or a line break.";
+            return false;
+        }
     }
     return WriteFileSafely(path, SeasonStatsText(zero, ReservedLines::Zero), error);
 }

@@ -147,3 +147,18 @@ TEST(SeasonStatsFile, ABadFileIsRefusedAndLeavesTheRecordAsItWas) {
     EXPECT_FALSE(ReadSeasonStatsFile("/nonexistent/team.sts", stats, &error));
     EXPECT_NE(error.find("team.sts"), std::string::npos);
 }
+
+TEST(SeasonStatsFile, ANameThatWouldSplitItsLineIsRefusedAndThePreviousFileKept) {
+    const std::string path = TempPath("comma");
+    ASSERT_TRUE(WriteZeroSeasonStatsFile(path, *TeamOf(2), nullptr));
+    const std::string before = FileText(path);
+    for (const char* name : {"Smith, Jr", "Two\nLines"}) {
+        auto team = TeamOf(3);
+        team->Players[2].text(PT::LastName) = name;
+        std::string error;
+        EXPECT_FALSE(WriteZeroSeasonStatsFile(path, *team, &error));
+        EXPECT_NE(error.find("player 2"), std::string::npos) << error;
+        EXPECT_EQ(FileText(path), before);
+    }
+    std::filesystem::remove(path);
+}
