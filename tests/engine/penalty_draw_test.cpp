@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using penalty_fixture::Fixture;
 
 namespace {
@@ -98,12 +100,29 @@ TEST(DrawPenalty, HugeWeightsDoNotOverflowTheRoll) {
     EXPECT_EQ(big.g.penalty.PenaltyOnPlay, 0);
 }
 
+namespace {
+
 struct KindCase {
     bool offence;
     float r;
     int kind;
     int automatic;
 };
+
+// Flags the case's side, draws the kind with the given chooser and checks what it set.
+void ExpectKindChosen(void (*choose)(Game&), Fixture& f, const KindCase& c) {
+    SCOPED_TRACE("r " + std::to_string(c.r));
+    f.g.penalty.PenaltyOnPlay = 1;
+    f.g.penalty.PenalizedTeam = c.offence ? TeamSide::Visitors : TeamSide::Home;
+    f.g.rng.Script({c.r});
+    choose(f.g);
+    EXPECT_EQ(f.g.penalty.PenaltyKind, c.kind);
+    EXPECT_EQ(f.g.penalty.AutomaticPenalty, c.automatic);
+    EXPECT_EQ(f.g.penalty.PenaltyOnOffense, c.offence ? 1 : 0);
+    EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 1);
+}
+
+} // namespace
 
 TEST(ChooseRushPenalty, KindsAtTheBandBoundaries) {
     const KindCase cases[] = {
@@ -123,16 +142,8 @@ TEST(ChooseRushPenalty, KindsAtTheBandBoundaries) {
     };
     for (const auto& c : cases) {
         Fixture f;
-        f.g.penalty.PenaltyOnPlay = 1;
         f.g.penalty.PenaltyKind = 0;
-        f.g.penalty.PenalizedTeam = c.offence ? TeamSide::Visitors : TeamSide::Home;
-        f.g.rng.Script({c.r});
-        ChooseRushPenalty(f.g);
-        SCOPED_TRACE("r " + std::to_string(c.r));
-        EXPECT_EQ(f.g.penalty.PenaltyKind, c.kind);
-        EXPECT_EQ(f.g.penalty.AutomaticPenalty, c.automatic);
-        EXPECT_EQ(f.g.penalty.PenaltyOnOffense, c.offence ? 1 : 0);
-        EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 1);
+        ExpectKindChosen(ChooseRushPenalty, f, c);
     }
 }
 
@@ -154,15 +165,7 @@ TEST(ChoosePassPenalty, KindsAtTheBandBoundaries) {
     for (const auto& c : cases) {
         Fixture f;
         f.g.result.PassOutcome = PassOutcome::Incomplete;
-        f.g.penalty.PenaltyOnPlay = 1;
-        f.g.penalty.PenalizedTeam = c.offence ? TeamSide::Visitors : TeamSide::Home;
-        f.g.rng.Script({c.r});
-        ChoosePassPenalty(f.g);
-        SCOPED_TRACE("r " + std::to_string(c.r));
-        EXPECT_EQ(f.g.penalty.PenaltyKind, c.kind);
-        EXPECT_EQ(f.g.penalty.AutomaticPenalty, c.automatic);
-        EXPECT_EQ(f.g.penalty.PenaltyOnOffense, c.offence ? 1 : 0);
-        EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 1);
+        ExpectKindChosen(ChoosePassPenalty, f, c);
     }
 }
 

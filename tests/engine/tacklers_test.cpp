@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 using namespace running_fixture;
 
 namespace {
@@ -59,29 +62,34 @@ TEST(PickRunTackler, DrawOfZeroRollsZeroAndTakesTheFirstSlot) {
     EXPECT_EQ(g.result.Tackler, 14);
 }
 
-TEST(PickRunTackler, RowReachingHundredOnlyAtSlotTwelve) {
-    Fixture f;
-    Game& g = f.g;
-    g.call.PlayCode = PlayCode::SweepLeft;
-    SetRunRow(g, PlayCode::SweepLeft, 1, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 100});
-    for (int roll : {56, 80, 100}) {
-        g.rng.Script({RollDraw(roll, 100), 0.5f});
+TEST(PickRunTackler, SlotTwelveTakesEveryRollTheRowLeaves) {
+    struct Case {
+        const char* what;
+        int code;
+        std::array<float, 12> shares;
+        int roll;
+        int tackler;
+    };
+    const std::array<float, 12> hundredOnlyAtTwelve = {5,  10, 15, 20, 25, 30,
+                                                       35, 40, 45, 50, 55, 100};
+    const std::array<float, 12> endingShort = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 90};
+    const Case cases[] = {
+        {"row reaching 100 only at slot 12", PlayCode::SweepLeft, hundredOnlyAtTwelve, 56, 24},
+        {"row reaching 100 only at slot 12", PlayCode::SweepLeft, hundredOnlyAtTwelve, 80, 24},
+        {"row reaching 100 only at slot 12", PlayCode::SweepLeft, hundredOnlyAtTwelve, 100, 24},
+        {"row reaching 100 only at slot 12", PlayCode::SweepLeft, hundredOnlyAtTwelve, 55, 23},
+        {"row ending short of the roll", PlayCode::SweepRight, endingShort, 95, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", roll " + std::to_string(c.roll));
+        Fixture f;
+        Game& g = f.g;
+        g.call.PlayCode = c.code;
+        SetRunRow(g, c.code, 1, c.shares);
+        g.rng.Script({RollDraw(c.roll, 100), 0.5f});
         PickRunTackler(g);
-        EXPECT_EQ(g.result.Tackler, 24) << "roll " << roll;
+        EXPECT_EQ(g.result.Tackler, c.tackler);
     }
-    g.rng.Script({RollDraw(55, 100), 0.5f});
-    PickRunTackler(g);
-    EXPECT_EQ(g.result.Tackler, 23);
-}
-
-TEST(PickRunTackler, RowEndingShortOfTheRollFallsToSlotTwelve) {
-    Fixture f;
-    Game& g = f.g;
-    g.call.PlayCode = PlayCode::SweepRight;
-    SetRunRow(g, PlayCode::SweepRight, 1, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 90});
-    g.rng.Script({RollDraw(95, 100), 0.5f});
-    PickRunTackler(g);
-    EXPECT_EQ(g.result.Tackler, 24);
 }
 
 TEST(PickRunTackler, LowRatedTacklerIsDrawnAgainAboveHisShare) {
