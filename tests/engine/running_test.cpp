@@ -136,33 +136,33 @@ TEST(RunPlay, DistanceToTheGoalIsTakenFromTheBall) {
 }
 
 TEST(RunPlay, ThirdDownShortGivesTheBallAwayOnDowns) {
-    Driver f;
-    Game& g = f.g;
-    g.state.Down = 3;
-    g.state.YardsToGo = 5;
-    f.InsideRunFor(2);
-    f.Draws(0.3f);
-    RunPlay(g);
-    EXPECT_EQ(g.state.Possession, TeamSide::Home);
-    EXPECT_EQ(g.state.BallPosition, 42);
-    EXPECT_EQ(g.state.Down, 1);
-    EXPECT_EQ(g.state.YardsToGo, 10); // the new offence's, not reduced by the gain
-    EXPECT_EQ(g.state.YardsToGoal, 42);
-    EXPECT_EQ(f.Stats(TeamSide::Visitors, 2)[SC::RushingYards], 2);
-}
-
-TEST(RunPlay, ThirdDownShortInsideTheTenGivesGoalToGo) {
-    Driver f;
-    Game& g = f.g;
-    f.SetBall(5);
-    g.state.Down = 3;
-    g.state.YardsToGo = 10;
-    f.InsideRunFor(1);
-    f.Draws(0.3f);
-    RunPlay(g);
-    EXPECT_EQ(g.state.Possession, TeamSide::Home);
-    EXPECT_EQ(g.state.BallPosition, 6);
-    EXPECT_EQ(g.state.YardsToGo, 7);
+    struct Case {
+        const char* what;
+        int ball, yardsToGo, gain;
+        int newBall, newYardsToGo, newYardsToGoal;
+    };
+    const Case cases[] = {
+        // The new offence's ten, not reduced by the gain.
+        {"midfield", 40, 5, 2, 42, 10, 42},
+        {"inside the ten: goal to go", 5, 10, 1, 6, 7, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Driver f;
+        Game& g = f.g;
+        f.SetBall(c.ball);
+        g.state.Down = 3;
+        g.state.YardsToGo = c.yardsToGo;
+        f.InsideRunFor(c.gain);
+        f.Draws(0.3f);
+        RunPlay(g);
+        EXPECT_EQ(g.state.Possession, TeamSide::Home);
+        EXPECT_EQ(g.state.BallPosition, c.newBall);
+        EXPECT_EQ(g.state.Down, 1);
+        EXPECT_EQ(g.state.YardsToGo, c.newYardsToGo);
+        EXPECT_EQ(g.state.YardsToGoal, c.newYardsToGoal);
+        EXPECT_EQ(f.Stats(TeamSide::Visitors, 2)[SC::RushingYards], c.gain);
+    }
 }
 
 TEST(RunPlay, RunEndingOnTheOwnGoalLineIsSpottedOnTheOne) {

@@ -39,30 +39,36 @@ TEST(RecordRushStats, CarriesYardsLongestAndTackles) {
     EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[13][SC::Tackles], 0);
 }
 
-TEST(RecordRushStats, CountsForTheSideThatHadTheBallAtTheSnap) {
-    Fixture f;
-    Game& g = f.g;
-    g.state.Possession = TeamSide::Visitors; // e.g. after a fumble the other side has it now
-    g.snap.Possession = TeamSide::Home;
-    g.call.SelectedPlayer = 4;
-    g.result.Gain = 6;
-    g.result.Tackler = 20;
-    RecordRushStats(g);
-    EXPECT_EQ(g.team[TeamSide::Home].GameStats[4][SC::RushingYards], 6);
-    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[20][SC::Tackles], 1);
-    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[4][SC::RushingYards], 0);
-}
-
-TEST(RecordRushStats, NoTackleForRosterRowZero) {
-    Fixture f;
-    Game& g = f.g;
-    g.snap.Possession = TeamSide::Visitors;
-    g.call.SelectedPlayer = 1;
-    g.result.Gain = 1;
-    g.result.Tackler = 0;
-    RecordRushStats(g);
-    EXPECT_EQ(g.team[TeamSide::Home].GameStats[0][SC::Tackles], 0);
-    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[1][SC::Carries], 1);
+TEST(RecordRushStats, CreditsTheSnapSideAndATacklerOnlyInARosterRow) {
+    struct Case {
+        const char* what;
+        int possessionNow, snapSide;
+        int carrier, gain, tackler;
+        int tackles; // credited to the tackler's row
+    };
+    const int V = TeamSide::Visitors, H = TeamSide::Home;
+    const Case cases[] = {
+        // E.g. after a fumble the other side has the ball now.
+        {"counts for the side that had the ball at the snap", V, H, 4, 6, 20, 1},
+        {"no tackle for roster row zero", V, V, 1, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        Game& g = f.g;
+        g.state.Possession = c.possessionNow;
+        g.snap.Possession = c.snapSide;
+        g.call.SelectedPlayer = c.carrier;
+        g.result.Gain = c.gain;
+        g.result.Tackler = c.tackler;
+        RecordRushStats(g);
+        const auto& offence = g.team[c.snapSide].GameStats;
+        const auto& defence = g.team[OtherSide(c.snapSide)].GameStats;
+        EXPECT_EQ(offence[c.carrier][SC::Carries], 1);
+        EXPECT_EQ(offence[c.carrier][SC::RushingYards], c.gain);
+        EXPECT_EQ(defence[c.carrier][SC::RushingYards], 0);
+        EXPECT_EQ(defence[c.tackler][SC::Tackles], c.tackles);
+    }
 }
 
 TEST(ScoreRushingTouchdown, SixPointsLogRowAndConvertChoice) {
