@@ -24,6 +24,16 @@ class Punts : public KickingTest {
     }
     static std::string Tag(int side) { return side == TeamSide::Visitors ? "V" : "H"; }
     static std::string Name(int side) { return side == TeamSide::Visitors ? "Visitors" : "Home"; }
+    // A punt single scored by the side: the point, the punter's column, the log row at the
+    // clock, and the other side's first down at its own 25.
+    void ExpectPuntSingle(int punting, const std::string& seconds) {
+        EXPECT_EQ(g.state.Score[punting], 1);
+        EXPECT_EQ(Stat(punting, PunterRow, SC::PuntSingles), 1);
+        EXPECT_EQ(LastLogRow(), (std::vector<std::string>{"6", Name(punting), "1", seconds, "",
+                                                          Tag(punting) + "Punter", ""}));
+        EXPECT_EQ(OwnYards(OtherSide(punting)), 25);
+        EXPECT_EQ(g.state.YardsToGoal, 85);
+    }
 };
 
 TEST_F(Punts, LandingOnTheGoalLineInTheEndZoneOrThroughIt) {
@@ -82,13 +92,7 @@ TEST_F(Punts, LandingOnTheGoalLineInTheEndZoneOrThroughIt) {
                 break;
             case ThroughSingle:
                 EXPECT_TRUE(Shows("\r\nKicked through the endzone for a single point"));
-                EXPECT_EQ(g.state.Score[punting], 1);
-                EXPECT_EQ(Stat(punting, PunterRow, SC::PuntSingles), 1);
-                EXPECT_EQ(LastLogRow(),
-                          (std::vector<std::string>{"6", Name(punting), "1", "122", "",
-                                                    Tag(punting) + "Punter", ""}));
-                EXPECT_EQ(OwnYards(receiving), 25);
-                EXPECT_EQ(g.state.YardsToGoal, 85);
+                ExpectPuntSingle(punting, "122");
                 EXPECT_EQ(g.state.Down, 1);
                 EXPECT_EQ(g.state.YardsToGo, 10);
                 break;
@@ -212,12 +216,7 @@ TEST_F(Punts, AngledPuntIsNeverReturned) {
         Punt(g);
         EXPECT_TRUE(
             Shows("... Ball comes down 5 yds deep in the endzone.   No return....single point"));
-        EXPECT_EQ(g.state.Score[punting], 1);
-        EXPECT_EQ(Stat(punting, PunterRow, SC::PuntSingles), 1);
-        EXPECT_EQ(LastLogRow(), (std::vector<std::string>{"6", Name(punting), "1", "122", "",
-                                                          Tag(punting) + "Punter", ""}));
-        EXPECT_EQ(OwnYards(receiving), 25);
-        EXPECT_EQ(g.state.YardsToGoal, 85);
+        ExpectPuntSingle(punting, "122");
         EXPECT_EQ(g.call.AngledPunt, 0);
     }
 }
@@ -289,12 +288,7 @@ TEST_F(Punts, ReturnEndings) {
         EXPECT_TRUE(Shows(std::string("\r\n") + (receiving == TeamSide::Home ? " " : "") +
                           "Tackled in the Endzone for a single point"));
         EXPECT_TRUE(Shows("\r\nTackled by")); // told before the ball moves
-        EXPECT_EQ(g.state.Score[punting], 1);
-        EXPECT_EQ(Stat(punting, PunterRow, SC::PuntSingles), 1);
-        EXPECT_EQ(LastLogRow(), (std::vector<std::string>{"6", Name(punting), "1", "100", "",
-                                                          Tag(punting) + "Punter", ""}));
-        EXPECT_EQ(OwnYards(receiving), 25);
-        EXPECT_EQ(g.state.YardsToGoal, 85);
+        ExpectPuntSingle(punting, "100");
 
         // All the way: a touchdown, converted at once with the computer on both sides.
         field(40, 71);
