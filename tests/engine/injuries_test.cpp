@@ -205,6 +205,14 @@ TEST(AutoSubstitute, SubstituteSearch) {
              f.player(1, 26).text(PT::PlayerId) = "Vis-3";
          },
          5},
+        {"an empty lineup place bars players without an id",
+         [](InjuryFixture& f) {
+             f.g.team[TeamSide::Visitors].Lineup.at(9, 1, Unit::Offense) = 0;
+             f.player(1, 26).text(PT::Position1) = "WR";
+             f.player(1, 26).text(PT::PlayerId) = "";
+             f.player(1, 27).text(PT::Position1) = "WR";
+         },
+         27},
         {"nobody on the bench", [](InjuryFixture&) {}, 5},
     };
     for (const auto& c : cases) {
@@ -232,18 +240,6 @@ TEST(AutoSubstitute, QuarterbackPlaceTakesOnlyASecondPositionQuarterback) {
     f.player(1, 27).text(PT::Position2) = "QB";
     HandleInjuryReplacement(f.g);
     EXPECT_EQ(f.place(TeamSide::Visitors, 1, Unit::Offense), 27);
-}
-
-TEST(AutoSubstitute, EmptyPlaceBarsPlayersWithoutAnId) {
-    InjuryFixture f;
-    f.g.options.ComputerRole = ComputerRole::ComputerVisitors;
-    InjureVisitorWideReceiver(f);
-    f.g.team[TeamSide::Visitors].Lineup.at(9, 1, Unit::Offense) = 0;
-    f.player(1, 26).text(PT::Position1) = "WR";
-    f.player(1, 26).text(PT::PlayerId) = "";
-    f.player(1, 27).text(PT::Position1) = "WR";
-    HandleInjuryReplacement(f.g);
-    EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 27);
 }
 
 TEST(AutoSubstitute, ReportedModeKeepsTheComputersPlayerButAsksTheHuman) {
