@@ -103,34 +103,36 @@ TEST_F(ClockTest, AFixedTwentySecondsDrawsNothing) {
     EXPECT_EQ(g->state.QuarterSeconds, 20);
 }
 
-TEST_F(ClockTest, ThePeriodEndsAt900AndChargesOnlyTheSecondsLeft) {
-    g->state.Quarter = 2;
-    g->state.QuarterSeconds = 890;
-    g->tally[TeamSide::Visitors].PossessionSeconds = 100;
-    g->call.PlayCode = 1;
-    g->rng.Script({0.999f}); // 26 seconds
-    RunGameClock(*g);
-    EXPECT_EQ(g->state.Quarter, 3);
-    EXPECT_EQ(g->state.QuarterSeconds, 0);
-    EXPECT_EQ(g->state.ClockMinutes, 0);
-    EXPECT_EQ(g->state.ClockSeconds, 0);
-    EXPECT_EQ(g->tally[TeamSide::Visitors].PossessionSeconds, 110);
-    EXPECT_EQ(g->tally[TeamSide::Home].PossessionSeconds, 0);
-}
-
-TEST_F(ClockTest, APenaltyStillToBeSettledHoldsTheClockAt899) {
-    g->state.Quarter = 4;
-    g->state.QuarterSeconds = 890;
-    g->state.Possession = TeamSide::Home;
-    g->penalty.PenaltyOnPlay = 1;
-    g->call.PlayCode = 1;
-    g->rng.Script({0.999f});
-    RunGameClock(*g);
-    EXPECT_EQ(g->state.Quarter, 4);
-    EXPECT_EQ(g->state.QuarterSeconds, 899);
-    EXPECT_EQ(g->state.ClockMinutes, 14);
-    EXPECT_EQ(g->state.ClockSeconds, 59);
-    EXPECT_EQ(g->tally[TeamSide::Home].PossessionSeconds, 9);
+TEST_F(ClockTest, PlayRunningPastTheEndOfThePeriod) {
+    struct Case {
+        const char* what;
+        int quarter, possession, penaltyOnPlay, possessionSecondsBefore;
+        int quarterAfter, quarterSeconds, clockMinutes, clockSeconds, possessionSeconds;
+    };
+    const int V = TeamSide::Visitors, H = TeamSide::Home;
+    const Case cases[] = {
+        {"the period ends at 900 and charges only the seconds left", 2, V, 0, 100, 3, 0, 0, 0, 110},
+        {"a penalty still to be settled holds the clock at 899", 4, H, 1, 0, 4, 899, 14, 59, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g = std::make_unique<Game>(); // a fresh game for each case
+        SetUp();
+        g->state.Quarter = c.quarter;
+        g->state.QuarterSeconds = 890;
+        g->state.Possession = c.possession;
+        g->penalty.PenaltyOnPlay = c.penaltyOnPlay;
+        g->tally[c.possession].PossessionSeconds = c.possessionSecondsBefore;
+        g->call.PlayCode = 1;
+        g->rng.Script({0.999f}); // 26 seconds
+        RunGameClock(*g);
+        EXPECT_EQ(g->state.Quarter, c.quarterAfter);
+        EXPECT_EQ(g->state.QuarterSeconds, c.quarterSeconds);
+        EXPECT_EQ(g->state.ClockMinutes, c.clockMinutes);
+        EXPECT_EQ(g->state.ClockSeconds, c.clockSeconds);
+        EXPECT_EQ(g->tally[c.possession].PossessionSeconds, c.possessionSeconds);
+        EXPECT_EQ(g->tally[OtherSide(c.possession)].PossessionSeconds, 0);
+    }
 }
 
 TEST_F(ClockTest, ThePenaltyFlagOfAnEarlierPlayDoesNotHoldTheNextKick) {
