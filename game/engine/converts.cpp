@@ -49,7 +49,11 @@ void AwaitConvert(Game& g) {
     g.result.TouchdownFlag = 1;
     g.call.PlayCode = 0;
     g.call.KickType = KickType::Convert;
-    if (g.IsComputerSide(g.state.Possession))
+    TryConvert(g, g.state.Possession);
+}
+
+void TryConvert(Game& g, int side) {
+    if (g.IsComputerSide(side))
         ConvertByComputer(g);
     else
         OfferConvertChoice(g);

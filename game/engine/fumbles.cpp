@@ -21,7 +21,6 @@ namespace {
 
 constexpr int GoalLine = 110;
 constexpr int LineupSlots = 12;
-constexpr int TouchdownPoints = 6;
 
 bool IsRun(int code) {
     return code >= PlayCode::SweepLeft && code <= PlayCode::Draw;
@@ -93,10 +92,7 @@ void DefenceScores(Game& g, const FumbleTexts& texts) {
     r.TouchdownFlag = 1;
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Convert;
-    if (g.IsComputerSide(side))
-        ConvertByComputer(g);
-    else
-        OfferConvertChoice(g);
+    TryConvert(g, side);
     RefreshScoreboard(g);
     s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
     if (texts.homeFumbled) {

@@ -86,6 +86,7 @@ inline constexpr int None = 0, ComputerKicksOff = 1, ComputerReceives = 2, Kicko
 }
 
 inline constexpr int ScoringLogRows = 35;
+inline constexpr int TouchdownPoints = 6;
 
 struct GameState {
     int Possession = 0;

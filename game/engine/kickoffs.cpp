@@ -162,7 +162,7 @@ void ReturnKickoff(Game& g) {
     }
     if (touchdown) {
         Announce(g, std::string(CRLF) + "Touchdown!!");
-        s.Score[receiving] += 6;
+        s.Score[receiving] += TouchdownPoints;
         AddStat(returners, returner, SC::KickoffReturnTouchdowns, 1);
         AddScoringLogRow(g, ScoringType::KickoffReturnTouchdown, receiving, g.result.Gain,
                          LastName(returners, returner));

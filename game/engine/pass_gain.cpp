@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int TouchdownPoints = 6;
-
 bool Between(int code, int first, int last) {
     return code >= first && code <= last;
 }
@@ -123,10 +121,7 @@ void ScorePassingTouchdown(Game& g) {
     AddStat(team, passer, SC::PassTouchdowns, 1);
     AddStat(team, receiver, SC::ReceivingTouchdowns, 1);
     RefreshScoreboard(g);
-    if (g.IsComputerSide(side))
-        ConvertByComputer(g);
-    else
-        OfferConvertChoice(g);
+    TryConvert(g, side);
 }
 
 void ScoreInterceptionTouchdown(Game& g) {
@@ -136,13 +131,11 @@ void ScoreInterceptionTouchdown(Game& g) {
     s.Score[side] += TouchdownPoints;
     AddStat(g.team[side], g.result.CoveringDefender, SC::InterceptionReturnTouchdowns, 1);
     RefreshScoreboard(g);
-    if (g.IsComputerSide(side)) {
-        ConvertByComputer(g);
-    } else {
+    if (!g.IsComputerSide(side)) {
         HideOffensePanel(g);
         HideDefensePanel(g);
-        OfferConvertChoice(g);
     }
+    TryConvert(g, side);
 }
 
 void FinishPassAfterDeclinedPenalty(Game& g) {

@@ -49,7 +49,7 @@ void ReturnEndsInTouchdown(Game& g, int receiving, int returner) {
     const bool missedFieldGoal = g.call.KickType == KickType::FieldGoal;
     GameTeam& returners = g.team[receiving];
     Announce(g, "Touchdown!!");
-    s.Score[receiving] += 6;
+    s.Score[receiving] += TouchdownPoints;
     AddStat(returners, returner,
             missedFieldGoal ? SC::MissedFieldGoalReturnTouchdowns : SC::PuntReturnTouchdowns, 1);
     AddScoringLogRow(g, ScoringType::PuntReturnTouchdown, receiving, g.result.Gain,

@@ -22,11 +22,8 @@ void ScoreRushingTouchdown(Game& g) {
     const int carrier = g.call.SelectedPlayer;
     AddScoringLogRow(g, ScoringType::RushingTouchdown, side, g.result.Gain,
                      team.Players.at(carrier).text(PT::LastName));
-    g.state.Score[side] += 6;
+    g.state.Score[side] += TouchdownPoints;
     AddStat(team, carrier, SC::RushingTouchdowns, 1);
     RefreshScoreboard(g);
-    if (g.IsComputerSide(side))
-        ConvertByComputer(g);
-    else
-        OfferConvertChoice(g);
+    TryConvert(g, side);
 }
