@@ -53,8 +53,9 @@ std::array<int, 10> ChartRow(int column) {
     const double mean = ColumnAverages()[column];
     const bool kick = column >= FirstKickColumn;
     const auto& shape = kick ? KickShape : PlayShape;
-    // Runs (the columns a run can reach) vary widely, passes and returns less.
-    const double spread = kick ? 6.0 : Spread(mean) * (column <= LastRunColumn ? 1.6 : 0.7);
+    // Runs (the columns a run can reach) vary widely, passes and returns less: a drive scores
+    // more often from afar when its runs, dumps and screens break now and then.
+    const double spread = kick ? 6.0 : Spread(mean) * (column <= LastRunColumn ? 2.3 : 0.7);
     std::array<int, 10> row{};
     int sum = 0;
     for (int k = 0; k < 10; ++k) {

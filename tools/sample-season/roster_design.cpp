@@ -128,7 +128,7 @@ bool Covers(int role) { // plays on the kick and punt teams
 // gives a player's average, so players are given averages somewhat below those the games should
 // show (measured with vud-sim over the whole league).
 constexpr double RushYardsScale = 0.78;
-constexpr double ReceivingYardsScale = 0.7;
+constexpr double ReceivingYardsScale = 0.69;
 
 // Carries or catches: count, yards, longest gain and touchdowns in the fields of one kind.
 struct GainFields {
@@ -270,9 +270,9 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
     case Returner:
         SetRushing(p, Near(10, 0.3, rng), 6.0, Between(20, 45, rng), rng);
         SetReceiving(p, Near(8, 0.4, rng), 10.0, Between(20, 45, rng), rng);
-        SetReturns(p, PF::KickoffReturns, Near(42, 0.15, rng), 23.0 + 2 * rng.R(),
+        SetReturns(p, PF::KickoffReturns, Near(42, 0.15, rng), 25.5 + 2 * rng.R(),
                    Between(75, 105, rng), rng);
-        SetReturns(p, PF::PuntReturns, Near(60, 0.15, rng), 10.5 + 2 * rng.R(),
+        SetReturns(p, PF::PuntReturns, Near(60, 0.15, rng), 13.0 + 2 * rng.R(),
                    Between(60, 95, rng), rng);
         p.num(PF::Fumbles) = static_cast<float>(Between(2, 5, rng));
         p.num(PF::BlockRating) = 0;
@@ -353,7 +353,7 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
         SetInterceptions(p, Between(0, 2, rng), rng);
         break;
     case K:
-        SetFieldGoals(p, Near(50, 0.1, rng), 0.82 + 0.08 * rng.R() * q.kicking, rng);
+        SetFieldGoals(p, Near(50, 0.1, rng), 0.86 + 0.06 * rng.R() * q.kicking, rng);
         p.num(PF::ConvertAttempts) = static_cast<float>(Near(46, 0.1, rng));
         p.num(PF::ConvertsGood) =
             p.num(PF::ConvertAttempts) - static_cast<float>(Between(0, 2, rng));
