@@ -194,6 +194,38 @@ TEST(Simulation, SampleSeasonKeepsEveryInvariant) {
     }
 }
 
+// Every pass is counted for the passer and the receiver alike, every interception for the
+// passer and the interceptor: the two sides of the statistics sheet must agree after each game.
+TEST(Simulation, PassingAndReceivingColumnsAgreeAfterEveryGame) {
+    if (!std::filesystem::exists(std::string(VUD_DATA) + "/Game.dat"))
+        GTEST_SKIP() << "no sample season in data/";
+    auto g = std::make_unique<Game>();
+    InitGame(*g);
+    sim::Simulator simulator(*g);
+    std::string error;
+    ASSERT_TRUE(simulator.Load(VUD_DATA, "", &error)) << error;
+    int games = 0;
+    simulator.afterGame = [&games](const Game& game) {
+        ++games;
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            const auto column = [&game](int s, int c) {
+                int sum = 0;
+                for (int row = 1; row <= MaxPlayers; ++row) sum += game.team[s].GameStats[row][c];
+                return sum;
+            };
+            SCOPED_TRACE("game " + std::to_string(games) + " side " + std::to_string(side));
+            EXPECT_EQ(column(side, SC::PassCompletions), column(side, SC::Catches));
+            EXPECT_EQ(column(side, SC::PassingYards), column(side, SC::ReceivingYards));
+            EXPECT_EQ(column(side, SC::PassTouchdowns), column(side, SC::ReceivingTouchdowns));
+            EXPECT_EQ(column(side, SC::InterceptionsThrown),
+                      column(OtherSide(side), SC::Interceptions));
+            EXPECT_LE(column(side, SC::PassCompletions), column(side, SC::PassAttempts));
+        }
+    };
+    for (int k = 1; k <= 200; ++k) ASSERT_EQ(simulator.Play(k, 5).problem, "") << "game " << k;
+    EXPECT_EQ(games, 200);
+}
+
 TEST(ReadSchedule, SampleFileAndBadFiles) {
     std::vector<std::pair<int, int>> games;
     GameOptions options;

@@ -385,6 +385,7 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
     out.visitorsScore = g_.state.Score[TeamSide::Visitors];
     out.homeScore = g_.state.Score[TeamSide::Home];
     totals.Add(g_);
+    if (afterGame) afterGame(g_);
 
     // What Auto Season does after a game.
     g_.state.GameOverState = GameOverState::Playing;

@@ -5,6 +5,7 @@
 #include "game/engine/game.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -72,6 +73,8 @@ class Simulator {
     GameOutcome PlayTeams(int visitors, int home, std::uint64_t gameSeed, bool check = true);
 
     Totals totals;
+    // Called with each finished game before it is reset, while its statistics still stand.
+    std::function<void(const Game&)> afterGame;
 
   private:
     void SetUpOptions();
