@@ -147,3 +147,8 @@ struct PlayerRecord {
     float num(int field) const { return Num.at(field); }
     float& num(int field) { return Num.at(field); }
 };
+
+// First and last name as the messages tell them.
+inline std::string FullName(const PlayerRecord& p) {
+    return p.text(PT::FirstName) + " " + p.text(PT::LastName);
+}

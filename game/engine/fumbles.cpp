@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <string>
 
-using passing::FullName;
-
 namespace {
 
 constexpr int GoalLine = 110;

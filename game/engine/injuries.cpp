@@ -132,8 +132,8 @@ void AnnounceInjury(Game& g) {
     const InjuryState& inj = g.injury;
     const PlayerRecord& p = PlayerAt(g.team[inj.InjuredTeam], inj.InjuredPlayer);
     Beep(g, 3);
-    Announce(g, "Injury on the play to " + p.text(PT::FirstName) + " " + p.text(PT::LastName) +
-                    " for " + std::to_string(inj.InjuryGames) + " games.");
+    Announce(g, "Injury on the play to " + FullName(p) + " for " + std::to_string(inj.InjuryGames) +
+                    " games.");
 }
 
 void HandleInjuryReplacement(Game& g) {

@@ -233,8 +233,8 @@ void NarratePass(Game& g) {
     const Group group = GroupOf(g.call.PlayCode);
     Names n;
     n.passer = passing::Quarterback(offense).text(PT::LastName);
-    n.receiver = passing::FullName(offense.Players.at(g.call.SelectedPlayer));
-    n.defender = passing::FullName(defense.Players.at(g.result.CoveringDefender));
+    n.receiver = FullName(offense.Players.at(g.call.SelectedPlayer));
+    n.defender = FullName(defense.Players.at(g.result.CoveringDefender));
     n.gain = std::to_string(g.result.Gain);
 
     std::string sentence;

@@ -62,8 +62,7 @@ void ComputeSackChance(Game& g) {
     if (g.call.PlayCode == PlayCode::Option &&
         mobility + static_cast<float>(g.rng.Roll(5)) > 8.0f) {
         g.call.SelectedPlayer = passing::QuarterbackRow(offense);
-        AnnounceNoBreak(g, qb.text(PT::FirstName) + " " + qb.text(PT::LastName) + " " +
-                               "forced to run.");
+        AnnounceNoBreak(g, FullName(qb) + " forced to run.");
         g.call.PlayCode = g.rng.Roll(7); // one of the runs SweepLeft..SweepRight
         r.QBForcedRun = 1;
         return;
@@ -89,8 +88,7 @@ bool ResolveSack(Game& g) {
     Beep(g, 1);
     const PlayerRecord& qb = Quarterback(g.offense());
     const PlayerRecord& rusher = g.defense().Players.at(r.PassRusher);
-    std::string message = qb.text(PT::FirstName) + " " + qb.text(PT::LastName) + " is sacked by " +
-                          rusher.text(PT::LastName);
+    std::string message = FullName(qb) + " is sacked by " + rusher.text(PT::LastName);
     r.ChartRoll = static_cast<float>(g.rng.Roll(10));
     r.ChartColumn = qb.num(PF::SackLossColumn);
     r.SackLoss = passing::ChartYards(g);

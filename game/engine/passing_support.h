@@ -17,10 +17,6 @@ inline const PlayerRecord& Quarterback(const GameTeam& team) {
     return team.Players.at(QuarterbackRow(team));
 }
 
-inline std::string FullName(const PlayerRecord& p) {
-    return p.text(PT::FirstName) + " " + p.text(PT::LastName);
-}
-
 // The yardage chart at PlayResult.ChartColumn and ChartRoll, each to the nearest whole number.
 // A column or roll out of the chart (a damaged team file) reads the nearest edge of it.
 inline int WithinRange(float value, int low, int high) {

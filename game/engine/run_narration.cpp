@@ -53,10 +53,6 @@ constexpr RunText kTexts[2][9][2] = {
     },
 };
 
-std::string FullName(const PlayerRecord& p) {
-    return p.text(PT::FirstName) + " " + p.text(PT::LastName);
-}
-
 // The player in an offensive place, named; an empty place names roster row 0 (" ").
 std::string Blocker(Game& g, int slot) {
     GameTeam& o = g.offense();

@@ -22,8 +22,7 @@ const PlayerRecord& RosterPlayer(const GameTeam& team, int row) {
 }
 
 std::string FullName(const GameTeam& team, int row) {
-    const PlayerRecord& p = RosterPlayer(team, row);
-    return p.text(PT::FirstName) + " " + p.text(PT::LastName);
+    return FullName(RosterPlayer(team, row));
 }
 
 const std::string& LastName(const GameTeam& team, int row) {
