@@ -4,6 +4,7 @@
 
 #include "common/team_file.h"
 
+#include <filesystem>
 #include <vector>
 
 TEST(OldTeamFormat, FiftyPlayersExportAsFortySixWhileTheTeamKeepsFifty) {
@@ -141,4 +142,27 @@ TEST(OldTeamFormat, TheExportNameMustNotBeOneOfTheLeaguesOwnFiles) {
             EXPECT_FALSE(message.empty());
     }
     EXPECT_EQ(Slurp(tmp.path("other.txt")), "keep");
+}
+
+TEST(OldTeamFormat, ConvertToDosAsksBeforeReplacingAFile) {
+    TempDir tmp("mgr_dos_click");
+    auto m = NewManager();
+    static_cast<Team&>(m->CurrentTeam) = *MakeTeam(3);
+    m->CurrentTeam.Loaded = true;
+    const std::string existing = tmp.file("old.dos", "keep");
+    std::string error;
+    EXPECT_FALSE(ClickConvertToDos(
+        *m, existing, [](const std::string&) { return false; }, &error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(Slurp(existing), "keep");
+    EXPECT_TRUE(ClickConvertToDos(
+        *m, existing, [](const std::string&) { return true; }, &error))
+        << error;
+    EXPECT_EQ(CountLines(Slurp(existing)), 45 * 3 + 9);
+    EXPECT_FALSE(ClickConvertToDos(*m, std::nullopt, nullptr, &error));
+    EXPECT_TRUE(error.empty());
+    m->League.FileName = tmp.path("league.vud");
+    EXPECT_FALSE(ClickConvertToDos(*m, tmp.path("league.vud"), nullptr, &error));
+    EXPECT_NE(error.find("league file"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(tmp.path("league.vud")));
 }
