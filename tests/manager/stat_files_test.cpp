@@ -102,4 +102,11 @@ TEST(StatFiles, ZeroStatsWritesEveryTeamAndSkipsAndNamesTheOnesItCannot) {
     EXPECT_NE(report.Message().find("City22"), std::string::npos);
     EXPECT_EQ(Slurp(tmp.path("t12.sts")), "last season");
     EXPECT_EQ(Slurp(tmp.path("t11.tm")), t11);
+    // A division of more rows than the screen holds: nothing is written.
+    std::filesystem::remove(tmp.path("t11.sts"));
+    m->League.TeamsInDivision[1] = 9;
+    report = ZeroStatsFiles(*m);
+    EXPECT_EQ(report.Written, 0);
+    EXPECT_NE(report.Message().find("Division 1 holds 9 teams"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path("t11.sts")));
 }
