@@ -126,7 +126,9 @@ class SavedGameTest : public ::testing::Test {
         return dir.path(name);
     }
 
-    TempDir dir{"vud_saved_game_test"};
+    // One folder per test: ctest runs the tests of the suite side by side.
+    TempDir dir{std::string("vud_saved_game_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     Game saved, fresh;
     RecordingWindow window;
 };
