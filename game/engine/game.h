@@ -3,6 +3,7 @@
 // engine procedure is a free function over it: void RunPlay(Game& g).
 
 #include "common/league.h"
+#include "common/season_stats_file.h"
 #include "common/team.h"
 #include "game/engine/game_tables.h"
 #include "game/engine/per_side.h"
@@ -268,6 +269,7 @@ struct Game {
     InjuryState injury;
     ScreenState screen;
     League league;
+    SeasonStats season; // the season statistics file loaded last (team ScreenState.StatsTeam)
     GameTables tables;
     Random rng;
     WindowOps* window = nullptr; // InitGame sets the null window; never null after it

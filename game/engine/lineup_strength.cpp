@@ -5,38 +5,19 @@
 #include "game/engine/game.h"
 
 #include "common/numbers.h"
+#include "common/position_match.h"
 
 namespace {
 
 constexpr int Slots = 12;
-constexpr int PositionTexts[] = {PT::Position1, PT::Position2, PT::Position3, PT::Position4,
-                                 PT::Position5};
-constexpr int PositionRatings[] = {PF::Rating1, PF::Rating2, PF::Rating3, PF::Rating4, PF::Rating5};
-
-// Running totals are whole numbers: each addition is taken to the nearest (ties to even).
-int AddRating(int total, float rating) {
-    return NearestEven(static_cast<float>(total) + rating);
-}
-
-// Exact comparison of two position codes, written out: the codes are a few letters long and
-// this runs for 24 places at every snap.
-bool SamePosition(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit) {
     int total = 0;
     for (int slot = 1; slot <= Slots; ++slot) {
         const PlayerRecord& player = team.Players.at(team.Lineup.at(slot, formation, unit));
         const std::string& label = g.tables.Label(slot, formation, unit);
         // The last of his positions that matches the place decides his rating.
-        int matched = -1;
-        for (int i = 0; i < 5; ++i)
-            if (SamePosition(player.text(PositionTexts[i]), label)) matched = i;
-        if (matched >= 0) total = AddRating(total, player.num(PositionRatings[matched]));
+        const int matched = MatchedPosition(player, label);
+        if (matched > 0) total = AddRating(total, player.num(PositionRating[matched]));
     }
     return total;
 }

@@ -27,14 +27,15 @@ void PlayerForm::SetNamesText(int i, const std::string& text) {
     Player().text(i) = text;
 }
 
-void PlayerForm::SetRecordsText(int i, const std::string& text) {
+bool PlayerForm::SetRecordsText(int i, const std::string& text) {
     std::string& box = txtRecords.at(i);
-    if (box == text) return;
+    if (box == text) return true;
     box = text;
     // A number beyond the single range has no value to store: the field keeps the last one.
     const double value = LeadingNumber(text);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) return;
+    if (std::fabs(value) > std::numeric_limits<float>::max()) return false;
     Player().num(i) = static_cast<float>(value);
+    return true;
 }
 
 void PlayerForm::ShowText(int i, const std::string& text) {
@@ -62,6 +63,22 @@ void PlayerForm::Fill() {
     txtPuntAvg = quotient(PF::PuntYards, PF::Punts, "");
     txtKOAvg = quotient(PF::KickoffYards, PF::Kickoffs, "");
     txtAvgMissedFG = quotient(PF::MissedFieldGoalYards, PF::MissedFieldGoals, "");
+}
+
+void PlayerForm::Clear() {
+    for (int i = 1; i <= NameBoxes; ++i) SetNamesText(i, "");
+    for (int i = 1; i <= RecordBoxes; ++i) SetRecordsText(i, "");
+    for (std::string* box :
+         {&txtAvgKOReturn, &txtAvgMissedFG, &txtFumAvg, &txtHandled, &txtIntAvg, &txtKOAvg,
+          &txtPuntAvg, &txtPuntRetAvg, &txtRecAvg, &txtRushAvg, &txtSR})
+        box->clear();
+}
+
+std::optional<int> TypeOption(const PlayerRecord& player) {
+    const float type = player.num(PF::PlayerType);
+    for (int k = PlayerKind::Lineman; k <= PlayerKind::Kicker; ++k)
+        if (type == static_cast<float>(k)) return k;
+    return std::nullopt;
 }
 
 std::string ClickCalculate(PlayerForm& form, const ManagerTables& tables) {

@@ -7,6 +7,7 @@
 #include "common/team.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 inline constexpr int NameBoxes = 10;    // txtNames(1..10): text fields 1..10
@@ -60,8 +61,8 @@ struct PlayerForm {
     void SetNamesText(int i, const std::string& text);
     // The number rule: numeric field i becomes the leading number of the text, in single
     // precision. Setting a box to the text it already shows is no change and stores nothing; a
-    // number beyond the single range stores nothing either.
-    void SetRecordsText(int i, const std::string& text);
+    // number beyond the single range stores nothing either (false: the field keeps its value).
+    bool SetRecordsText(int i, const std::string& text);
     // Shows a text in box i so that field i ends holding the number shown, also when the box
     // already showed that text.
     void ShowText(int i, const std::string& text);
@@ -76,7 +77,14 @@ struct PlayerForm {
     // Fills every box from the current player, as the roster screen does when it shows the form;
     // each shown value is written back into the row through the rules.
     void Fill();
+    // Empties every box, as Add Player does for the new row; each emptied box stores its empty
+    // text (0 for a number). The type options and the check boxes keep their state.
+    void Clear();
 };
+
+// The type option a player's PlayerType selects: 0..9 when it is one of them exactly; nothing
+// for any other value, which selects no option and changes nothing.
+std::optional<int> TypeOption(const PlayerRecord& player);
 
 // The Calculate button: an empty type box selects "Possession", a player with carries (catches)
 // but no longest run (reception) is refused; then the ratings calculation runs. Returns the

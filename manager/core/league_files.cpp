@@ -1,0 +1,90 @@
+#include "manager/core/league_files.h"
+
+#include "common/league_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+bool IsLeagueFileName(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ending = name.substr(name.size() - 4);
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ending == ".vud";
+}
+
+namespace {
+
+bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* error) {
+    if (!ReadLeagueFileByDivision(path, m.League, error, textsPerRow)) return false;
+    m.League.FileName = path;
+    return true;
+}
+
+} // namespace
+
+bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error) {
+    return Load(m, path, 4, error);
+}
+
+bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error) {
+    return Load(m, path, 8, error);
+}
+
+std::string LeagueSaveQuestion(const League& league) {
+    int rows = 0;
+    for (int d = 1; d <= std::min(league.NumDivisions, MaxDivisions); ++d)
+        rows += std::max(0, league.TeamsInDivision[d]);
+    const std::string teams = std::to_string(league.NumTeams);
+    if (league.NumTeams > MaxGameTeams)
+        return "Number of Teams is " + teams + ", but the game reads at most " +
+               std::to_string(MaxGameTeams) +
+               " teams, so it will not read this league as shown. Save it anyway?";
+    if (league.NumTeams != rows)
+        return "Number of Teams is " + teams + ", but the divisions hold " + std::to_string(rows) +
+               " teams. The game reads the first " + teams +
+               " team rows as one list, so it will not read this league as shown. Save it "
+               "anyway?";
+    return {};
+}
+
+bool SaveLeagueNewFormat(Manager& m, std::string* error) {
+    if (m.League.FileName.empty()) {
+        if (error) *error = "Enter the league's file name in the Filename box first.";
+        return false;
+    }
+    return WriteLeagueFile(m.League.FileName, m.League, LeagueRows::ByDivision, error);
+}
+
+bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
+                  std::string* error) {
+    if (error) error->clear();
+    if (!answer || answer->empty()) return false;
+    if (!LoadLeagueOldFormat(m, *answer, error)) return false;
+    m.LeagueFormatInUse = LeagueFormat::Old;
+    ShowLeagueOld(m, s);
+    return true;
+}
+
+bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,
+                  std::string* error) {
+    if (error) error->clear();
+    if (!path || path->empty()) return false;
+    if (!LoadLeagueNewFormat(m, *path, error)) return false;
+    m.LeagueFormatInUse = LeagueFormat::New;
+    ShowLeagueNew(m, s);
+    return true;
+}
+
+bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error) {
+    if (error) error->clear();
+    // What cannot be written is said before any question.
+    if (m.League.FileName.empty() || !LeagueShapeProblem(m.League).empty()) {
+        if (m.League.FileName.empty()) return SaveLeagueNewFormat(m, error);
+        if (error) *error = LeagueShapeProblem(m.League) + " The league is not saved.";
+        return false;
+    }
+    const std::string question = LeagueSaveQuestion(m.League);
+    if (!question.empty() && !(ask && ask(question))) return false;
+    return SaveLeagueNewFormat(m, error);
+}

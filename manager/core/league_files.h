@@ -1,0 +1,38 @@
+#pragma once
+// The league moved between memory and files: read from an older-layout file (4 texts a row) or
+// a league file (8 texts a row), saved as a league file. Reading is whole or nothing and
+// overwrites only what it reads: divisions and rows beyond the file's counts, and after an
+// older-layout file the logo, colours and games of every row, keep what they held.
+
+#include "manager/core/league_screen.h"
+
+#include <optional>
+#include <string>
+
+// The league list's file pattern; league files are found in either case.
+inline constexpr const char* LeagueFileFilter = "VUD Seasons (*.vud *.VUD)";
+bool IsLeagueFileName(const std::string& name);
+
+// Read the file at path into the league; on success League.FileName becomes path. On a failure
+// the league stays as it was and error says what is wrong with which file.
+bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error);
+bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error);
+
+// The question to ask before saving a league the game will not read as the screen shows it:
+// a Number of Teams other than the rows held in its divisions, or above 24. Empty when none.
+std::string LeagueSaveQuestion(const League& league);
+
+// Writes the league to League.FileName through the safe writer. Refuses an empty name, more
+// than 4 divisions or 8 rows in a division, and a text holding a comma or a line break, before
+// anything is written; a failed write keeps the previous file. error says why.
+bool SaveLeagueNewFormat(Manager& m, std::string* error);
+
+// The three buttons. A load's answer is empty (or nothing) after Cancel: nothing is read. After
+// a successful read the division on show is shown in the layout read (false with error empty
+// when nothing was asked to be read). The save asks LeagueSaveQuestion first when there is one;
+// a No writes nothing (false, error empty).
+bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
+                  std::string* error);
+bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,
+                  std::string* error);
+bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error);

@@ -1,0 +1,189 @@
+#include "manager/core/lineup_screen.h"
+
+#include "common/numbers.h"
+#include "manager/core/slot_ratings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int Slots = 12;
+
+void ShowOffensePlace(Manager& m, LineupScreen& s, int slot) {
+    ManagerTeam& t = m.CurrentTeam;
+    const int row = t.Lineup.at(slot, t.OffFormation, Unit::Offense);
+    s.Offense[slot] = RowLastName(t, row);
+    s.OffensePos[slot] = m.Tables.Label(slot, t.OffFormation, Unit::Offense);
+    s.OffenseRating[slot] = PlainNumber(RateOffenseSlot(t, m.Tables, row, slot));
+}
+
+void ShowDefensePlace(Manager& m, LineupScreen& s, int slot) {
+    ManagerTeam& t = m.CurrentTeam;
+    const int row = t.Lineup.at(slot, t.DefFormation, Unit::Defense);
+    s.Defense[slot] = RowLastName(t, row);
+    s.DefensePos[slot] = m.Tables.Label(slot, t.DefFormation, Unit::Defense);
+    s.DefenseRating[slot] = PlainNumber(RateDefenseSlot(t, m.Tables, row, slot));
+}
+
+void ShowTotals(Manager& m, LineupScreen& s) {
+    s.OffenseTotal = PlainNumber(SumOffenseRatings(m.CurrentTeam, m.Tables));
+    s.DefenseTotal = PlainNumber(SumDefenseRatings(m.CurrentTeam, m.Tables));
+}
+
+// The convert kicker's place holds his row + 100; a value of 100 or less means the field-goal
+// kicker kicks the converts too.
+int ConvertKickerRow(const Team& t) {
+    const int v =
+        t.Lineup.at(Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams);
+    if (v > 100) return v - 100;
+    return t.Lineup.at(Specialist::FieldGoalKicker, SpecialFormation::Specialists,
+                       Unit::SpecialTeams);
+}
+
+bool IsFormation(int k) {
+    return k >= 1 && k <= 4;
+}
+
+bool IsPlace(int slot) {
+    return slot >= 1 && slot <= Slots;
+}
+
+bool IsRosterRow(int row) {
+    return row >= 1 && row <= MaxPlayers;
+}
+
+} // namespace
+
+void RefreshLineupScreen(Manager& m, LineupScreen& s) {
+    ManagerTeam& t = m.CurrentTeam;
+    s.SelectedOffense = IsFormation(t.OffFormation) ? t.OffFormation : 0;
+    s.SelectedDefense = IsFormation(t.DefFormation) ? t.DefFormation : 0;
+
+    if (m.RosterMode == RosterMode::RosterShown) {
+        const int count = std::clamp(t.NumPlayers, 0, MaxPlayers);
+        for (int row = 1; row <= MaxPlayers; ++row) {
+            s.NameVisible[row] = row <= count;
+            if (row <= count) s.NameCaption[row] = t.Players[row].text(PT::LastName);
+        }
+        // Places beyond the dressed ones keep the colour they had.
+        const int dressed = std::clamp(m.League.MaxDressed, 0, MaxPlayers);
+        for (int row = 1; row <= dressed; ++row)
+            s.NameColour[row] = t.Players[row].num(PF::ImportStatus) == 1
+                                    ? ButtonColour::LightCyan
+                                    : ButtonColour::BrightWhite;
+    } else {
+        s.NameVisible.fill(false);
+    }
+
+    if (IsFormation(t.OffFormation))
+        for (int slot = 1; slot <= Slots; ++slot) ShowOffensePlace(m, s, slot);
+    if (IsFormation(t.DefFormation))
+        for (int slot = 1; slot <= Slots; ++slot) ShowDefensePlace(m, s, slot);
+
+    for (int slot = 1; slot <= 7; ++slot)
+        s.ST1[slot] =
+            RowLastName(t, t.Lineup.at(slot, SpecialFormation::Specialists, Unit::SpecialTeams));
+    s.ST1[Specialist::ConvertKicker] = RowLastName(t, ConvertKickerRow(t));
+    for (int slot = 1; slot <= Slots; ++slot) {
+        s.ST2[slot] = RowLastName(
+            t, t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams));
+        s.ST3[slot] =
+            RowLastName(t, t.Lineup.at(slot, SpecialFormation::KickoffTeam, Unit::SpecialTeams));
+    }
+    ShowTotals(m, s);
+
+    s.txtPenAverage = PlainNumber(t.PenaltyAverage);
+    // The rushing box stores what it shows, as typing into it would.
+    ChangeRushingPercent(m, s, PlainNumber(t.RunFreq));
+}
+
+void DropOnOffense(Manager& m, LineupScreen& s, int slot, int row) {
+    ManagerTeam& t = m.CurrentTeam;
+    if (!IsPlace(slot) || !IsRosterRow(row) || !IsFormation(t.OffFormation)) return;
+    t.Lineup.at(slot, t.OffFormation, Unit::Offense) = row;
+    ShowOffensePlace(m, s, slot);
+    s.OffenseTotal = PlainNumber(SumOffenseRatings(t, m.Tables));
+}
+
+void DropOnDefense(Manager& m, LineupScreen& s, int slot, int row) {
+    ManagerTeam& t = m.CurrentTeam;
+    if (!IsPlace(slot) || !IsRosterRow(row) || !IsFormation(t.DefFormation)) return;
+    t.Lineup.at(slot, t.DefFormation, Unit::Defense) = row;
+    ShowDefensePlace(m, s, slot);
+    s.DefenseTotal = PlainNumber(SumDefenseRatings(t, m.Tables));
+}
+
+void DropOnSpecialTeams(Manager& m, LineupScreen& s, int formation, int slot, int row) {
+    ManagerTeam& t = m.CurrentTeam;
+    if (!IsRosterRow(row)) return;
+    switch (formation) {
+    case SpecialFormation::Specialists:
+        if (slot < 1 || slot > Specialist::ConvertKicker) return;
+        t.Lineup.at(slot, formation, Unit::SpecialTeams) =
+            slot == Specialist::ConvertKicker ? row + 100 : row;
+        s.ST1[slot] = RowLastName(t, row);
+        return;
+    case SpecialFormation::PuntFieldGoalTeam:
+    case SpecialFormation::KickoffTeam:
+        if (!IsPlace(slot)) return;
+        t.Lineup.at(slot, formation, Unit::SpecialTeams) = row;
+        (formation == SpecialFormation::PuntFieldGoalTeam ? s.ST2 : s.ST3)[slot] =
+            RowLastName(t, row);
+        return;
+    default:
+        return;
+    }
+}
+
+void ClickOffenseOption(Manager& m, LineupScreen& s, int k) {
+    if (!IsFormation(k)) return;
+    m.CurrentTeam.OffFormation = k;
+    RefreshLineupScreen(m, s);
+}
+
+void ClickDefenseOption(Manager& m, LineupScreen& s, int k) {
+    if (!IsFormation(k)) return;
+    m.CurrentTeam.DefFormation = k;
+    RefreshLineupScreen(m, s);
+}
+
+std::string ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text) {
+    s.txtPenTotal = text;
+    ManagerTeam& t = m.CurrentTeam;
+    const auto total = WholeNumberOfText(text);
+    if (!total) return "The penalties total must be a whole number from -32768 to 32767.";
+    t.PenaltyTotal = *total;
+    if (t.Games == 0)
+        return "The team's games are 0, so its penalties per game cannot be formed. Enter its "
+               "games on the league screen.";
+    t.PenaltyAverage = static_cast<float>(static_cast<double>(t.PenaltyTotal) / t.Games);
+    s.txtPenAverage = PlainNumber(t.PenaltyAverage);
+    return {};
+}
+
+void ChangeRushingPercent(Manager& m, LineupScreen& s, const std::string& text) {
+    if (s.txtRushingPercent == text) return;
+    s.txtRushingPercent = text;
+    const double value = LeadingNumber(text);
+    // A number beyond the single range has no value to store.
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) return;
+    m.CurrentTeam.RunFreq = static_cast<float>(value);
+}
+
+void CopyLineups(Manager& m, LineupScreen& s) {
+    ManagerTeam& t = m.CurrentTeam;
+    for (int formation = 1; formation <= 4; ++formation)
+        for (int slot = 1; slot <= Slots; ++slot)
+            t.Lineup.at(slot, formation, Unit::Offense) = slot;
+    for (int slot = 1; slot <= Slots; ++slot) s.Offense[slot] = RowLastName(t, slot);
+    for (int formation = 1; formation <= 4; ++formation)
+        for (int slot = 1; slot <= Slots; ++slot)
+            t.Lineup.at(slot, formation, Unit::Defense) = slot + Slots;
+    for (int slot = 1; slot <= Slots; ++slot) s.Defense[slot] = RowLastName(t, slot + Slots);
+    for (int slot = 8; slot <= Slots; ++slot) {
+        t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) = slot;
+        s.ST2[slot] = RowLastName(t, slot);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The roster screen as a plain model: what each label, box and roster button shows, and the
+// operations behind its controls. Every operation acts on CurrentTeam at once; the Qt form only
+// mirrors this model after each one.
+
+#include "manager/core/manager.h"
+
+#include <array>
+#include <string>
+
+// Colours of a roster button: the standard colour until a refresh colours a dressed place.
+enum class ButtonColour { Standard = -1, LightCyan = 11, BrightWhite = 15 };
+
+struct LineupScreen {
+    int SelectedOffense = 0; // optOffense(k) shown selected, 0 none
+    int SelectedDefense = 0; // optDefense(k)
+
+    // Roster buttons cmdNames(1..72).
+    std::array<bool, MaxPlayers + 1> NameVisible{};
+    std::array<std::string, MaxPlayers + 1> NameCaption{};
+    std::array<ButtonColour, MaxPlayers + 1> NameColour{};
+
+    // Lineup places 1..12: position code, slot rating, last name.
+    std::array<std::string, 13> OffensePos{}, OffenseRating{}, Offense{};
+    std::array<std::string, 13> DefensePos{}, DefenseRating{}, Defense{};
+    std::array<std::string, 9> ST1{};         // specialists 1..8
+    std::array<std::string, 13> ST2{}, ST3{}; // punt and field-goal unit, kickoff unit
+    std::string OffenseTotal, DefenseTotal;
+
+    std::string txtPenTotal, txtPenAverage, txtRushingPercent;
+
+    LineupScreen() { NameColour.fill(ButtonColour::Standard); }
+};
+
+// Redraws the whole screen from CurrentTeam. Rating the offensive places renames the position
+// codes of the players in them (see RewritePositionCodes).
+void RefreshLineupScreen(Manager& m, LineupScreen& s);
+
+// A roster row dropped on a lineup place.
+void DropOnOffense(Manager& m, LineupScreen& s, int slot, int row);
+void DropOnDefense(Manager& m, LineupScreen& s, int slot, int row);
+// Special teams: formation 1 the specialists (place 8, the convert kicker, stores row + 100),
+// 2 the punt and field-goal unit, 3 the kickoff unit.
+void DropOnSpecialTeams(Manager& m, LineupScreen& s, int formation, int slot, int row);
+
+// The receivers set k (1..4) or the alignment k chosen: the screen shows that formation.
+void ClickOffenseOption(Manager& m, LineupScreen& s, int k);
+void ClickDefenseOption(Manager& m, LineupScreen& s, int k);
+
+// The penalties box: the total typed, divided by the team's games, is the penalty average.
+// With games of 0 (or a total beyond 16 bits) nothing is divided or stored and the message
+// says why; empty when stored.
+std::string ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text);
+// The rushing box: RunFreq is the leading number of its text (a fraction, as typed).
+void ChangeRushingPercent(Manager& m, LineupScreen& s, const std::string& text);
+
+// Copy Lineups: rows 1..12 on offence and 13..24 on defence in all four formations, rows 8..12
+// as the line of the punt and field-goal unit. Only those labels are redrawn.
+void CopyLineups(Manager& m, LineupScreen& s);

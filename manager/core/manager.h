@@ -1,0 +1,92 @@
+#pragma once
+// The manager's program-wide state: the one league it edits, the team on the roster screen, the
+// team that receives a transfer, the screen state that ties them together, the tables of
+// Manager.dat and the player form's model. The forms hold one Manager and mirror it.
+
+#include "common/league.h"
+#include "common/team.h"
+#include "manager/core/manager_tables.h"
+#include "manager/core/player_form.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The program's name: the title of its prompts and of its messages.
+inline constexpr const char* ManagerTitle = "VIZ Evuzezav uro Durizad Manager";
+
+// A Yes/No question put to the user; true for Yes. The forms ask through the platform's message
+// box, tests answer from a script.
+using AskYesNo = std::function<bool(const std::string& question)>;
+
+// Which layout the division buttons show: the last league read was an older-layout file (Old)
+// or a league file (New, also at start).
+enum class LeagueFormat { Old = 1, New = 2 };
+
+// Whether the roster screen shows roster buttons: not for a team just created, until its first
+// player is added.
+enum class RosterMode { RosterHidden = 1, RosterShown = 2 };
+
+// The league as the manager holds it: rows by division (DivisionRow), and the file it edits.
+struct ManagerLeague : League {
+    std::string FileName;
+};
+
+// The team on the roster screen, with what the manager keeps beside the file's values.
+struct ManagerTeam : Team {
+    std::string FileName; // the team file last read or written
+    int Games = 0;        // from the league row; divides the penalties total
+    int PenaltyTotal = 0; // the number last typed in the penalties box
+    int OffenseTotal = 0; // slot ratings of the shown lineups, summed
+    int DefenseTotal = 0;
+    bool Loaded = false; // holds a whole team (read whole or created); never saved otherwise
+};
+
+// The team that receives a transferred player.
+struct TransferBuffer : Team {
+    std::string FileName;
+};
+
+struct Manager {
+    Manager() { Player.CurrentTeam = &CurrentTeam; }
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
+    ManagerLeague League;
+    LeagueFormat LeagueFormatInUse = LeagueFormat::New;
+    int CurrentDivision = 1; // division on show, 1..4
+    int CurrentTeamRow = 1;  // row of CurrentDivision whose team was opened last, 1..8
+    ManagerTeam CurrentTeam;
+    TransferBuffer TransferTeam;
+    ::RosterMode RosterMode = RosterMode::RosterHidden;
+    int PlayerToMove = 0; // the row a delete or a transfer acts on
+    // The seven specialist picks of an older-layout team file, between its reading and the
+    // defaults that put them into the lineup.
+    std::array<int, 8> OldSpecialTeams{};
+    ManagerTables Tables;
+    PlayerForm Player; // the player form; Player.CurrentPlayer is the row it edits
+};
+
+// The league row of division (1..4) and row (1..8); null outside them.
+LeagueTeam* LeagueRow(Manager& m, int division, int row);
+const LeagueTeam* LeagueRow(const Manager& m, int division, int row);
+// The row of the team being edited: CurrentTeamRow of CurrentDivision.
+const LeagueTeam* CurrentLeagueRow(const Manager& m);
+
+// A whole number typed into a box: the leading number of the text taken to the nearest whole
+// number (ties to even), 0 when the text begins with no number; nothing when it does not fit 16
+// bits, for the box to keep the value it held.
+std::optional<int> WholeNumberOfText(const std::string& text);
+
+// The last name on a roster row, as the lineup places and buttons show it; empty for row 0 and
+// for a value that names no row (a lineup entry beyond the roster's 72 rows).
+const std::string& RowLastName(const Team& team, int row);
+
+// Why the league's divisions cannot be walked (more than 4 divisions, a division of more than 8
+// or fewer than 0 rows); empty when they can.
+std::string LeagueShapeProblem(const League& league);
+
+// True when two paths name one file: the same text, or the same file once resolved ("./a.tm"
+// and "a.tm").
+bool SamePath(const std::string& a, const std::string& b);

@@ -1,0 +1,41 @@
+#pragma once
+// The older, smaller team file: per player 5 texts and 40 numbers, then the seven specialist
+// picks and one line of three team values (alignment, penalty average, rushing share); no
+// lineups. A team is read from it and completed with default lineups, and exported to it.
+
+#include "manager/core/manager.h"
+
+#include <optional>
+#include <string>
+
+inline constexpr int DosMaxPlayers = 46; // the most players the older layout is written with
+
+// Reads the older-layout file at path into CurrentTeam, which starts from a clean record (no
+// row or lineup of an earlier team survives); receivers set 2, the picks into OldSpecialTeams.
+// Whole or nothing: on a failure CurrentTeam keeps its contents, is marked not loaded and error
+// says what is wrong with which file.
+bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error);
+
+// Fills what the older layout lacks: offence rows 1..12 and defence rows 13..24 in every
+// formation, the picks as specialists 1..7, the offensive line (rows 8..12) on the punt and
+// field-goal unit, and the dressed mark on places 1..MaxDressed.
+void ApplyOldTeamDefaults(Manager& m);
+
+// The older-layout text of a team: the first 46 players at most, number 40 (receiving
+// frequency) as a whole number 1..5, a block rating of 3 as 2, alignment 4.
+std::string FormatDosTeamFile(const Team& team);
+
+// What "Convert to DOS" does with the name typed at its prompt.
+enum class DosNameVerdict {
+    Nothing,    // Cancel or an empty name: nothing is written
+    Refused,    // a file of the league itself; the message says which
+    AskReplace, // the file exists: write it only after a Yes to the message's question
+    Write,      // a new file
+};
+DosNameVerdict CheckDosName(const Manager& m, const std::optional<std::string>& answer,
+                            std::string* message);
+
+// Rebuilds the summary lines of CurrentTeam and writes it in the older layout to name. On a
+// failure (a text holding a comma or a line break, a failed write) nothing changes, the
+// previous file survives, and error says why.
+bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error);

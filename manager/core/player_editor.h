@@ -1,0 +1,27 @@
+#pragma once
+// Leaving the player form: the shown player's ID must be his own, then the team is saved.
+
+#include "manager/core/manager.h"
+
+#include <string>
+
+inline constexpr const char* DuplicateIdMessage = "Duplicate ID not allowed";
+
+// True when another player of rows 1..NumPlayers has the same PlayerId as row `row`, compared
+// exactly (an empty ID equals another empty ID).
+bool CheckDuplicateId(const Team& team, int row);
+
+enum class ReturnOutcome {
+    Returned,    // the team was saved: hide the form, show and refresh the roster screen
+    DuplicateId, // DuplicateIdMessage; focus the ID box; nothing saved
+    SaveFailed,  // the message says why; the form stays open
+};
+
+struct ReturnResult {
+    ReturnOutcome Outcome = ReturnOutcome::Returned;
+    std::string Message;
+};
+
+// "Return to Lineups": the ID check, then SaveTeamNewFormat. A team that was not read whole is
+// never written.
+ReturnResult ClickReturn(Manager& m);

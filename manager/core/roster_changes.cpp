@@ -1,0 +1,54 @@
+#include "manager/core/roster_changes.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+bool IsPlayerRow(const Team& team, int row) {
+    return row >= 1 && row <= team.NumPlayers && row <= MaxPlayers;
+}
+
+} // namespace
+
+std::optional<int> RowFromAnswer(const std::optional<std::string>& answer, int numPlayers) {
+    if (!answer) return std::nullopt;
+    const auto row = WholeNumberOfText(*answer);
+    if (!row || *row < 1 || *row > numPlayers || *row > MaxPlayers) return std::nullopt;
+    return row;
+}
+
+bool DeletePlayer(Team& team, int k) {
+    if (!IsPlayerRow(team, k)) return false;
+    for (int r = k; r < team.NumPlayers; ++r) std::swap(team.Players[r], team.Players[r + 1]);
+    --team.NumPlayers;
+    return true;
+}
+
+bool SwapPlayers(Team& team, int a, int b) {
+    if (!IsPlayerRow(team, a) || !IsPlayerRow(team, b)) return false;
+    if (a != b) std::swap(team.Players[a], team.Players[b]);
+    return true;
+}
+
+std::string AddPlayer(Manager& m) {
+    ManagerTeam& t = m.CurrentTeam;
+    if (t.NumPlayers >= MaxPlayers)
+        return "The team holds " + std::to_string(MaxPlayers) +
+               " players, the most a roster holds. Delete or transfer a player first.";
+    m.RosterMode = RosterMode::RosterShown;
+    ++t.NumPlayers;
+    t.Players[t.NumPlayers] = PlayerRecord{};
+    m.Player.CurrentPlayer = t.NumPlayers;
+    m.Player.CurrentTeamGames = t.Games;
+    m.Player.Clear();
+    return {};
+}
+
+bool OpenPlayer(Manager& m, int row) {
+    if (!IsPlayerRow(m.CurrentTeam, row)) return false;
+    m.Player.CurrentPlayer = row;
+    m.Player.CurrentTeamGames = m.CurrentTeam.Games;
+    m.Player.Fill();
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Roster changes on the roster screen: open a player in the player form, add a row, delete a
+// row, exchange two rows. Rows move whole; lineup entries keep their row numbers.
+
+#include "manager/core/manager.h"
+
+#include <optional>
+#include <string>
+
+// A prompt's answer as a roster row: its whole number when that is a row 1..numPlayers of the
+// team; nothing for Cancel (no answer), an empty answer, a word or a number naming no row.
+std::optional<int> RowFromAnswer(const std::optional<std::string>& answer, int numPlayers);
+
+// Removes row k: rows k+1..N move up one place, the removed record ends in row N beyond the new
+// count, and the lineups keep their row numbers. False, changing nothing, when k names no row.
+bool DeletePlayer(Team& team, int k);
+
+// Exchanges rows a and b whole. False, changing nothing, when either names no row.
+bool SwapPlayers(Team& team, int a, int b);
+
+// Add Player: a new empty last row, shown empty in the player form (CurrentPlayer is the new
+// row) and the roster buttons shown. Refused on a full roster of 72 with a message, which is
+// returned; empty when the row was added.
+std::string AddPlayer(Manager& m);
+
+// A plain press on roster button `row`: the player form shows that row, and each box it fills
+// stores its value back into the row. False when row names no player of the team.
+bool OpenPlayer(Manager& m, int row);

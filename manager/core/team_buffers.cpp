@@ -1,0 +1,58 @@
+#include "manager/core/team_buffers.h"
+
+#include "common/team_file.h"
+
+#include <memory>
+
+bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error) {
+    if (!ReadTeamFile(path, static_cast<Team&>(m.CurrentTeam), error)) {
+        m.CurrentTeam.Loaded = false;
+        return false;
+    }
+    m.CurrentTeam.FileName = path;
+    m.CurrentTeam.Loaded = true;
+    return true;
+}
+
+bool SaveTeamNewFormat(Manager& m, std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!m.CurrentTeam.Loaded)
+        return fail("The team was not read whole from its file, so it is not saved.");
+    const LeagueTeam* row = CurrentLeagueRow(m);
+    if (!row) return fail("No league row is chosen for the team, so it is not saved.");
+    if (row->TeamFile.empty())
+        return fail("Row " + std::to_string(m.CurrentTeamRow) + " of division " +
+                    std::to_string(m.CurrentDivision) +
+                    " names no team file, so the team is not saved.");
+    m.CurrentTeam.FileName = row->TeamFile;
+    return WriteTeamFile(row->TeamFile, m.CurrentTeam, error);
+}
+
+bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error) {
+    if (!ReadTeamFile(path, static_cast<Team&>(m.TransferTeam), error)) return false;
+    m.TransferTeam.FileName = path;
+    return true;
+}
+
+bool SaveTransferTeam(Manager& m, std::string* error) {
+    return WriteTeamFile(m.TransferTeam.FileName, m.TransferTeam, error);
+}
+
+void CreateTeam(Manager& m, int row) {
+    m.RosterMode = RosterMode::RosterHidden;
+    m.CurrentTeamRow = row;
+    // A lineup left by an earlier team would name rows this team does not have.
+    static_cast<Team&>(m.CurrentTeam) = Team{};
+    m.CurrentTeam.PenaltyTotal = 0;
+    m.CurrentTeam.OffenseTotal = 0;
+    m.CurrentTeam.DefenseTotal = 0;
+    const LeagueTeam* leagueRow = CurrentLeagueRow(m);
+    m.CurrentTeam.Games = leagueRow ? WholeNumberOfText(leagueRow->Games).value_or(0) : 0;
+    m.CurrentTeam.NumPlayers = 0;
+    m.CurrentTeam.OffFormation = 2; // four receivers
+    m.CurrentTeam.DefFormation = 2; // 4-2-6
+    m.CurrentTeam.Loaded = true;
+}

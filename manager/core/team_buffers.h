@@ -1,0 +1,30 @@
+#pragma once
+// The manager's two team buffers and their team files: CurrentTeam, the team on the roster
+// screen, and TransferTeam, the team that receives a transferred player. Every read is whole or
+// nothing: a file that fails leaves the buffer as it was, and the message names the file.
+
+#include "manager/core/manager.h"
+
+#include <string>
+
+// Reads the team file at path into CurrentTeam (rows 1..NumPlayers, the lineups and the four
+// team values; rows beyond keep what they held) and sets CurrentTeam.FileName. On a failure
+// CurrentTeam keeps its contents, is marked not loaded (so it is never saved) and error says
+// what is wrong with which file.
+bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error);
+
+// Writes CurrentTeam to the team file of its league row (CurrentTeamRow of CurrentDivision) and
+// stores that path in CurrentTeam.FileName. Refuses a team that was not read whole, a row that
+// names no team file, and a text that holds a comma or a line break; a failed write keeps the
+// previous file and says so.
+bool SaveTeamNewFormat(Manager& m, std::string* error);
+
+// The receiving team of a transfer: read from path (whole or nothing), written back to the path
+// it was read from.
+bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error);
+bool SaveTransferTeam(Manager& m, std::string* error);
+
+// A new team on league row (CurrentDivision, row): a clean record (no player, no lineup, no
+// penalty average or rushing share of an earlier team), receivers set 2 and alignment 2, the
+// games of the row, roster buttons hidden.
+void CreateTeam(Manager& m, int row);

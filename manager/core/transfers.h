@@ -1,0 +1,43 @@
+#pragma once
+// Moving a player of the team on the roster screen to another team of the league. Both team
+// files change together or neither does.
+
+#include "manager/core/manager.h"
+
+#include <string>
+#include <vector>
+
+// One team of the transfer list: numbered 1.. in the order of the divisions and their rows.
+struct TransferRow {
+    std::string City;
+    std::string TeamFile;
+    int Division = 0;
+    int Row = 0;
+};
+
+// Every team row of divisions 1..NumDivisions, rows 1..TeamsInDivision of each.
+std::vector<TransferRow> BuildTransferList(const Manager& m);
+// The list as the transfer screen prints it: the number in print form, a blank, the city.
+std::vector<std::string> TransferListLines(const std::vector<TransferRow>& list);
+
+enum class TransferOutcome {
+    Nothing,  // no team chosen (empty box, a word, a number naming no team): nothing happens
+    Refused,  // the message says why; nothing changed
+    Declined, // the user answered No to the question; nothing changed
+    Failed,   // a file could not be read or written; both files and both teams as they were
+    Moved,    // both files written: refresh the roster screen and hide the transfer screen
+};
+
+struct TransferResult {
+    TransferOutcome Outcome = TransferOutcome::Nothing;
+    std::string Message;
+};
+
+// The OK of the transfer screen: moves row PlayerToMove of CurrentTeam to the team the Team
+// box's text numbers. The receiving team is read first; it must not be the team being edited
+// nor hold 72 players; when the player's ID is already in it, ask decides (the ID joins players
+// to their season statistics). Then the team on the screen (without him) is written to its
+// league row's file and the receiving team (with him last) to its own; a failure of either
+// leaves both files and both teams in memory as they were.
+TransferResult TransferPlayer(Manager& m, const std::vector<TransferRow>& list,
+                              const std::string& teamBoxText, const AskYesNo& ask);

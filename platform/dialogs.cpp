@@ -1,0 +1,126 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+namespace {
+Dialogs*& Current() {
+    static QtDialogs qtDialogs;
+    static Dialogs* current = &qtDialogs;
+    return current;
+}
+
+QWidget* Owner() {
+    return QApplication::activeWindow();
+}
+
+std::vector<std::string> SplitBars(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == '|') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+} // namespace
+
+Dialogs& CurrentDialogs() {
+    return *Current();
+}
+
+ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(Current()) {
+    Current() = &dialogs;
+}
+ScopedDialogs::~ScopedDialogs() {
+    Current() = previous_;
+}
+
+std::vector<std::string> QtFileFilters(const std::string& filter) {
+    std::vector<std::string> out;
+    const auto parts = SplitBars(filter);
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string patterns;
+        std::string pattern;
+        auto add = [&](const std::string& p) {
+            if (p.empty()) return;
+            if (!patterns.empty()) patterns += ' ';
+            patterns += p;
+        };
+        auto addWithUpper = [&](const std::string& p) {
+            add(p);
+            std::string upper = p;
+            std::transform(upper.begin(), upper.end(), upper.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            if (upper != p) add(upper);
+        };
+        for (char c : parts[i + 1]) {
+            if (c == ';' || c == ' ') {
+                addWithUpper(pattern);
+                pattern.clear();
+            } else {
+                pattern += c;
+            }
+        }
+        addWithUpper(pattern);
+        out.push_back(parts[i] + " (" + patterns + ")");
+    }
+    return out;
+}
+
+Answer QtDialogs::MessageBox(const std::string& text, const std::string& caption,
+                             MessageButtons buttons, MessageIcon icon) {
+    QMessageBox box(Owner());
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+std::string QtDialogs::Prompt(const std::string& title, const std::string& text,
+                              const std::string& initial) {
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(Owner(), QString::fromStdString(title), QString::fromStdString(text),
+                              QLineEdit::Normal, QString::fromStdString(initial), &ok);
+    return ok ? answer.toStdString() : std::string();
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const OpenFileRequest& request) {
+    QStringList filters;
+    for (const auto& f : QtFileFilters(request.filter)) filters << QString::fromStdString(f);
+    QFileDialog dialog(Owner(), QString::fromStdString(request.title));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(QDir::currentPath());
+    if (request.keepLastName && !lastName_.empty())
+        dialog.selectFile(QString::fromStdString(lastName_));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    lastName_ = dialog.selectedFiles().front().toStdString();
+    return lastName_;
+}
+
+} // namespace platform

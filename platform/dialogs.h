@@ -1,0 +1,72 @@
+#pragma once
+// The modal dialogs of the programs behind one small interface: the message box, the text
+// prompt and the open-file dialog. The programs use the Qt dialogs; tests install scripted
+// answers (scripted_dialogs.h), so that no test ever waits for a person.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Exclamation };
+enum class Answer { Ok, Yes, No };
+
+// An open-file request. filter lists "Description|pattern" pairs joined by '|', as
+// "VUD Seasons|*.vud|All Files|*.*"; a pattern also matches its upper-case form (*.VUD).
+struct OpenFileRequest {
+    std::string title;
+    std::string filter;
+    bool keepLastName = true; // the name chosen last time is offered again
+};
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // A modal message box with an OK button or Yes and No (Esc answers No).
+    virtual Answer MessageBox(const std::string& text, const std::string& caption,
+                              MessageButtons buttons = MessageButtons::Ok,
+                              MessageIcon icon = MessageIcon::None) = 0;
+    // A modal text prompt; cancel gives the empty text.
+    virtual std::string Prompt(const std::string& title, const std::string& text,
+                               const std::string& initial = "") = 0;
+    // The open-file dialog: the chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> OpenFile(const OpenFileRequest& request) = 0;
+};
+
+// The dialogs in use: the Qt ones unless a test installed others.
+Dialogs& CurrentDialogs();
+
+// While alive, CurrentDialogs() is the given one.
+class ScopedDialogs {
+  public:
+    explicit ScopedDialogs(Dialogs& dialogs);
+    ~ScopedDialogs();
+    ScopedDialogs(const ScopedDialogs&) = delete;
+    ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+
+  private:
+    Dialogs* previous_;
+};
+
+// The Qt dialogs, owned by the window that is active when they open.
+class QtDialogs : public Dialogs {
+  public:
+    Answer MessageBox(const std::string& text, const std::string& caption, MessageButtons buttons,
+                      MessageIcon icon) override;
+    std::string Prompt(const std::string& title, const std::string& text,
+                       const std::string& initial) override;
+    std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
+
+  private:
+    std::string lastName_;
+};
+
+// The filter in Qt's form, one entry per pair: "VUD Seasons (*.vud *.VUD)". A pattern whose
+// upper-case form differs gets it added, so file names of either case match.
+std::vector<std::string> QtFileFilters(const std::string& filter);
+
+} // namespace platform

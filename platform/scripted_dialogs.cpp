@@ -1,0 +1,68 @@
+#include "platform/scripted_dialogs.h"
+
+namespace platform {
+
+ScriptedDialogs::ScriptedDialogs(std::function<void(const std::string&)> onUnexpected)
+    : onUnexpected_(std::move(onUnexpected)) {}
+
+ScriptedDialogs::~ScriptedDialogs() {
+    if (pending() > 0 && onUnexpected_)
+        onUnexpected_(std::to_string(pending()) +
+                      " scripted dialog answer(s) were never asked for");
+}
+
+void ScriptedDialogs::AnswerMessage(Answer answer) {
+    messages_.push_back(answer);
+}
+void ScriptedDialogs::AnswerPrompt(const std::string& text) {
+    prompts_.push_back(text);
+}
+void ScriptedDialogs::ChooseFile(const std::string& path) {
+    files_.push_back(path);
+}
+void ScriptedDialogs::CancelFile() {
+    files_.push_back(std::nullopt);
+}
+
+std::size_t ScriptedDialogs::pending() const {
+    return messages_.size() + prompts_.size() + files_.size();
+}
+
+Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption,
+                                   MessageButtons buttons, MessageIcon icon) {
+    shown_.push_back({DialogKind::MessageBox, text, caption, buttons, icon, "", true});
+    if (messages_.empty()) {
+        if (onUnexpected_) onUnexpected_("unexpected message box \"" + caption + "\": " + text);
+        return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
+    }
+    const Answer answer = messages_.front();
+    messages_.pop_front();
+    return answer;
+}
+
+std::string ScriptedDialogs::Prompt(const std::string& title, const std::string& text,
+                                    const std::string& /*initial*/) {
+    shown_.push_back(
+        {DialogKind::Prompt, text, title, MessageButtons::Ok, MessageIcon::None, "", true});
+    if (prompts_.empty()) {
+        if (onUnexpected_) onUnexpected_("unexpected prompt \"" + title + "\": " + text);
+        return {};
+    }
+    std::string answer = prompts_.front();
+    prompts_.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedDialogs::OpenFile(const OpenFileRequest& request) {
+    shown_.push_back({DialogKind::OpenFile, "", request.title, MessageButtons::Ok,
+                      MessageIcon::None, request.filter, request.keepLastName});
+    if (files_.empty()) {
+        if (onUnexpected_) onUnexpected_("unexpected open-file dialog: " + request.filter);
+        return std::nullopt;
+    }
+    auto answer = files_.front();
+    files_.pop_front();
+    return answer;
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Dialogs for tests: answers are queued before the action, every dialog shown is recorded, and
+// a dialog with no queued answer of its kind is reported as unexpected (the handler then gets No,
+// an empty text or a cancel). tests/qt_test_support.h turns the reports into test failures.
+
+#include "platform/dialogs.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class DialogKind { MessageBox, Prompt, OpenFile };
+
+// One dialog as it was shown.
+struct ShownDialog {
+    DialogKind kind = DialogKind::MessageBox;
+    std::string text;    // message or prompt text
+    std::string caption; // caption, prompt title or file-dialog title
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    std::string filter;       // the open-file filter
+    bool keepLastName = true; // the open-file request's flag
+};
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    // onUnexpected gets a description of each unexpected dialog and of each answer left unused
+    // when the object ends.
+    explicit ScriptedDialogs(std::function<void(const std::string&)> onUnexpected);
+    ~ScriptedDialogs() override;
+
+    // Queue answers, used in order within each kind.
+    void AnswerMessage(Answer answer);
+    void AnswerPrompt(const std::string& text); // "" for cancel
+    void ChooseFile(const std::string& path);
+    void CancelFile();
+
+    const std::vector<ShownDialog>& shown() const { return shown_; }
+    std::size_t pending() const;
+
+    Answer MessageBox(const std::string& text, const std::string& caption, MessageButtons buttons,
+                      MessageIcon icon) override;
+    std::string Prompt(const std::string& title, const std::string& text,
+                       const std::string& initial) override;
+    std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
+
+  private:
+    std::function<void(const std::string&)> onUnexpected_;
+    std::vector<ShownDialog> shown_;
+    std::deque<Answer> messages_;
+    std::deque<std::string> prompts_;
+    std::deque<std::optional<std::string>> files_;
+};
+
+} // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/widgets.h"
+
+#include "platform/geometry.h"
+
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace platform {
+
+void SetBackColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void SetForeColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+void SetTransparent(QWidget* widget) {
+    widget->setAutoFillBackground(false);
+}
+
+void SetButtonColors(QAbstractButton* button, const QColor& back, const QColor& fore) {
+    button->setStyleSheet(
+        QString("QPushButton { background-color: %1; color: %2; border: 1px "
+                "solid %3; padding: 0px; } QPushButton:pressed { border: 2px "
+                "inset %3; } QPushButton:disabled { color: %4; }")
+            .arg(back.name(), fore.name(), back.darker(160).name(), back.darker(140).name()));
+}
+
+void SetLabelText(QLabel* label, const std::string& text) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromStdString(text));
+}
+
+std::string LabelText(const QLabel* label) {
+    return label->text().toStdString();
+}
+
+void PlaceAtCell(QWidget* widget, int column, int row) {
+    widget->move(CellColumnToPixels(column), CellRowToPixels(row));
+}
+
+void PlaceAtColumn(QWidget* widget, int column) {
+    widget->move(CellColumnToPixels(column), widget->y());
+}
+
+int CellColumn(const QWidget* widget) {
+    return PixelsToTwips(widget->x()) / CellWidthTwips;
+}
+int CellRow(const QWidget* widget) {
+    return PixelsToTwips(widget->y()) / CellHeightTwips;
+}
+
+void SelectOption(QRadioButton* button) {
+    if (button) button->setChecked(true);
+}
+
+void ClearOptions(std::initializer_list<QRadioButton*> buttons) {
+    for (QRadioButton* b : buttons) {
+        if (!b) continue;
+        const bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(exclusive);
+    }
+}
+
+void InstallDefaultButton(QWidget* form, QPushButton* button) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), form);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled()) button->click();
+        });
+    }
+}
+
+void DropAccessKey(QAbstractButton* button) {
+    button->setShortcut(QKeySequence());
+}
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::Clear() {
+    Fit();
+    image_.fill(back_);
+    update();
+}
+
+void Canvas::setBackColor(const QColor& color) {
+    back_ = color;
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    if (!image_.isNull()) painter.drawPixmap(0, 0, image_);
+}
+
+void Canvas::resizeEvent(QResizeEvent*) {
+    Fit();
+}
+
+void Canvas::Fit() {
+    if (image_.size() == size().expandedTo(QSize(1, 1))) return;
+    QPixmap grown(size().expandedTo(QSize(1, 1)));
+    grown.fill(back_);
+    if (!image_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawPixmap(0, 0, image_);
+    }
+    image_ = grown;
+}
+
+} // namespace platform

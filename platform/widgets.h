@@ -1,0 +1,77 @@
+#pragma once
+// Small helpers over Qt widgets that the forms share: colours, plain-text labels, places in
+// character cells, option-button groups, the default button, and a picture box that keeps its
+// drawing.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <initializer_list>
+#include <string>
+
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+
+// Back colour of a label, frame or form (filled); fore colour of its text.
+void SetBackColor(QWidget* widget, const QColor& color);
+void SetForeColor(QWidget* widget, const QColor& color);
+// A label drawn over its container's back colour.
+void SetTransparent(QWidget* widget);
+
+// A flat button drawn in its own colours, through a style sheet (the style's own look would
+// ignore the palette).
+void SetButtonColors(QAbstractButton* button, const QColor& back, const QColor& fore);
+
+// A label's text, shown as it stands: no rich text, and '&' shows as '&'.
+void SetLabelText(QLabel* label, const std::string& text);
+std::string LabelText(const QLabel* label);
+
+// Places in character cells of the widget's parent (see geometry.h).
+void PlaceAtCell(QWidget* widget, int column, int row);
+void PlaceAtColumn(QWidget* widget, int column); // the row stays
+int CellColumn(const QWidget* widget);           // the column of the widget's left edge
+int CellRow(const QWidget* widget);
+
+// Option buttons: select one, or clear the whole group (which a group of exclusive buttons
+// cannot do by itself).
+void SelectOption(QRadioButton* button);
+void ClearOptions(std::initializer_list<QRadioButton*> buttons);
+
+// The button the Enter key presses while it is visible and enabled (a main window has no
+// default button of its own).
+void InstallDefaultButton(QWidget* form, QPushButton* button);
+
+// Keeps a caption's access-key underline but drops its Alt shortcut, where a menu owns the same
+// key. Call again after every change of the caption.
+void DropAccessKey(QAbstractButton* button);
+
+// A picture box that keeps its drawing (the image persists between repaints). Code draws on
+// image() with a QPainter and then calls update().
+class Canvas : public QWidget {
+  public:
+    explicit Canvas(QWidget* parent = nullptr);
+    // The drawing, sized to the box (a box resized while hidden gets no resize event).
+    QPixmap& image() {
+        Fit();
+        return image_;
+    }
+    // Fills the drawing with the back colour.
+    void Clear();
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return back_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void Fit(); // grows or shrinks the drawing to the box, keeping what is drawn
+    QPixmap image_;
+    QColor back_ = Qt::white;
+};
+
+} // namespace platform

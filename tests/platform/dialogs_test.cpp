@@ -1,0 +1,97 @@
+// The dialogs: the Qt ones answer Esc and cancel as designed; the scripted ones answer from their
+// queue, record what was asked, and report any dialog nobody expected.
+#include "platform/dialogs.h"
+#include "platform/scripted_dialogs.h"
+
+#include "qt_test_support.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(FileFilters, PairsBecomeQtFiltersWithUpperCasePatterns) {
+    const struct {
+        const char* filter;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"VUD Seasons|*.vud", {"VUD Seasons (*.vud *.VUD)"}},
+        {"Auto Season|*.as|All Files|*.*", {"Auto Season (*.as *.AS)", "All Files (*.*)"}},
+        {"Pictures|*.gif;*.jpg", {"Pictures (*.gif *.GIF *.jpg *.JPG)"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QtFileFilters(c.filter), c.expected) << c.filter;
+}
+
+TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasAsked) {
+    std::vector<std::string> unexpected;
+    {
+        ScriptedDialogs dialogs([&](const std::string& s) { unexpected.push_back(s); });
+        ScopedDialogs scope(dialogs);
+        dialogs.AnswerMessage(Answer::No);
+        dialogs.AnswerMessage(Answer::Yes);
+        dialogs.ChooseFile("a.vud");
+        dialogs.CancelFile();
+        dialogs.AnswerPrompt("Hawks");
+
+        Dialogs& d = CurrentDialogs();
+        EXPECT_EQ(d.MessageBox("Quit?", "Cap", MessageButtons::YesNo, MessageIcon::Exclamation),
+                  Answer::No);
+        EXPECT_EQ(d.MessageBox("Sure?", "Cap", MessageButtons::YesNo), Answer::Yes);
+        EXPECT_EQ(d.OpenFile({"Open", "VUD Seasons|*.vud", false}), "a.vud");
+        EXPECT_EQ(d.OpenFile({"Open", "VUD Seasons|*.vud", true}), std::nullopt);
+        EXPECT_EQ(d.Prompt("Name", "Team name?", ""), "Hawks");
+
+        ASSERT_EQ(dialogs.shown().size(), 5u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Quit?");
+        EXPECT_EQ(dialogs.shown()[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(dialogs.shown()[2].filter, "VUD Seasons|*.vud");
+        EXPECT_FALSE(dialogs.shown()[2].keepLastName);
+        EXPECT_EQ(dialogs.shown()[4].caption, "Name");
+        EXPECT_TRUE(unexpected.empty());
+    }
+    EXPECT_TRUE(unexpected.empty());
+}
+
+TEST(ScriptedDialogs, UnexpectedDialogsAndUnusedAnswersAreReported) {
+    std::vector<std::string> unexpected;
+    {
+        ScriptedDialogs dialogs([&](const std::string& s) { unexpected.push_back(s); });
+        dialogs.AnswerPrompt("never asked");
+        // No answer queued: the safe answers come back and each dialog is reported.
+        EXPECT_EQ(dialogs.MessageBox("Quit?", "Cap", MessageButtons::YesNo, MessageIcon::None),
+                  Answer::No);
+        EXPECT_EQ(dialogs.OpenFile({}), std::nullopt);
+        EXPECT_EQ(unexpected.size(), 2u);
+    }
+    ASSERT_EQ(unexpected.size(), 3u); // and the prompt answer nobody asked for
+    EXPECT_NE(unexpected[2].find("never asked for"), std::string::npos);
+}
+
+namespace {
+// Sends a key to the modal dialog that is about to open.
+void PressOnNextDialog(Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &press);
+    });
+}
+} // namespace
+
+TEST(QtDialogs, EscapeAnswersNoAndCancelsThePrompt) {
+    QtDialogs dialogs;
+    PressOnNextDialog(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.MessageBox("Do you really want to exit the program?", "Caption",
+                                 MessageButtons::YesNo, MessageIcon::Exclamation),
+              Answer::No);
+    PressOnNextDialog(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.Prompt("Title", "Text", "typed"), "");
+    PressOnNextDialog(Qt::Key_Return);
+    EXPECT_EQ(dialogs.Prompt("Title", "Text", "typed"), "typed");
+}
