@@ -3,6 +3,7 @@
 #include "common/text_file.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
+#include "game/stats/season_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -31,35 +32,6 @@ SideSums DressedSums(const Game& g, int side) {
         sums.sacks += stats[row][SC::Sacks];
     }
     return sums;
-}
-
-// One team's file as read: its record and its bytes, to put back should a later write fail.
-struct TeamFile {
-    std::string path;
-    std::string bytes;
-    std::unique_ptr<SeasonStats> stats = std::make_unique<SeasonStats>();
-};
-
-bool ReadTeamFile(const Game& g, int side, TeamFile& file, std::string* error) {
-    const int index = g.team[side].TeamIndex;
-    const char* who = side == V ? "visitors" : "home team";
-    if (index < 1 || index > g.league.NumTeams) {
-        *error = "The " + std::string(who) + " name team " + std::to_string(index) +
-                 ", which the season does not hold.";
-        return false;
-    }
-    file.path = g.league.Teams[index].StatFile;
-    std::ifstream in(file.path, std::ios::binary);
-    if (!in) {
-        *error = "The season statistics file \"" + file.path + "\" cannot be opened.";
-        return false;
-    }
-    file.bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        *error = "The season statistics file \"" + file.path + "\" cannot be read.";
-        return false;
-    }
-    return ParseSeasonStats(file.bytes, *file.stats, error, file.path);
 }
 
 // Adds the game to one team's season, the team being side `own`.
@@ -111,11 +83,11 @@ void MergeGame(const Game& g, int own, const PerSide<SideSums>& sums, SeasonStat
 }
 
 // A total of the 16-bit fields beyond that range would make the file unreadable.
-bool TotalsFit(const TeamFile& file, std::string* error) {
+bool TotalsFit(const SeasonStats& season, const std::string& path, std::string* error) {
     for (int t = 1; t <= LastSixteenBitTotal; ++t) {
-        const int value = file.stats->Totals[t];
+        const int value = season.Totals[t];
         if (value < -32768 || value > 32767) {
-            *error = "The season statistics file \"" + file.path +
+            *error = "The season statistics file \"" + path +
                      "\" cannot take the game: team "
                      "total " +
                      std::to_string(t) + " would be " + std::to_string(value) + ", beyond 32767.";
@@ -123,6 +95,14 @@ bool TotalsFit(const TeamFile& file, std::string* error) {
         }
     }
     return true;
+}
+
+bool ReadBytes(const std::string& path, std::string& bytes, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in.bad() && in.is_open()) return true;
+    *error = "The season statistics file \"" + path + "\" cannot be read.";
+    return false;
 }
 
 } // namespace
@@ -137,39 +117,59 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g) {
     PerSide<SideSums> sums;
     sums[V] = DressedSums(g, V);
     sums[H] = DressedSums(g, H);
+    const int visitorsTeam = g.team[V].TeamIndex, homeTeam = g.team[H].TeamIndex;
+
+    // A failure leaves the season record as it was before the update.
+    const auto kept = std::make_unique<SeasonStats>(g.season);
+    const auto fail = [&] {
+        g.season = *kept;
+        return std::move(result);
+    };
 
     // Both files are read and merged before either is written. A team that plays itself has
     // one file, merged as the visitors and then as the home team.
-    TeamFile visitors, home;
-    g.screen.StatsTeam = g.team[V].TeamIndex;
-    if (!ReadTeamFile(g, V, visitors, &error)) return result;
-    MergeGame(g, V, sums, *visitors.stats);
-    g.screen.StatsTeam = g.team[H].TeamIndex;
-    const bool oneFile = g.team[H].TeamIndex == g.team[V].TeamIndex ||
-                         (g.team[H].TeamIndex >= 1 && g.team[H].TeamIndex <= g.league.NumTeams &&
-                          g.league.Teams[g.team[H].TeamIndex].StatFile == visitors.path);
-    TeamFile& homeFile = oneFile ? visitors : home;
-    if (!oneFile && !ReadTeamFile(g, H, home, &error)) return result;
-    MergeGame(g, H, sums, *homeFile.stats);
-    if (!TotalsFit(visitors, &error) || !TotalsFit(homeFile, &error)) return result;
+    g.screen.StatsTeam = visitorsTeam;
+    if (!LoadTeamStatFile(g, &error)) return fail();
+    const std::string visitorsPath = g.league.Teams[visitorsTeam].StatFile;
+    const auto visitors = std::make_unique<SeasonStats>(g.season);
+    MergeGame(g, V, sums, *visitors);
+    const bool oneFile =
+        homeTeam == visitorsTeam || (homeTeam >= 1 && homeTeam <= g.league.NumTeams &&
+                                     g.league.Teams[homeTeam].StatFile == visitorsPath);
+    std::unique_ptr<SeasonStats> home;
+    g.screen.StatsTeam = homeTeam;
+    if (!oneFile) {
+        if (!LoadTeamStatFile(g, &error)) return fail();
+        home = std::make_unique<SeasonStats>(g.season);
+    }
+    SeasonStats& homeSeason = oneFile ? *visitors : *home;
+    const std::string homePath = g.league.Teams[homeTeam].StatFile;
+    MergeGame(g, H, sums, homeSeason);
+    if (!TotalsFit(*visitors, visitorsPath, &error) || !TotalsFit(homeSeason, homePath, &error))
+        return fail();
+    // The visitors' file as it stands, to put back should the home file fail.
+    std::string visitorsBytes;
+    if (!oneFile && !ReadBytes(visitorsPath, visitorsBytes, &error)) return fail();
 
-    if (!WriteFileSafely(visitors.path, SeasonStatsText(*visitors.stats, ReservedLines::Empty),
-                         &error))
-        return result;
-    if (!oneFile &&
-        !WriteFileSafely(home.path, SeasonStatsText(*home.stats, ReservedLines::Empty), &error)) {
-        // Never half a game in the season: the visitors' file goes back to what it held.
-        std::string undo;
-        if (WriteFileSafely(visitors.path, visitors.bytes, &undo))
-            error += " The visitors' file \"" + visitors.path + "\" was put back as it was.";
-        else
-            error += " The visitors' file \"" + visitors.path +
-                     "\" already holds the game and could not be put back: " + undo;
-        return result;
+    g.season = *visitors;
+    g.screen.StatsTeam = visitorsTeam;
+    if (!SaveTeamStatFile(g, &error)) return fail();
+    if (!oneFile) {
+        g.season = std::move(*home);
+        g.screen.StatsTeam = homeTeam;
+        if (!SaveTeamStatFile(g, &error)) {
+            // Never half a game in the season: the visitors' file goes back to what it held.
+            std::string undo;
+            if (WriteFileSafely(visitorsPath, visitorsBytes, &undo))
+                error += " The visitors' file \"" + visitorsPath + "\" was put back as it was.";
+            else
+                error += " The visitors' file \"" + visitorsPath +
+                         "\" already holds the game and could not be put back: " + undo;
+            return fail();
+        }
     }
 
     result.ok = true;
-    result.season = std::move(*homeFile.stats);
     if (g.screen.AutoSeason != 1) result.message = UpdateCompletedText;
     g.window->EnableMenuItem("mnuUpdateStats", false);
     return result;

@@ -1,8 +1,6 @@
 #pragma once
 // Adding a finished game to the season statistics files of both its teams.
 
-#include "common/season_stats_file.h"
-
 #include <string>
 
 struct Game;
@@ -18,7 +16,6 @@ struct SeasonUpdateResult {
     bool ok = false;
     std::string error;   // why nothing was added, naming the file that failed
     std::string message; // UpdateCompletedText after a full update outside Auto Season, else ""
-    SeasonStats season;  // after a full update: the home team's season as written
 };
 
 // Adds the finished game (GameState.GameOverState 1) to the visitors' and the home team's season
@@ -27,7 +24,9 @@ struct SeasonUpdateResult {
 // his player ID. Both files are read and merged in memory before either is written, and each is
 // written through the safe writer; when a team plays itself its file is merged twice in turn,
 // first as the visitors, then as the home team. On success it disables mnuUpdateStats and leaves
-// ScreenState.StatsTeam at the home team. On any failure (a game not ended, a team number that
+// ScreenState.StatsTeam at the home team and Game.season holding the home team's season as
+// written. On any failure (a game not ended, a team number that
 // names no team, a file that cannot be read whole or written, a team total that would pass the
-// 16-bit range) both files stay as they were and the error says which file failed.
+// 16-bit range) both files stay as they were, Game.season too, and the error says which file
+// failed.
 SeasonUpdateResult UpdateSeasonStatistics(Game& g);

@@ -200,8 +200,8 @@ TEST_F(SeasonUpdateTest, AFullUpdateTellsTheWindow) {
     EXPECT_EQ(r.message, "Update Completed");
     EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,0)"));
     EXPECT_EQ(g->screen.StatsTeam, 2);
-    EXPECT_EQ(r.season.Names[1][3], "B7");
-    EXPECT_EQ(r.season.Totals[T::Losses], 1);
+    EXPECT_EQ(g->season.Names[1][3], "B7");
+    EXPECT_EQ(g->season.Totals[T::Losses], 1);
 
     fs::copy_file(FixturePath("stats/update", "brindle.sts"), dir.path("brindle.sts"),
                   fs::copy_options::overwrite_existing);
@@ -253,8 +253,12 @@ TEST_F(SeasonUpdateTest, AFailureWritesNeitherFileAndNamesTheOneThatFailed) {
         const std::string corvayBefore = Slurp(dir.path("corvay.sts"));
         const std::string brindleBefore = Slurp(dir.path("brindle.sts"));
         window.Clear();
+        g->season.NumPlayers = 7; // what the statistics window loaded last
+        g->season.Names[1][3] = "shown";
         const SeasonUpdateResult r = UpdateSeasonStatistics(*g);
         EXPECT_FALSE(r.ok);
+        EXPECT_EQ(g->season.NumPlayers, 7);
+        EXPECT_EQ(g->season.Names[1][3], "shown");
         EXPECT_NE(r.error.find(c.said), std::string::npos) << r.error;
         EXPECT_EQ(r.message, "");
         EXPECT_FALSE(window.Called("EnableMenuItem(mnuUpdateStats,0)"));
