@@ -252,6 +252,7 @@ struct ScreenState {
     int StatsTeam = 0;
     int StatsView = 0;
     int LeaderCategory = 0;
+    int SaveReserved = 0; // the first value of a saved game: kept as read and written back
     StatsSurface* StatsOutput = nullptr;
 };
 

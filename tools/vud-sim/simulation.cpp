@@ -5,6 +5,7 @@
 #include "game/engine/coach.h"
 #include "game/engine/flow.h"
 #include "game/engine/setup.h"
+#include "game/window/core/auto_season.h"
 
 #include <algorithm>
 #include <array>
@@ -237,37 +238,17 @@ void Totals::Print(std::ostream& out, double seconds) const {
 
 bool ReadSchedule(const std::string& path, std::vector<std::pair<int, int>>& games,
                   GameOptions& options, std::string* error) {
-    ItemReader in;
-    const auto fail = [&] {
-        *error = "The auto-season file \"" + path + "\" " + in.describeFailure() + ".";
-        return false;
-    };
-    if (!in.open(path)) return fail();
-    const auto count = in.nextInt(0, 216);
-    if (!count) return fail();
-    std::array<int, 6> header{};
-    for (int& value : header) {
-        const auto item = in.nextInt();
-        if (!item) return fail();
-        value = *item;
-    }
-    std::vector<std::pair<int, int>> read;
-    for (int game = 0; game < *count; ++game) {
-        std::array<int, 36> items{};
-        for (int& value : items) {
-            const auto item = in.nextInt();
-            if (!item) return fail();
-            value = *item;
-        }
-        read.emplace_back(items[0], items[1]);
-    }
-    options.InjuryMode = header[0];
-    options.OvertimeRule = header[1];
-    options.QuotaEnforced[TeamSide::Visitors] = header[2];
-    options.QuotaEnforced[TeamSide::Home] = header[3];
-    options.KickoffYardLine = header[4];
-    options.SavePlayByPlay = header[5];
-    games = std::move(read);
+    AutoSeasonFile file;
+    if (!ReadAutoSeasonFile(path, file, error)) return false;
+    options.InjuryMode = file.InjuryMode;
+    options.OvertimeRule = file.OvertimeRule;
+    options.QuotaEnforced[TeamSide::Visitors] = file.QuotaEnforcedVisitors;
+    options.QuotaEnforced[TeamSide::Home] = file.QuotaEnforcedHome;
+    options.KickoffYardLine = file.KickoffYardLine;
+    options.SavePlayByPlay = file.SavePlayByPlay;
+    games.clear();
+    for (const AutoSeasonGame& game : file.Games)
+        games.emplace_back(game.VisitorTeam, game.HomeTeam);
     return true;
 }
 
@@ -387,12 +368,7 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
     totals.Add(g_);
     if (afterGame) afterGame(g_);
 
-    // What Auto Season does after a game.
-    g_.state.GameOverState = GameOverState::Playing;
-    ResetGameData(g_);
-    g_.state.Down = 1;
-    g_.tally[TeamSide::Visitors] = TeamTally{};
-    g_.tally[TeamSide::Home] = TeamTally{};
+    ResetForNextGame(g_); // what Auto Season does after a game
     return out;
 }
 

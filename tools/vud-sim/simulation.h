@@ -37,8 +37,8 @@ struct Totals {
 };
 
 // The games of an auto-season file (league rows of visitors and home) and its six options,
-// stored into options as Auto Season stores them. Its roster exchanges and specialists are
-// not read: the sample schedule has none.
+// stored into options as Auto Season stores them, the file read and checked as Auto Season
+// reads it. Its roster exchanges and specialists are not applied: the sample schedule has none.
 bool ReadSchedule(const std::string& path, std::vector<std::pair<int, int>>& games,
                   GameOptions& options, std::string* error);
 

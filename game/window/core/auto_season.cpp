@@ -1,0 +1,244 @@
+#include "game/window/core/auto_season.h"
+
+#include "common/league.h"
+#include "common/text_file.h"
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/setup.h"
+#include "game/engine/window_ops.h"
+#include "game/stats/season_update.h"
+#include "game/window/core/lineup_swaps.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int V = TeamSide::Visitors;
+constexpr int H = TeamSide::Home;
+constexpr int SwapNumbers = 10, SpecialistPlaces = 7;
+
+std::string SidesOwn(int side) {
+    return side == V ? "visitors'" : "home team's";
+}
+
+// Why a game's numbers cannot be used, or "" when they can.
+std::string GameFault(const AutoSeasonGame& game, const League* league) {
+    if (league) {
+        for (int team : {game.VisitorTeam, game.HomeTeam})
+            if (team < 1 || team > league->NumTeams)
+                return "team " + std::to_string(team) + " is not a team of the season (1 to " +
+                       std::to_string(league->NumTeams) + ")";
+    }
+    for (int side : {V, H}) {
+        const auto& swaps = side == V ? game.VisitorSwaps : game.HomeSwaps;
+        for (int k = 1; k <= SwapNumbers; k += 2) {
+            if (swaps[k] <= 0) continue; // a pair not taken
+            if (swaps[k] > MaxPlayers || swaps[k + 1] < 1 || swaps[k + 1] > MaxPlayers)
+                return "the " + SidesOwn(side) + " exchange " + std::to_string(k / 2 + 1) +
+                       " names places " + std::to_string(swaps[k]) + " and " +
+                       std::to_string(swaps[k + 1]) + "; roster places are 1 to " +
+                       std::to_string(MaxPlayers);
+        }
+        const auto& specialists = side == V ? game.VisitorSpecialists : game.HomeSpecialists;
+        for (int j = 1; j <= SpecialistPlaces; ++j)
+            if (specialists[j] > MaxPlayers)
+                return "the " + SidesOwn(side) + " specialist " + std::to_string(j) +
+                       " names place " + std::to_string(specialists[j]) +
+                       "; roster places are 1 to " + std::to_string(MaxPlayers);
+    }
+    return {};
+}
+
+struct OptionRule {
+    int AutoSeasonFile::*field;
+    const char* name;
+    int lo, hi;
+    bool endsOnly; // only lo or hi
+};
+
+const OptionRule OptionRules[] = {
+    {&AutoSeasonFile::InjuryMode, "injury mode", 0, 2, false},
+    {&AutoSeasonFile::OvertimeRule, "overtime rule", 1, 2, false},
+    {&AutoSeasonFile::QuotaEnforcedVisitors, "visitors' import rule", 0, 1, false},
+    {&AutoSeasonFile::QuotaEnforcedHome, "home team's import rule", 0, 1, false},
+    {&AutoSeasonFile::KickoffYardLine, "kickoff yard line", 35, 45, true},
+    {&AutoSeasonFile::SavePlayByPlay, "play-by-play option", 0, 1, false},
+};
+
+std::string GameName(const Game& g, int number, const AutoSeasonGame& game) {
+    const auto city = [&](int row) {
+        return row >= 1 && row <= g.league.NumTeams ? g.league.Teams[row].City
+                                                    : "team " + std::to_string(row);
+    };
+    return "Game " + std::to_string(number) + " (" + city(game.VisitorTeam) + " at " +
+           city(game.HomeTeam) + ")";
+}
+
+std::string GamesText(int n) {
+    return std::to_string(n) + (n == 1 ? " game" : " games");
+}
+
+} // namespace
+
+bool ReadAutoSeasonFile(const std::string& path, AutoSeasonFile& file, std::string* error,
+                        const League* league) {
+    const std::string named = "The auto-season file \"" + path + "\" ";
+    ItemReader in;
+    const auto fail = [&](const std::string& why) {
+        if (error) *error = named + why + ".";
+        return false;
+    };
+    if (!in.open(path)) return fail(in.describeFailure());
+    const auto count = in.nextInt();
+    if (!count) return fail(in.describeFailure());
+    if (*count < 0 || *count > MaxAutoSeasonGames)
+        return fail("holds " + std::to_string(*count) + " games; a season plays 0 to " +
+                    std::to_string(MaxAutoSeasonGames));
+    auto scratch = std::make_unique<AutoSeasonFile>();
+    for (const OptionRule& rule : OptionRules) {
+        const auto value = in.nextInt();
+        if (!value) return fail(in.describeFailure());
+        const bool between = *value > rule.lo && *value < rule.hi;
+        if (*value < rule.lo || *value > rule.hi || (rule.endsOnly && between))
+            return fail("holds " + std::to_string(*value) + " as the " + rule.name + " (line " +
+                        std::to_string(in.line()) + "); it must be " + std::to_string(rule.lo) +
+                        (rule.endsOnly ? " or " : " to ") + std::to_string(rule.hi));
+        (*scratch).*rule.field = *value;
+    }
+    scratch->Games.resize(*count);
+    for (int number = 1; number <= *count; ++number) {
+        AutoSeasonGame& game = scratch->Games[number - 1];
+        std::vector<int*> items = {&game.VisitorTeam, &game.HomeTeam};
+        for (int k = 1; k <= SwapNumbers; ++k) items.push_back(&game.VisitorSwaps[k]);
+        for (int k = 1; k <= SwapNumbers; ++k) items.push_back(&game.HomeSwaps[k]);
+        for (int j = 1; j <= SpecialistPlaces; ++j) items.push_back(&game.VisitorSpecialists[j]);
+        for (int j = 1; j <= SpecialistPlaces; ++j) items.push_back(&game.HomeSpecialists[j]);
+        for (int* item : items) {
+            const auto value = in.nextInt();
+            if (!value) return fail(in.describeFailure() + " in game " + std::to_string(number));
+            *item = *value;
+        }
+        if (const std::string why = GameFault(game, league); !why.empty())
+            return fail("cannot be played: in game " + std::to_string(number) + " " + why);
+    }
+    file = std::move(*scratch);
+    return true;
+}
+
+bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* error) {
+    if (const std::string why = GameFault(game, &g.league); !why.empty()) {
+        if (error) *error = "The game cannot be played: " + why + ".";
+        return false;
+    }
+    g.team[V].TeamIndex = game.VisitorTeam;
+    if (!LoadVisitorTeam(g, error)) return false;
+    g.team[H].TeamIndex = game.HomeTeam;
+    if (!LoadHomeTeam(g, error)) return false;
+    for (int side : {V, H}) {
+        const auto& swaps = side == V ? game.VisitorSwaps : game.HomeSwaps;
+        for (int k = 1; k <= SwapNumbers; k += 2) {
+            if (swaps[k] <= 0) continue;
+            g.screen.SwapA = swaps[k];
+            g.screen.SwapB = swaps[k + 1];
+            if (side == V)
+                SwapVisitorPlayers(g);
+            else
+                SwapHomePlayers(g);
+        }
+    }
+    for (int side : {V, H}) {
+        const auto& specialists = side == V ? game.VisitorSpecialists : game.HomeSpecialists;
+        for (int j = 1; j <= SpecialistPlaces; ++j)
+            if (specialists[j] > 0)
+                g.team[side].Lineup.at(j, SpecialFormation::Specialists, Unit::SpecialTeams) =
+                    specialists[j];
+    }
+    return true;
+}
+
+bool PlayComputerGame(Game& g, std::string* error) {
+    try {
+        CoinToss(g); // with the computer on both sides the toss plays the whole game
+    } catch (const std::exception& e) {
+        if (error) *error = std::string("the engine stopped: ") + e.what();
+        return false;
+    }
+    if (g.state.GameOverState != GameOverState::GameOver) {
+        if (error) *error = "the game did not come to its end";
+        return false;
+    }
+    return true;
+}
+
+void ResetForNextGame(Game& g) {
+    g.state.GameOverState = GameOverState::Playing;
+    ResetGameData(g);
+    g.state.Down = 1;
+    g.tally[V] = TeamTally{};
+    g.tally[H] = TeamTally{};
+}
+
+AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::string& tablesPath) {
+    AutoSeasonResult result;
+    g.screen.AutoSeason = 1;
+    g.options.SoundOn = 0;
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    // However the run ends, the window is interactive again afterwards.
+    struct ClearAutoSeason {
+        Game& g;
+        ~ClearAutoSeason() { g.screen.AutoSeason = 0; }
+    } clear{g};
+
+    std::string error;
+    if (!LoadGameTables(g, &error, tablesPath)) {
+        result.message = "Auto Season played no game. " + error;
+        return result;
+    }
+    if (path.empty()) {
+        result.cancelled = true;
+        return result;
+    }
+    auto file = std::make_unique<AutoSeasonFile>();
+    if (!ReadAutoSeasonFile(path, *file, &error, &g.league)) {
+        result.message = "Auto Season played no game. " + error;
+        return result;
+    }
+    result.gamesInFile = static_cast<int>(file->Games.size());
+    g.screen.AutoSeasonGames = result.gamesInFile;
+    g.options.InjuryMode = file->InjuryMode;
+    g.options.OvertimeRule = file->OvertimeRule;
+    g.options.QuotaEnforced[V] = file->QuotaEnforcedVisitors;
+    g.options.QuotaEnforced[H] = file->QuotaEnforcedHome;
+    g.options.KickoffYardLine = file->KickoffYardLine;
+    g.options.SavePlayByPlay = file->SavePlayByPlay;
+    HideOffensePanel(g);
+    HideDefensePanel(g);
+
+    for (int number = 1; number <= result.gamesInFile; ++number) {
+        const AutoSeasonGame& game = file->Games[number - 1];
+        g.screen.AutoSeasonCurrentGame = number;
+        bool played = PrepareAutoSeasonGame(g, game, &error) && PlayComputerGame(g, &error);
+        if (played) {
+            SeasonUpdateResult update = UpdateSeasonStatistics(g);
+            played = update.ok;
+            error = update.error;
+        }
+        if (!played) {
+            const int before = result.gamesPlayed;
+            result.message = GameName(g, number, game) + " failed: " + error + " " +
+                             GamesText(before) + " of " + std::to_string(result.gamesInFile) +
+                             (before == 1 ? " was" : " were") +
+                             " played and added to the season statistics before it; game " +
+                             std::to_string(number) + " was not added.";
+            return result;
+        }
+        ++result.gamesPlayed;
+        ResetForNextGame(g);
+    }
+    result.ok = true;
+    result.message = "Auto Season is over: " + GamesText(result.gamesPlayed) +
+                     " played and added to the season statistics.";
+    return result;
+}

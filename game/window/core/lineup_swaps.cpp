@@ -1,0 +1,32 @@
+#include "game/window/core/lineup_swaps.h"
+
+#include "game/engine/game.h"
+
+#include <utility>
+
+namespace {
+
+bool IsRosterRow(int row) {
+    return row >= 1 && row <= MaxPlayers;
+}
+
+bool SwapPlayers(Game& g, int side) {
+    const int a = g.screen.SwapA, b = g.screen.SwapB;
+    if (!IsRosterRow(a) || !IsRosterRow(b)) return false;
+    if (a == b) return true;
+    GameTeam& t = g.team[side];
+    std::swap(t.Players[a], t.Players[b]);
+    // Column 0 of the statistics holds nothing; swapping it too is harmless.
+    std::swap(t.GameStats[a], t.GameStats[b]);
+    return true;
+}
+
+} // namespace
+
+bool SwapVisitorPlayers(Game& g) {
+    return SwapPlayers(g, TeamSide::Visitors);
+}
+
+bool SwapHomePlayers(Game& g) {
+    return SwapPlayers(g, TeamSide::Home);
+}

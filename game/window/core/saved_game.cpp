@@ -1,0 +1,366 @@
+#include "game/window/core/saved_game.h"
+
+#include "common/numbers.h"
+#include "common/text_file.h"
+#include "game/engine/game.h"
+#include "game/engine/setup.h"
+#include "game/engine/window_ops.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int V = TeamSide::Visitors;
+constexpr int H = TeamSide::Home;
+constexpr int LineupSlots = 12, LineupFormations = 4, LineupUnits = 3;
+constexpr int VisitorsFirstText = 1, HomeFirstText = 0, LastSavedText = 10;
+constexpr int SavedScoringRows = 30, ScoringColumns = 7;
+
+// The records a saved game holds. Reading starts from a copy of the game's own records, so that
+// what the file does not hold keeps its value in memory.
+struct SavedRecords {
+    int reserved = 0;
+    std::string leagueName;
+    int numTeams = 0, numDivisions = 0, maxImports = 0, maxDressed = 0;
+    GameState state;
+    PerSide<GameTeam> team;
+    PerSide<TeamTally> tally;
+    GameOptions options;
+    int pendingChoice = 0;
+};
+
+std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
+    auto r = std::make_unique<SavedRecords>();
+    r->reserved = g.screen.SaveReserved;
+    r->leagueName = g.league.LeagueName;
+    r->numTeams = g.league.NumTeams;
+    r->numDivisions = g.league.NumDivisions;
+    r->maxImports = g.league.MaxImports;
+    r->maxDressed = g.league.MaxDressed;
+    r->state = g.state;
+    r->team = g.team;
+    r->tally = g.tally;
+    r->options = g.options;
+    r->pendingChoice = g.screen.PendingChoice;
+    return r;
+}
+
+// A range a value must lie in to be taken; the writer ignores it.
+struct Range {
+    int lo = -32768, hi = 32767;
+    const char* what = nullptr;
+    bool endsOnly = false; // only lo or hi, nothing between
+};
+
+// The layout of the file, once, for the writer and the reader alike.
+template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
+    const Range formation{1, 4, "a formation"};
+    GameState& s = r.state;
+    GameOptions& o = r.options;
+    GameTeam& tv = r.team[V];
+    GameTeam& th = r.team[H];
+
+    io.Int(r.reserved);
+    io.Text(r.leagueName);
+    io.Int(r.numTeams, {1, MaxGameTeams, "the number of teams"});
+    io.Int(r.numDivisions, {1, MaxDivisions, "the number of divisions"});
+    io.Text(tv.Name);
+    io.Text(th.Name);
+    io.Int(tv.TeamIndex);
+    io.Int(th.TeamIndex);
+    io.Int(tv.NumPlayers, {1, MaxPlayers, "a roster count"});
+    io.Int(th.NumPlayers, {1, MaxPlayers, "a roster count"});
+    io.Int(tv.OffenseTotal);
+    io.Int(tv.DefenseTotal);
+    io.Int(th.OffenseTotal);
+    io.Int(th.DefenseTotal);
+    io.Int(s.Score[V]);
+    io.Int(s.Score[H]);
+    io.Int(tv.OffFormation, formation);
+    io.Int(tv.DefFormation, formation);
+    io.Int(th.OffFormation, formation);
+    io.Int(th.DefFormation, formation);
+    io.Single(tv.PenaltyAverage);
+    io.Single(th.PenaltyAverage);
+    io.Int(s.Possession, {0, 2, "the side with the ball"});
+    io.Int(s.Quarter, {0, 32767, "the quarter"});
+    io.Int(s.QuarterSeconds, {0, 900, "the seconds of the quarter"});
+    io.Int(s.ClockSeconds, {0, 59, "the clock's seconds"});
+    io.Int(s.ClockMinutes, {0, 15, "the clock's minutes"});
+    io.Int(s.GameOverState, {0, 2, "the end-of-game state"});
+    io.Int(o.InjuryMode, {0, 2, "the injury mode"});
+    io.Int(o.ComputerRole, {1, 4, "the computer's role"});
+    io.Int(o.SteppedMode, {0, 1, "the stepped mode"});
+    io.Int(o.QuotaEnforced[V], {0, 1, "an import rule"});
+    io.Int(o.QuotaEnforced[H], {0, 1, "an import rule"});
+    io.Int(o.KickoffYardLine, {35, 45, "the kickoff yard line", true});
+    io.Int(r.maxImports, {0, MaxPlayers, "the most imports dressed"});
+    io.Int(r.maxDressed, {1, MaxPlayers, "the players dressed"});
+    io.Int(tv.Color1);
+    io.Int(tv.Color2);
+    io.Int(th.Color1);
+    io.Int(th.Color2);
+    io.Int(s.Down, {0, 3, "the down"});
+    io.Int(s.BallPosition, {-20, 130, "the ball position"});
+    io.Int(s.YardsToGoal);
+    io.Int(s.YardsToGo);
+    io.Int(s.KickoffPending, {0, 1, "the pending kickoff"});
+    io.Int(o.SoundOn, {0, 1, "the sound option"});
+    io.Single(tv.RunFreq);
+    io.Single(th.RunFreq);
+    io.Int(s.SecondHalfKicker, {0, 2, "the second-half kicker"});
+    io.Int(r.pendingChoice, {0, 19, "the pending decision"});
+    io.Int(o.OvertimeRule, {1, 2, "the overtime rule"});
+    io.Int(th.Coverage, {0, 2, "a coverage"});
+    io.Int(tv.Coverage, {0, 2, "a coverage"});
+    io.Int(tv.DefaultOffFormation, formation);
+    io.Int(tv.DefaultDefFormation, formation);
+    io.Int(th.DefaultOffFormation, formation);
+    io.Int(th.DefaultDefFormation, formation);
+
+    for (GameTeam* t : {&tv, &th}) {
+        for (int slot = 1; slot <= LineupSlots; ++slot)
+            for (int f = 1; f <= LineupFormations; ++f)
+                for (int unit = 1; unit <= LineupUnits; ++unit) {
+                    const bool convert = unit == Unit::SpecialTeams &&
+                                         f == SpecialFormation::Specialists &&
+                                         slot == Specialist::ConvertKicker;
+                    io.Int(t->Lineup.at(slot, f, unit),
+                           {0, convert ? MaxPlayers + 100 : MaxPlayers, "a lineup place"});
+                }
+    }
+    for (GameTeam* t : {&tv, &th}) {
+        const int first = t == &tv ? VisitorsFirstText : HomeFirstText;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            for (int field = first; field <= LastSavedText; ++field)
+                io.Text(t->Players[p].Text[field]);
+    }
+    for (GameTeam* t : {&tv, &th})
+        for (int p = 1; p <= MaxPlayers; ++p)
+            for (int field = 1; field <= PF::Count; ++field) io.Single(t->Players[p].Num[field]);
+    for (GameTeam* t : {&tv, &th})
+        for (int p = 1; p <= MaxPlayers; ++p)
+            for (int c = 1; c <= SC::Count; ++c) io.Int(t->GameStats[p][c]);
+    io.Int(s.ScoringPlays, {0, ScoringLogRows, "the number of scoring plays"});
+    for (int row = 1; row <= SavedScoringRows; ++row)
+        for (int c = 1; c <= ScoringColumns; ++c) io.Text(s.ScoringLog[row][c]);
+    for (int side : {V, H}) {
+        TeamTally& t = r.tally[side];
+        for (int* value : {&t.FirstDownsRushing, &t.FirstDownsPassing, &t.FirstDownsPenalty,
+                           &t.Penalties, &t.PenaltyYards, &t.PossessionSeconds})
+            io.Int(*value);
+    }
+}
+
+class Writer {
+  public:
+    void Int(int& v, Range = {}) { Line(PrintNumber(v)); }
+    void Single(float& v) { Line(PrintNumber(v)); }
+    void Text(std::string& v) {
+        if (SplitsItems(v) && bad_.empty()) bad_ = v;
+        Line(v);
+    }
+    std::string text;
+    std::string bad_; // the first text that would not read back as one item
+
+  private:
+    void Line(const std::string& v) {
+        text += v;
+        text += "\r\n";
+    }
+};
+
+class Reader {
+  public:
+    explicit Reader(ItemReader& in) : in_(in) {}
+
+    void Int(int& v, Range range = {}) {
+        if (failed()) return;
+        const auto item = in_.nextInt();
+        if (!item) return Fail(in_.describeFailure());
+        const bool between = *item > range.lo && *item < range.hi;
+        if (*item < range.lo || *item > range.hi || (range.endsOnly && between))
+            return Fail("holds " + std::to_string(*item) + " as " + range.what + " (line " +
+                        std::to_string(in_.line()) + "); it must be " + std::to_string(range.lo) +
+                        (range.endsOnly ? " or " : " to ") + std::to_string(range.hi));
+        v = *item;
+    }
+    void Single(float& v) {
+        if (failed()) return;
+        const auto item = in_.nextSingle();
+        if (!item) return Fail(in_.describeFailure());
+        v = *item;
+    }
+    void Text(std::string& v) {
+        if (failed()) return;
+        const auto item = in_.nextText();
+        if (!item) return Fail(in_.describeFailure());
+        v = *item;
+    }
+    bool failed() const { return !why.empty(); }
+    std::string why;
+
+  private:
+    void Fail(const std::string& text) { why = text; }
+    ItemReader& in_;
+};
+
+// What the file must agree with beyond the ranges of single values: the season now open, and
+// possession, which is 0 only before the coin toss.
+std::string Disagreement(const Game& g, const SavedRecords& r) {
+    if (g.league.NumTeams < 1) return "belongs to no season: no season is open";
+    if (r.leagueName != g.league.LeagueName)
+        return "belongs to the league \"" + r.leagueName + "\", not to the season open (\"" +
+               g.league.LeagueName + "\")";
+    for (int side : {V, H}) {
+        const GameTeam& t = r.team[side];
+        const char* who = side == V ? "visitors" : "home team";
+        if (t.TeamIndex < 1 || t.TeamIndex > g.league.NumTeams || t.TeamIndex > r.numTeams)
+            return "names team " + std::to_string(t.TeamIndex) + " for the " + who +
+                   "; the season has teams 1 to " + std::to_string(g.league.NumTeams);
+        const std::string& city = g.league.Teams[t.TeamIndex].City;
+        if (t.Name != city)
+            return "names \"" + t.Name + "\" as the " + who + ", but team " +
+                   std::to_string(t.TeamIndex) + " of the season is \"" + city + "\"";
+    }
+    if (r.state.Quarter > 0 && r.state.Possession == 0)
+        return "gives the ball to no side in a game under way";
+    return {};
+}
+
+} // namespace
+
+std::array<std::string, 3> PendingChoiceCaptions(const Game& g, int pendingChoice) {
+    const GameState& s = g.state;
+    switch (pendingChoice) {
+    case PendingChoice::KickoffChoice: {
+        // Right after the toss the winner may also receive.
+        const bool afterToss = s.Quarter == 1 && s.QuarterSeconds == 0 && s.ScoringPlays == 0;
+        return {"Kickoff", "Onside KO", afterToss ? "Receive" : ""};
+    }
+    case PendingChoice::KickChoice:
+        return {"Punt", "Punt Angled", s.YardsToGoal < 56 ? "Field Goal" : ""};
+    case PendingChoice::ConvertChoice:
+        return {"Convert", "2 Pt Convert", ""};
+    case PendingChoice::ConcedeOrReturn:
+        return {"Concede", "Return", ""};
+    case PendingChoice::AcceptOrDecline:
+        return {"Accept", "Decline", ""};
+    case PendingChoice::SafetyChoice:
+        return {"Kickoff", "Opponent KO", "Take at 35"};
+    case PendingChoice::AfterFieldGoalChoice:
+        return {"Receive KO", "Take at 35", ""};
+    default:
+        return {};
+    }
+}
+
+std::string SaveGameText(const Game& g, std::string* error) {
+    for (int side : {V, H}) {
+        if (!g.team[side].Loaded) {
+            if (error)
+                *error = std::string("The ") + (side == V ? "visitors" : "home team") +
+                         " hold no team read from its team file: there is no game to save.";
+            return {};
+        }
+    }
+    auto records = CopyOf(g);
+    Writer out;
+    out.text.reserve(SaveGameLines * 8);
+    WalkSavedGame(out, *records);
+    if (!out.bad_.empty()) {
+        if (error)
+            *error = "The game cannot be saved: the text \"" + out.bad_ +
+                     "\" holds a comma or a line break and would not read back.";
+        return {};
+    }
+    return out.text;
+}
+
+bool SaveGame(const Game& g, std::string* error, const std::string& path) {
+    const std::string text = SaveGameText(g, error);
+    if (text.empty()) return false;
+    return WriteFileSafely(path, text, error);
+}
+
+OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tablesPath) {
+    OpenGameResult result;
+    const std::string named = "The saved game \"" + path + "\" ";
+    ItemReader in;
+    if (!in.open(path)) {
+        result.error = named + in.describeFailure() + ".";
+        return result;
+    }
+    auto r = CopyOf(g);
+    Reader reader(in);
+    WalkSavedGame(reader, *r);
+    if (reader.failed()) {
+        result.error = named + reader.why + ".";
+        return result;
+    }
+    if (const std::string why = Disagreement(g, *r); !why.empty()) {
+        result.error = named + why + ".";
+        return result;
+    }
+    // The tables before anything else: a missing Game.dat changes nothing either.
+    if (!LoadGameTables(g, &result.error, tablesPath)) return result;
+
+    // Take the saved game. The team records come wholly from the file.
+    g.screen.SaveReserved = r->reserved;
+    g.league.LeagueName = r->leagueName;
+    g.league.NumTeams = r->numTeams;
+    g.league.NumDivisions = r->numDivisions;
+    g.league.MaxImports = r->maxImports;
+    g.league.MaxDressed = r->maxDressed;
+    g.state = r->state;
+    g.team = r->team;
+    g.team[V].Loaded = true;
+    g.team[H].Loaded = true;
+    g.tally = r->tally;
+    g.options = r->options;
+    g.screen.PendingChoice = r->pendingChoice;
+    r.reset();
+
+    RefreshScoreboard(g);
+    DrawFormation(g);
+    for (const char* item : {"mnuSaveGame", "VisStats", "HomeStats", "Lineups", "VisLineup",
+                             "HomeLineup", "mnuTest", "mnuOptions"})
+        g.window->EnableMenuItem(item, true);
+
+    result.ok = true;
+    result.pendingChoice = g.screen.PendingChoice;
+    if (g.state.Quarter == 0) {
+        // Saved after New Game, before the toss: the coin again, and the prompt.
+        result.resume = ResumePoint::CoinToss;
+        HideOffensePanel(g);
+        HideDefensePanel(g);
+        g.window->HideOptionsFrame();
+        g.window->ShowCoinPicture("goldmapleleaf.jpg");
+        ShowPregamePrompt(g);
+    } else if (g.screen.PendingChoice != PendingChoice::None) {
+        // The decision that was open is offered again.
+        result.resume = ResumePoint::Decision;
+        result.captions = PendingChoiceCaptions(g, g.screen.PendingChoice);
+        HideOffensePanel(g);
+        HideDefensePanel(g);
+        DisablePlayButtons(g);
+        ShowOptionsFrame(g);
+        if (result.captions[0].empty())
+            ShowOkOnly(g);
+        else
+            PostChoice(g, g.screen.PendingChoice, result.captions[0], result.captions[1],
+                       result.captions[2]);
+    } else if (g.state.Possession == g.options.ComputerRole) {
+        result.resume = ResumePoint::DefensePanel;
+        HideOffensePanel(g);
+        ShowDefensePanel(g);
+    } else {
+        result.resume = ResumePoint::OffensePanel;
+        HideDefensePanel(g);
+        ShowOffensePanel(g);
+        EnablePlayButtons(g);
+        g.window->DisableOptionsFrame();
+    }
+    return result;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The one saved game, "VUDSave.dat": Save Game writes the game in memory to it, Open Game reads
+// it back. The file is read by position only (one value a line, 28000 lines), so Open Game reads
+// it whole into scratch records and checks it before anything of the game in memory changes.
+
+#include <array>
+#include <string>
+
+struct Game;
+
+inline constexpr const char* SaveGameFileName = "VUDSave.dat";
+inline constexpr int SaveGameLines = 28000;
+
+// Writes the game to the saved-game file through the safe writer: a failed write keeps the
+// previous file. Refuses (and writes nothing) when a side holds no team read from its team file
+// or when a text would not read back as one item (it holds a comma or a line break).
+bool SaveGame(const Game& g, std::string* error = nullptr,
+              const std::string& path = SaveGameFileName);
+// The file's text, as SaveGame writes it; empty with error set when it refuses.
+std::string SaveGameText(const Game& g, std::string* error = nullptr);
+
+// Where the resumed game stands, for the window to show.
+enum class ResumePoint {
+    CoinToss,     // saved before the coin toss: the coin and the pregame prompt
+    Decision,     // a decision of the "Choose Option" frame is offered again
+    OffensePanel, // the side with the ball is the human's (or the computer plays both)
+    DefensePanel, // the computer's side has the ball
+};
+
+struct OpenGameResult {
+    bool ok = false;
+    std::string error; // why nothing was changed, naming the file
+    ResumePoint resume = ResumePoint::OffensePanel;
+    int pendingChoice = 0;
+    // The captions of the offered decision ("" hides a button); all empty for an OK-only one.
+    std::array<std::string, 3> captions{};
+};
+
+// Reads the saved game, checks every value (ranges, and that the game belongs to the season now
+// open: its league name and the cities of its two teams) and the game tables (Game.dat at
+// tablesPath), and only then puts it into g. Then, through the window operations, it redraws
+// the scoreboard, the field and the formation, enables the menu items of a game under way and
+// shows what the result names: the coin with the pregame prompt, the decision that was pending,
+// or the play panel of the side with the ball. On any failure g is unchanged.
+OpenGameResult OpenGame(Game& g, const std::string& path = SaveGameFileName,
+                        const std::string& tablesPath = "Game.dat");
+
+// The captions a pending decision offers; all empty for the decisions that show OK only.
+std::array<std::string, 3> PendingChoiceCaptions(const Game& g, int pendingChoice);

@@ -1,0 +1,217 @@
+#include "game/window/core/auto_season.h"
+
+#include "common/league_file.h"
+#include "common/season_stats_file.h"
+#include "common/team_file.h"
+#include "game/engine/game.h"
+#include "game/engine/recording_window.h"
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace T = SeasonTotal;
+
+// The sample season copied to a folder of the test's own, its files named by whole paths.
+class AutoSeasonTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const auto& entry : fs::directory_iterator(VUD_DATA))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), dir.path(entry.path().filename()));
+        InitGame(*g);
+        g->window = &window;
+        g->rng.Seed(17);
+        std::string error;
+        ASSERT_TRUE(ReadLeagueFile(dir.path("sample.vud"), g->league, &error)) << error;
+        for (int row = 1; row <= g->league.NumTeams; ++row) {
+            LeagueTeam& t = g->league.Teams[row];
+            t.TeamFile = dir.path(t.TeamFile);
+            t.StatFile = dir.path(t.StatFile);
+        }
+        schedule = ScheduleLines();
+    }
+    std::vector<std::string> ScheduleLines() {
+        std::vector<std::string> lines;
+        const std::string text = Slurp(dir.path("sample.as"));
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    }
+    std::string Schedule(const std::vector<std::string>& lines, const std::string& name) {
+        std::string text;
+        for (const auto& l : lines) text += l + "\n";
+        return dir.file(name, text);
+    }
+    // Won, lost and tied games summed over the season's files.
+    struct League {
+        int wins = 0, losses = 0, ties = 0, pointsFor = 0, pointsAgainst = 0;
+        std::vector<int> gamesPerTeam;
+    };
+    League Standings() {
+        League l;
+        for (int row = 1; row <= g->league.NumTeams; ++row) {
+            SeasonStats s;
+            std::string error;
+            EXPECT_TRUE(ReadSeasonStatsFile(g->league.Teams[row].StatFile, s, &error)) << error;
+            l.wins += s.Totals[T::Wins];
+            l.losses += s.Totals[T::Losses];
+            l.ties += s.Totals[T::Ties];
+            l.pointsFor += s.Totals[T::PointsFor];
+            l.pointsAgainst += s.Totals[T::PointsAgainst];
+            l.gamesPerTeam.push_back(s.Totals[T::Wins] + s.Totals[T::Losses] + s.Totals[T::Ties]);
+        }
+        return l;
+    }
+
+    TempDir dir{std::string("vud_auto_season_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    std::unique_ptr<Game> g = std::make_unique<Game>();
+    RecordingWindow window;
+    std::vector<std::string> schedule; // the lines of the sample schedule
+};
+
+TEST_F(AutoSeasonTest, TheSampleSeasonIsPlayedAndAddedWhole) {
+    const AutoSeasonResult r = RunAutoSeason(*g, dir.path("sample.as"), dir.path("Game.dat"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.gamesPlayed, 81);
+    EXPECT_NE(r.message.find("81 games played"), std::string::npos) << r.message;
+    EXPECT_EQ(g->screen.AutoSeason, 0);
+    EXPECT_EQ(g->screen.AutoSeasonCurrentGame, 81);
+    EXPECT_EQ(g->options.ComputerRole, ComputerRole::ComputerBoth);
+    EXPECT_EQ(g->options.InjuryMode, 2);
+    EXPECT_EQ(g->options.OvertimeRule, 1);
+    // Nothing of a game was shown.
+    EXPECT_FALSE(window.Called("ShowOptionsFrame"));
+    EXPECT_FALSE(window.Called("DrawField"));
+
+    const League l = Standings();
+    for (int games : l.gamesPerTeam) EXPECT_EQ(games, 18);
+    EXPECT_EQ(l.wins, l.losses);
+    EXPECT_EQ(l.wins + l.ties / 2, 81);
+    EXPECT_EQ(l.pointsFor, l.pointsAgainst);
+    EXPECT_GT(l.pointsFor, 81 * 20);
+}
+
+TEST_F(AutoSeasonTest, AFailedGameStopsTheRunAndAddsNothingOfIt) {
+    // Game 40's visitors are a tenth team whose team file cannot be read.
+    g->league.NumTeams = 10;
+    g->league.Teams[10] = g->league.Teams[1];
+    g->league.Teams[10].City = "Nowhere";
+    g->league.Teams[10].TeamFile = dir.path("nowhere.tm");
+    const int line = 7 + 36 * 39; // the visitors of game 40, counted from 0
+    schedule[line] = " 10";
+    const AutoSeasonResult r =
+        RunAutoSeason(*g, Schedule(schedule, "forty.as"), dir.path("Game.dat"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.gamesPlayed, 39);
+    EXPECT_NE(r.message.find("Game 40 (Nowhere at"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("nowhere.tm"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("39 games of 81 were played"), std::string::npos) << r.message;
+    EXPECT_EQ(g->screen.AutoSeason, 0);
+
+    g->league.NumTeams = 9;
+    const League l = Standings();
+    EXPECT_EQ(l.wins + l.losses + l.ties, 2 * 39);
+    EXPECT_EQ(l.wins, l.losses);
+    EXPECT_EQ(l.pointsFor, l.pointsAgainst);
+}
+
+TEST_F(AutoSeasonTest, ABadFilePlaysNoGame) {
+    struct Case {
+        const char* name;
+        int line; // 0-based line of the schedule to replace
+        std::string value;
+        std::string said;
+    };
+    const int game1 = 7;
+    const Case cases[] = {
+        {"217 games", 0, "217", "holds 217 games"},
+        {"injury mode 3", 1, "3", "as the injury mode"},
+        {"overtime rule 0", 2, "0", "as the overtime rule"},
+        {"import rule 2", 4, "2", "as the home team's import rule"},
+        {"kickoff line 40", 5, "40", "it must be 35 or 45"},
+        {"play-by-play 2", 6, "2", "as the play-by-play option"},
+        {"team 10 of 9", game1, "10", "in game 1 team 10 is not a team of the season"},
+        {"second swap 0", game1 + 3, "0", "exchange 1 names places"},      // pair (1, 0)
+        {"swap place 73", game1 + 12, "73", "exchange 1 names places 73"}, // a home pair
+        {"specialist 73", game1 + 22, "73", "specialist 1 names place 73"},
+        {"a word", 30, "x", "\"x\" where a number is expected"},
+        {"truncated", -1, "", "ends before its last item"},
+    };
+    const std::string before = Slurp(g->league.Teams[1].StatFile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = schedule;
+        if (c.line >= 0)
+            lines[c.line] = c.value;
+        else
+            lines.resize(500);
+        if (std::string(c.name) == "second swap 0") lines[game1 + 2] = "1";
+        if (std::string(c.name) == "swap place 73") lines[game1 + 13] = "4";
+        g->options.InjuryMode = 1;
+        const AutoSeasonResult r =
+            RunAutoSeason(*g, Schedule(lines, "bad.as"), dir.path("Game.dat"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.gamesPlayed, 0);
+        EXPECT_NE(r.message.find("played no game"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.said), std::string::npos) << r.message;
+        EXPECT_EQ(g->screen.AutoSeason, 0);
+        EXPECT_EQ(g->options.InjuryMode, 1);
+        EXPECT_EQ(Slurp(g->league.Teams[1].StatFile), before);
+    }
+}
+
+TEST_F(AutoSeasonTest, ACancelledDialogEndsTheRun) {
+    const AutoSeasonResult r = RunAutoSeason(*g, "", dir.path("Game.dat"));
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(g->screen.AutoSeason, 0);
+}
+
+TEST_F(AutoSeasonTest, ExchangesAndSpecialistsOfTheFile) {
+    AutoSeasonGame game;
+    game.VisitorTeam = 1;
+    game.HomeTeam = 2;
+    // (3, 7) then (7, 3) undo each other; (5, 40) holds; (0, 9) is skipped.
+    const int visitorSwaps[] = {0, 3, 7, 7, 3, 5, 40, 0, 9, 0, 0};
+    std::copy(std::begin(visitorSwaps), std::end(visitorSwaps), game.VisitorSwaps.begin());
+    game.HomeSwaps[1] = 2;
+    game.HomeSwaps[2] = 9;
+    game.VisitorSpecialists[Specialist::Punter] = 12;
+    game.HomeSpecialists[Specialist::PuntReturner2] = 33;
+    std::string error;
+    ASSERT_TRUE(PrepareAutoSeasonGame(*g, game, &error)) << error;
+
+    Team visitors, home;
+    ASSERT_TRUE(ReadTeamFile(g->league.Teams[1].TeamFile, visitors, &error)) << error;
+    ASSERT_TRUE(ReadTeamFile(g->league.Teams[2].TeamFile, home, &error)) << error;
+    const auto id = [](const Team& t, int row) { return t.Players[row].text(PT::PlayerId); };
+    const GameTeam& v = g->team[TeamSide::Visitors];
+    const GameTeam& h = g->team[TeamSide::Home];
+    EXPECT_EQ(id(v, 3), id(visitors, 3));
+    EXPECT_EQ(id(v, 7), id(visitors, 7));
+    EXPECT_EQ(id(v, 5), id(visitors, 40));
+    EXPECT_EQ(id(v, 40), id(visitors, 5));
+    EXPECT_EQ(id(v, 9), id(visitors, 9));
+    EXPECT_EQ(id(h, 2), id(home, 9));
+    const auto specialist = [](const Team& t, int place) {
+        return t.Lineup.at(place, SpecialFormation::Specialists, Unit::SpecialTeams);
+    };
+    EXPECT_EQ(specialist(v, Specialist::Punter), 12);
+    EXPECT_EQ(specialist(v, Specialist::KickoffKicker),
+              specialist(visitors, Specialist::KickoffKicker));
+    EXPECT_EQ(specialist(h, Specialist::PuntReturner2), 33);
+    EXPECT_EQ(specialist(h, Specialist::ConvertKicker),
+              specialist(home, Specialist::ConvertKicker));
+}
+
+} // namespace

@@ -1,0 +1,374 @@
+#include "game/window/core/saved_game.h"
+
+#include "game/engine/game.h"
+#include "game/engine/recording_window.h"
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+const std::string GameDat = std::string(VUD_DATA) + "/Game.dat";
+
+// A season of three teams; the game is between teams 3 (visitors) and 2 (home).
+void OpenSeason(Game& g) {
+    g.league.LeagueName = "Test League";
+    g.league.NumTeams = 3;
+    g.league.NumDivisions = 1;
+    g.league.MaxDressed = 40;
+    g.league.MaxImports = 3;
+    const char* cities[] = {"", "Ashford", "Brindle", "Corvay"};
+    for (int row = 1; row <= 3; ++row) g.league.Teams[row].City = cities[row];
+}
+
+// Every saved field holds a value of its own, so that a value read into the wrong field shows.
+void FillDistinct(Game& g) {
+    OpenSeason(g);
+    g.screen.SaveReserved = 7;
+    g.league.MaxDressed = 41;
+    g.league.MaxImports = 4;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        GameTeam& t = g.team[side];
+        const int k = side * 1000;
+        t.TeamIndex = side == TeamSide::Visitors ? 3 : 2;
+        t.Name = g.league.Teams[t.TeamIndex].City;
+        t.NumPlayers = 60 + side;
+        t.OffenseTotal = k + 11;
+        t.DefenseTotal = k + 12;
+        t.OffFormation = side;
+        t.DefFormation = side + 2;
+        t.DefaultOffFormation = side + 1;
+        t.DefaultDefFormation = 5 - side;
+        t.PenaltyAverage = 6.25f + side;
+        t.RunFreq = 0.375f + side;
+        t.Color1 = k + 13;
+        t.Color2 = k + 14;
+        t.Coverage = side;
+        t.Loaded = true;
+        int entry = side * 7;
+        for (int slot = 1; slot <= 12; ++slot)
+            for (int f = 1; f <= 4; ++f)
+                for (int unit = 1; unit <= 3; ++unit) t.Lineup.at(slot, f, unit) = entry++ % 73;
+        t.Lineup.at(Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams) =
+            160 + side;
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            for (int f = 1; f <= 10; ++f)
+                t.Players[p].text(f) =
+                    std::to_string(side) + "T" + std::to_string(p) + "." + std::to_string(f);
+            for (int f = 1; f <= PF::Count; ++f)
+                t.Players[p].num(f) = static_cast<float>(p * 1000 + f) + 0.5f * side;
+            for (int c = 1; c <= SC::Count; ++c) t.GameStats[p][c] = k * 10 + p * 100 + c;
+        }
+    }
+    GameState& s = g.state;
+    s.Score[TeamSide::Visitors] = 24;
+    s.Score[TeamSide::Home] = 17;
+    s.Possession = TeamSide::Home;
+    s.Quarter = 3;
+    s.QuarterSeconds = 421;
+    s.ClockSeconds = 41;
+    s.ClockMinutes = 8;
+    s.GameOverState = 0;
+    s.Down = 2;
+    s.BallPosition = 67;
+    s.YardsToGoal = 66;
+    s.YardsToGo = 9;
+    s.KickoffPending = 1;
+    s.SecondHalfKicker = 1;
+    s.ScoringPlays = 33;
+    for (int row = 1; row <= 30; ++row)
+        for (int c = 1; c <= 7; ++c) s.ScoringLog[row][c] = "L" + std::to_string(row * 10 + c);
+    GameOptions& o = g.options;
+    o.InjuryMode = 2;
+    o.ComputerRole = 1;
+    o.SteppedMode = 1;
+    o.QuotaEnforced[TeamSide::Visitors] = 0;
+    o.QuotaEnforced[TeamSide::Home] = 1;
+    o.KickoffYardLine = 45;
+    o.SoundOn = 1;
+    o.OvertimeRule = 2;
+    g.screen.PendingChoice = 0;
+    int n = 1;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        TeamTally& t = g.tally[side];
+        for (int* v : {&t.FirstDownsRushing, &t.FirstDownsPassing, &t.FirstDownsPenalty,
+                       &t.Penalties, &t.PenaltyYards, &t.PossessionSeconds})
+            *v = 300 + n++;
+    }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+class SavedGameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InitGame(saved);
+        FillDistinct(saved);
+        InitGame(fresh);
+        OpenSeason(fresh);
+        fresh.window = &window;
+    }
+    std::string Save(const std::string& name = "VUDSave.dat") {
+        std::string error;
+        EXPECT_TRUE(SaveGame(saved, &error, dir.path(name))) << error;
+        return dir.path(name);
+    }
+
+    // One folder per test: ctest runs the tests of the suite side by side.
+    TempDir dir{std::string("vud_saved_game_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    Game saved, fresh;
+    RecordingWindow window;
+};
+
+TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
+    // What the file does not hold keeps its value in memory.
+    fresh.team[TeamSide::Home].LogoFile = "home.bmp";
+    fresh.team[TeamSide::Home].Players[5].num(PF::GamesInjured) = 2;
+    fresh.team[TeamSide::Visitors].Players[5].text(PT::Reserved11) = "kept";
+    fresh.state.HalfOver = 1;
+    fresh.state.ScoringLog[31][2] = "row 31";
+    fresh.options.InjuryChance = 0.05f;
+    fresh.options.MaxFG = 44;
+
+    const std::string path = Save();
+    const std::string text = Slurp(path);
+    EXPECT_EQ(CountLines(text), SaveGameLines);
+
+    const OpenGameResult result = OpenGame(fresh, path, GameDat);
+    ASSERT_TRUE(result.ok) << result.error;
+    // Every value distinct: the same text back means every field went to its own place.
+    EXPECT_EQ(SaveGameText(fresh), text);
+    EXPECT_EQ(fresh.screen.SaveReserved, 7);
+    EXPECT_EQ(fresh.league.MaxDressed, 41);
+    EXPECT_EQ(fresh.team[TeamSide::Home].GameStats[72][70], 20000 + 7200 + 70);
+    EXPECT_EQ(fresh.state.ScoringPlays, 33);
+    EXPECT_TRUE(fresh.tables.Loaded);
+
+    EXPECT_EQ(fresh.team[TeamSide::Home].LogoFile, "home.bmp");
+    EXPECT_EQ(fresh.team[TeamSide::Home].Players[5].num(PF::GamesInjured), 2);
+    EXPECT_EQ(fresh.team[TeamSide::Visitors].Players[5].text(PT::Reserved11), "kept");
+    EXPECT_EQ(fresh.state.HalfOver, 1);
+    EXPECT_EQ(fresh.state.ScoringLog[31][2], "row 31");
+    EXPECT_EQ(fresh.options.InjuryChance, 0.05f);
+    EXPECT_EQ(fresh.options.MaxFG, 44);
+}
+
+TEST_F(SavedGameTest, SingledOutValuesStandOnTheirLines) {
+    const std::vector<std::string> line = Lines(SaveGameText(saved));
+    ASSERT_EQ(line.size(), 28000u);
+    struct Golden {
+        int number;
+        std::string text;
+    };
+    const Golden golden[] = {
+        {1, " 7"},                          // the reserved value
+        {2, "Test League"},                 //
+        {5, "Corvay"},                      // the visitors' name
+        {21, " 7.25"},                      // the visitors' penalty average, a single
+        {23, " 2"},                         // possession
+        {26, " 41"},                        // seconds before minutes
+        {27, " 8"},         {35, " 4"},     // imports before dressed
+        {36, " 41"},        {47, " 1.375"}, // run frequency
+        {52, " 2"},                         // the home team's coverage before the visitors'
+        {53, " 1"},         {58, " 7"},     // visitors' lineup (1, 1, 1)
+        {202, " 14"},                       // home lineup (1, 1, 1)
+        {346, "1T1.1"},                     // visitors' texts from field 1
+        {1065, "1T72.10"},                  //
+        {1066, ""},                         // home texts from the unused field 0
+        {1067, "2T1.1"},                    //
+        {1857, "2T72.10"},                  //
+        {1858, " 1001.5"},                  // visitors' numbers
+        {9778, " 1002"},                    // home numbers
+        {17698, " 10101"},                  // visitors' statistics
+        {27777, " 27270"},                  // home statistics, the last column of row 72
+        {27778, " 33"},                     // scoring plays
+        {27779, "L11"},                     // scoring log row 1
+        {27988, "L307"},                    // row 30, column 7
+        {27989, " 301"},                    // visitors' first downs rushing
+        {28000, " 312"},                    // home possession seconds
+    };
+    for (const Golden& gl : golden) EXPECT_EQ(line[gl.number - 1], gl.text) << "line " << gl.number;
+}
+
+TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
+    const std::vector<std::string> good = Lines(SaveGameText(saved));
+    struct Case {
+        const char* name;
+        int line;          // 0: keep only the first `keep` lines
+        std::string value; //
+        int keep;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"truncated", 0, "", 20000, "ends before its last item"},
+        {"empty", 0, "", 0, "ends before its last item"},
+        {"not a number", 42, "midfield", 0, "\"midfield\" where a number is expected (line 42)"},
+        {"possession 3", 23, "3", 0, "as the side with the ball (line 23)"},
+        {"no possession in play", 23, "0", 0, "gives the ball to no side"},
+        {"formation 5", 17, "5", 0, "as a formation (line 17)"},
+        {"73 players", 9, "73", 0, "as a roster count (line 9)"},
+        {"lineup row 73", 58, "73", 0, "as a lineup place (line 58)"},
+        {"pending choice 20", 50, "20", 0, "as the pending decision (line 50)"},
+        {"team 4 of 3", 7, "4", 0, "names team 4 for the visitors"},
+        {"another league", 2, "Other League", 0, "belongs to the league \"Other League\""},
+        {"another city", 6, "Dunmore", 0, "names \"Dunmore\" as the home team"},
+        {"kickoff line 40", 34, "40", 0, "as the kickoff yard line (line 34)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = good;
+        if (c.line > 0)
+            lines[c.line - 1] = c.value;
+        else
+            lines.resize(c.keep);
+        std::string text;
+        for (const auto& l : lines) text += l + "\r\n";
+        const std::string path = dir.file("bad.dat", text);
+
+        Game before;
+        InitGame(before);
+        OpenSeason(before);
+        fresh = before;
+        fresh.window = &window;
+        window.Clear();
+        const OpenGameResult result = OpenGame(fresh, path, GameDat);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("The saved game \"" + path + "\""), std::string::npos)
+            << result.error;
+        EXPECT_NE(result.error.find(c.said), std::string::npos) << result.error;
+        EXPECT_TRUE(window.calls.empty());
+        EXPECT_FALSE(fresh.tables.Loaded);
+        EXPECT_EQ(fresh.state.Possession, before.state.Possession);
+        EXPECT_EQ(fresh.team[TeamSide::Visitors].Players[1].text(1), "");
+        EXPECT_EQ(fresh.team[TeamSide::Visitors].NumPlayers, 0);
+        EXPECT_EQ(fresh.league.LeagueName, "Test League");
+    }
+}
+
+TEST_F(SavedGameTest, AMissingFileOrGameDatChangesNothing) {
+    OpenGameResult result = OpenGame(fresh, dir.path("none.dat"), GameDat);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("cannot be opened"), std::string::npos);
+
+    const std::string path = Save();
+    result = OpenGame(fresh, path, dir.path("NoGame.dat"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("NoGame.dat"), std::string::npos);
+    EXPECT_EQ(fresh.team[TeamSide::Visitors].NumPlayers, 0);
+    EXPECT_TRUE(window.calls.empty());
+}
+
+TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFile) {
+    const std::string path = Save();
+    const std::string old = Slurp(path);
+    // The temporary file beside it cannot be created.
+    std::filesystem::create_directory(path + ".tmp");
+    saved.state.Score[TeamSide::Home] = 99;
+    std::string error;
+    EXPECT_FALSE(SaveGame(saved, &error, path));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(Slurp(path), old);
+}
+
+TEST_F(SavedGameTest, ATextThatWouldSplitOrASideNotLoadedIsNotSaved) {
+    const std::string path = Save();
+    const std::string old = Slurp(path);
+    std::string error;
+
+    saved.team[TeamSide::Home].Players[3].text(PT::NickName) = "Red, the";
+    EXPECT_FALSE(SaveGame(saved, &error, path));
+    EXPECT_NE(error.find("Red, the"), std::string::npos) << error;
+    saved.team[TeamSide::Home].Players[3].text(PT::NickName) = "Red";
+
+    saved.team[TeamSide::Visitors].Loaded = false;
+    EXPECT_FALSE(SaveGame(saved, &error, path));
+    EXPECT_NE(error.find("visitors"), std::string::npos) << error;
+    EXPECT_EQ(Slurp(path), old);
+}
+
+TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
+    struct Case {
+        const char* name;
+        int quarter, pendingChoice, possession, computerRole;
+        ResumePoint resume;
+        std::vector<std::string> calls; // in this order, among others
+    };
+    const Case cases[] = {
+        {"before the toss",
+         0,
+         3,
+         0,
+         1,
+         ResumePoint::CoinToss,
+         {"ShowCoinPicture(goldmapleleaf.jpg)", "ShowPregamePrompt"}},
+        {"penalty pending",
+         2,
+         PendingChoice::AcceptOrDecline,
+         1,
+         2,
+         ResumePoint::Decision,
+         {"ShowOptionsFrame", "SetOptionCaption(1,Accept)", "SetOptionCaption(2,Decline)",
+          "SetOptionVisible(3,0)"}},
+        {"half over",
+         2,
+         PendingChoice::HalfOver,
+         1,
+         2,
+         ResumePoint::Decision,
+         {"ShowOptionsFrame", "ShowOkOnly"}},
+        {"computer has the ball",
+         2,
+         0,
+         1,
+         1,
+         ResumePoint::DefensePanel,
+         {"HideOffensePanel", "ShowDefensePanel"}},
+        {"human has the ball",
+         2,
+         0,
+         2,
+         1,
+         ResumePoint::OffensePanel,
+         {"HideDefensePanel", "ShowOffensePanel", "EnablePlayButtons", "DisableOptionsFrame"}},
+        {"computer plays both", 4, 0, 2, 4, ResumePoint::OffensePanel, {"ShowOffensePanel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saved.state.Quarter = c.quarter;
+        saved.state.Possession = c.possession;
+        saved.screen.PendingChoice = c.pendingChoice;
+        saved.options.ComputerRole = c.computerRole;
+        const std::string path = Save();
+        Game g;
+        InitGame(g);
+        OpenSeason(g);
+        window.Clear();
+        g.window = &window;
+        const OpenGameResult result = OpenGame(g, path, GameDat);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.resume, c.resume);
+        EXPECT_EQ(g.screen.PendingChoice, c.pendingChoice);
+        EXPECT_TRUE(window.Called("EnableMenuItem(mnuSaveGame,1)"));
+        EXPECT_TRUE(window.Called("DrawFormation"));
+        auto at = window.calls.begin();
+        for (const std::string& call : c.calls) {
+            at = std::find(at, window.calls.end(), call);
+            EXPECT_NE(at, window.calls.end()) << call;
+        }
+    }
+}
+
+} // namespace
