@@ -51,7 +51,7 @@ TEST(GameSummary, NeverReadsPastTheLog) {
     TextGrid grid;
     g->screen.StatsOutput = &grid;
     ShowGameSummary(*g);
-    EXPECT_EQ(grid.Line(36).substr(0, 27), " 35  Team35           0 :00");
+    EXPECT_EQ(grid.Line(36), " 35  Team35           0 :0Safety touch");
     EXPECT_EQ(grid.Line(37), "");
     g->state.ScoringPlays = -3;
     const std::string page = SummaryOf(*g);
