@@ -87,6 +87,7 @@ inline std::unique_ptr<Game> SampleSheetGame() {
     g->team[TeamSide::Home].Name = "Ostrevik";
     FillSampleRoster(g->team[TeamSide::Visitors]);
     FillSampleRoster(g->team[TeamSide::Home]);
+    g->team[TeamSide::Home].GameStats[5][SC::Sacks] = 5; // the sides' sacks differ
     return g;
 }
 

@@ -20,7 +20,6 @@ std::string SummaryOf(Game& g) {
 TEST(GameSummary, GoldenPage) {
     auto g = SampleSheetGame();
     FillSampleScoringLog(*g);
-    g->team[TeamSide::Home].GameStats[5][SC::Sacks] = 5;
     EXPECT_EQ(SummaryOf(*g), Slurp(FixturePath("stats", "game_summary.txt")));
 }
 
