@@ -19,6 +19,7 @@ enum class StatsPage { None, Standings, VisitorSheet, HomeSheet, GameSummary };
 struct CellPlace {
     int column;
     int line;
+    bool operator==(const CellPlace&) const = default;
 };
 
 struct StatsViewSetup {

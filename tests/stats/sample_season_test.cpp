@@ -82,9 +82,10 @@ TEST(SampleSeason, EveryPageDrawsFromAPlayedSeason) {
         EXPECT_EQ(printer.Line(1).substr(0, 3), "No.");
         // Every logged score has its line, numbered in order.
         const int plays = std::min(played.state.ScoringPlays, ScoringLogRows);
-        if (plays > 0)
+        if (plays > 0) {
             EXPECT_EQ(printer.Line(plays + 1).substr(0, 4),
                       " " + std::to_string(plays) + (plays < 10 ? "  " : " "));
+        }
     };
     for (int k = 1; k <= 2 * teams; ++k) {
         const auto outcome = simulator.Play(k, 2026);

@@ -20,7 +20,7 @@ TEST(StatsViews, SetUpTable) {
         const char* menu;
         bool mainShown;
         std::set<std::string> shown;
-        std::optional<int> printColumn, printLine, exitColumn, exitLine;
+        std::optional<CellPlace> print, exit;
         StatsPage page;
         std::optional<int> view;
     } cases[] = {
@@ -29,30 +29,24 @@ TEST(StatsViews, SetUpTable) {
          false,
          {"comTeamList", "cmdOffense", "cmdDefense", "cmdKicking", "cmdSummary", "cmdPrint",
           "cmdExit"},
-         67,
-         0,
-         80,
-         0,
+         CellPlace{67, 0},
+         CellPlace{80, 0},
          StatsPage::None,
          StatsView::TeamCumulative},
         {StatsOpener::Standings,
          "mnuStandings",
          false,
          {"cmdPrint", "cmdExit"},
-         75,
-         32,
-         88,
-         32,
+         CellPlace{75, 32},
+         CellPlace{88, 32},
          StatsPage::Standings,
          StatsView::Standings},
         {StatsOpener::Leaders,
          "mnuLeaders",
          false,
          {"fraLeaders", "cmdPrint", "cmdExit"},
-         75,
-         32,
-         88,
-         32,
+         CellPlace{75, 32},
+         CellPlace{88, 32},
          StatsPage::None,
          StatsView::Leaders},
         {StatsOpener::VisitorStats,
@@ -60,9 +54,7 @@ TEST(StatsViews, SetUpTable) {
          false,
          {"cmdExit"},
          {},
-         {},
-         88,
-         32,
+         CellPlace{88, 32},
          StatsPage::VisitorSheet,
          {}},
         {StatsOpener::HomeStats,
@@ -70,21 +62,10 @@ TEST(StatsViews, SetUpTable) {
          false,
          {"cmdExit"},
          {},
-         {},
-         88,
-         32,
+         CellPlace{88, 32},
          StatsPage::HomeSheet,
          {}},
-        {StatsOpener::GameSummary,
-         "mnuSummary",
-         true,
-         {},
-         {},
-         {},
-         {},
-         {},
-         StatsPage::GameSummary,
-         {}},
+        {StatsOpener::GameSummary, "mnuSummary", true, {}, {}, {}, StatsPage::GameSummary, {}},
     };
     const std::set<std::string> all = {"comTeamList", "cmdOffense", "cmdDefense", "cmdKicking",
                                        "cmdSummary",  "cmdPrint",   "cmdExit",    "fraLeaders"};
@@ -96,16 +77,12 @@ TEST(StatsViews, SetUpTable) {
         const std::set<std::string> hidden(v.hidden.begin(), v.hidden.end());
         EXPECT_EQ(shown, c.shown) << c.menu;
         // Every control but Exit in the summary view is named one way or the other.
-        for (const auto& control : all)
-            if (!(c.opener == StatsOpener::GameSummary && control == "cmdExit"))
-                EXPECT_NE(shown.count(control), hidden.count(control)) << c.menu << control;
-        EXPECT_EQ(v.printAt.has_value(), c.printColumn.has_value()) << c.menu;
-        if (v.printAt)
-            EXPECT_EQ(v.printAt->column * 100 + v.printAt->line,
-                      *c.printColumn * 100 + *c.printLine);
-        EXPECT_EQ(v.exitAt.has_value(), c.exitColumn.has_value()) << c.menu;
-        if (v.exitAt)
-            EXPECT_EQ(v.exitAt->column * 100 + v.exitAt->line, *c.exitColumn * 100 + *c.exitLine);
+        for (const auto& control : all) {
+            if (c.opener == StatsOpener::GameSummary && control == "cmdExit") continue;
+            EXPECT_NE(shown.count(control), hidden.count(control)) << c.menu << control;
+        }
+        EXPECT_EQ(v.printAt, c.print) << c.menu;
+        EXPECT_EQ(v.exitAt, c.exit) << c.menu;
         EXPECT_EQ(v.page, c.page) << c.menu;
         EXPECT_EQ(v.statsView, c.view) << c.menu;
         EXPECT_TRUE(v.clearWindow);
