@@ -15,7 +15,7 @@
 #include <string>
 
 class WindowOps;
-struct StatsSurface; // where the statistics pages draw (game/stats/page_output.h)
+struct StatsSurface; // the statistics pages' drawing surface, owned by the window
 
 // Small enumerations, held as the integers the files and forms use.
 namespace PlayType {

@@ -3,8 +3,6 @@
 
 #include "game/engine/stats_columns.h"
 
-#include <array>
-
 // Field goals tried and made over the five distance bands.
 template <typename Columns> long long FieldGoalsTried(const Columns& s) {
     return static_cast<long long>(s[SC::FieldGoalAttemptsUnder20]) +
