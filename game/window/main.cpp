@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
+    QApplication::setFont(platform::DesignFont("MS Sans Serif", 8.25));
     auto game = std::make_unique<Game>();
     InitGame(*game);
     MainWindow main(*game);

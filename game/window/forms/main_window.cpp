@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 using platform::FindAction;
@@ -160,6 +161,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+// The scoreboard bar spans a screen wider than its design.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    QWidget* bar = Control("Frame1");
+    bar->resize(std::max(platform::TwipsToPixels(15000), form_->width()), bar->height());
 }
 
 void MainWindow::CoinClick() {

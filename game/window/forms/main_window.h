@@ -76,6 +76,7 @@ class MainWindow : public QMainWindow, public WindowOps {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     template <typename T = QWidget> T* Control(const char* name, int index = -1) const;
