@@ -280,3 +280,14 @@ TEST_F(MainWindowTest, CoinClickBeforeTheKickoffTossesTheCoin) {
     EXPECT_TRUE(shown("fraOptions"));
     EXPECT_NE(g().screen.PendingChoice, 0);
 }
+
+TEST_F(MainWindowTest, ClosingTheSplashDoesWhatItsOkDoes) {
+    SplashForm splash(*window);
+    splash.show();
+    dialogs.CancelFile();
+    EXPECT_FALSE(splash.close()); // the splash is hidden by its OK, not destroyed
+    EXPECT_TRUE(splash.isHidden());
+    EXPECT_FALSE(window->isHidden()); // never no window
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    window->hide();
+}
