@@ -6,7 +6,11 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 using platform::ControlKind;
 using platform::ControlSpec;
@@ -206,6 +210,21 @@ void Font(QWidget* w, const char* family, double points, bool bold) {
     if (w) w->setFont(platform::DesignFont(family, points, bold));
 }
 
+// The coin the picture box holds until a picture is loaded into it.
+QPixmap CoinPicture(const QSize& size) {
+    QPixmap coin(size);
+    coin.fill(BarGrey);
+    QPainter p(&coin);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int d = std::min(size.width(), size.height()) - 8;
+    const QRectF round((size.width() - d) / 2.0, (size.height() - d) / 2.0, d, d);
+    p.setPen(QPen(QColor(140, 100, 10), 2));
+    p.setBrush(QColor(230, 190, 60));
+    p.drawEllipse(round);
+    p.drawEllipse(round.adjusted(6, 6, -6, -6));
+    return coin;
+}
+
 } // namespace
 
 void ApplyMainWindowDesign(QWidget* form) {
@@ -259,6 +278,7 @@ void ApplyMainWindowDesign(QWidget* form) {
 
     auto* coin = C<QLabel>(form, "Image1");
     coin->setFrameShape(QFrame::Box);
+    coin->setPixmap(CoinPicture(coin->size()));
     for (const char* name : {"lblComp", "lblInt", "lblSack", "lblColumn"}) {
         SetBackColor(C(form, name), QColor(192, 192, 192));
         Font(C(form, name), "Arial", 8.25, false);
