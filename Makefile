@@ -13,14 +13,21 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Until the game window exists this plays one game of the sample season headless: its
-# play-by-play, then the final score and the game's figures.
-run: build
-	@rm -f $(BUILD)/sample-game.txt
-	@$(BUILD)/tools/vud-sim/vud-sim --dir data --games 1 --pbp $(BUILD)/sample-game.txt > $(BUILD)/sample-game-figures.txt
-	@tr -d '\r' < $(BUILD)/sample-game.txt
-	@echo
-	@cat $(BUILD)/sample-game-figures.txt
+# The game in a working folder run/ (a copy of data/ made when missing, kept between runs, so
+# seasons played there survive and data/ is never written). Without a display it plays one game
+# of the sample season headless instead: its play-by-play, then the score and the game's figures.
+run: deps
+	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j $(JOBS) --target VUD vud-sim
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): playing a sample game headless instead."; \
+		rm -f build-release/sample-game.txt; \
+		build-release/tools/vud-sim/vud-sim --dir data --games 1 --pbp build-release/sample-game.txt > build-release/sample-game-figures.txt && \
+		tr -d '\r' < build-release/sample-game.txt && echo && cat build-release/sample-game-figures.txt; \
+	else \
+		[ -d run ] || cp -r data run; \
+		cd run && ../build-release/game/window/VUD; \
+	fi
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

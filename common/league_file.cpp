@@ -1,6 +1,7 @@
 #include "common/league_file.h"
 
 #include "common/numbers.h"
+#include "common/team.h"
 #include "common/text_file.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ bool ReadLeagueItems(ItemReader& in, League& scratch, LeagueRows rows, int texts
         scratch.DivisionName[d] = *divisionName;
         const auto count = in.nextInt();
         if (!count) return failed();
-        if (rows == LeagueRows::ByDivision && (*count < 0 || *count > MaxTeamsPerDivision)) {
+        if (*count < 0 || *count > MaxTeamsPerDivision) {
             why = "holds " + std::to_string(*count) + " teams in division " + std::to_string(d) +
                   "; a division holds 0 to " + std::to_string(MaxTeamsPerDivision);
             return false;
@@ -52,6 +53,12 @@ bool ReadLeagueItems(ItemReader& in, League& scratch, LeagueRows rows, int texts
     }
     const auto dressed = in.nextInt();
     if (!dressed) return failed();
+    // Roster places 1..MaxDressed are dressed: a roster holds no more than MaxPlayers.
+    if (rows == LeagueRows::List && *dressed > MaxPlayers) {
+        why = "dresses " + std::to_string(*dressed) + " players; a roster holds at most " +
+              std::to_string(MaxPlayers);
+        return false;
+    }
     scratch.MaxDressed = *dressed;
     const auto imports = in.nextInt();
     if (!imports) return failed();

@@ -24,7 +24,8 @@ inline int DivisionRow(int division, int row) {
 
 // The game's season reading: NumTeams rows as one list. The file is read whole into a copy
 // first; on any failure (cannot be opened, an item missing, not a number where one is
-// expected, outside 16 bits, a team count outside 0..24, a division count outside 0..4) league
+// expected, outside 16 bits, a team count outside 0..24, a division count outside 0..4, a
+// division's team count outside 0..8, more players dressed than a roster holds) league
 // stays exactly as it was, error gets SeasonReadFailure and detail (if given) says what is wrong
 // with which file. Rows beyond NumTeams and divisions beyond NumDivisions keep what they held.
 bool ReadLeagueFile(const std::string& path, League& league, std::string* error,

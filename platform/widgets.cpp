@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +87,33 @@ void InstallDefaultButton(QWidget* form, QPushButton* button) {
             if (button->isVisible() && button->isEnabled()) button->click();
         });
     }
+}
+
+namespace {
+class ClickFilter : public QObject {
+  public:
+    ClickFilter(QWidget* widget, std::function<void()> action)
+        : QObject(widget), action_(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* widget = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton &&
+                widget->rect().contains(mouse->position().toPoint())) {
+                action_();
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
+} // namespace
+
+void OnClick(QWidget* widget, std::function<void()> action) {
+    widget->installEventFilter(new ClickFilter(widget, std::move(action)));
 }
 
 void DropAccessKey(QAbstractButton* button) {

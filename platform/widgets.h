@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -44,6 +45,10 @@ void ClearOptions(std::initializer_list<QRadioButton*> buttons);
 // The button the Enter key presses while it is visible and enabled (a main window has no
 // default button of its own).
 void InstallDefaultButton(QWidget* form, QPushButton* button);
+
+// Runs action on a left click of widget: labels and image boxes have no click signal of their
+// own.
+void OnClick(QWidget* widget, std::function<void()> action);
 
 // Keeps a caption's access-key underline but drops its Alt shortcut, where a menu owns the same
 // key. Call again after every change of the caption.

@@ -120,6 +120,13 @@ TEST(LeagueFile, BadFilesKeepThePreviousSeason) {
         {"five_divisions.vud", replaced("\r\n 2\r\nEast", "\r\n 5\r\nEast"), "holds 5 divisions"},
         {"negative_teams.vud", replaced("\r\n 8\r\n", "\r\n-1\r\n"), "holds -1 teams"},
         {"dressed_text.vud", replaced("\r\n 46\r\n", "\r\nall\r\n"), "\"all\" where a number"},
+        {"negative_divisions.vud", replaced("\r\n 2\r\nEast", "\r\n-1\r\nEast"),
+         "holds -1 divisions"},
+        {"nine_in_division.vud", replaced("West\r\n 4", "West\r\n 9"),
+         "holds 9 teams in division 2"},
+        {"negative_in_division.vud", replaced("West\r\n 4", "West\r\n-1"),
+         "holds -1 teams in division 2"},
+        {"dressed_73.vud", replaced("\r\n 46\r\n", "\r\n 73\r\n"), "dresses 73 players"},
     };
     for (const auto& c : cases) {
         auto league = std::make_unique<League>();

@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace platform;
 
@@ -73,14 +76,30 @@ TEST(ScriptedDialogs, UnexpectedDialogsAndUnusedAnswersAreReported) {
 }
 
 namespace {
-// Sends a key to the modal dialog that is about to open.
+// Sends a key to the modal dialog as soon as it is open. Should the dialog still be open a few
+// seconds later, the test fails and the dialog is closed: a test never waits for a person.
 void PressOnNextDialog(Qt::Key key) {
-    QTimer::singleShot(0, [key] {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, key] {
         QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog) {
+            if (++*tries > 500) poll->deleteLater();
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(dialog, &press);
+        QPointer<QWidget> guarded(dialog);
+        QTimer::singleShot(3000, [guarded] {
+            if (!guarded || !guarded->isVisible()) return;
+            ADD_FAILURE() << "the dialog did not close";
+            if (auto* d = qobject_cast<QDialog*>(guarded.data())) d->reject();
+        });
     });
+    poll->start();
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,4 +177,20 @@ TEST(Beep, TheHookCountsInsteadOfSounding) {
     platform::Beep();
     platform::Beep();
     EXPECT_EQ(beeps.count, 2);
+}
+
+TEST(Widgets, ClicksOnALabelRunItsAction) {
+    QLabel label;
+    label.resize(50, 20);
+    int clicks = 0;
+    OnClick(&label, [&] { ++clicks; });
+    auto release = [&](QPointF at, Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonRelease, at, label.mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&label, &event);
+    };
+    release({10, 10}, Qt::LeftButton);
+    release({10, 10}, Qt::RightButton);
+    release({80, 10}, Qt::LeftButton); // released outside: no click
+    EXPECT_EQ(clicks, 1);
 }

@@ -47,6 +47,10 @@ std::string TeamFileName(int t) {
 std::string StatFileName(int t) {
     return std::string(TeamNames[t - 1].file) + ".sts";
 }
+// Drawn by tools/pictures.
+std::string LogoFileName(int t) {
+    return std::string(TeamNames[t - 1].file) + ".jpg";
+}
 
 // A number to a few decimals, as a person would type it into a form.
 float Typed(double value, int decimals) {
@@ -122,7 +126,7 @@ League MakeLeague() {
         row.Nickname = TeamNames[t - 1].nickname;
         row.TeamFile = TeamFileName(t);
         row.StatFile = StatFileName(t);
-        row.LogoFile = "";
+        row.LogoFile = LogoFileName(t);
         row.Color1 = std::to_string(TeamNames[t - 1].color1);
         row.Color2 = std::to_string(TeamNames[t - 1].color2);
         row.Games = std::to_string(SampleTeamGames);

@@ -1,0 +1,14 @@
+#pragma once
+// The main window's menu and coin handlers, apart from the widgets.
+
+struct Game;
+
+inline constexpr const char* ExitQuestion = "Do you really want to exit the program?";
+inline constexpr const char* UpdateStatsCaption = "Update Statistics";
+inline constexpr const char* UpdateStatsQuestion =
+    "You are about to add the stats for the current game to the total stats.  Do you wish to "
+    "continue";
+
+// The coin picture's click: before the opening kickoff it tosses the coin; during or after a
+// game it only redraws the play area (a pending decision loses its frame but stays pending).
+void CoinPictureClick(Game& g);

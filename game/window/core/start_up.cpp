@@ -1,0 +1,85 @@
+#include "game/window/core/start_up.h"
+
+#include "game/engine/game.h"
+#include "game/engine/setup.h"
+
+#include <ctime>
+
+namespace {
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        if (!out.empty()) out += "\r\n";
+        out += line;
+    }
+    return out;
+}
+} // namespace
+
+std::string StartUpHints() {
+    return JoinLines({
+        "Use the Game | New Game menu option to start a new game for this season",
+        "Use the Game | Open Game menu item to resume a saved game for this season",
+        "Use the Game | Auto Season menu item to play an entire season automatically",
+        "Use the Statistics menu to view the statistics for this eason",
+        "Use the Game | Select Season menu item to change seasons",
+    });
+}
+
+std::string SelectSeasonHints() {
+    return JoinLines({
+        "Use the Game | New menu option to start a new game for this season",
+        "Use the Game | Open menu item to resume a saved game",
+        "Use the Game | Auto Season menu item to play an entire season automatically",
+        "Use the Statistics menu to view the standings, leaders and cummulative stats for this "
+        "season",
+    });
+}
+
+const std::vector<std::string>& MenusOffAtStartUp() {
+    static const std::vector<std::string> items = {
+        "mnuNewGame",   "mnuOpenGame", "mnuSaveGame",   "VisLineup",      "HomeLineup",
+        "VisStats",     "HomeStats",   "mnuLeaders",    "mnuUpdateStats", "mnuStandings",
+        "mnuCummStats", "mnuTest",     "mnuGameOptions"};
+    return items;
+}
+
+const std::vector<std::string>& MenusOnWithSeason() {
+    static const std::vector<std::string> items = {"mnuNewGame", "mnuOpenGame", "mnuStandings",
+                                                   "mnuLeaders", "mnuCummStats"};
+    return items;
+}
+
+void SetStartUpValues(Game& g) {
+    g.screen.AutoSeason = 0;
+    g.options.SavePlayByPlay = 0;
+    g.options.PlayByPlayFile = "play.sav";
+    g.state.BallPosition = 55;
+    g.options.MaxFG = 40;
+    g.options.PenaltyFrequency = 100;
+    g.options.InjuryChance = 0.03f;
+}
+
+std::uint64_t SecondsSinceMidnight() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<std::uint64_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+bool GameUnderWay(const Game& g) {
+    for (int side : {TeamSide::Visitors, TeamSide::Home})
+        if (g.team[side].Loaded) return true;
+    return false;
+}
+
+std::string EndGameQuestion() {
+    return "A game is under way.  Choosing this season ends it without saving anything.  Do you "
+           "want to continue?";
+}
+
+void EndGameWithoutSaving(Game& g) {
+    ResetGameData(g);
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) g.team[side].TeamIndex = 0;
+    g.screen.PendingChoice = PendingChoice::None;
+}

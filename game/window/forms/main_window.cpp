@@ -1,0 +1,443 @@
+#include "game/window/forms/main_window.h"
+
+#include "common/league_file.h"
+#include "game/engine/game.h"
+#include "game/window/core/main_menus.h"
+#include "game/window/core/start_up.h"
+#include "game/window/forms/main_window_table.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "platform/form_builder.h"
+#include "platform/pictures.h"
+#include "platform/widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <memory>
+
+using platform::FindAction;
+using platform::FindControl;
+
+namespace {
+// "\r\n" line breaks of the game's texts as the label shows them.
+QString ShownText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace("\r\n", "\n");
+    return shown;
+}
+
+// The option button of a 1-based value, or nullptr when the value is outside 1..count.
+QRadioButton* OptionOf(const QWidget* form, const char* name, int value, int count) {
+    if (value < 1 || value > count) return nullptr;
+    return FindControl<QRadioButton>(form, name, value);
+}
+} // namespace
+
+template <typename T> T* MainWindow::Control(const char* name, int index) const {
+    T* control = FindControl<T>(form_, name, index);
+    Q_ASSERT(control);
+    return control;
+}
+
+MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
+    setObjectName("frmVUDMain");
+    setWindowTitle(ProgramCaption);
+    form_ = new QWidget(this);
+    form_->setObjectName("frmVUDMainForm");
+    setCentralWidget(form_);
+    platform::BuildForm(form_, MainWindowControls());
+    ApplyMainWindowDesign(form_);
+    platform::BuildMenus(menuBar(), MainWindowMenus());
+    resize(platform::TwipsToPixels(MainWindowDesignWidth),
+           platform::TwipsToPixels(MainWindowDesignHeight));
+    quit = [] { QApplication::quit(); };
+
+    // Enter presses the defence's OK; Alt+O belongs to the Options menu.
+    auto* defenceOk = Control<QPushButton>("cmdDefense");
+    platform::InstallDefaultButton(this, defenceOk);
+    platform::DropAccessKey(defenceOk);
+
+    connect(FindAction(this, "mnuSelectSeason"), &QAction::triggered, this,
+            [this] { SelectSeason(); });
+    connect(FindAction(this, "mnuExit"), &QAction::triggered, this, [this] { AskExit(); });
+    connect(FindAction(this, "VisLineup"), &QAction::triggered, this,
+            [this] { LineupClick(TeamSide::Visitors); });
+    connect(FindAction(this, "HomeLineup"), &QAction::triggered, this,
+            [this] { LineupClick(TeamSide::Home); });
+    connect(FindAction(this, "mnuUpdateStats"), &QAction::triggered, this,
+            [this] { UpdateStatisticsClick(); });
+    platform::OnClick(Control("Image1"), [this] { CoinClick(); });
+    connect(Control<QPushButton>("cmdOK"), &QPushButton::clicked, this, [this] {
+        if (onOk) EnterEngine(onOk);
+    });
+}
+
+// ---- Start-up and the season ----
+
+void MainWindow::StartUp() {
+    g_.rng.Seed(SecondsSinceMidnight());
+    showMaximized();
+    for (const auto& item : MenusOffAtStartUp()) EnableMenuItem(item, false);
+    ::HideOffensePanel(g_);
+    ::HideDefensePanel(g_);
+    SetStartUpValues(g_);
+    ::DrawField(g_);
+    if (!ChooseSeason(true)) return;
+    g_.screen.DisplayText.clear();
+    g_.screen.Message = StartUpHints();
+    g_.screen.DisplayText += g_.screen.Message; // the hints are not written to the log
+    ::ShowPlayResult(g_);
+    for (const auto& item : MenusOnWithSeason()) EnableMenuItem(item, true);
+}
+
+void MainWindow::SelectSeason() {
+    if (!ChooseSeason(false)) return;
+    g_.screen.DisplayText = SelectSeasonHints();
+    ::ShowPlayResult(g_);
+    for (const auto& item : MenusOnWithSeason()) EnableMenuItem(item, true);
+}
+
+bool MainWindow::ChooseSeason(bool atStartUp) {
+    platform::Dialogs& dialogs = platform::CurrentDialogs();
+    const auto path = dialogs.OpenFile({"Open", SeasonFilter, true});
+    if (!path) return false; // cancelled: nothing changes
+    auto scratch = std::make_unique<League>(g_.league);
+    std::string error;
+    if (!ReadLeagueFile(*path, *scratch, &error)) {
+        dialogs.MessageBox(SeasonReadFailure, ProgramCaption, platform::MessageButtons::Ok,
+                           atStartUp ? platform::MessageIcon::Exclamation
+                                     : platform::MessageIcon::None);
+        return false;
+    }
+    // A game under way would go on with TeamIndex values pointing at the new season's rows.
+    if (GameUnderWay(g_)) {
+        if (dialogs.MessageBox(EndGameQuestion(), ProgramCaption, platform::MessageButtons::YesNo,
+                               platform::MessageIcon::Exclamation) != platform::Answer::Yes)
+            return false;
+        EndGameWithoutSaving(g_);
+        EndGameOnScreen();
+    }
+    g_.league = *scratch;
+    return true;
+}
+
+void MainWindow::EndGameOnScreen() {
+    HideOffensePanel();
+    HideDefensePanel();
+    HideOptionsFrame();
+    DisablePlayButtons();
+    HidePlayerLabels();
+    for (int i = 1; i <= 8; ++i) Control("RushingPlayButton", i)->hide();
+    for (int i = 0; i <= 13; ++i) Control("PassPlayButton", i)->hide();
+    for (const char* name : {"Image1", "VisImage", "HomeImage"}) Control(name)->hide();
+    for (const char* item : {"mnuSaveGame", "VisLineup", "HomeLineup", "VisStats", "HomeStats",
+                             "mnuUpdateStats", "mnuTest", "mnuGameOptions"})
+        EnableMenuItem(item, false);
+}
+
+// ---- Menus, the coin, leaving ----
+
+bool MainWindow::AskExit() {
+    if (platform::CurrentDialogs().MessageBox(
+            ExitQuestion, ProgramCaption, platform::MessageButtons::YesNo,
+            platform::MessageIcon::Exclamation) != platform::Answer::Yes)
+        return false;
+    ending_ = true;
+    if (quit) quit();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (ending_ || AskExit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// The scoreboard bar spans a screen wider than its design.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    QWidget* bar = Control("Frame1");
+    bar->resize(std::max(platform::TwipsToPixels(15000), form_->width()), bar->height());
+}
+
+void MainWindow::CoinClick() {
+    EnterEngine([this] { CoinPictureClick(g_); });
+}
+
+void MainWindow::LineupClick(int side) {
+    // Without a lineup form to show, the window stays: the program never shows no window.
+    if (!openLineups) return;
+    g_.screen.LineupTeam = side;
+    hide();
+    EnterEngine(openLineups);
+}
+
+void MainWindow::UpdateStatisticsClick() {
+    if (g_.screen.AutoSeason != 1 &&
+        platform::CurrentDialogs().MessageBox(UpdateStatsQuestion, UpdateStatsCaption,
+                                              platform::MessageButtons::YesNo,
+                                              platform::MessageIcon::None) == platform::Answer::No)
+        return;
+    if (updateStatistics) EnterEngine(updateStatistics);
+}
+
+bool MainWindow::EnterEngine(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        StopPlay(e.what());
+    } catch (...) {
+        StopPlay("an unknown error");
+    }
+    return false;
+}
+
+void MainWindow::StopPlay(const std::string& why) {
+    HideOffensePanel();
+    HideDefensePanel();
+    HideOptionsFrame();
+    DisablePlayButtons();
+    platform::CurrentDialogs().MessageBox(
+        "The game has stopped: " + why + "\r\nStart a new game to play on.", ProgramCaption);
+}
+
+// ---- The window operations ----
+
+void MainWindow::ShowPregamePrompt() {
+    Control("Image1")->show();
+    EnableMenuItem("VisLineup", true);
+    EnableMenuItem("HomeLineup", true);
+}
+
+void MainWindow::DisablePlayButtons() {
+    for (int i = 1; i <= 4; ++i) Control("cmdOPlay", i)->setEnabled(false);
+}
+
+void MainWindow::EnablePlayButtons() {
+    for (int i = 1; i <= 4; ++i) {
+        Control("cmdOPlay", i)->setEnabled(true);
+        Control("cmdOPlay", i)->show();
+    }
+}
+
+void MainWindow::ShowOffensePanel() {
+    QWidget* panel = Control("fraOffense1");
+    panel->show();
+    panel->setEnabled(true);
+    platform::PlaceAtCell(panel, 30, 10);
+    // The receiver set of the side with the ball; none selected when no side has it or its
+    // formation is not one of the four.
+    QRadioButton* selected = nullptr;
+    if (g_.state.Possession == TeamSide::Visitors || g_.state.Possession == TeamSide::Home)
+        selected = OptionOf(form_, "optReceivers", g_.offense().OffFormation, 4);
+    if (selected)
+        platform::SelectOption(selected);
+    else
+        platform::ClearOptions(
+            {Control<QRadioButton>("optReceivers", 1), Control<QRadioButton>("optReceivers", 2),
+             Control<QRadioButton>("optReceivers", 3), Control<QRadioButton>("optReceivers", 4)});
+}
+
+void MainWindow::DisableOffensePanel() {
+    Control("fraOffense1")->setEnabled(false);
+}
+
+void MainWindow::ShowOptionsFrame() {
+    QWidget* offence = Control("fraOffense1");
+    QWidget* options = Control("fraOptions");
+    const bool offenceShown = !offence->isHidden();
+    options->show();
+    options->setEnabled(true);
+    platform::PlaceAtColumn(offence, 18);
+    platform::PlaceAtCell(options, offenceShown ? 65 : 40, 10);
+    platform::ClearOptions({Control<QRadioButton>("optOffense", 1),
+                            Control<QRadioButton>("optOffense", 2),
+                            Control<QRadioButton>("optOffense", 3)});
+    Control("cmdOK")->setEnabled(false);
+}
+
+void MainWindow::ShowDefensePanel() {
+    const struct {
+        const char* name;
+        int column, row;
+    } panels[] = {{"fraDefense1", 34, 10}, {"fraDefense2", 67, 10}, {"fraDefense3", 58, 10}};
+    for (const auto& p : panels) {
+        QWidget* panel = Control(p.name);
+        panel->show();
+        panel->setEnabled(true);
+        platform::PlaceAtCell(panel, p.column, p.row);
+    }
+    // The alignment and coverage of the defending side; none selected when no side has the ball
+    // or a value is not one the panel offers.
+    QRadioButton* formation = nullptr;
+    QRadioButton* coverage = nullptr;
+    if (g_.state.Possession == TeamSide::Visitors || g_.state.Possession == TeamSide::Home) {
+        formation = OptionOf(form_, "optFormation", g_.defense().DefFormation, 4);
+        coverage = OptionOf(form_, "optZone", g_.defense().Coverage, 2);
+    }
+    if (formation)
+        platform::SelectOption(formation);
+    else
+        platform::ClearOptions(
+            {Control<QRadioButton>("optFormation", 1), Control<QRadioButton>("optFormation", 2),
+             Control<QRadioButton>("optFormation", 3), Control<QRadioButton>("optFormation", 4)});
+    if (coverage)
+        platform::SelectOption(coverage);
+    else
+        platform::ClearOptions(
+            {Control<QRadioButton>("optZone", 1), Control<QRadioButton>("optZone", 2)});
+    QWidget* ok = Control("cmdDefense");
+    ok->show();
+    platform::PlaceAtCell(ok, 67, 12);
+}
+
+void MainWindow::HideOffensePanel() {
+    Control("fraOffense1")->hide();
+}
+
+void MainWindow::HideDefensePanel() {
+    for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
+        Control(name)->hide();
+}
+
+void MainWindow::ShowPlayResult(const std::string& displayText) {
+    auto* label = Control<QLabel>("lblPlayResult");
+    label->setTextFormat(Qt::PlainText);
+    label->setText(ShownText(displayText));
+}
+
+void MainWindow::ShowOkOnly() {
+    for (int i = 1; i <= 3; ++i) Control("optOffense", i)->hide();
+    platform::PlaceAtColumn(Control("fraOptions"), 32);
+    Control("cmdOK")->setEnabled(true);
+}
+
+// Minimal scoreboard until the scoreboard's label model takes over: names, scores, period,
+// clock, down, distance and the ball spot as plain numbers.
+void MainWindow::RefreshScoreboard() {
+    const GameState& s = g_.state;
+    auto set = [this](const char* name, const std::string& text) {
+        platform::SetLabelText(Control<QLabel>(name), text);
+    };
+    set("lblVisitorName", g_.team[TeamSide::Visitors].Name);
+    set("lblHomeName", g_.team[TeamSide::Home].Name);
+    set("VPtsLabel", std::to_string(s.Score[TeamSide::Visitors]));
+    set("HPtsLabel", std::to_string(s.Score[TeamSide::Home]));
+    set("QuarterValLabel", std::to_string(s.Quarter));
+    set("TimeValLabel", std::to_string(s.ClockMinutes) + ":" + (s.ClockSeconds < 10 ? "0" : "") +
+                            std::to_string(s.ClockSeconds));
+    Control<QLabel>("TimeValLabel")->adjustSize();
+    set("DownValLabel", std::to_string(s.Down));
+    set("YdsToFDValLabel", std::to_string(s.YardsToGo));
+    set("BallOnValLabel",
+        std::to_string(s.BallPosition < 56 ? s.BallPosition : 110 - s.BallPosition));
+}
+
+// Minimal field until the field picture's model takes over: the green, the goal lines and a
+// line at the ball.
+void MainWindow::DrawField() {
+    auto* field = Control<platform::Canvas>("Field");
+    field->Clear();
+    QPainter painter(&field->image());
+    const double perYard = field->width() / 150.0; // -20 .. 130
+    auto x = [&](int yard) { return static_cast<int>((yard + 20) * perYard); };
+    painter.setPen(QPen(Qt::white, 2));
+    for (int yard : {0, 110}) painter.drawLine(x(yard), 0, x(yard), field->height());
+    painter.setPen(QPen(QColor(139, 69, 19), 2));
+    painter.drawLine(x(g_.state.BallPosition), 0, x(g_.state.BallPosition), field->height());
+    painter.end();
+    field->update();
+}
+
+// Minimal formation diagram until the formation model takes over: the player labels stay as
+// they are.
+void MainWindow::DrawFormation() {}
+
+void MainWindow::SetOptionCaption(int index, const std::string& caption) {
+    if (index < 1 || index > 3) return;
+    Control<QRadioButton>("optOffense", index)->setText(QString::fromStdString(caption));
+}
+
+void MainWindow::SetOptionVisible(int index, bool visible) {
+    if (index < 1 || index > 3) return;
+    Control("optOffense", index)->setVisible(visible);
+}
+
+void MainWindow::HideOptionsFrame() {
+    Control("fraOptions")->hide();
+}
+
+void MainWindow::DisableOptionsFrame() {
+    Control("fraOptions")->setEnabled(false);
+}
+
+void MainWindow::EnableOkButton() {
+    Control("cmdOK")->setEnabled(true);
+}
+
+void MainWindow::SetOddsLabels(float comp, float intercept, float sack) {
+    platform::SetLabelText(Control<QLabel>("lblComp"), OddsLabelText(comp));
+    platform::SetLabelText(Control<QLabel>("lblInt"), OddsLabelText(intercept));
+    platform::SetLabelText(Control<QLabel>("lblSack"), OddsLabelText(sack));
+}
+
+void MainWindow::ClearOddsLabels() {
+    for (const char* name : {"lblComp", "lblInt", "lblSack"})
+        platform::SetLabelText(Control<QLabel>(name), "");
+}
+
+void MainWindow::SetColumnLabel(float column) {
+    platform::SetLabelText(Control<QLabel>("lblColumn"), ColumnLabelText(column));
+}
+
+void MainWindow::ClearColumnLabel() {
+    platform::SetLabelText(Control<QLabel>("lblColumn"), "");
+}
+
+void MainWindow::SetHurryUpBox(int value) {
+    Control<QCheckBox>("chkHurryUp")->setChecked(value == 1);
+}
+
+void MainWindow::ShowCoinPicture(const std::string& file) {
+    auto* coin = Control<QLabel>("Image1");
+    platform::LoadPicture(coin, file);
+    coin->show();
+}
+
+void MainWindow::ShowTeamLogo(int side, const std::string& file) {
+    const bool visitors = side == TeamSide::Visitors;
+    auto* logo = Control<QLabel>(visitors ? "VisImage" : "HomeImage");
+    platform::LoadPicture(logo, file);
+    platform::PlaceAtCell(logo, visitors ? 1 : 90, 6);
+    logo->show();
+}
+
+void MainWindow::EnableMenuItem(const std::string& name, bool enabled) {
+    if (QAction* item = FindAction(this, name)) item->setEnabled(enabled);
+}
+
+void MainWindow::HidePlayerLabels() {
+    for (int i = 1; i <= 12; ++i) {
+        Control("lblVisButton", i)->hide();
+        Control("lblHomeButton", i)->hide();
+    }
+}
+
+void MainWindow::Beep() {
+    platform::Beep();
+}
+
+void MainWindow::Pause(const std::string& text) {
+    platform::CurrentDialogs().MessageBox(text, ProgramCaption);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// frmVUDMain, the window in which a game is played. It implements the engine's window
+// operations (the engine side of each, in game/engine/window_ops.cpp, applies the AutoSeason
+// rules and the game-state effects first) and holds the start-up, the season choice, the menus
+// and the coin click.
+
+#include "game/engine/window_ops.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+
+struct Game;
+class QAbstractButton;
+class QLabel;
+class QRadioButton;
+
+class MainWindow : public QMainWindow, public WindowOps {
+  public:
+    explicit MainWindow(Game& g, QWidget* parent = nullptr);
+
+    // The window's client area, where the designed controls stand.
+    QWidget* form() const { return form_; }
+    Game& game() { return g_; }
+
+    // Seams the other forms and services plug into. Each is called inside EnterEngine.
+    std::function<void()> onOk;             // cmdOK: carries out ScreenState.PendingChoice
+    std::function<void()> openLineups;      // after LineupTeam is set and the window hidden
+    std::function<void()> updateStatistics; // the season statistics update of a finished game
+    std::function<void()> quit;             // ends the program (QApplication::quit by default)
+
+    // The start-up of the program, run by the splash form's OK button.
+    void StartUp();
+    // Game | Select Season.
+    void SelectSeason();
+    // Game | Exit, and closing the window: asks, and on Yes ends the program. True when ending.
+    bool AskExit();
+
+    // Runs an engine entry from a handler. What the engine throws is caught, told in a message
+    // box, and play stops (the panels are hidden): no exception crosses the event loop. False
+    // when the action failed.
+    bool EnterEngine(const std::function<void()>& action);
+
+    // The window operations the engine calls.
+    void ShowPregamePrompt() override;
+    void DisablePlayButtons() override;
+    void EnablePlayButtons() override;
+    void ShowOffensePanel() override;
+    void DisableOffensePanel() override;
+    void ShowOptionsFrame() override;
+    void ShowDefensePanel() override;
+    void HideOffensePanel() override;
+    void HideDefensePanel() override;
+    void ShowPlayResult(const std::string& displayText) override;
+    void ShowOkOnly() override;
+    void RefreshScoreboard() override;
+    void DrawField() override;
+    void DrawFormation() override;
+    void SetOptionCaption(int index, const std::string& caption) override;
+    void SetOptionVisible(int index, bool visible) override;
+    void HideOptionsFrame() override;
+    void DisableOptionsFrame() override;
+    void EnableOkButton() override;
+    void SetOddsLabels(float comp, float intercept, float sack) override;
+    void ClearOddsLabels() override;
+    void SetColumnLabel(float column) override;
+    void ClearColumnLabel() override;
+    void SetHurryUpBox(int value) override;
+    void ShowCoinPicture(const std::string& file) override;
+    void ShowTeamLogo(int side, const std::string& file) override;
+    void EnableMenuItem(const std::string& name, bool enabled) override;
+    void HidePlayerLabels() override;
+    void Beep() override;
+    void Pause(const std::string& text) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    template <typename T = QWidget> T* Control(const char* name, int index = -1) const;
+    // Reads a season through the open-file dialog into a scratch league; on success (and, during
+    // a game, a Yes to ending it) the season replaces the previous one.
+    bool ChooseSeason(bool atStartUp);
+    void EndGameOnScreen();
+    void CoinClick();
+    void UpdateStatisticsClick();
+    void LineupClick(int side);
+    void StopPlay(const std::string& why);
+
+    Game& g_;
+    QWidget* form_ = nullptr;
+    bool ending_ = false;
+};

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the game under an X server (start it inside xvfb-run): starts VUD in the given working
+# folder, presses OK on the splash form, and waits for the main window. With a picture file it
+# also chooses the season sample.vud, fills the screen with the window and takes a screenshot.
+# VUD is ended by its process id in every case. Prints "main window <id>" when it appeared.
+#
+#   xvfb-run -a -s "-screen 0 1024x768x24" scripts/vud-xvfb-session.sh VUD DIR [PICTURE]
+set -uo pipefail
+program=$1
+dir=$2
+picture=${3:-}
+caption="VIZ Evuzezav uro Durizad"
+
+cd "$dir" || exit 2
+QT_QPA_PLATFORM=xcb "$program" >vud-xvfb.log 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
+
+# Waits up to 20 seconds for a window of exactly the given name; prints its id.
+find_window() {
+    timeout 20 xdotool search --sync --name "^$1\$" 2>/dev/null | head -1
+}
+
+splash=$(find_window "VUD")
+[ -n "$splash" ] || { echo "the splash form did not appear"; exit 1; }
+xdotool windowfocus --sync "$splash" key Return
+main=$(find_window "$caption")
+[ -n "$main" ] || { echo "the main window did not appear"; exit 1; }
+echo "main window $main"
+
+if [ -n "$picture" ]; then
+    dialog=$(find_window "Open")
+    [ -n "$dialog" ] || { echo "the season dialog did not appear"; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$dialog" type "sample.vud"
+    xdotool key Return
+    sleep 2
+    # No window manager runs under Xvfb to maximise the window: fill the screen instead.
+    xdotool windowmove "$main" 0 0 windowsize "$main" 100% 100%
+    sleep 1
+    import -window root "$picture" || exit 1
+fi
+exit 0

@@ -1,0 +1,85 @@
+// The start-up's and the menus' logic without widgets, over the recording window.
+#include "game/engine/game.h"
+#include "game/engine/recording_window.h"
+#include "game/window/core/main_menus.h"
+#include "game/window/core/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+struct WindowCore : ::testing::Test {
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    RecordingWindow window;
+    Game& g() { return *game; }
+    void SetUp() override {
+        InitGame(g());
+        g().window = &window;
+    }
+};
+} // namespace
+
+TEST_F(WindowCore, HintsAreTheirLinesJoinedByCrLf) {
+    const std::string hints = StartUpHints();
+    EXPECT_EQ(hints.substr(0, 22), "Use the Game | New Gam");
+    EXPECT_EQ(hints.substr(hints.size() - 16), "o change seasons");
+    EXPECT_EQ(hints.find("\r\n\r\n"), std::string::npos);
+    EXPECT_NE(SelectSeasonHints().find("cummulative stats for this season"), std::string::npos);
+}
+
+TEST_F(WindowCore, AGameIsUnderWayWhileATeamOfItIsLoaded) {
+    EXPECT_FALSE(GameUnderWay(g()));
+    g().team[TeamSide::Home].Loaded = true;
+    g().team[TeamSide::Home].TeamIndex = 4;
+    g().team[TeamSide::Home].NumPlayers = 2;
+    g().team[TeamSide::Home].Players[1].Num.fill(3.0f);
+    g().state.Quarter = 3;
+    g().screen.PendingChoice = PendingChoice::KickChoice;
+    EXPECT_TRUE(GameUnderWay(g()));
+    EndGameWithoutSaving(g());
+    EXPECT_FALSE(GameUnderWay(g()));
+    EXPECT_EQ(g().team[TeamSide::Home].TeamIndex, 0);
+    EXPECT_EQ(g().team[TeamSide::Home].Players[1].Num[1], 0.0f);
+    EXPECT_EQ(g().state.Quarter, 0);
+    EXPECT_EQ(g().screen.PendingChoice, 0);
+}
+
+TEST_F(WindowCore, StartUpValues) {
+    g().state.BallPosition = 3;
+    g().options.MaxFG = 0;
+    g().screen.AutoSeason = 1;
+    SetStartUpValues(g());
+    EXPECT_EQ(g().screen.AutoSeason, 0);
+    EXPECT_EQ(g().state.BallPosition, 55);
+    EXPECT_EQ(g().options.SavePlayByPlay, 0);
+    EXPECT_EQ(g().options.PlayByPlayFile, "play.sav");
+    EXPECT_EQ(g().options.MaxFG, 40);
+    EXPECT_EQ(g().options.PenaltyFrequency, 100);
+    EXPECT_EQ(g().options.InjuryChance, 0.03f);
+    EXPECT_LT(SecondsSinceMidnight(), 86400u);
+}
+
+TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
+    g().options.ComputerRole = ComputerRole::ComputerHome;
+    g().options.KickoffYardLine = 35;
+    CoinPictureClick(g());
+    EXPECT_TRUE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
+    EXPECT_EQ(g().state.Quarter, 1);
+
+    // Later the click only redraws: the panel rule for the side with the ball, nothing tossed.
+    window.Clear();
+    g().state.Possession = TeamSide::Home;
+    const int pending = g().screen.PendingChoice;
+    CoinPictureClick(g());
+    EXPECT_FALSE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
+    ASSERT_GE(window.calls.size(), 6u);
+    const std::vector<std::string> first(window.calls.begin(), window.calls.begin() + 6);
+    EXPECT_EQ(first, (std::vector<std::string>{"RefreshScoreboard", "DrawField", "DrawFormation",
+                                               "HideOffensePanel", "HideDefensePanel",
+                                               "HideOptionsFrame"}));
+    EXPECT_TRUE(window.Called("ShowDefensePanel"));
+    EXPECT_FALSE(window.Called("ShowOffensePanel"));
+    EXPECT_EQ(g().state.Quarter, 1);
+    EXPECT_EQ(g().screen.PendingChoice, pending);
+}

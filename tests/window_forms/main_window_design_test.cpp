@@ -1,0 +1,101 @@
+// The main window and the splash form as designed: sound tables, every name the engine and the
+// menus use, the look at design, and the keys.
+#include "game/window/core/start_up.h"
+#include "game/window/forms/main_window_table.h"
+#include "game/window/forms/splash_form.h"
+#include "main_window_fixture.h"
+#include "platform/widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+TEST(MainWindowDesign, TablesAreSound) {
+    for (const auto& problem : platform::CheckFormTable(MainWindowControls(), MainWindowCheckWidth,
+                                                        MainWindowDesignHeight))
+        ADD_FAILURE() << "frmVUDMain: " << problem;
+    for (const auto& problem :
+         platform::CheckFormTable(SplashControls(), SplashWidth, SplashHeight))
+        ADD_FAILURE() << "frmVUDSplash: " << problem;
+}
+
+TEST_F(MainWindowTest, EveryNameTheEngineAndTheMenusUseExists) {
+    EXPECT_EQ(window->objectName(), "frmVUDMain");
+    EXPECT_EQ(window->windowTitle(), "VIZ Evuzezav uro Durizad");
+    for (const auto& name : ControlsTheEngineSets())
+        EXPECT_NE(platform::FindControl(window->form(), name), nullptr) << name;
+    for (const auto& name : MenuItemsTheEngineSets()) item(name.c_str());
+    for (const auto& name : MenusOffAtStartUp()) item(name.c_str());
+    // The menu bar in its order and captions.
+    QStringList bar;
+    for (QAction* a : window->menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, QStringList({"&Game", "&Lineups", "&Statistics", "&Options"}));
+    QStringList game;
+    for (QAction* a : window->findChild<QMenu*>("mnuGame")->actions())
+        game << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(game, QStringList({"S&elect Season", "&New Game", "&Open Game", "&Save Game", "-",
+                                 "&Auto Season", "-", "E&xit"}));
+    EXPECT_EQ(item("mnuCummStats")->text(), "Team &Cumulative Statistics");
+    EXPECT_EQ(item("mnuPrint")->text(), "Print Game Stats / Summary");
+}
+
+TEST_F(MainWindowTest, DesignLook) {
+    // Hidden at design; the offence panel's play buttons disabled.
+    for (const char* name : {"Image1", "VisImage", "HomeImage", "fraOffense1", "fraOptions",
+                             "fraDefense2", "fraDefense3", "cmdDefense"})
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_TRUE(shown("fraDefense1"));
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(enabled("cmdOPlay", i));
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(shown("lblVisButton", i));
+    for (int i = 0; i <= 13; ++i) EXPECT_FALSE(shown("PassPlayButton", i));
+    // Colours and captions.
+    EXPECT_EQ(window->form()->palette().color(QPalette::Window), QColor(192, 255, 192));
+    EXPECT_EQ(control("Frame1")->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(control("lblPlayResult")->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(control("lblVisButton", 3)->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(control("lblHomeButton", 3)->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(static_cast<platform::Canvas*>(control("Field"))->backColor(), QColor(0, 192, 0));
+    EXPECT_NE(control("RushingPlayButton", 1)->styleSheet().indexOf("#ffc0ff"), -1);
+    EXPECT_EQ(static_cast<QAbstractButton*>(control("PassPlayButton", 13))->text(), "Option");
+    EXPECT_EQ(static_cast<QAbstractButton*>(control("optDPlay", 7))->text(), "Prevent");
+    EXPECT_EQ(static_cast<QLabel*>(control("lblVisitorName"))->text(), "Visiing Teamr Name");
+    // Fonts: Arial 8.25 bold buttons, 14.25 clock, 6.75 for the first two pass buttons.
+    EXPECT_EQ(control("cmdOK")->font().pixelSize(), 11);
+    EXPECT_TRUE(control("cmdOK")->font().bold());
+    EXPECT_EQ(control("TimeValLabel")->font().pixelSize(), 19);
+    EXPECT_EQ(control("PassPlayButton", 1)->font().pixelSize(), 9);
+    EXPECT_EQ(control("PassPlayButton", 2)->font().pixelSize(), 11);
+    EXPECT_FALSE(control("lblComp")->font().bold());
+    // Design places in pixels: twips / 15.
+    EXPECT_EQ(control("fraOffense1")->geometry(), QRect(64, 168, 368, 72));
+    EXPECT_EQ(control("lblPlayResult")->geometry(), QRect(192, 8, 449, 76));
+}
+
+TEST_F(MainWindowTest, EnterPressesTheDefenceOkAndAltOBelongsToTheOptionsMenu) {
+    auto* ok = static_cast<QPushButton*>(control("cmdDefense"));
+    EXPECT_EQ(ok->text(), "&OK");
+    EXPECT_TRUE(ok->shortcut().isEmpty());
+    EXPECT_EQ(item("mnuOptions")->text(), "&Options");
+    const QKeySequence altO(Qt::ALT | Qt::Key_O);
+    for (auto* button : window->findChildren<QAbstractButton*>())
+        EXPECT_NE(button->shortcut(), altO) << button->objectName().toStdString();
+
+    int clicks = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto pressEnter = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &key);
+    };
+    pressEnter(); // hidden at design
+    EXPECT_EQ(clicks, 0);
+    ok->show();
+    pressEnter();
+    EXPECT_EQ(clicks, 1);
+    window->hide();
+}
