@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -291,5 +292,58 @@ class Clicker {
     WindowGame& w_;
     std::mt19937 pick_;
 };
+
+} // namespace window_fixture
+
+namespace window_fixture {
+
+// A copy of a game at a moment worth testing, with the panels as they stood.
+struct Moment {
+    std::shared_ptr<Game> game;
+    MainPanels panels;
+    std::string what;
+};
+
+// A fresh window game holding a copy of the moment.
+inline std::unique_ptr<WindowGame> Restore(const Moment& m) {
+    auto w = std::make_unique<WindowGame>();
+    *w->game = *m.game;
+    w->g.window = &w->tracker;
+    w->panels = m.panels;
+    return w;
+}
+
+inline Moment Capture(const WindowGame& w, std::string what) {
+    return {std::make_shared<Game>(*w.game), w.panels, std::move(what)};
+}
+
+// The first moment of each decision a person meets in seeded games of every human role: the
+// decision shown in the frame, for the kick choice both in and out of field-goal range, for
+// the kickoff choice both after the toss and after a convert.
+inline std::map<std::string, Moment> HarvestDecisions(int games = 60) {
+    constexpr std::size_t kinds = 21; // 19 values, two of them met in two situations each
+    std::map<std::string, Moment> found;
+    for (int n = 0; n < games && found.size() < kinds; ++n) {
+        const int role = 1 + n % 3;
+        WindowGame w;
+        w.ReadSeason();
+        w.NewGame(n % 9, (n + 4) % 9, role, 4242 + static_cast<std::uint64_t>(n));
+        Clicker person(w, static_cast<std::uint32_t>(n) + 11);
+        for (int i = 0; i < 20000; ++i) {
+            const Game& g = w.g;
+            const int c = g.screen.PendingChoice;
+            if (c != PendingChoice::None && w.panels.optionsVisible && w.panels.mainWindowVisible) {
+                std::string key = std::to_string(c);
+                if (c == PendingChoice::KickChoice)
+                    key += g.state.YardsToGoal < 56 ? " in range" : " out of range";
+                if (c == PendingChoice::KickoffChoice)
+                    key += g.state.ScoringPlays == 0 ? " toss" : " convert";
+                if (!found.count(key)) found.emplace(key, Capture(w, key));
+            }
+            if (!person.Step()) break;
+        }
+    }
+    return found;
+}
 
 } // namespace window_fixture
