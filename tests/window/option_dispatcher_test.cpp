@@ -185,6 +185,11 @@ TEST(OptionDispatcher, EachDecisionAndOption) {
         EXPECT_EQ(outcome, row.moment == std::string("19") ? OkOutcome::OpenInjuredLineup
                                                            : OkOutcome::CarriedOut);
         if (row.check) row.check(before, w->g, w->panels);
+        // Taking the ball at the 35 shows it on the scoreboard, whichever decision led there.
+        const std::string moment = row.moment;
+        if ((moment == "12" && row.option == 3) || (moment == "14" && row.option == 2) ||
+            moment == "16")
+            EXPECT_TRUE(w->recording.Called("RefreshScoreboard"));
         // Once: with nothing newly posted, OK finds nothing more to do.
         if (w->g.screen.PendingChoice == PendingChoice::None) {
             EXPECT_TRUE(!w->panels.optionsVisible || !w->panels.okEnabled);
