@@ -1,5 +1,6 @@
 #include "window_game_fixture.h"
 
+#include "game/engine/setup.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -103,10 +104,19 @@ TEST_F(NewGameTest, DoneAfterAFinishedGameWaitsForTheTeamsToBeReadAgain) {
     w.NewGame(0, 1, 4, 5);
     CoinToss(g); // the computer plays the whole game
     ASSERT_EQ(g.state.GameOverState, GameOverState::GameOver);
+    // The visitors' team file, as a copy that a save would overwrite.
+    TempDir tmp("vud_new_game_zeroed");
+    const std::string file = tmp.file("visitors.tm", Slurp(g.league.Teams[1].TeamFile));
+    g.league.Teams[1].TeamFile = file;
     StartNewGame(g);
     EXPECT_EQ(g.state.GameOverState, GameOverState::Playing);
     EXPECT_EQ(g.team[TeamSide::Visitors].TeamIndex, 1);
     EXPECT_FALSE(g.team[TeamSide::Visitors].Loaded);
+    // The zeroed roster is never saved over its team file.
+    const std::string saved = Slurp(file);
+    g.screen.LineupTeam = TeamSide::Visitors;
+    EXPECT_FALSE(SaveTeamFile(g));
+    EXPECT_EQ(Slurp(file), saved);
     DoneResult done = PressDone(g);
     EXPECT_EQ(done.outcome, DoneOutcome::StayOpen);
     EXPECT_EQ(done.message, "Choose the visiting team again: its team file is not loaded.");
