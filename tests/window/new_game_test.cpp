@@ -164,3 +164,23 @@ TEST_F(NewGameTest, GameOptionsBeforeTheTossOnlyReturns) {
     ChooseComputerRole(g, 1);
     EXPECT_EQ(PressDone(g).outcome, DoneOutcome::Returned);
 }
+
+// Game Options giving the human the side that has the ball: its offence panel comes back in
+// place of the defence panel, so the game can go on.
+TEST_F(NewGameTest, GameOptionsPanelsFollowTheNewRoles) {
+    w.NewGame(0, 1, 1, 9);
+    g.state.Quarter = 2;
+    g.state.QuarterSeconds = 200;
+    g.state.Possession = TeamSide::Visitors;
+    g.state.BallPosition = 40;
+    ComputeYardsToGoal(g);
+    g.screen.PendingChoice = PendingChoice::None;
+    ApplyPanelRule(g);
+    ASSERT_TRUE(w.panels.defenceVisible);
+    OpenGameOptions(g);
+    ChooseComputerRole(g, 2);
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::Returned);
+    EXPECT_FALSE(w.panels.defenceVisible);
+    EXPECT_TRUE(HumanMayCallPlay(g, w.panels));
+    EXPECT_TRUE(w.panels.playTypeButtonsEnabled);
+}

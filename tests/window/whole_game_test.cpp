@@ -103,3 +103,28 @@ TEST(WholeGameThroughTheWindow, ComputerTakesOverFromGameOptions) {
     }
     EXPECT_GT(handedOver, 6);
 }
+
+// Who plays which side changed through Game Options during the game, at any moment: the game
+// still reaches its end through the window, every decision answered once.
+TEST(WholeGameThroughTheWindow, RolesChangedDuringTheGame) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        WindowGame w;
+        w.ReadSeason();
+        w.NewGame(5, 6, 1, seed * 97);
+        Clicker person(w, static_cast<std::uint32_t>(seed) + 40);
+        const int roles[] = {2, 3, 1, 3, 2};
+        for (int i = 0, changes = 0; i < 20000; ++i) {
+            if (i > 0 && i % 150 == 0 && changes < 5 && w.panels.mainWindowVisible) {
+                OpenGameOptions(w.g);
+                ChooseComputerRole(w.g, roles[changes++]);
+                EXPECT_EQ(PressDone(w.g).outcome, DoneOutcome::Returned);
+            }
+            if (!person.Step()) break;
+            if (testing::Test::HasFailure()) return;
+        }
+        EXPECT_EQ(w.g.state.GameOverState, GameOverState::GameOver);
+        EXPECT_EQ(w.g.state.Score[TeamSide::Visitors], LoggedPoints(w.g, TeamSide::Visitors));
+        EXPECT_EQ(w.g.state.Score[TeamSide::Home], LoggedPoints(w.g, TeamSide::Home));
+    }
+}

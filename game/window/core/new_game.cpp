@@ -1,6 +1,7 @@
 #include "game/window/core/new_game.h"
 
 #include "game/engine/coach.h"
+#include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
@@ -149,12 +150,16 @@ DoneResult PressDone(Game& g) {
     }
 
     result.outcome = DoneOutcome::Returned;
+    if (!GameUnderWay(g)) return result;
     // The computer takes over only a game under way: before the toss the coin starts the
     // game (and runs it, the computer playing both), after the end there is nothing to play.
-    if (g.options.ComputerRole == ComputerRole::ComputerBoth && GameUnderWay(g)) {
+    if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
         AnswerAsComputer(g);
         RunComputerGame(g);
         result.outcome = DoneOutcome::PlayedByComputer;
+    } else if (g.screen.PendingChoice == PendingChoice::None) {
+        // Who plays which side may have changed: the panels follow the side with the ball.
+        ApplyPanelRule(g);
     }
     return result;
 }
