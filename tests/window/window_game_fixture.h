@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -268,19 +269,19 @@ class Clicker {
     }
 
   private:
-    // Runs an action and checks that at most one kickoff came of it, and only after a score or
-    // in a new half (or overtime period) since the last one.
+    // Runs an action and checks that each kickoff it kicked came after a score or in a new
+    // half (or overtime period) since the kickoff before it. (One action can kick twice: a
+    // kickoff that runs out a tied fourth quarter is followed by the overtime kickoff.)
     template <typename F> bool Act(F action) {
         Game& g = w_.g;
         const int kicked = KickoffsKicked(g);
         const int choice = g.screen.PendingChoice;
         action();
-        const int now = KickoffsKicked(g);
-        EXPECT_LE(now - kicked, 1) << "two kickoffs in one action";
         const auto& before = w_.recording.beforeKickoff;
-        if (now > kicked && kicked >= 1 && static_cast<int>(before.size()) > kicked) {
-            const auto& last = before[kicked - 1];
-            const auto& kick = before[kicked];
+        for (int k = std::max(kicked, 1); k < KickoffsKicked(g); ++k) {
+            if (static_cast<int>(before.size()) <= k) break;
+            const auto& last = before[k - 1];
+            const auto& kick = before[k];
             EXPECT_FALSE(kick.score == last.score && kick.half == last.half)
                 << "a kickoff with no score and in the same half as the last one, quarter "
                 << g.state.Quarter << ", choice " << choice << ":\n"
