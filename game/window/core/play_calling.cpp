@@ -63,6 +63,11 @@ int OffenceRow(const Game& g, int side, int place) {
     return team.Lineup.at(place, team.OffFormation, Unit::Offense);
 }
 
+// The home team defends while the visitors have the ball, the visitors otherwise.
+int DefendingSide(const Game& g) {
+    return g.state.Possession == TeamSide::Visitors ? TeamSide::Home : TeamSide::Visitors;
+}
+
 bool GameUnderWay(const Game& g) {
     return g.state.Quarter >= 1 && g.state.GameOverState == GameOverState::Playing &&
            HasBall(g.state.Possession);
@@ -120,17 +125,12 @@ void ClickReceivers(Game& g, int formation) {
 
 void ClickAlignment(Game& g, int formation) {
     if (formation < 1 || formation > 4) return;
-    // The home team defends unless the home team has the ball.
-    const int defending =
-        g.state.Possession == TeamSide::Home ? TeamSide::Visitors : TeamSide::Home;
-    g.team[defending].DefFormation = formation;
+    g.team[DefendingSide(g)].DefFormation = formation;
     DrawFormation(g);
 }
 void ClickCoverage(Game& g, int coverage) {
     if (coverage < 1 || coverage > 2) return;
-    const int defending =
-        g.state.Possession == TeamSide::Home ? TeamSide::Visitors : TeamSide::Home;
-    g.team[defending].Coverage = coverage;
+    g.team[DefendingSide(g)].Coverage = coverage;
 }
 
 void ClickDefensiveCall(Game& g, int index) {
