@@ -26,13 +26,13 @@ void HideFrame(Game& g) {
 void ClearResultLabel(Game& g) {
     g.window->ShowPlayResult("");
 }
-// A kickoff by the side in possession.
-void KickOff(Game& g) {
+// A kickoff by the side in possession: a plain one, or the computer's (which may go onside).
+void PlainKickoff(Game& g) {
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     Kickoff(g);
 }
-void KickOffByComputer(Game& g) {
+void ComputerKickoff(Game& g) {
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     KickoffByComputer(g);
@@ -56,7 +56,7 @@ void FinishDeclinedPlay(Game& g) {
 void AfterComputerDeclined(Game& g) {
     RefreshScoreboard(g);
     if (g.state.KickoffPending == 1) {
-        KickOffByComputer(g);
+        ComputerKickoff(g);
     } else if (g.screen.PendingChoice == PendingChoice::None) {
         HideFrame(g);
         ApplyPanelRule(g);
@@ -74,21 +74,21 @@ void Dispatch(Game& g, int choice, int option) {
     GameState& s = g.state;
     switch (choice) {
     case PendingChoice::ComputerKicksOff:
-        KickOffByComputer(g);
+        ComputerKickoff(g);
         break;
     case PendingChoice::ComputerReceives:
-        KickOff(g);
+        PlainKickoff(g);
         break;
     case PendingChoice::KickoffChoice:
         if (option == 1) {
-            KickOff(g);
+            PlainKickoff(g);
         } else if (option == 2) {
             OnsideKick(g);
         } else {
             // The toss winner receives, and kicks off the second half.
             s.SecondHalfKicker = s.Possession;
             ChangePossession(g);
-            KickOffByComputer(g);
+            ComputerKickoff(g);
         }
         break;
     case PendingChoice::KickChoice:
@@ -111,7 +111,7 @@ void Dispatch(Game& g, int choice, int option) {
             ReturnPunt(g);
         break;
     case PendingChoice::ComputerKickoffAfterConvert:
-        KickOffByComputer(g);
+        ComputerKickoff(g);
         break;
     case PendingChoice::AcceptOrDecline:
         if (option == 1) {
@@ -141,10 +141,10 @@ void Dispatch(Game& g, int choice, int option) {
         break;
     case PendingChoice::SafetyChoice:
         if (option == 1) {
-            KickOff(g);
+            PlainKickoff(g);
         } else if (option == 2) {
             ChangePossession(g);
-            KickOffByComputer(g);
+            ComputerKickoff(g);
         } else {
             // Taking the ball shows the scoreboard and a usable offence like any other restart.
             TakeAtOwn35(g);
@@ -154,11 +154,11 @@ void Dispatch(Game& g, int choice, int option) {
         break;
     case PendingChoice::SafetyComputerReceives:
         ChangePossession(g);
-        KickOff(g);
+        PlainKickoff(g);
         break;
     case PendingChoice::AfterFieldGoalChoice:
         if (option == 1) {
-            KickOffByComputer(g);
+            ComputerKickoff(g);
         } else {
             ChangePossession(g);
             TakeAtOwn35(g);
@@ -168,7 +168,7 @@ void Dispatch(Game& g, int choice, int option) {
         break;
     case PendingChoice::ComputerReceivesAfterFieldGoal:
         ClearResultLabel(g);
-        KickOff(g);
+        PlainKickoff(g);
         break;
     case PendingChoice::ComputerTakesBallAfterFieldGoal:
         ChangePossession(g);
@@ -186,9 +186,9 @@ void Dispatch(Game& g, int choice, int option) {
     case PendingChoice::HalfOver:
         s.Possession = s.SecondHalfKicker;
         if (s.Possession != g.options.ComputerRole)
-            KickOff(g);
+            PlainKickoff(g);
         else
-            KickOffByComputer(g);
+            ComputerKickoff(g);
         break;
     default: // InjuryLineup: the window opens the injured side's lineup
         g.screen.LineupTeam = g.injury.InjuredTeam;
@@ -309,7 +309,7 @@ void AnswerAsComputer(Game& g) {
         return;
     case PendingChoice::KickoffChoice:
         withdraw();
-        KickOffByComputer(g);
+        ComputerKickoff(g);
         return;
     case PendingChoice::KickChoice:
         withdraw(); // the computer calls its own snap
@@ -330,7 +330,7 @@ void AnswerAsComputer(Game& g) {
         // A computer side scored upon elects to receive.
         withdraw();
         ChangePossession(g);
-        KickOffByComputer(g);
+        ComputerKickoff(g);
         return;
     case PendingChoice::AfterFieldGoalChoice:
         withdraw();
