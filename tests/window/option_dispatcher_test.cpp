@@ -234,6 +234,7 @@ TEST(OptionDispatcher, OptionClicks) {
     EXPECT_FALSE(w->panels.okEnabled);
     EXPECT_TRUE(ClickOption(w->g, w->panels, 2));
     EXPECT_EQ(w->g.screen.ChosenOption, 2);
+    EXPECT_EQ(w->panels.selectedOption, 2);
     EXPECT_TRUE(w->panels.OkUsable());
     EXPECT_EQ(PressOk(w->g, w->panels), OkOutcome::CarriedOut);
 }

@@ -240,12 +240,13 @@ std::array<std::string, 4> OfferedOptions(const Game& g) {
     }
 }
 
-bool ClickOption(Game& g, const MainPanels& panels, int index) {
+bool ClickOption(Game& g, MainPanels& panels, int index) {
     if (index < 1 || index > 3) return false;
     if (!panels.mainWindowVisible || !panels.optionsVisible || !panels.optionsEnabled ||
         !panels.optionVisible[index])
         return false;
     g.screen.ChosenOption = index;
+    panels.selectedOption = index;
     g.window->EnableOkButton();
     return true;
 }

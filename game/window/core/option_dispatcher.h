@@ -20,7 +20,7 @@ bool IsOkOnly(int pendingChoice);
 
 // optOffense(index) Click: stores the option and makes OK usable. False when that button is
 // not shown.
-bool ClickOption(Game& g, const MainPanels& panels, int index);
+bool ClickOption(Game& g, MainPanels& panels, int index);
 
 enum class OkOutcome {
     NothingToDo,       // no decision, an unknown one, or an option it does not offer

@@ -32,7 +32,9 @@ struct MainPanels {
     int selectedOption = 0;                        // the option button shown selected, 0 none
     std::array<PlayButtonState, 9> runButtons{};   // RushingPlayButton(1..8); 0 unused
     std::array<PlayButtonState, 14> passButtons{}; // PassPlayButton(0..13)
-    bool mainWindowVisible = true;                 // frmVUDMain
+    // frmVUDMain: the window clears it while another form (the lineup form) hides the main
+    // window, and sets it again when the main window comes back.
+    bool mainWindowVisible = true;
 
     // The frame's OK can carry a decision out now.
     bool OkUsable() const { return optionsVisible && optionsEnabled && okEnabled; }
