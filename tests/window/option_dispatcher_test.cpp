@@ -119,8 +119,9 @@ std::vector<Row> Table() {
         {"9", 0, true, nullptr},
         {"10", 0, true,
          [](auto&, auto& a, auto& p) {
-             if (a.screen.PendingChoice == PendingChoice::None)
+             if (a.screen.PendingChoice == PendingChoice::None) {
                  EXPECT_TRUE(p.offenceVisible || p.defenceVisible);
+             }
          }},
         {"11", 0, true, nullptr},
         {"12", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
@@ -188,8 +189,9 @@ TEST(OptionDispatcher, EachDecisionAndOption) {
         // Taking the ball at the 35 shows it on the scoreboard, whichever decision led there.
         const std::string moment = row.moment;
         if ((moment == "12" && row.option == 3) || (moment == "14" && row.option == 2) ||
-            moment == "16")
+            moment == "16") {
             EXPECT_TRUE(w->recording.Called("RefreshScoreboard"));
+        }
         // Once: with nothing newly posted, OK finds nothing more to do.
         if (w->g.screen.PendingChoice == PendingChoice::None) {
             EXPECT_TRUE(!w->panels.optionsVisible || !w->panels.okEnabled);
@@ -258,14 +260,18 @@ TEST(OptionDispatcher, HiddenDecisionIsOfferedAgain) {
         EXPECT_EQ(w->panels.okEnabled, IsOkOnly(choice));
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ(w->panels.optionVisible[i], shown.optionVisible[i]) << i;
-            if (shown.optionVisible[i])
+            if (shown.optionVisible[i]) {
                 EXPECT_EQ(w->panels.optionCaption[i], shown.optionCaption[i]);
+            }
         }
         const int option = IsOkOnly(choice) ? 0 : 1;
-        if (option) ASSERT_TRUE(ClickOption(w->g, w->panels, option));
+        if (option) {
+            ASSERT_TRUE(ClickOption(w->g, w->panels, option));
+        }
         EXPECT_NE(PressOk(w->g, w->panels), OkOutcome::NothingToDo);
-        if (w->g.screen.PendingChoice == PendingChoice::None)
+        if (w->g.screen.PendingChoice == PendingChoice::None) {
             EXPECT_FALSE(OfferHiddenDecision(w->g));
+        }
     }
 }
 

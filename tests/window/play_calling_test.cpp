@@ -152,7 +152,9 @@ TEST(PlayCalling, KickOffersFieldGoalInRangeOnly) {
         EXPECT_EQ(w->panels.optionCaption[1], "Punt");
         EXPECT_EQ(w->panels.optionCaption[2], "Punt Angled");
         EXPECT_EQ(w->panels.optionVisible[3], c.fieldGoal) << c.toGoal;
-        if (c.fieldGoal) EXPECT_EQ(w->panels.optionCaption[3], "Field Goal");
+        if (c.fieldGoal) {
+            EXPECT_EQ(w->panels.optionCaption[3], "Field Goal");
+        }
         EXPECT_EQ(OfferedOptions(w->g)[3], c.fieldGoal ? "Field Goal" : "");
     }
 }
