@@ -260,3 +260,16 @@ TEST(PlayCalling, DefenceAndOffenceSettings) {
     EXPECT_TRUE(ClickDefenceOk(g, w->panels));
     EXPECT_GT(g.state.QuarterSeconds + 900 * (g.state.Quarter - 2), quarterSeconds);
 }
+
+// An injury left waiting with nothing to wait for (the period it waited for has ended and the
+// overtime kickoff needs no answer) is offered after the next play.
+TEST(PlayCalling, WaitingInjuryIsOfferedAfterThePlay) {
+    auto w = Snap(2, TeamSide::Visitors);
+    Game& g = w->g;
+    g.injury.InjuryWaiting = 1;
+    g.injury.InjuredTeam = TeamSide::Visitors;
+    ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Kneel));
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::InjuryLineup);
+    EXPECT_EQ(g.injury.InjuryWaiting, 0);
+    EXPECT_TRUE(w->panels.OkUsable());
+}

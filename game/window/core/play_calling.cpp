@@ -2,6 +2,7 @@
 
 #include "game/engine/coach.h"
 #include "game/engine/game.h"
+#include "game/engine/injuries.h"
 #include "game/engine/passing.h"
 #include "game/engine/running.h"
 #include "game/engine/window_ops.h"
@@ -83,6 +84,12 @@ void ClearResult(Game& g) {
     ShowPlayResult(g);
 }
 
+// An injury that waited for the end of a period the play ran out (the overtime kickoff follows
+// with no decision to wait for) is offered once nothing is pending.
+void AfterPlay(Game& g) {
+    OfferWaitingInjury(g);
+}
+
 void Prompt(Game& g, const std::string& text) {
     // A hint of the window's own: shown, not written to the play-by-play log.
     g.screen.Message = text;
@@ -157,6 +164,7 @@ bool ClickDefenceOk(Game& g, const MainPanels& panels) {
     if (g.screen.PendingChoice != PendingChoice::None) return false;
     ClearResult(g);
     RunNextSnap(g);
+    AfterPlay(g);
     return true;
 }
 
@@ -185,6 +193,7 @@ bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
         break;
     case PlayType::Kneel:
         KneelDown(g);
+        AfterPlay(g);
         break;
     default: // Kick
         ShowOptionsFrame(g);
@@ -232,6 +241,7 @@ bool ClickRunButton(Game& g, MainPanels& panels, int index) {
         g.call.SelectedPlayer == OffenceRow(g, g.state.Possession, QuarterbackPlace))
         g.call.QBSneak = 1;
     RunPlay(g);
+    AfterPlay(g);
     return true;
 }
 
@@ -242,5 +252,6 @@ bool ClickPassButton(Game& g, MainPanels& panels, int index) {
     g.call.PlayCode = index + PlayCode::Screen1;
     panels.HidePassButtons();
     PassPlay(g);
+    AfterPlay(g);
     return true;
 }
