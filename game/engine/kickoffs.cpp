@@ -21,6 +21,25 @@ bool PeriodEndedBeforeKickoff(Game& g) {
            s.Possession != s.SecondHalfKicker;
 }
 
+// A decision whose answer is (or may be) this kickoff. Once the ball is kicked it is settled,
+// however the kick came about: its OK must never kick off a second time.
+bool DecidesKickoff(int pendingChoice) {
+    switch (pendingChoice) {
+    case PendingChoice::ComputerKicksOff:
+    case PendingChoice::ComputerReceives:
+    case PendingChoice::KickoffChoice:
+    case PendingChoice::ComputerKickoffAfterConvert:
+    case PendingChoice::SafetyChoice:
+    case PendingChoice::SafetyComputerReceives:
+    case PendingChoice::AfterFieldGoalChoice:
+    case PendingChoice::ComputerReceivesAfterFieldGoal:
+    case PendingChoice::HalfOver:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Both kinds of kickoff start alike: from the kicking side's kickoff line. False when the
 // kick is not to be made at all.
 bool LineUpForKickoff(Game& g) {
@@ -29,6 +48,7 @@ bool LineUpForKickoff(Game& g) {
     g.call.PlayCode = 0;
     g.call.KickType = KickType::Kickoff;
     HideOptions(g);
+    if (DecidesKickoff(g.screen.PendingChoice)) g.screen.PendingChoice = PendingChoice::None;
     g.state.BallPosition = KickoffSpot(g, g.state.Possession);
     return true;
 }

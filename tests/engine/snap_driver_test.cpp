@@ -258,7 +258,8 @@ TEST(DispatchPlay, KickoffLeftBehindByAReturnTouchdownFollowsTheConvert) {
         int kickoffs, pendingChoice;
     };
     const Case cases[] = {
-        {ComputerRole::ComputerBoth, 1, PendingChoice::ComputerKickoffAfterConvert},
+        // The kickoff settles the decision posted for it: no OK can kick it again.
+        {ComputerRole::ComputerBoth, 1, PendingChoice::None},
         {ComputerRole::ComputerHome, 0, PendingChoice::ConvertChoice}};
     for (const auto& c : cases) {
         running_fixture::Driver f;

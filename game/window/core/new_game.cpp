@@ -1,0 +1,165 @@
+#include "game/window/core/new_game.h"
+
+#include "game/engine/coach.h"
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/setup.h"
+#include "game/engine/window_ops.h"
+#include "game/window/core/option_dispatcher.h"
+
+namespace {
+
+constexpr int DefaultKickoffYardLine = 35;
+constexpr int FarKickoffYardLine = 45;
+constexpr int SteppedRoleButton = 5;
+
+const char* SideWord(int side) {
+    return side == TeamSide::Visitors ? "visiting" : "home";
+}
+
+NewGameFormView FormView(const Game& g, bool listsEnabled) {
+    NewGameFormView v;
+    v.teamListsEnabled = listsEnabled;
+    for (int row = 1; row <= g.league.NumTeams && row < static_cast<int>(g.league.Teams.size());
+         ++row)
+        v.teams.push_back(g.league.Teams[row].City);
+    return v;
+}
+
+bool GameUnderWay(const Game& g) {
+    return g.state.Quarter >= 1 && g.state.GameOverState == GameOverState::Playing;
+}
+
+} // namespace
+
+NewGameFormLoad LoadNewGameForm(Game& g, const std::string& gameDataPath) {
+    NewGameFormLoad load;
+    load.savePlayByPlay = g.options.SavePlayByPlay;
+    load.playByPlayFile = g.options.PlayByPlayFile;
+    load.tablesLoaded = LoadGameTables(g, &load.error, gameDataPath);
+    return load;
+}
+
+NewGameFormView StartNewGame(Game& g) {
+    GameState& s = g.state;
+    if (s.GameOverState == GameOverState::GameOver) {
+        ResetGameData(g);
+        s.GameOverState = GameOverState::Playing;
+    }
+    g.screen.GameOptionsMode = 0;
+
+    GameOptions& o = g.options;
+    o.ComputerRole = ComputerRole::ComputerBoth;
+    o.InjuryMode = InjuryMode::InjuriesEnforced;
+    o.KickoffYardLine = DefaultKickoffYardLine;
+    o.OvertimeRule = OvertimeRule::PlayOvertime;
+    o.QuotaEnforced[TeamSide::Visitors] = 1;
+    o.QuotaEnforced[TeamSide::Home] = 1;
+    o.SoundOn = 1;
+
+    s.Down = 1;
+    s.Quarter = 0;
+    s.QuarterSeconds = 0;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        s.Score[side] = 0;
+        g.team[side].Color1 = 15;
+        g.team[side].Color2 = 0;
+        g.tally[side] = TeamTally{};
+    }
+    // Nothing of the last game may be carried out in this one: its open decision, an injury
+    // waiting for it, a touchdown waiting for its convert.
+    g.screen.PendingChoice = PendingChoice::None;
+    g.injury.InjuryWaiting = 0;
+    g.result.TouchdownFlag = 0;
+    // The season gets a game once, after it has ended.
+    g.window->EnableMenuItem("mnuUpdateStats", false);
+    return FormView(g, true);
+}
+
+NewGameFormView OpenGameOptions(Game& g) {
+    g.screen.GameOptionsMode = 1;
+    return FormView(g, false);
+}
+
+bool ChooseTeam(Game& g, int side, int listIndex, std::string* error) {
+    if (side != TeamSide::Visitors && side != TeamSide::Home) return false;
+    g.team[side].TeamIndex = listIndex + 1;
+    return side == TeamSide::Visitors ? LoadVisitorTeam(g, error) : LoadHomeTeam(g, error);
+}
+
+void ChooseComputerRole(Game& g, int index) {
+    if (index < 1 || index > SteppedRoleButton) return;
+    g.options.ComputerRole = index;
+    if (index == SteppedRoleButton) {
+        g.options.ComputerRole = ComputerRole::ComputerBoth;
+        g.options.SteppedMode = 1; // stays on for every later game of the computer
+    }
+}
+void ChooseInjuryMode(Game& g, int index) {
+    g.options.InjuryMode = index;
+}
+void ChooseKickoffYardLine(Game& g, int index) {
+    g.options.KickoffYardLine = index == 0 ? DefaultKickoffYardLine : FarKickoffYardLine;
+}
+void ChooseOvertimeRule(Game& g, int index) {
+    g.options.OvertimeRule = index;
+}
+void ChooseQuotaRule(Game& g, int side, int value) {
+    if (side == TeamSide::Visitors || side == TeamSide::Home) g.options.QuotaEnforced[side] = value;
+}
+void ChooseSound(Game& g, int value) {
+    g.options.SoundOn = value;
+}
+void ChooseSavePlayByPlay(Game& g, int value) {
+    g.options.SavePlayByPlay = value;
+}
+void ChoosePlayByPlayFile(Game& g, const std::string& text) {
+    g.options.PlayByPlayFile = text;
+}
+
+DoneResult PressDone(Game& g) {
+    DoneResult result;
+    // A side never chosen: the form stays, silently.
+    if (g.team[TeamSide::Visitors].TeamIndex == 0 || g.team[TeamSide::Home].TeamIndex == 0)
+        return result;
+
+    if (g.screen.GameOptionsMode == 0) {
+        // A side whose file did not read, or whose players the last game's reset zeroed, is
+        // chosen again before a game starts with it.
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            if (!g.team[side].Loaded) {
+                result.message = std::string("Choose the ") + SideWord(side) +
+                                 " team again: its team file is not loaded.";
+                return result;
+            }
+        }
+        if (!g.tables.Loaded) {
+            result.message = "The game tables (Game.dat) are not loaded: no game can start.";
+            return result;
+        }
+        g.window->ShowCoinPicture("goldmapleleaf.jpg");
+        for (const char* item :
+             {"mnuTest", "mnuGameOptions", "mnuSaveGame", "VisStats", "HomeStats"})
+            g.window->EnableMenuItem(item, true);
+        g.window->ShowTeamLogo(TeamSide::Visitors, g.team[TeamSide::Visitors].LogoFile);
+        g.window->ShowTeamLogo(TeamSide::Home, g.team[TeamSide::Home].LogoFile);
+        RefreshScoreboard(g); // the team names are among its labels
+        ShowPregamePrompt(g);
+        result.outcome = DoneOutcome::ReadyForCoinToss;
+        return result;
+    }
+
+    result.outcome = DoneOutcome::Returned;
+    if (!GameUnderWay(g)) return result;
+    // The computer takes over only a game under way: before the toss the coin starts the
+    // game (and runs it, the computer playing both), after the end there is nothing to play.
+    if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
+        AnswerAsComputer(g);
+        RunComputerGame(g);
+        result.outcome = DoneOutcome::PlayedByComputer;
+    } else if (g.screen.PendingChoice == PendingChoice::None) {
+        // Who plays which side may have changed: the panels follow the side with the ball.
+        ApplyPanelRule(g);
+    }
+    return result;
+}

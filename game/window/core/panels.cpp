@@ -1,0 +1,130 @@
+#include "game/window/core/panels.h"
+
+namespace {
+// Columns (character cells) the panels are put at.
+constexpr int OffencePanelColumn = 30;
+constexpr int OffencePanelBesideOptions = 18;
+constexpr int OptionsBesideOffence = 65;
+constexpr int OptionsAlone = 40;
+constexpr int OkOnlyColumn = 32;
+} // namespace
+
+void MainPanels::HideRunButtons() {
+    for (auto& b : runButtons) b.visible = b.enabled = false;
+}
+void MainPanels::HidePassButtons() {
+    for (auto& b : passButtons) b.visible = b.enabled = false;
+}
+
+void PanelTracker::ShowPregamePrompt() {
+    next_->ShowPregamePrompt();
+}
+void PanelTracker::DisablePlayButtons() {
+    panels.playTypeButtonsEnabled = false;
+    next_->DisablePlayButtons();
+}
+void PanelTracker::EnablePlayButtons() {
+    panels.playTypeButtonsEnabled = true;
+    next_->EnablePlayButtons();
+}
+void PanelTracker::ShowOffensePanel() {
+    panels.offenceVisible = panels.offenceEnabled = true;
+    panels.offenceColumn = OffencePanelColumn;
+    next_->ShowOffensePanel();
+}
+void PanelTracker::DisableOffensePanel() {
+    panels.offenceEnabled = false;
+    next_->DisableOffensePanel();
+}
+void PanelTracker::ShowOptionsFrame() {
+    const bool offenceShown = panels.offenceVisible;
+    panels.optionsVisible = panels.optionsEnabled = true;
+    panels.offenceColumn = OffencePanelBesideOptions;
+    panels.optionsColumn = offenceShown ? OptionsBesideOffence : OptionsAlone;
+    panels.selectedOption = 0;
+    panels.okEnabled = false;
+    next_->ShowOptionsFrame();
+}
+void PanelTracker::ShowDefensePanel() {
+    panels.defenceVisible = true;
+    next_->ShowDefensePanel();
+}
+void PanelTracker::HideOffensePanel() {
+    panels.offenceVisible = false;
+    next_->HideOffensePanel();
+}
+void PanelTracker::HideDefensePanel() {
+    panels.defenceVisible = false;
+    next_->HideDefensePanel();
+}
+void PanelTracker::ShowPlayResult(const std::string& displayText) {
+    next_->ShowPlayResult(displayText);
+}
+void PanelTracker::ShowOkOnly() {
+    for (int i = 1; i <= 3; ++i) panels.optionVisible[i] = false;
+    panels.optionsColumn = OkOnlyColumn;
+    panels.okEnabled = true;
+    next_->ShowOkOnly();
+}
+void PanelTracker::RefreshScoreboard() {
+    next_->RefreshScoreboard();
+}
+void PanelTracker::DrawField() {
+    next_->DrawField();
+}
+void PanelTracker::DrawFormation() {
+    next_->DrawFormation();
+}
+void PanelTracker::SetOptionCaption(int index, const std::string& caption) {
+    if (index >= 1 && index <= 3) panels.optionCaption[index] = caption;
+    next_->SetOptionCaption(index, caption);
+}
+void PanelTracker::SetOptionVisible(int index, bool visible) {
+    if (index >= 1 && index <= 3) panels.optionVisible[index] = visible;
+    next_->SetOptionVisible(index, visible);
+}
+void PanelTracker::HideOptionsFrame() {
+    panels.optionsVisible = false;
+    next_->HideOptionsFrame();
+}
+void PanelTracker::DisableOptionsFrame() {
+    panels.optionsEnabled = false;
+    next_->DisableOptionsFrame();
+}
+void PanelTracker::EnableOkButton() {
+    panels.okEnabled = true;
+    next_->EnableOkButton();
+}
+void PanelTracker::SetOddsLabels(float comp, float intercept, float sack) {
+    next_->SetOddsLabels(comp, intercept, sack);
+}
+void PanelTracker::ClearOddsLabels() {
+    next_->ClearOddsLabels();
+}
+void PanelTracker::SetColumnLabel(float column) {
+    next_->SetColumnLabel(column);
+}
+void PanelTracker::ClearColumnLabel() {
+    next_->ClearColumnLabel();
+}
+void PanelTracker::SetHurryUpBox(int value) {
+    next_->SetHurryUpBox(value);
+}
+void PanelTracker::ShowCoinPicture(const std::string& file) {
+    next_->ShowCoinPicture(file);
+}
+void PanelTracker::ShowTeamLogo(int side, const std::string& file) {
+    next_->ShowTeamLogo(side, file);
+}
+void PanelTracker::EnableMenuItem(const std::string& name, bool enabled) {
+    next_->EnableMenuItem(name, enabled);
+}
+void PanelTracker::HidePlayerLabels() {
+    next_->HidePlayerLabels();
+}
+void PanelTracker::Beep() {
+    next_->Beep();
+}
+void PanelTracker::Pause(const std::string& text) {
+    next_->Pause(text);
+}

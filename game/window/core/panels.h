@@ -1,0 +1,87 @@
+#pragma once
+// What the main window's play panels show: the offence panel, the defence panels, the
+// "Choose Option" frame and the run and pass buttons. The play-calling controls and the OK
+// button act only on what is shown, so the window keeps this record in step with its widgets:
+// PanelTracker stands between the engine and the window, applies every operation to the
+// record and passes it on.
+
+#include "game/engine/window_ops.h"
+
+#include <array>
+#include <string>
+
+struct PlayButtonState {
+    bool visible = false;
+    bool enabled = false;
+    int top = 0; // character cells
+    int left = 0;
+};
+
+struct MainPanels {
+    bool offenceVisible = false; // fraOffense1
+    bool offenceEnabled = false;
+    int offenceColumn = 0;
+    bool playTypeButtonsEnabled = false; // cmdOPlay(1..4)
+    bool defenceVisible = false;         // fraDefense1..3 and cmdDefense
+    bool optionsVisible = false;         // fraOptions
+    bool optionsEnabled = false;
+    int optionsColumn = 0;
+    bool okEnabled = false;                     // cmdOK
+    std::array<std::string, 4> optionCaption{}; // optOffense(1..3); 0 unused
+    std::array<bool, 4> optionVisible{};
+    int selectedOption = 0;                        // the option button shown selected, 0 none
+    std::array<PlayButtonState, 9> runButtons{};   // RushingPlayButton(1..8); 0 unused
+    std::array<PlayButtonState, 14> passButtons{}; // PassPlayButton(0..13)
+    // frmVUDMain: the window clears it while another form (the lineup form) hides the main
+    // window, and sets it again when the main window comes back.
+    bool mainWindowVisible = true;
+
+    // The frame's OK can carry a decision out now.
+    bool OkUsable() const { return optionsVisible && optionsEnabled && okEnabled; }
+    // The offence panel takes clicks: shown and enabled.
+    bool OffenceUsable() const { return mainWindowVisible && offenceVisible && offenceEnabled; }
+    void HideRunButtons();
+    void HidePassButtons();
+};
+
+class PanelTracker : public WindowOps {
+  public:
+    explicit PanelTracker(WindowOps* next = nullptr) : next_(next ? next : &NullWindow()) {}
+    void SetNext(WindowOps* next) { next_ = next ? next : &NullWindow(); }
+
+    MainPanels panels;
+
+    void ShowPregamePrompt() override;
+    void DisablePlayButtons() override;
+    void EnablePlayButtons() override;
+    void ShowOffensePanel() override;
+    void DisableOffensePanel() override;
+    void ShowOptionsFrame() override;
+    void ShowDefensePanel() override;
+    void HideOffensePanel() override;
+    void HideDefensePanel() override;
+    void ShowPlayResult(const std::string& displayText) override;
+    void ShowOkOnly() override;
+    void RefreshScoreboard() override;
+    void DrawField() override;
+    void DrawFormation() override;
+    void SetOptionCaption(int index, const std::string& caption) override;
+    void SetOptionVisible(int index, bool visible) override;
+    void HideOptionsFrame() override;
+    void DisableOptionsFrame() override;
+    void EnableOkButton() override;
+    void SetOddsLabels(float comp, float intercept, float sack) override;
+    void ClearOddsLabels() override;
+    void SetColumnLabel(float column) override;
+    void ClearColumnLabel() override;
+    void SetHurryUpBox(int value) override;
+    void ShowCoinPicture(const std::string& file) override;
+    void ShowTeamLogo(int side, const std::string& file) override;
+    void EnableMenuItem(const std::string& name, bool enabled) override;
+    void HidePlayerLabels() override;
+    void Beep() override;
+    void Pause(const std::string& text) override;
+
+  private:
+    WindowOps* next_;
+};

@@ -1,0 +1,257 @@
+#include "game/window/core/play_calling.h"
+
+#include "game/engine/coach.h"
+#include "game/engine/game.h"
+#include "game/engine/injuries.h"
+#include "game/engine/passing.h"
+#include "game/engine/running.h"
+#include "game/engine/window_ops.h"
+
+#include <array>
+
+namespace {
+
+constexpr int QuarterbackPlace = 1;
+constexpr int LastBackPlace = 7; // places 8..12 are the linemen
+constexpr int FieldGoalRange = 56;
+
+const std::array<std::string, RunButtons + 1> RunCaptions = {
+    "", "Sweep", "LT", "LG", "Middle", "RG", "RT", "Sweep", "Draw"};
+const std::array<std::string, PassButtons> PassCaptions = {
+    "Screen", "Screen", "Dump", "Dump", "Hook",   "Out",    "Out",
+    "Post",   "Post",   "Flag", "Flag", "Streak", "Streak", "Option"};
+
+// (top, left) for the home offence and for the visitors' offence.
+struct ButtonPlaces {
+    CellPlace home, visitors;
+};
+const std::array<ButtonPlaces, RunButtons + 1> RunPlaces = {{
+    {},
+    {{29, 48}, {17, 42}},
+    {{27, 48}, {19, 42}},
+    {{25, 48}, {21, 42}},
+    {{23, 48}, {23, 42}},
+    {{21, 48}, {25, 42}},
+    {{19, 48}, {27, 42}},
+    {{17, 48}, {29, 42}},
+    {{23, 92}, {23, 0}},
+}};
+const std::array<ButtonPlaces, PassButtons> PassPlaces = {{
+    {{30, 67}, {16, 28}},
+    {{16, 67}, {30, 28}},
+    {{29, 57}, {17, 38}},
+    {{17, 57}, {29, 38}},
+    {{23, 47}, {23, 44}},
+    {{31, 47}, {15, 44}},
+    {{15, 47}, {31, 44}},
+    {{25, 42}, {21, 47}},
+    {{21, 42}, {25, 47}},
+    {{27, 42}, {19, 47}},
+    {{19, 42}, {27, 47}},
+    {{31, 38}, {15, 60}},
+    {{15, 38}, {31, 60}},
+    {{23, 90}, {23, 0}},
+}};
+
+bool HasBall(int side) {
+    return side == TeamSide::Visitors || side == TeamSide::Home;
+}
+
+// The roster row in an offence place of the side's current receivers set (0 when none).
+int OffenceRow(const Game& g, int side, int place) {
+    const GameTeam& team = g.team[side];
+    if (team.OffFormation < 1 || team.OffFormation > 4) return 0;
+    return team.Lineup.at(place, team.OffFormation, Unit::Offense);
+}
+
+// The home team defends while the visitors have the ball, the visitors otherwise.
+int DefendingSide(const Game& g) {
+    return g.state.Possession == TeamSide::Visitors ? TeamSide::Home : TeamSide::Visitors;
+}
+
+bool GameUnderWay(const Game& g) {
+    return g.state.Quarter >= 1 && g.state.GameOverState == GameOverState::Playing &&
+           HasBall(g.state.Possession);
+}
+
+// The human's offence panel takes a click; a pending decision is checked by the caller.
+bool HumanOffenceShown(const Game& g, const MainPanels& panels) {
+    return GameUnderWay(g) && !g.IsComputerSide(g.state.Possession) && panels.OffenceUsable();
+}
+
+void ClearResult(Game& g) {
+    g.screen.DisplayText.clear();
+    ShowPlayResult(g);
+}
+
+// An injury that waited for the end of a period the play ran out (the overtime kickoff follows
+// with no decision to wait for) is offered once nothing is pending.
+void AfterPlay(Game& g) {
+    OfferWaitingInjury(g);
+}
+
+void Prompt(Game& g, const std::string& text) {
+    // A hint of the window's own: shown, not written to the play-by-play log.
+    g.screen.Message = text;
+    g.screen.DisplayText += g.screen.Message;
+    ShowPlayResult(g);
+}
+
+} // namespace
+
+const std::string& RunButtonCaption(int index) {
+    return RunCaptions.at(index);
+}
+const std::string& PassButtonCaption(int index) {
+    return PassCaptions.at(index);
+}
+CellPlace RunButtonPlace(int offenceSide, int index) {
+    const ButtonPlaces& p = RunPlaces.at(index);
+    return offenceSide == TeamSide::Home ? p.home : p.visitors;
+}
+CellPlace PassButtonPlace(int offenceSide, int index) {
+    const ButtonPlaces& p = PassPlaces.at(index);
+    return offenceSide == TeamSide::Home ? p.home : p.visitors;
+}
+
+bool HumanMayCallPlay(const Game& g, const MainPanels& panels) {
+    return HumanOffenceShown(g, panels) && g.screen.PendingChoice == PendingChoice::None;
+}
+
+void ClickHurryUp(Game& g, int value) {
+    if (HasBall(g.state.Possession)) g.team[g.state.Possession].HurryUp = value;
+}
+void ClickShotgun(Game& g, int value) {
+    if (HasBall(g.state.Possession)) g.team[g.state.Possession].Shotgun = value;
+}
+void ClickReceivers(Game& g, int formation) {
+    if (!HasBall(g.state.Possession) || formation < 1 || formation > 4) return;
+    g.team[g.state.Possession].OffFormation = formation;
+    DrawFormation(g);
+}
+
+void ClickAlignment(Game& g, int formation) {
+    if (formation < 1 || formation > 4) return;
+    g.team[DefendingSide(g)].DefFormation = formation;
+    DrawFormation(g);
+}
+void ClickCoverage(Game& g, int coverage) {
+    if (coverage < 1 || coverage > 2) return;
+    g.team[DefendingSide(g)].Coverage = coverage;
+}
+
+void ClickDefensiveCall(Game& g, int index) {
+    // optDPlay(1..8): Run, Pass/No Blitz, Blitz 1..4, Prevent, Kick.
+    PlayCall& c = g.call;
+    if (index == 1) {
+        c.DefensiveCall = DefensiveCall::Run;
+        c.Blitz = 0;
+    } else if (index >= 2 && index <= 6) {
+        c.DefensiveCall = DefensiveCall::Pass;
+        c.Blitz = index - 2;
+    } else if (index == 7) {
+        c.DefensiveCall = DefensiveCall::Prevent;
+        c.Blitz = 0;
+    } else if (index == 8) {
+        c.DefensiveCall = DefensiveCall::Kick;
+        c.Blitz = 0;
+    }
+}
+
+bool ClickDefenceOk(Game& g, const MainPanels& panels) {
+    if (!GameUnderWay(g) || !panels.mainWindowVisible || !panels.defenceVisible) return false;
+    if (!g.IsComputerSide(g.state.Possession)) return false;
+    if (g.screen.PendingChoice != PendingChoice::None) return false;
+    ClearResult(g);
+    RunNextSnap(g);
+    AfterPlay(g);
+    return true;
+}
+
+bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
+    if (playType < PlayType::Run || playType > PlayType::Kick) return false;
+    if (!HumanOffenceShown(g, panels) || !panels.playTypeButtonsEnabled) return false;
+    // The kick choice is the human's own half-made call: another play type withdraws it.
+    if (g.screen.PendingChoice == PendingChoice::KickChoice) {
+        g.screen.PendingChoice = PendingChoice::None;
+        g.window->HideOptionsFrame();
+    }
+    if (g.screen.PendingChoice != PendingChoice::None) return false;
+
+    ClearResult(g);
+    g.window->ClearOddsLabels();
+    g.window->ClearColumnLabel();
+    panels.HideRunButtons();
+    panels.HidePassButtons();
+    g.call.PlayType = playType;
+    switch (playType) {
+    case PlayType::Run:
+        Prompt(g, "Click on the name of the rusher");
+        break;
+    case PlayType::Pass:
+        Prompt(g, "Click on the name of the receiver");
+        break;
+    case PlayType::Kneel:
+        KneelDown(g);
+        AfterPlay(g);
+        break;
+    default: // Kick
+        ShowOptionsFrame(g);
+        PostChoice(g, PendingChoice::KickChoice, "Punt", "Punt Angled",
+                   g.state.YardsToGoal < FieldGoalRange ? "Field Goal" : "");
+        break;
+    }
+    return true;
+}
+
+bool ClickPlayerLabel(Game& g, MainPanels& panels, int side, int index) {
+    if (side != g.state.Possession || index < 1 || index > LastBackPlace) return false;
+    if (!HumanOffenceShown(g, panels)) return false;
+    // After Kick the label only names the player; a play starts from no other decision.
+    if (g.screen.PendingChoice != PendingChoice::None &&
+        g.screen.PendingChoice != PendingChoice::KickChoice)
+        return false;
+    g.call.SelectedPlayer = OffenceRow(g, side, index);
+    ClearResult(g);
+    if (g.screen.PendingChoice != PendingChoice::None) return true;
+    if (g.call.PlayType == PlayType::Run) {
+        for (int i = 1; i <= RunButtons; ++i) {
+            const CellPlace place = RunButtonPlace(side, i);
+            panels.runButtons[i] = {true, true, place.top, place.left};
+        }
+        // The quarterback runs only the sweeps, the middle and the draw.
+        if (index == QuarterbackPlace)
+            for (int i : {2, 3, 5, 6}) panels.runButtons[i].visible = false;
+    } else if (g.call.PlayType == PlayType::Pass) {
+        for (int i = 0; i < PassButtons; ++i) {
+            const CellPlace place = PassButtonPlace(side, i);
+            panels.passButtons[i] = {true, true, place.top, place.left};
+        }
+    }
+    return true;
+}
+
+bool ClickRunButton(Game& g, MainPanels& panels, int index) {
+    if (index < 1 || index > RunButtons || !HumanMayCallPlay(g, panels)) return false;
+    const PlayButtonState& button = panels.runButtons[index];
+    if (!button.visible || !button.enabled || g.call.PlayType != PlayType::Run) return false;
+    g.call.PlayCode = index;
+    panels.HideRunButtons();
+    if (index == PlayCode::Middle &&
+        g.call.SelectedPlayer == OffenceRow(g, g.state.Possession, QuarterbackPlace))
+        g.call.QBSneak = 1;
+    RunPlay(g);
+    AfterPlay(g);
+    return true;
+}
+
+bool ClickPassButton(Game& g, MainPanels& panels, int index) {
+    if (index < 0 || index >= PassButtons || !HumanMayCallPlay(g, panels)) return false;
+    const PlayButtonState& button = panels.passButtons[index];
+    if (!button.visible || !button.enabled || g.call.PlayType != PlayType::Pass) return false;
+    g.call.PlayCode = index + PlayCode::Screen1;
+    panels.HidePassButtons();
+    PassPlay(g);
+    AfterPlay(g);
+    return true;
+}

@@ -1,0 +1,52 @@
+#include "game/window/core/scoreboard_view.h"
+
+#include "common/numbers.h"
+#include "game/engine/game.h"
+
+namespace {
+constexpr int FieldLength = 110;
+constexpr int Midfield = 55;
+} // namespace
+
+int BallOnNumber(int ballPosition) {
+    return ballPosition <= Midfield ? ballPosition : FieldLength - ballPosition;
+}
+
+std::string ClockText(int minutes, int seconds) {
+    return PrintNumber(minutes) + ":" + FormatPicture(seconds, "00");
+}
+
+ScoreboardView MakeScoreboardView(const Game& g) {
+    const GameState& s = g.state;
+    const GameTeam& visitors = g.team[TeamSide::Visitors];
+    const GameTeam& home = g.team[TeamSide::Home];
+    // The visitors show Color1 on Color2, the home team the reverse.
+    const auto inVisitorColours = [&](std::string text) {
+        return LabelView{std::move(text), visitors.Color1, visitors.Color2};
+    };
+    const auto inHomeColours = [&](std::string text) {
+        return LabelView{std::move(text), home.Color2, home.Color1};
+    };
+
+    ScoreboardView v;
+    v.visitorName = inVisitorColours(visitors.Name);
+    v.homeName = inHomeColours(home.Name);
+    v.visitorPoints = inVisitorColours(PlainNumber(s.Score[TeamSide::Visitors]));
+    v.homePoints = inHomeColours(PlainNumber(s.Score[TeamSide::Home]));
+    // Each side shows the unit it has on the field; only Possession 1 counts as the visitors'
+    // ball, so before the opening kickoff the home offence is shown.
+    const bool visitorsHaveBall = s.Possession == TeamSide::Visitors;
+    v.visitorRating.text =
+        PlainNumber(visitorsHaveBall ? visitors.OffenseTotal : visitors.DefenseTotal);
+    v.homeRating.text = PlainNumber(visitorsHaveBall ? home.DefenseTotal : home.OffenseTotal);
+    v.down.text = PlainNumber(s.Down);
+    v.yardsToGo = LabelView{FormatPicture(s.YardsToGo, "#0"),
+                            s.LongOneYard == 1 ? PaletteYellow : PaletteBrightWhite, std::nullopt};
+    v.ballOn = s.BallPosition < Midfield
+                   ? inVisitorColours(PlainNumber(BallOnNumber(s.BallPosition)))
+                   : inHomeColours(PlainNumber(BallOnNumber(s.BallPosition)));
+    v.quarter.text = PlainNumber(s.Quarter);
+    v.clock =
+        LabelView{ClockText(s.ClockMinutes, s.ClockSeconds), PaletteBrightWhite, std::nullopt};
+    return v;
+}

@@ -1,0 +1,186 @@
+#include "window_game_fixture.h"
+
+#include "game/engine/setup.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+using namespace window_fixture;
+
+namespace {
+
+struct NewGameTest : ::testing::Test {
+    WindowGame w;
+    Game& g = w.g;
+    void SetUp() override { w.ReadSeason(); }
+};
+
+} // namespace
+
+TEST_F(NewGameTest, DefaultsAndTheTeamLists) {
+    g.options.ComputerRole = 2;
+    g.options.KickoffYardLine = 45;
+    g.state.Score[TeamSide::Home] = 9;
+    g.tally[TeamSide::Visitors].Penalties = 4;
+    g.screen.PendingChoice = PendingChoice::AcceptOrDecline; // left by an unfinished game
+    g.injury.InjuryWaiting = 1;
+    const NewGameFormView form = StartNewGame(g);
+    EXPECT_TRUE(form.teamListsEnabled);
+    ASSERT_EQ(form.teams.size(), 9u);
+    EXPECT_EQ(form.teams[0], "Quillmoor");
+    EXPECT_EQ(g.screen.GameOptionsMode, 0);
+    EXPECT_EQ(g.options.ComputerRole, 4);
+    EXPECT_EQ(g.options.InjuryMode, 2);
+    EXPECT_EQ(g.options.KickoffYardLine, 35);
+    EXPECT_EQ(g.options.OvertimeRule, 2);
+    EXPECT_EQ(g.options.QuotaEnforced[TeamSide::Visitors], 1);
+    EXPECT_EQ(g.options.QuotaEnforced[TeamSide::Home], 1);
+    EXPECT_EQ(g.options.SoundOn, 1);
+    EXPECT_EQ(g.state.Down, 1);
+    EXPECT_EQ(g.state.Quarter, 0);
+    EXPECT_EQ(g.state.Score[TeamSide::Home], 0);
+    EXPECT_EQ(g.tally[TeamSide::Visitors].Penalties, 0);
+    EXPECT_EQ(g.team[TeamSide::Home].Color1, 15);
+    EXPECT_EQ(g.team[TeamSide::Home].Color2, 0);
+    // Nothing of the last game is carried out in this one, and it is not added to the season
+    // before it has ended.
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g.injury.InjuryWaiting, 0);
+    EXPECT_TRUE(w.recording.Called("EnableMenuItem(mnuUpdateStats,0)"));
+
+    const NewGameFormView options = OpenGameOptions(g);
+    EXPECT_FALSE(options.teamListsEnabled);
+    EXPECT_EQ(g.screen.GameOptionsMode, 1);
+}
+
+TEST_F(NewGameTest, OptionButtonsStoreTheirValues) {
+    ChooseComputerRole(g, 5);
+    EXPECT_EQ(g.options.ComputerRole, 4);
+    EXPECT_EQ(g.options.SteppedMode, 1);
+    ChooseComputerRole(g, 4); // the quick button leaves stepped mode on
+    EXPECT_EQ(g.options.SteppedMode, 1);
+    ChooseComputerRole(g, 2);
+    EXPECT_EQ(g.options.ComputerRole, 2);
+    ChooseKickoffYardLine(g, 1);
+    EXPECT_EQ(g.options.KickoffYardLine, 45);
+    ChooseKickoffYardLine(g, 0);
+    EXPECT_EQ(g.options.KickoffYardLine, 35);
+    ChooseInjuryMode(g, 1);
+    ChooseOvertimeRule(g, 1);
+    ChooseQuotaRule(g, TeamSide::Home, 0);
+    ChooseSavePlayByPlay(g, 1);
+    ChoosePlayByPlayFile(g, "pla");
+    EXPECT_EQ(g.options.InjuryMode, 1);
+    EXPECT_EQ(g.options.OvertimeRule, 1);
+    EXPECT_EQ(g.options.QuotaEnforced[TeamSide::Home], 0);
+    EXPECT_EQ(g.options.QuotaEnforced[TeamSide::Visitors], 0);
+    EXPECT_EQ(g.options.SavePlayByPlay, 1);
+    EXPECT_EQ(g.options.PlayByPlayFile, "pla");
+}
+
+// Done needs a team chosen on both sides; then it prepares the coin toss.
+TEST_F(NewGameTest, DoneWithBothTeamsShowsTheCoin) {
+    StartNewGame(g);
+    ASSERT_TRUE(ChooseTeam(g, TeamSide::Visitors, 2));
+    EXPECT_EQ(g.team[TeamSide::Visitors].TeamIndex, 3);
+    EXPECT_EQ(g.team[TeamSide::Visitors].Name, "Ostrevik");
+    const DoneResult first = PressDone(g);
+    EXPECT_EQ(first.outcome, DoneOutcome::StayOpen);
+    EXPECT_EQ(first.message, "");
+    ASSERT_TRUE(ChooseTeam(g, TeamSide::Home, 2)); // the same team on both sides
+    w.recording.Clear();
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::ReadyForCoinToss);
+    for (const char* call : {"ShowCoinPicture(goldmapleleaf.jpg)",
+                             "EnableMenuItem(mnuGameOptions,1)", "EnableMenuItem(mnuSaveGame,1)",
+                             "EnableMenuItem(mnuTest,1)", "RefreshScoreboard", "ShowPregamePrompt"})
+        EXPECT_TRUE(w.recording.Called(call)) << call;
+    EXPECT_EQ(g.screen.DisplayText,
+              "Change lineups using the Lineups menu or click on the coin to start the game");
+}
+
+// After a finished game New Game zeroes the players: Done waits until both teams have been
+// read again, so that no game is played (or saved) with zeroed rosters.
+TEST_F(NewGameTest, DoneAfterAFinishedGameWaitsForTheTeamsToBeReadAgain) {
+    w.NewGame(0, 1, 4, 5);
+    CoinToss(g); // the computer plays the whole game
+    ASSERT_EQ(g.state.GameOverState, GameOverState::GameOver);
+    // The visitors' team file, as a copy that a save would overwrite.
+    TempDir tmp("vud_new_game_zeroed");
+    const std::string file = tmp.file("visitors.tm", Slurp(g.league.Teams[1].TeamFile));
+    g.league.Teams[1].TeamFile = file;
+    StartNewGame(g);
+    EXPECT_EQ(g.state.GameOverState, GameOverState::Playing);
+    EXPECT_EQ(g.team[TeamSide::Visitors].TeamIndex, 1);
+    EXPECT_FALSE(g.team[TeamSide::Visitors].Loaded);
+    // The zeroed roster is never saved over its team file.
+    const std::string saved = Slurp(file);
+    g.screen.LineupTeam = TeamSide::Visitors;
+    EXPECT_FALSE(SaveTeamFile(g));
+    EXPECT_EQ(Slurp(file), saved);
+    DoneResult done = PressDone(g);
+    EXPECT_EQ(done.outcome, DoneOutcome::StayOpen);
+    EXPECT_EQ(done.message, "Choose the visiting team again: its team file is not loaded.");
+    ASSERT_TRUE(ChooseTeam(g, TeamSide::Visitors, 0));
+    done = PressDone(g);
+    EXPECT_EQ(done.message, "Choose the home team again: its team file is not loaded.");
+    ASSERT_TRUE(ChooseTeam(g, TeamSide::Home, 1));
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::ReadyForCoinToss);
+    EXPECT_GT(g.team[TeamSide::Home].Players[1].num(PF::Rating1), 0.0f);
+
+    // An unfinished game keeps its teams: Done starts with them.
+    StartNewGame(g);
+    EXPECT_TRUE(g.team[TeamSide::Home].Loaded);
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::ReadyForCoinToss);
+}
+
+TEST_F(NewGameTest, ATeamFileThatDoesNotReadMustBeChosenAgain) {
+    TempDir tmp("vud_new_game_bad_team");
+    g.league.Teams[4].TeamFile = tmp.file("short.tm", " 40\r\nAlden\r\n");
+    StartNewGame(g);
+    ASSERT_TRUE(ChooseTeam(g, TeamSide::Visitors, 0));
+    std::string error;
+    EXPECT_FALSE(ChooseTeam(g, TeamSide::Home, 3, &error));
+    EXPECT_NE(error.find("short.tm"), std::string::npos) << error;
+    const DoneResult done = PressDone(g);
+    EXPECT_EQ(done.outcome, DoneOutcome::StayOpen);
+    EXPECT_NE(done.message, "");
+    EXPECT_TRUE(ChooseTeam(g, TeamSide::Home, 4));
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::ReadyForCoinToss);
+}
+
+// Game Options hands a game to the computer only while it is under way: before the coin toss
+// the coin starts it, after the end there is nothing to play.
+TEST_F(NewGameTest, GameOptionsBeforeTheTossOnlyReturns) {
+    w.NewGame(0, 1, 1, 9);
+    w.recording.Clear();
+    OpenGameOptions(g);
+    ChooseComputerRole(g, 4);
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::Returned);
+    EXPECT_EQ(g.state.Quarter, 0);
+    EXPECT_TRUE(w.recording.calls.empty());
+    CoinToss(g);
+    EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver);
+    OpenGameOptions(g);
+    ChooseComputerRole(g, 1);
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::Returned);
+}
+
+// Game Options giving the human the side that has the ball: its offence panel comes back in
+// place of the defence panel, so the game can go on.
+TEST_F(NewGameTest, GameOptionsPanelsFollowTheNewRoles) {
+    w.NewGame(0, 1, 1, 9);
+    g.state.Quarter = 2;
+    g.state.QuarterSeconds = 200;
+    g.state.Possession = TeamSide::Visitors;
+    g.state.BallPosition = 40;
+    ComputeYardsToGoal(g);
+    g.screen.PendingChoice = PendingChoice::None;
+    ApplyPanelRule(g);
+    ASSERT_TRUE(w.panels.defenceVisible);
+    OpenGameOptions(g);
+    ChooseComputerRole(g, 2);
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::Returned);
+    EXPECT_FALSE(w.panels.defenceVisible);
+    EXPECT_TRUE(HumanMayCallPlay(g, w.panels));
+    EXPECT_TRUE(w.panels.playTypeButtonsEnabled);
+}

@@ -1,0 +1,317 @@
+#include "window_game_fixture.h"
+
+#include "game/engine/flow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace window_fixture;
+
+namespace {
+
+const std::map<std::string, Moment>& Moments() {
+    static const auto moments = HarvestDecisions();
+    return moments;
+}
+
+int Stat(const Game& g, int side, int column) {
+    int n = 0;
+    for (int row = 1; row <= MaxPlayers; ++row) n += g.team[side].GameStats[row][column];
+    return n;
+}
+int FieldGoalAttempts(const Game& g, int side) {
+    int n = 0;
+    for (int c :
+         {SC::FieldGoalAttemptsUnder20, SC::FieldGoalAttempts20To29, SC::FieldGoalAttempts30To39,
+          SC::FieldGoalAttempts40To49, SC::FieldGoalAttempts50Plus})
+        n += Stat(g, side, c);
+    return n;
+}
+
+// What carrying out a decision with an option must have done, given the game before.
+using Check = std::function<void(const Game& before, const Game& after, const MainPanels& p)>;
+
+void KickedOffBy(const Game& before, const Game& after, int side) {
+    EXPECT_EQ(Stat(after, side, SC::Kickoffs), Stat(before, side, SC::Kickoffs) + 1);
+    EXPECT_EQ(Stat(after, OtherSide(side), SC::Kickoffs),
+              Stat(before, OtherSide(side), SC::Kickoffs));
+}
+void NoKickoff(const Game& before, const Game& after) {
+    EXPECT_EQ(KickoffsKicked(after), KickoffsKicked(before));
+}
+// First and 10 at the own 35 of the side, with its offence usable when it is the human's.
+void TakenAt35(const Game& after, const MainPanels& p, int side) {
+    EXPECT_EQ(after.state.Possession, side);
+    EXPECT_EQ(after.state.Down, 1);
+    EXPECT_EQ(after.state.YardsToGo, 10);
+    EXPECT_EQ(after.state.BallPosition, side == TeamSide::Visitors ? 35 : 75);
+    EXPECT_EQ(after.state.YardsToGoal, 75);
+    if (after.options.ComputerRole != side) {
+        EXPECT_TRUE(p.offenceVisible);
+        EXPECT_TRUE(p.playTypeButtonsEnabled);
+    } else {
+        EXPECT_TRUE(p.defenceVisible);
+    }
+    EXPECT_FALSE(p.optionsVisible);
+}
+
+struct Row {
+    const char* moment;
+    int option;
+    bool carriedOut;
+    Check check;
+};
+
+std::vector<Row> Table() {
+    const auto possession = [](const Game& g) { return g.state.Possession; };
+    return {
+        {"1", 0, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {"2", 0, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {"3 toss", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {"3 toss", 2, true, [](auto& b, auto& a, auto&) { NoKickoff(b, a); }},
+        {"3 toss", 3, true,
+         [=](auto& b, auto& a, auto&) {
+             // The toss winner receives and kicks off the second half.
+             EXPECT_EQ(a.state.SecondHalfKicker, possession(b));
+             KickedOffBy(b, a, OtherSide(possession(b)));
+         }},
+        {"3 convert", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {"3 convert", 2, true, [](auto& b, auto& a, auto&) { NoKickoff(b, a); }},
+        {"3 convert", 3, false, nullptr}, // "Receive" is offered after the toss only
+        {"4 in range", 1, true,
+         [=](auto& b, auto& a, auto&) {
+             EXPECT_EQ(Stat(a, possession(b), SC::Punts), Stat(b, possession(b), SC::Punts) + 1);
+         }},
+        {"4 in range", 2, true,
+         [=](auto& b, auto& a, auto&) {
+             EXPECT_EQ(Stat(a, possession(b), SC::Punts), Stat(b, possession(b), SC::Punts) + 1);
+         }},
+        {"4 in range", 3, true,
+         [=](auto& b, auto& a, auto&) {
+             EXPECT_EQ(FieldGoalAttempts(a, possession(b)),
+                       FieldGoalAttempts(b, possession(b)) + 1);
+         }},
+        {"4 out of range", 3, false, nullptr},
+        {"4 out of range", 0, false, nullptr},
+        {"5", 1, true, [](auto&, auto& a, auto&) { EXPECT_EQ(a.result.TouchdownFlag, 0); }},
+        {"5", 2, true, [](auto&, auto& a, auto&) { EXPECT_EQ(a.result.TouchdownFlag, 0); }},
+        {"5", 3, false, nullptr},
+        {"6", 1, true,
+         [=](auto& b, auto& a, auto&) {
+             const int kicking = OtherSide(possession(b));
+             EXPECT_EQ(a.state.Score[kicking], b.state.Score[kicking] + 1);
+         }},
+        {"6", 2, true, nullptr},
+        {"6", 3, false, nullptr},
+        {"7", 0, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {"8", 1, true,
+         [](auto& b, auto& a, auto&) {
+             const int fouled = b.penalty.PenalizedTeam;
+             EXPECT_EQ(a.tally[fouled].Penalties, b.tally[fouled].Penalties + 1);
+         }},
+        {"8", 2, true,
+         [](auto& b, auto& a, auto&) {
+             const int fouled = b.penalty.PenalizedTeam;
+             EXPECT_EQ(a.tally[fouled].Penalties, b.tally[fouled].Penalties);
+         }},
+        {"8", 3, false, nullptr},
+        {"9", 0, true, nullptr},
+        {"10", 0, true,
+         [](auto&, auto& a, auto& p) {
+             if (a.screen.PendingChoice == PendingChoice::None) {
+                 EXPECT_TRUE(p.offenceVisible || p.defenceVisible);
+             }
+         }},
+        {"11", 0, true, nullptr},
+        {"12", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {"12", 2, true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, OtherSide(possession(b))); }},
+        {"12", 3, true,
+         [=](auto& b, auto& a, auto& p) {
+             NoKickoff(b, a);
+             TakenAt35(a, p, possession(b));
+         }},
+        {"13", 0, true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, OtherSide(possession(b))); }},
+        {"14", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {"14", 2, true,
+         [=](auto& b, auto& a, auto& p) {
+             NoKickoff(b, a);
+             TakenAt35(a, p, OtherSide(possession(b)));
+         }},
+        {"14", 3, false, nullptr},
+        {"15", 0, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {"16", 0, true,
+         [=](auto& b, auto& a, auto& p) {
+             NoKickoff(b, a);
+             TakenAt35(a, p, OtherSide(possession(b)));
+         }},
+        {"17", 0, true, nullptr},
+        {"18", 0, true,
+         [](auto& b, auto& a, auto&) { KickedOffBy(b, a, b.state.SecondHalfKicker); }},
+        {"19", 0, true,
+         [](auto& b, auto& a, auto&) {
+             EXPECT_EQ(a.screen.LineupTeam, b.injury.InjuredTeam);
+             NoKickoff(b, a);
+         }},
+    };
+}
+
+} // namespace
+
+// Every decision a game posts, with every option it offers and some it does not: what OK
+// carries out, that it is carried out once, and that the frame is not left usable for it.
+TEST(OptionDispatcher, EachDecisionAndOption) {
+    const auto& moments = Moments();
+    int tested = 0;
+    for (const Row& row : Table()) {
+        const auto it = moments.find(row.moment);
+        if (it == moments.end()) {
+            ADD_FAILURE() << "no game of the harvest posted " << row.moment;
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "choice " << row.moment << " option " << row.option);
+        auto w = Restore(it->second);
+        const Game before = w->g;
+        const OkOutcome outcome = CarryOutChoice(w->g, row.option);
+        if (!row.carriedOut) {
+            EXPECT_EQ(outcome, OkOutcome::NothingToDo);
+            EXPECT_EQ(w->g.screen.PendingChoice, before.screen.PendingChoice);
+            EXPECT_EQ(w->recording.calls.size(), 0u);
+            EXPECT_EQ(w->g.rng.Draws(), before.rng.Draws());
+            continue;
+        }
+        ++tested;
+        EXPECT_EQ(outcome, row.moment == std::string("19") ? OkOutcome::OpenInjuredLineup
+                                                           : OkOutcome::CarriedOut);
+        if (row.check) row.check(before, w->g, w->panels);
+        // Taking the ball at the 35 shows it on the scoreboard, whichever decision led there.
+        const std::string moment = row.moment;
+        if ((moment == "12" && row.option == 3) || (moment == "14" && row.option == 2) ||
+            moment == "16") {
+            EXPECT_TRUE(w->recording.Called("RefreshScoreboard"));
+        }
+        // Once: with nothing newly posted, OK finds nothing more to do.
+        if (w->g.screen.PendingChoice == PendingChoice::None) {
+            EXPECT_TRUE(!w->panels.optionsVisible || !w->panels.okEnabled);
+            const Game after = w->g;
+            EXPECT_EQ(CarryOutChoice(w->g, row.option), OkOutcome::NothingToDo);
+            EXPECT_EQ(w->g.rng.Draws(), after.rng.Draws());
+        }
+    }
+    EXPECT_GE(tested, 30);
+}
+
+// Nothing pending, a value beyond the table, or no option chosen: OK does nothing at all.
+TEST(OptionDispatcher, ValuesWithNothingToDo) {
+    WindowGame w;
+    for (int choice : {PendingChoice::None, 20, 99, -1}) {
+        for (int option : {0, 1, 2, 3}) {
+            w.g.screen.PendingChoice = choice;
+            EXPECT_EQ(CarryOutChoice(w.g, option), OkOutcome::NothingToDo) << choice;
+            EXPECT_EQ(w.g.screen.PendingChoice, choice);
+        }
+    }
+    EXPECT_TRUE(w.recording.calls.empty());
+    // The OK button of a frame not shown, or not enabled, does nothing either.
+    const auto& m = Moments().at("7");
+    auto r = Restore(m);
+    r->panels.okEnabled = false;
+    EXPECT_EQ(PressOk(r->g, r->panels), OkOutcome::NothingToDo);
+    r->panels.okEnabled = true;
+    r->panels.optionsVisible = false;
+    EXPECT_EQ(PressOk(r->g, r->panels), OkOutcome::NothingToDo);
+    EXPECT_EQ(r->g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+}
+
+// An option button takes a click only while the frame shows it; the click makes OK usable.
+TEST(OptionDispatcher, OptionClicks) {
+    auto w = Restore(Moments().at("4 out of range"));
+    EXPECT_FALSE(w->panels.okEnabled);
+    EXPECT_EQ(w->panels.optionCaption[1], "Punt");
+    EXPECT_EQ(w->panels.optionCaption[2], "Punt Angled");
+    EXPECT_FALSE(w->panels.optionVisible[3]);
+    EXPECT_FALSE(ClickOption(w->g, w->panels, 3));
+    EXPECT_FALSE(w->panels.okEnabled);
+    EXPECT_TRUE(ClickOption(w->g, w->panels, 2));
+    EXPECT_EQ(w->g.screen.ChosenOption, 2);
+    EXPECT_EQ(w->panels.selectedOption, 2);
+    EXPECT_TRUE(w->panels.OkUsable());
+    EXPECT_EQ(PressOk(w->g, w->panels), OkOutcome::CarriedOut);
+}
+
+// A decision hidden by another window (the lineup form, the coin's redraw) is shown again as
+// it was posted when the main window comes back, and is still carried out once.
+TEST(OptionDispatcher, HiddenDecisionIsOfferedAgain) {
+    for (const auto& [key, moment] : Moments()) {
+        SCOPED_TRACE(key);
+        auto w = Restore(moment);
+        const MainPanels shown = w->panels;
+        const int choice = w->g.screen.PendingChoice;
+        // The coin's redraw: the panels for the side with the ball, the frame hidden.
+        w->g.window->HideOptionsFrame();
+        ApplyPanelRule(w->g);
+        ASSERT_FALSE(w->panels.optionsVisible);
+        EXPECT_FALSE(HumanMayCallPlay(w->g, w->panels)) << "a play while a decision is open";
+        EXPECT_TRUE(OfferHiddenDecision(w->g));
+        EXPECT_EQ(w->g.screen.PendingChoice, choice);
+        EXPECT_TRUE(w->panels.optionsVisible);
+        EXPECT_EQ(w->panels.okEnabled, IsOkOnly(choice));
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(w->panels.optionVisible[i], shown.optionVisible[i]) << i;
+            if (shown.optionVisible[i]) {
+                EXPECT_EQ(w->panels.optionCaption[i], shown.optionCaption[i]);
+            }
+        }
+        const int option = IsOkOnly(choice) ? 0 : 1;
+        if (option) {
+            ASSERT_TRUE(ClickOption(w->g, w->panels, option));
+        }
+        EXPECT_NE(PressOk(w->g, w->panels), OkOutcome::NothingToDo);
+        if (w->g.screen.PendingChoice == PendingChoice::None) {
+            EXPECT_FALSE(OfferHiddenDecision(w->g));
+        }
+    }
+}
+
+// An injury of the human's side waits for the open decision and is offered after its OK.
+TEST(OptionDispatcher, WaitingInjuryIsOfferedAfterTheOk) {
+    auto w = Restore(Moments().at("8"));
+    Game& g = w->g;
+    const int human = g.IsComputerSide(TeamSide::Visitors) ? TeamSide::Home : TeamSide::Visitors;
+    g.injury.InjuryWaiting = 1;
+    g.injury.InjuredTeam = human;
+    ASSERT_TRUE(ClickOption(g, w->panels, 1));
+    EXPECT_EQ(PressOk(g, w->panels), OkOutcome::CarriedOut);
+    if (g.state.GameOverState == GameOverState::GameOver) GTEST_SKIP();
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::InjuryLineup);
+    EXPECT_EQ(g.injury.InjuryWaiting, 0);
+    EXPECT_TRUE(w->panels.OkUsable());
+    EXPECT_EQ(PressOk(g, w->panels), OkOutcome::OpenInjuredLineup);
+    EXPECT_EQ(g.screen.LineupTeam, human);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+}
+
+// Game Options handing the game to the computer while any of the human's decisions is open:
+// the computer answers it once and plays the game to its end.
+TEST(OptionDispatcher, ComputerAnswersAnOpenDecisionWhenHandedTheGame) {
+    for (const auto& [key, moment] : Moments()) {
+        SCOPED_TRACE(key);
+        auto w = Restore(moment);
+        Game& g = w->g;
+        const int tds = CountLogRows(g, {1, 2, 10, 11, 12, 13});
+        const int converts = CountLogRows(g, {ScoringType::Convert, ScoringType::TwoPointConvert});
+        OpenGameOptions(g);
+        ChooseComputerRole(g, 4);
+        EXPECT_EQ(PressDone(g).outcome, DoneOutcome::PlayedByComputer);
+        EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver);
+        if (g.state.ScoringPlays < ScoringLogRows) {
+            EXPECT_EQ(g.state.Score[TeamSide::Visitors], LoggedPoints(g, TeamSide::Visitors));
+            EXPECT_EQ(g.state.Score[TeamSide::Home], LoggedPoints(g, TeamSide::Home));
+        }
+        EXPECT_LE(CountLogRows(g, {ScoringType::Convert, ScoringType::TwoPointConvert}) - converts,
+                  CountLogRows(g, {1, 2, 10, 11, 12, 13}) - tds + (key == "5" ? 1 : 0));
+        EXPECT_EQ(g.injury.InjuryWaiting, 0);
+    }
+}

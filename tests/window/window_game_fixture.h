@@ -1,0 +1,350 @@
+#pragma once
+// A game of the sample season set up through the new-game form's model, with the panel
+// tracker between the engine and a recording window, and a player that clicks through the
+// window's models as a person would: panels, player labels, play buttons, the options frame.
+
+#include "common/league_file.h"
+#include "game/engine/flow.h"
+#include "game/engine/game.h"
+#include "game/engine/recording_window.h"
+#include "game/engine/window_ops.h"
+#include "game/window/core/new_game.h"
+#include "game/window/core/option_dispatcher.h"
+#include "game/window/core/panels.h"
+#include "game/window/core/play_calling.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace window_fixture {
+
+// Points of a scoring-log row by its type.
+inline int RowPoints(int type) {
+    switch (type) {
+    case ScoringType::RushingTouchdown:
+    case ScoringType::PassingTouchdown:
+    case ScoringType::InterceptionReturnTouchdown:
+    case ScoringType::FumbleReturnTouchdown:
+    case ScoringType::KickoffReturnTouchdown:
+    case ScoringType::PuntReturnTouchdown:
+        return 6;
+    case ScoringType::FieldGoal:
+        return 3;
+    case ScoringType::Safety:
+    case ScoringType::TwoPointConvert:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+// The points the scoring log credits to a side.
+inline int LoggedPoints(const Game& g, int side) {
+    int points = 0;
+    for (int row = 1; row <= g.state.ScoringPlays && row <= ScoringLogRows; ++row)
+        if (g.state.ScoringLog[row][2] == g.team[side].Name)
+            points += RowPoints(std::atoi(g.state.ScoringLog[row][1].c_str()));
+    return points;
+}
+
+inline int CountLogRows(const Game& g, std::initializer_list<int> types) {
+    int n = 0;
+    for (int row = 1; row <= g.state.ScoringPlays && row <= ScoringLogRows; ++row)
+        for (int t : types)
+            if (std::atoi(g.state.ScoringLog[row][1].c_str()) == t) ++n;
+    return n;
+}
+
+inline int KickoffsKicked(const Game& g) {
+    int n = 0;
+    for (int side : {TeamSide::Visitors, TeamSide::Home})
+        for (int row = 1; row <= MaxPlayers; ++row) n += g.team[side].GameStats[row][SC::Kickoffs];
+    return n;
+}
+
+// Every kickoff lines up by hiding the options frame before its clock runs and its statistics
+// count: the state seen there is the state just before that kickoff.
+class KickoffWatch : public RecordingWindow {
+  public:
+    struct Snapshot {
+        int score = -1, half = -1;
+    };
+    const Game* game = nullptr;
+    std::vector<Snapshot> beforeKickoff; // by kickoffs kicked so far
+
+    void HideOptionsFrame() override {
+        RecordingWindow::HideOptionsFrame();
+        const Game& g = *game;
+        const int kicked = KickoffsKicked(g);
+        if (static_cast<int>(beforeKickoff.size()) <= kicked) beforeKickoff.resize(kicked + 1);
+        const int q = g.state.Quarter;
+        beforeKickoff[kicked] = {g.state.Score[TeamSide::Visitors] + g.state.Score[TeamSide::Home],
+                                 q <= 2   ? 1
+                                 : q <= 4 ? 2
+                                          : q};
+    }
+};
+
+struct WindowGame {
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    Game& g = *game;
+    KickoffWatch recording;
+    PanelTracker tracker{&recording};
+    MainPanels& panels = tracker.panels;
+
+    WindowGame() {
+        InitGame(g);
+        g.window = &tracker;
+        recording.game = &g;
+    }
+
+    // The sample season read with its team files named from the data folder.
+    void ReadSeason() {
+        namespace fs = std::filesystem;
+        const fs::path data(VUD_DATA);
+        std::string error;
+        ASSERT_TRUE(ReadLeagueFile((data / "sample.vud").string(), g.league, &error)) << error;
+        for (int row = 1; row <= g.league.NumTeams; ++row)
+            g.league.Teams[row].TeamFile = (data / g.league.Teams[row].TeamFile).string();
+        const NewGameFormLoad load = LoadNewGameForm(g, (data / "Game.dat").string());
+        ASSERT_TRUE(load.tablesLoaded) << load.error;
+    }
+
+    // New Game with two teams (list positions) and a computer role button, then Done.
+    void NewGame(int visitors, int home, int roleButton, std::uint64_t seed) {
+        StartNewGame(g);
+        std::string error;
+        ASSERT_TRUE(ChooseTeam(g, TeamSide::Visitors, visitors, &error)) << error;
+        ASSERT_TRUE(ChooseTeam(g, TeamSide::Home, home, &error)) << error;
+        ChooseComputerRole(g, roleButton);
+        ChooseSound(g, 0);
+        g.rng.Seed(seed);
+        ASSERT_EQ(PressDone(g).outcome, DoneOutcome::ReadyForCoinToss);
+    }
+};
+
+// A person at the window: every choice from its own seeded generator, every action through
+// the window's models. Checks after every OK that the frame cannot carry the decision out
+// again and that no kickoff is kicked twice.
+class Clicker {
+  public:
+    Clicker(WindowGame& w, std::uint32_t seed) : w_(w), pick_(seed) {}
+
+    int oks = 0, plays = 0, defences = 0, lineups = 0;
+
+    int Pick(int n) { return static_cast<int>(pick_() % static_cast<std::uint32_t>(n)); }
+
+    // One action; false when the game is over or nothing can be done.
+    bool Step() {
+        Game& g = w_.g;
+        MainPanels& p = w_.panels;
+        if (g.state.GameOverState == GameOverState::GameOver) return false;
+        if (!p.mainWindowVisible) {
+            LeaveLineup();
+            return true;
+        }
+        if (g.state.Quarter == 0) {
+            return Act([&] { CoinToss(g); });
+        }
+        if (g.screen.PendingChoice != PendingChoice::None && p.optionsVisible) {
+            AnswerDecision();
+            return true;
+        }
+        if (HumanMayCallPlay(g, p) && p.playTypeButtonsEnabled) {
+            CallPlay();
+            return true;
+        }
+        if (p.defenceVisible) {
+            ClickDefensiveCall(g, 1 + Pick(7));
+            ClickAlignment(g, 1 + Pick(4));
+            ClickCoverage(g, 1 + Pick(2));
+            ++defences;
+            return Act([&] { EXPECT_TRUE(ClickDefenceOk(g, p)); });
+        }
+        std::string recent;
+        const auto& calls = w_.recording.calls;
+        for (std::size_t i = calls.size() > 40 ? calls.size() - 40 : 0; i < calls.size(); ++i)
+            recent += calls[i] + " ";
+        ADD_FAILURE() << "nothing to click: quarter " << g.state.Quarter << " at "
+                      << g.state.QuarterSeconds << " s, choice " << g.screen.PendingChoice
+                      << "; the window's last operations: " << recent << "\n"
+                      << g.screen.DisplayText;
+        return false;
+    }
+
+    // Plays until the game is over (or maxSteps actions).
+    void PlayOut(int maxSteps = 20000) {
+        for (int i = 0; i < maxSteps && Step(); ++i) {
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+
+    // The decision in the frame: an option the frame shows (or OK alone), then OK.
+    void AnswerDecision() {
+        Game& g = w_.g;
+        MainPanels& p = w_.panels;
+        if (!IsOkOnly(g.screen.PendingChoice)) {
+            int visible[3], n = 0;
+            for (int i = 1; i <= 3; ++i)
+                if (p.optionVisible[i]) visible[n++] = i;
+            ASSERT_GT(n, 0) << "choice " << g.screen.PendingChoice << " shows no option";
+            EXPECT_FALSE(p.okEnabled) << "OK usable before an option was clicked";
+            ASSERT_TRUE(ClickOption(g, p, visible[Pick(n)]));
+        }
+        ASSERT_TRUE(p.OkUsable()) << "choice " << g.screen.PendingChoice;
+        ++oks;
+        OkOutcome outcome = OkOutcome::NothingToDo;
+        Act([&] { outcome = PressOk(g, p); });
+        EXPECT_NE(outcome, OkOutcome::NothingToDo);
+        // The decision carried out cannot be carried out again.
+        if (g.screen.PendingChoice == PendingChoice::None) {
+            EXPECT_TRUE(!p.optionsVisible || !p.okEnabled) << "OK still usable after its decision";
+            const int kicked = KickoffsKicked(g);
+            EXPECT_EQ(PressOk(g, p), OkOutcome::NothingToDo);
+            EXPECT_EQ(KickoffsKicked(g), kicked);
+        }
+        if (outcome == OkOutcome::OpenInjuredLineup) {
+            ++lineups;
+            p.mainWindowVisible = false;
+        }
+    }
+
+    // Run, Pass or (on third down far out) Kick, with a player and a play button.
+    void CallPlay() {
+        Game& g = w_.g;
+        MainPanels& p = w_.panels;
+        const int side = g.state.Possession;
+        ++plays;
+        if (g.state.Down == 3 && (g.state.YardsToGo > 3 || Pick(4) == 0)) {
+            ASSERT_TRUE(ClickPlayType(g, p, PlayType::Kick));
+            return; // the kick choice is answered next
+        }
+        const bool run = Pick(100) < 45;
+        ASSERT_TRUE(ClickPlayType(g, p, run ? PlayType::Run : PlayType::Pass));
+        ClickReceivers(g, 1 + Pick(4));
+        const int place = run ? 1 + Pick(7) : 2 + Pick(6);
+        ASSERT_TRUE(ClickPlayerLabel(g, p, side, place));
+        if (run) {
+            int shown[RunButtons], n = 0;
+            for (int i = 1; i <= RunButtons; ++i)
+                if (p.runButtons[i].visible) shown[n++] = i;
+            ASSERT_GT(n, 0);
+            const int button = shown[Pick(n)];
+            Act([&] { ASSERT_TRUE(ClickRunButton(g, p, button)); });
+        } else {
+            const int button = Pick(PassButtons);
+            ASSERT_TRUE(p.passButtons[button].visible);
+            Act([&] { ASSERT_TRUE(ClickPassButton(g, p, button)); });
+        }
+    }
+
+    // The lineup form's exit, as the form does it, then the decision it hid.
+    void LeaveLineup() {
+        Game& g = w_.g;
+        w_.panels.mainWindowVisible = true;
+        g.window->HideOptionsFrame();
+        if (g.state.Possession == g.options.ComputerRole) {
+            HideOffensePanel(g);
+            ShowDefensePanel(g);
+        } else if (g.result.TouchdownFlag == 1) {
+            HideDefensePanel(g);
+            ShowOffensePanel(g);
+            OfferConvertChoice(g);
+        } else {
+            HideDefensePanel(g);
+            ShowOffensePanel(g);
+            EnablePlayButtons(g);
+            g.window->HideOptionsFrame();
+        }
+        DrawFormation(g);
+        OfferHiddenDecision(g);
+    }
+
+  private:
+    // Runs an action and checks that each kickoff it kicked came after a score or in a new
+    // half (or overtime period) since the kickoff before it. (One action can kick twice: a
+    // kickoff that runs out a tied fourth quarter is followed by the overtime kickoff.)
+    template <typename F> bool Act(F action) {
+        Game& g = w_.g;
+        const int kicked = KickoffsKicked(g);
+        const int choice = g.screen.PendingChoice;
+        action();
+        const auto& before = w_.recording.beforeKickoff;
+        for (int k = std::max(kicked, 1); k < KickoffsKicked(g); ++k) {
+            if (static_cast<int>(before.size()) <= k) break;
+            const auto& last = before[k - 1];
+            const auto& kick = before[k];
+            EXPECT_FALSE(kick.score == last.score && kick.half == last.half)
+                << "a kickoff with no score and in the same half as the last one, quarter "
+                << g.state.Quarter << ", choice " << choice << ":\n"
+                << g.screen.DisplayText;
+        }
+        return true;
+    }
+
+    WindowGame& w_;
+    std::mt19937 pick_;
+};
+
+} // namespace window_fixture
+
+namespace window_fixture {
+
+// A copy of a game at a moment worth testing, with the panels as they stood.
+struct Moment {
+    std::shared_ptr<Game> game;
+    MainPanels panels;
+    std::string what;
+};
+
+// A fresh window game holding a copy of the moment.
+inline std::unique_ptr<WindowGame> Restore(const Moment& m) {
+    auto w = std::make_unique<WindowGame>();
+    *w->game = *m.game;
+    w->g.window = &w->tracker;
+    w->panels = m.panels;
+    return w;
+}
+
+inline Moment Capture(const WindowGame& w, std::string what) {
+    return {std::make_shared<Game>(*w.game), w.panels, std::move(what)};
+}
+
+// The first moment of each decision a person meets in seeded games of every human role: the
+// decision shown in the frame, for the kick choice both in and out of field-goal range, for
+// the kickoff choice both after the toss and after a convert.
+inline std::map<std::string, Moment> HarvestDecisions(int games = 60) {
+    constexpr std::size_t kinds = 21; // 19 values, two of them met in two situations each
+    std::map<std::string, Moment> found;
+    for (int n = 0; n < games && found.size() < kinds; ++n) {
+        const int role = 1 + n % 3;
+        WindowGame w;
+        w.ReadSeason();
+        w.NewGame(n % 9, (n + 4) % 9, role, 4242 + static_cast<std::uint64_t>(n));
+        Clicker person(w, static_cast<std::uint32_t>(n) + 11);
+        for (int i = 0; i < 20000; ++i) {
+            const Game& g = w.g;
+            const int c = g.screen.PendingChoice;
+            if (c != PendingChoice::None && w.panels.optionsVisible && w.panels.mainWindowVisible) {
+                std::string key = std::to_string(c);
+                if (c == PendingChoice::KickChoice)
+                    key += g.state.YardsToGoal < 56 ? " in range" : " out of range";
+                if (c == PendingChoice::KickoffChoice)
+                    key += g.state.ScoringPlays == 0 ? " toss" : " convert";
+                if (!found.count(key)) found.emplace(key, Capture(w, key));
+            }
+            if (!person.Step()) break;
+        }
+    }
+    return found;
+}
+
+} // namespace window_fixture
