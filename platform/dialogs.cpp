@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 #include <algorithm>
@@ -121,6 +123,13 @@ std::optional<std::string> QtDialogs::OpenFile(const OpenFileRequest& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     lastName_ = dialog.selectedFiles().front().toStdString();
     return lastName_;
+}
+
+// Qt's print dialog always offers its PDF output beside the installed printers.
+bool QtDialogs::PrintDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, Owner());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace platform

@@ -1,12 +1,13 @@
 #pragma once
 // The modal dialogs of the programs behind one small interface: the message box, the text
-// prompt and the open-file dialog. The programs use the Qt dialogs; tests install scripted
-// answers (scripted_dialogs.h), so that no test ever waits for a person.
+// prompt, the open-file dialog and the print dialog. The programs use the Qt dialogs; tests install
+// scripted answers (scripted_dialogs.h), so that no test ever waits for a person.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -35,6 +36,9 @@ class Dialogs {
                                const std::string& initial = "") = 0;
     // The open-file dialog: the chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> OpenFile(const OpenFileRequest& request) = 0;
+    // The print dialog: sets printer up for the printer or PDF file chosen; false when the user
+    // cancelled.
+    virtual bool PrintDialog(QPrinter& printer) = 0;
 };
 
 // The dialogs in use: the Qt ones unless a test installed others.
@@ -60,6 +64,7 @@ class QtDialogs : public Dialogs {
     std::string Prompt(const std::string& title, const std::string& text,
                        const std::string& initial) override;
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
+    bool PrintDialog(QPrinter& printer) override;
 
   private:
     std::string lastName_;

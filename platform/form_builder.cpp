@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +63,8 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
         return new QComboBox(parent);
     case ControlKind::ListBox:
         return new QListWidget(parent);
+    case ControlKind::GroupFrame:
+        return new QGroupBox(caption, parent);
     }
     return new QWidget(parent);
 }
@@ -80,7 +83,7 @@ void BuildForm(QWidget* form, const std::vector<ControlSpec>& table) {
         control->setObjectName(QString::fromStdString(name));
         control->setGeometry(TwipsToPixels(spec.place.left), TwipsToPixels(spec.place.top),
                              TwipsToPixels(spec.place.width), TwipsToPixels(spec.place.height));
-        if (spec.kind == ControlKind::Frame) frames[name] = control;
+        if (IsContainer(spec.kind)) frames[name] = control;
         control->show();
     }
 }
@@ -111,7 +114,7 @@ std::vector<std::string> CheckFormTable(const std::vector<ControlSpec>& table, i
         if (spec.place.left < 0 || spec.place.top < 0 || spec.place.right() > width ||
             spec.place.bottom() > height)
             problems.push_back(name + ": reaches outside " + within);
-        if (spec.kind == ControlKind::Frame) frames[name] = spec.place;
+        if (IsContainer(spec.kind)) frames[name] = spec.place;
     }
     return problems;
 }

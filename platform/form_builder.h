@@ -30,7 +30,13 @@ enum class ControlKind {
     TextBox,      // QLineEdit
     ComboBox,     // QComboBox
     ListBox,      // QListWidget
+    GroupFrame,   // QGroupBox: a container with a border and its caption at the top left
 };
+
+// Frames of either kind hold controls.
+inline bool IsContainer(ControlKind kind) {
+    return kind == ControlKind::Frame || kind == ControlKind::GroupFrame;
+}
 
 inline constexpr int NoIndex = -1;
 

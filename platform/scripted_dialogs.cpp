@@ -1,5 +1,7 @@
 #include "platform/scripted_dialogs.h"
 
+#include <QPrinter>
+
 namespace platform {
 
 ScriptedDialogs::ScriptedDialogs(std::function<void(const std::string&)> onUnexpected)
@@ -23,9 +25,15 @@ void ScriptedDialogs::ChooseFile(const std::string& path) {
 void ScriptedDialogs::CancelFile() {
     files_.push_back(std::nullopt);
 }
+void ScriptedDialogs::ChoosePrintFile(const std::string& path) {
+    prints_.push_back(path);
+}
+void ScriptedDialogs::CancelPrint() {
+    prints_.push_back(std::nullopt);
+}
 
 std::size_t ScriptedDialogs::pending() const {
-    return messages_.size() + prompts_.size() + files_.size();
+    return messages_.size() + prompts_.size() + files_.size() + prints_.size();
 }
 
 Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption,
@@ -63,6 +71,21 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const OpenFileRequest& requ
     auto answer = files_.front();
     files_.pop_front();
     return answer;
+}
+
+bool ScriptedDialogs::PrintDialog(QPrinter& printer) {
+    shown_.push_back({DialogKind::Print, "", printer.docName().toStdString(), MessageButtons::Ok,
+                      MessageIcon::None, "", true});
+    if (prints_.empty()) {
+        if (onUnexpected_) onUnexpected_("unexpected print dialog: " + shown_.back().caption);
+        return false;
+    }
+    const auto answer = prints_.front();
+    prints_.pop_front();
+    if (!answer) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(*answer));
+    return true;
 }
 
 } // namespace platform

@@ -12,13 +12,13 @@
 
 namespace platform {
 
-enum class DialogKind { MessageBox, Prompt, OpenFile };
+enum class DialogKind { MessageBox, Prompt, OpenFile, Print };
 
 // One dialog as it was shown.
 struct ShownDialog {
     DialogKind kind = DialogKind::MessageBox;
     std::string text;    // message or prompt text
-    std::string caption; // caption, prompt title or file-dialog title
+    std::string caption; // caption, prompt title, file-dialog title or the printed document's name
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     std::string filter;       // the open-file filter
@@ -37,6 +37,9 @@ class ScriptedDialogs : public Dialogs {
     void AnswerPrompt(const std::string& text); // "" for cancel
     void ChooseFile(const std::string& path);
     void CancelFile();
+    // The print dialog: print to the PDF file at path, or cancel.
+    void ChoosePrintFile(const std::string& path);
+    void CancelPrint();
 
     const std::vector<ShownDialog>& shown() const { return shown_; }
     std::size_t pending() const;
@@ -46,6 +49,7 @@ class ScriptedDialogs : public Dialogs {
     std::string Prompt(const std::string& title, const std::string& text,
                        const std::string& initial) override;
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
+    bool PrintDialog(QPrinter& printer) override;
 
   private:
     std::function<void(const std::string&)> onUnexpected_;
@@ -53,6 +57,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<Answer> messages_;
     std::deque<std::string> prompts_;
     std::deque<std::optional<std::string>> files_;
+    std::deque<std::optional<std::string>> prints_;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "game/window/core/main_menus.h"
 #include "game/window/core/start_up.h"
 #include "game/window/forms/main_window_table.h"
+#include "game/window/forms/stats_menu.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/form_builder.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
             [this] { LineupClick(TeamSide::Home); });
     connect(FindAction(this, "mnuUpdateStats"), &QAction::triggered, this,
             [this] { UpdateStatisticsClick(); });
+    InstallStatisticsMenu(*this);
     platform::OnClick(Control("Image1"), [this] { CoinClick(); });
     connect(Control<QPushButton>("cmdOK"), &QPushButton::clicked, this, [this] {
         if (onOk) EnterEngine(onOk);

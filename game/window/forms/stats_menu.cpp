@@ -1,0 +1,67 @@
+#include "game/window/forms/stats_menu.h"
+
+#include "game/engine/game.h"
+#include "game/stats/print_jobs.h"
+#include "game/stats/season_update.h"
+#include "game/stats/stats_views.h"
+#include "game/window/core/start_up.h"
+#include "game/window/forms/main_window.h"
+#include "game/window/forms/stats_printing.h"
+#include "game/window/forms/stats_window.h"
+#include "platform/dialogs.h"
+#include "platform/form_builder.h"
+
+#include <QAction>
+
+#include <memory>
+
+namespace {
+
+// Holds the statistics window for the main window it belongs to.
+class StatisticsMenu : public QObject {
+  public:
+    explicit StatisticsMenu(MainWindow& window) : QObject(&window), main_(window) {
+        setObjectName("StatisticsMenu");
+    }
+    StatsWindow& Window() {
+        if (!stats_) stats_ = std::make_unique<StatsWindow>(main_.game(), main_);
+        return *stats_;
+    }
+    StatsWindow* Existing() const { return stats_.get(); }
+
+  private:
+    MainWindow& main_;
+    std::unique_ptr<StatsWindow> stats_;
+};
+
+void UpdateStatistics(Game& g) {
+    const SeasonUpdateResult result = UpdateSeasonStatistics(g);
+    const std::string& text = result.ok ? result.message : result.error;
+    if (!text.empty()) platform::CurrentDialogs().MessageBox(text, UpdateStatisticsCaption);
+}
+
+} // namespace
+
+void InstallStatisticsMenu(MainWindow& window) {
+    auto* menu = new StatisticsMenu(window);
+    for (StatsOpener opener :
+         {StatsOpener::TeamCumulative, StatsOpener::Standings, StatsOpener::Leaders,
+          StatsOpener::VisitorStats, StatsOpener::HomeStats, StatsOpener::GameSummary}) {
+        QObject::connect(platform::FindAction(&window, ViewSetup(opener).menuItem),
+                         &QAction::triggered, menu,
+                         [menu, opener] { menu->Window().Open(opener); });
+    }
+    QObject::connect(platform::FindAction(&window, "mnuPrint"), &QAction::triggered, menu,
+                     [&window] {
+                         PrintStatistics(window, [&window](StatsSurface& printer, std::string*) {
+                             PrintGameStatsJob(window.game(), printer);
+                             return true;
+                         });
+                     });
+    window.updateStatistics = [&window] { UpdateStatistics(window.game()); };
+}
+
+StatsWindow* FindStatsWindow(const MainWindow& window) {
+    auto* menu = window.findChild<StatisticsMenu*>("StatisticsMenu", Qt::FindDirectChildrenOnly);
+    return menu ? menu->Existing() : nullptr;
+}

@@ -1,0 +1,94 @@
+#include "platform/printer.h"
+
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace platform {
+
+namespace {
+// The printer's own plain font: texts keep to their cells roughly as on the screen.
+QFont PrinterFont() {
+    QFont font(QString::fromStdString(SubstituteFamily("Arial")));
+    font.setPointSizeF(10);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+} // namespace
+
+CellPrinter::CellPrinter() = default;
+
+CellPrinter::~CellPrinter() {
+    // A job left unfinished is abandoned, not printed half.
+    if (painter_ && painter_->isActive()) {
+        printer_->abort();
+        painter_->end();
+    }
+}
+
+bool CellPrinter::Choose(const std::string& documentName) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(QString::fromStdString(documentName));
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(
+            QDir::current().absoluteFilePath(QString::fromStdString(documentName) + ".pdf"));
+    }
+    started_ = failed_ = false;
+    error_.clear();
+    return CurrentDialogs().PrintDialog(*printer_);
+}
+
+void CellPrinter::Fail(const std::string& why) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = why;
+}
+
+bool CellPrinter::Start() {
+    if (started_) return !failed_;
+    started_ = true;
+    if (!printer_) {
+        Fail("no printer was chosen");
+        return false;
+    }
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        const QString file = printer_->outputFileName();
+        Fail(file.isEmpty() ? "the printer \"" + printer_->printerName().toStdString() +
+                                  "\" could not be opened"
+                            : "the file \"" + file.toStdString() + "\" could not be written");
+        return false;
+    }
+    painter_->setFont(PrinterFont());
+    painter_->setPen(Qt::black);
+    return true;
+}
+
+void CellPrinter::DrawText(int column, int line, const std::string& text) {
+    if (text.empty() || !Start()) return;
+    const double x = column * printer_->resolution() / 12.0;
+    const double y = line * printer_->resolution() / 6.0;
+    const QFontMetricsF metrics(painter_->font(), printer_.get());
+    painter_->drawText(QPointF(x, y + metrics.ascent()), QString::fromStdString(text));
+}
+
+void CellPrinter::NewPage() {
+    if (!Start()) return;
+    if (!printer_->newPage()) Fail("the printer could not start a new page");
+}
+
+bool CellPrinter::Finish() {
+    if (Start()) {
+        if (!painter_->end() || printer_->printerState() == QPrinter::Error)
+            Fail("the printer reported an error");
+    }
+    return !failed_;
+}
+
+} // namespace platform
