@@ -12,10 +12,11 @@
 namespace platform {
 
 namespace {
-// The printer's own plain font: texts keep to their cells roughly as on the screen.
+// The printer's plain font, of the screen's size against the cells, so that texts keep to
+// their cells on paper as they do on the screen.
 QFont PrinterFont() {
     QFont font(QString::fromStdString(SubstituteFamily("Arial")));
-    font.setPointSizeF(10);
+    font.setPointSizeF(8.25);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -1,11 +1,11 @@
 // The sample season played headless by the engine, then every page drawn from it: the sheets
 // and summary of each game, the standings, all leader pages and every team's season pages.
 
-#include "common/text_file.h"
 #include "game/stats/game_summary.h"
 #include "game/stats/leaders.h"
 #include "game/stats/print_jobs.h"
 #include "game/stats/season_file.h"
+#include "game/stats/season_update.h"
 #include "game/stats/standings.h"
 #include "game/stats/stats_views.h"
 #include "test_files.h"
@@ -17,31 +17,6 @@
 #include <memory>
 
 namespace {
-
-// Adds a finished game to the teams' seasons in memory, as the season update does to the
-// files: the result and points, every player's columns joined by ID (sums, longest values as
-// maxima, the spare columns kept).
-void AddGame(const Game& g, std::vector<SeasonStats>& seasons) {
-    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        SeasonStats& s = seasons.at(g.team[side].TeamIndex);
-        const int own = g.state.Score[side], other = g.state.Score[OtherSide(side)];
-        s.Totals[own > other   ? SeasonTotal::Wins
-                 : own < other ? SeasonTotal::Losses
-                               : SeasonTotal::Ties] += 1;
-        s.Totals[SeasonTotal::PointsFor] += own;
-        s.Totals[SeasonTotal::PointsAgainst] += other;
-        const GameTeam& team = g.team[side];
-        for (int p = 1; p <= s.NumPlayers; ++p)
-            for (int r = 1; r <= team.NumPlayers; ++r) {
-                if (team.Players[r].text(PT::PlayerId) != s.Names[p][3]) continue;
-                for (int c = 1; c <= 64; ++c)
-                    s.Stats[p][c] = SC::IsLongestColumn(c)
-                                        ? std::max(s.Stats[p][c], team.GameStats[r][c])
-                                        : s.Stats[p][c] + team.GameStats[r][c];
-                break;
-            }
-    }
-}
 
 bool HasText(const TextGrid& grid, int page, const std::string& text) {
     return grid.Page(page).find(text) != std::string::npos;
@@ -57,22 +32,22 @@ TEST(SampleSeason, EveryPageDrawsFromAPlayedSeason) {
     std::string error;
     ASSERT_TRUE(simulator.Load(VUD_DATA, "", &error)) << error;
     const int teams = g->league.NumTeams;
-    std::vector<SeasonStats> seasons(teams + 1);
     for (int t = 1; t <= teams; ++t) {
         auto& file = g->league.Teams[t].StatFile;
         const std::string copy = dir.path(std::filesystem::path(file).filename().string());
         std::filesystem::copy_file(std::string(VUD_DATA) + "/" + file, copy);
         file = copy;
-        ASSERT_TRUE(ReadSeasonStatsFile(file, seasons[t], &error)) << error;
     }
 
     int games = 0;
     simulator.afterGame = [&](const Game& played) {
-        AddGame(played, seasons);
+        // Each game added to both teams' season files as the game adds it.
+        auto copy = std::make_unique<Game>(played);
+        const SeasonUpdateResult update = UpdateSeasonStatistics(*copy);
+        EXPECT_TRUE(update.ok) << update.error;
         ++games;
         if (games > 3) return;
         // The sheets and the summary of the first games, printed as the menu prints them.
-        auto copy = std::make_unique<Game>(played);
         RecordingOutput printer;
         PrintGameStatsJob(*copy, printer);
         EXPECT_EQ(printer.PageCount(), 3);
@@ -91,10 +66,9 @@ TEST(SampleSeason, EveryPageDrawsFromAPlayedSeason) {
         const auto outcome = simulator.Play(k, 2026);
         ASSERT_EQ(outcome.problem, "") << "game " << k;
     }
+    std::vector<SeasonStats> seasons(teams + 1);
     for (int t = 1; t <= teams; ++t)
-        ASSERT_TRUE(WriteFileSafely(g->league.Teams[t].StatFile,
-                                    SeasonStatsText(seasons[t], ReservedLines::Empty), &error))
-            << error;
+        ASSERT_TRUE(ReadSeasonStatsFile(g->league.Teams[t].StatFile, seasons[t], &error)) << error;
 
     // Standings: every game counted once for each side.
     RecordingOutput window;

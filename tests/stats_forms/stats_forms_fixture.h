@@ -15,7 +15,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace stats_forms {
@@ -43,8 +42,7 @@ inline bool Contains(const std::string& text, const std::string& part) {
 
 inline std::string UniqueName() {
     return std::string("vud_stats_forms_") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-           std::to_string(getpid());
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
 class StatsFormsHarness : public MainWindowHarness {
@@ -86,7 +84,6 @@ class StatsFormsHarness : public MainWindowHarness {
 // A test with its own folder and a harness over it.
 class StatsFormsTest : public ::testing::Test {
   protected:
-    // Unique to the test and the run: other runs may use the temporary folder at the same time.
     std::string Name() const { return UniqueName(); }
     TempDir dir{Name()};
     StatsFormsHarness h{dir.dir / "season"};

@@ -4,6 +4,8 @@
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 
+#include <algorithm>
+
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::NoIndex;
@@ -51,6 +53,16 @@ void ApplyStatsWindowDesign(QWidget* form) {
         QWidget* w = FindControl(form, spec.name, spec.index);
         w->setFont(DesignFont("MS Sans Serif", 8.25, spec.kind == K::Button));
     }
-    // The frame and its buttons stand on the window's white.
-    SetBackColor(FindControl(form, "fraLeaders"), Qt::white);
+    // The frame and its buttons stand on the window's white; its caption sits on its top
+    // border, above the first button.
+    QWidget* frame = FindControl(form, "fraLeaders");
+    SetBackColor(frame, Qt::white);
+    frame->setStyleSheet(
+        "QGroupBox { border: 1px solid #a0a0a0; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
+    // A caption wider in this font than its designed button keeps its whole text.
+    for (int i = 0; i < StatsCategoryButtons; ++i) {
+        QWidget* b = FindControl(form, "optCatagory", i);
+        b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+    }
 }
