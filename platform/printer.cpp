@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -25,10 +26,13 @@ QFont PrinterFont() {
 CellPrinter::CellPrinter() = default;
 
 CellPrinter::~CellPrinter() {
-    // A job left unfinished is abandoned, not printed half.
+    // A job left unfinished is abandoned, not printed half. The PDF output cannot be aborted:
+    // its half-written file is removed instead.
     if (painter_ && painter_->isActive()) {
-        printer_->abort();
+        const bool aborted = printer_->abort();
         painter_->end();
+        if (!aborted && printer_->outputFormat() == QPrinter::PdfFormat)
+            QFile::remove(printer_->outputFileName());
     }
 }
 

@@ -62,6 +62,7 @@ void InstallStatisticsMenu(MainWindow& window) {
 }
 
 StatsWindow* FindStatsWindow(const MainWindow& window) {
-    auto* menu = window.findChild<StatisticsMenu*>("StatisticsMenu", Qt::FindDirectChildrenOnly);
-    return menu ? menu->Existing() : nullptr;
+    // The holder has no meta-object of its own: it is found by its name.
+    QObject* holder = window.findChild<QObject*>("StatisticsMenu", Qt::FindDirectChildrenOnly);
+    return holder ? static_cast<StatisticsMenu*>(holder)->Existing() : nullptr;
 }
