@@ -55,7 +55,7 @@ void CellPrinter::Fail(const std::string& why) {
     error_ = why;
 }
 
-bool CellPrinter::Start() {
+bool CellPrinter::Begin() {
     if (started_) return !failed_;
     started_ = true;
     if (!printer_) {
@@ -76,7 +76,7 @@ bool CellPrinter::Start() {
 }
 
 void CellPrinter::DrawText(int column, int line, const std::string& text) {
-    if (text.empty() || !Start()) return;
+    if (text.empty() || !Begin()) return;
     const double x = column * printer_->resolution() / 12.0;
     const double y = line * printer_->resolution() / 6.0;
     const QFontMetricsF metrics(painter_->font(), printer_.get());
@@ -84,12 +84,12 @@ void CellPrinter::DrawText(int column, int line, const std::string& text) {
 }
 
 void CellPrinter::NewPage() {
-    if (!Start()) return;
+    if (!Begin()) return;
     if (!printer_->newPage()) Fail("the printer could not start a new page");
 }
 
 bool CellPrinter::Finish() {
-    if (Start()) {
+    if (Begin()) {
         if (!painter_->end() || printer_->printerState() == QPrinter::Error)
             Fail("the printer reported an error");
     }

@@ -23,7 +23,10 @@ class CellPrinter {
     // nothing is printed. With no printer installed the PDF output is chosen beforehand.
     bool Choose(const std::string& documentName);
 
-    // The first output starts the document: a job begins with its first text, not a blank page.
+    // Opens the chosen printer or file; false, with the error kept, when it cannot be opened.
+    // The first output opens it too. The first page takes the first text: no blank page leads.
+    bool Begin();
+
     void DrawText(int column, int line, const std::string& text);
     void NewPage();
     // Ends the document and hands it over. False when the job failed at any point.
@@ -33,7 +36,6 @@ class CellPrinter {
     const std::string& error() const { return error_; }
 
   private:
-    bool Start();
     void Fail(const std::string& why);
 
     std::unique_ptr<QPrinter> printer_;

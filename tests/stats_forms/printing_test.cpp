@@ -5,6 +5,8 @@
 #include "game/window/forms/stats_printing.h"
 #include "stats_forms_fixture.h"
 
+#include <QComboBox>
+
 #include <filesystem>
 
 using namespace stats_forms;
@@ -29,8 +31,13 @@ TEST_F(StatsFormsTest, CancelledPrintDialogPrintsNothing) {
 
 TEST_F(StatsFormsTest, AFailedJobIsToldAndNothingElseChanges) {
     const std::string pdf = dir.path("no such folder/statistics.pdf");
-    h.item("mnuStandings")->trigger();
+    h.item("mnuCummStats")->trigger();
+    emit static_cast<QComboBox*>(h.statsControl("comTeamList"))->activated(2);
+    h.item("mnuLeaders")->trigger(); // its print would read every team's file
+    h.click("optCatagory", 3);
     const auto drawn = h.canvas().texts();
+    const std::string loaded = h.g().season.FileName;
+    const int team = h.g().screen.StatsTeam;
     for (const char* where : {"mnuPrint", "cmdPrint"}) {
         SCOPED_TRACE(where);
         const std::size_t before = h.dialogs.shown().size();
@@ -48,6 +55,9 @@ TEST_F(StatsFormsTest, AFailedJobIsToldAndNothingElseChanges) {
         EXPECT_FALSE(std::filesystem::exists(pdf));
         EXPECT_EQ(h.canvas().texts(), drawn);
         EXPECT_FALSE(h.stats().isHidden());
+        EXPECT_EQ(h.g().season.FileName, loaded);
+        EXPECT_EQ(h.g().screen.StatsTeam, team);
+        EXPECT_EQ(h.g().screen.StatsOutput, &h.canvas());
     }
 }
 

@@ -30,13 +30,18 @@ bool PrintStatistics(MainWindow& main,
                      const std::function<bool(StatsSurface&, std::string*)>& job) {
     platform::CellPrinter printer;
     if (!printer.Choose(StatsDocumentName)) return false; // cancelled: nothing happens
+    platform::Dialogs& dialogs = platform::CurrentDialogs();
+    // A printer that cannot be opened stops the job before a page reads anything.
+    if (!printer.Begin()) {
+        dialogs.MessageBox(PrintFailureText(printer.error()), ProgramCaption);
+        return false;
+    }
     StatsPrinter& output = TheStatsPrinter();
     output.Attach(&printer);
     std::string error;
     bool read = true;
     const bool ran = main.EnterEngine([&] { read = job(output, &error); });
     output.Attach(nullptr);
-    platform::Dialogs& dialogs = platform::CurrentDialogs();
     if (!ran) return false; // the guard has told it; the unfinished job is abandoned
     if (printer.failed()) {
         dialogs.MessageBox(PrintFailureText(printer.error()), ProgramCaption);
