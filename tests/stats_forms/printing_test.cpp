@@ -77,7 +77,18 @@ TEST_F(StatsFormsTest, GameSheetsPrintToARealPdf) {
         for (const char* heading : {"Passing", "RECEIVING", "FUMBLE RETURNS", "INTERCEPTIONS"})
             EXPECT_TRUE(Contains(pages[side], heading)) << heading << "\n" << pages[side];
     }
-    // The first page is the visitors' sheet, not an empty one: their passer is on it.
+    // The first page is the visitors' sheet, not an empty one: each side's passers are on its
+    // own page.
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        const GameTeam& team = h.g().team[side];
+        int passers = 0;
+        for (int row = 1; row <= team.NumPlayers; ++row) {
+            if (team.GameStats[row][SC::PassAttempts] == 0) continue;
+            ++passers;
+            EXPECT_TRUE(Contains(pages[side - 1], team.Players[row].text(PT::LastName)));
+        }
+        EXPECT_GT(passers, 0) << side;
+    }
     EXPECT_TRUE(Contains(pages[2], "Time of Posession")) << pages[2];
     EXPECT_TRUE(Contains(pages[2], h.g().team[TeamSide::Home].Name)) << pages[2];
 
