@@ -196,14 +196,7 @@ TEST(Simulation, SampleSeasonKeepsEveryInvariant) {
 
 // Every pass is counted for the passer and the receiver alike, every interception for the
 // passer and the interceptor: the two sides of the statistics sheet must agree after each game.
-TEST(Simulation, PassingAndReceivingColumnsAgreeAfterEveryGame) {
-    if (!std::filesystem::exists(std::string(VUD_DATA) + "/Game.dat"))
-        GTEST_SKIP() << "no sample season in data/";
-    auto g = std::make_unique<Game>();
-    InitGame(*g);
-    sim::Simulator simulator(*g);
-    std::string error;
-    ASSERT_TRUE(simulator.Load(VUD_DATA, "", &error)) << error;
+void CheckPassingAndReceivingAgree(sim::Simulator& simulator, int numGames) {
     int games = 0;
     simulator.afterGame = [&games](const Game& game) {
         ++games;
@@ -222,8 +215,39 @@ TEST(Simulation, PassingAndReceivingColumnsAgreeAfterEveryGame) {
             EXPECT_LE(column(side, SC::PassCompletions), column(side, SC::PassAttempts));
         }
     };
-    for (int k = 1; k <= 200; ++k) ASSERT_EQ(simulator.Play(k, 5).problem, "") << "game " << k;
-    EXPECT_EQ(games, 200);
+    for (int k = 1; k <= numGames; ++k) ASSERT_EQ(simulator.Play(k, 5).problem, "") << "game " << k;
+    EXPECT_EQ(games, numGames);
+}
+
+TEST(Simulation, PassingAndReceivingColumnsAgreeAfterEveryGame) {
+    if (!std::filesystem::exists(std::string(VUD_DATA) + "/Game.dat"))
+        GTEST_SKIP() << "no sample season in data/";
+    auto g = std::make_unique<Game>();
+    InitGame(*g);
+    sim::Simulator simulator(*g);
+    std::string error;
+    ASSERT_TRUE(simulator.Load(VUD_DATA, "", &error)) << error;
+    CheckPassingAndReceivingAgree(simulator, 200);
+}
+
+// Teams that leave receiving places empty: the computer never throws to nobody.
+TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    FixtureTables(game->tables);
+    game->league.NumTeams = 2;
+    std::vector<GameTeam> teams;
+    for (const char* name : {"Riverton", "Lakeside"}) {
+        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
+        GameTeam t = FixtureTeam(name, 4.0f);
+        // Half the receiving places empty in every set, the deep places of three receivers too.
+        for (int f = 1; f <= 4; ++f)
+            for (int slot : {3, 5, 6, 7}) t.Lineup.at(slot, f, Unit::Offense) = 0;
+        teams.push_back(t);
+    }
+    sim::Simulator simulator(*game);
+    simulator.UseTeams(std::move(teams));
+    CheckPassingAndReceivingAgree(simulator, 60);
 }
 
 TEST(ReadSchedule, SampleFileAndBadFiles) {
