@@ -1,9 +1,11 @@
 #include "common/text_file.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -84,8 +86,8 @@ TEST(ItemReader, WholeNumbersRoundToEvenAndSinglesKeepTheirRange) {
 }
 
 TEST(ItemReader, MissingOrUnreadableFileCannotBeOpened) {
-    const fs::path folder = fs::temp_directory_path() / "vud_item_reader_folder";
-    fs::create_directories(folder);
+    TempDir tmp("vud_item_reader_folder");
+    const fs::path folder = tmp.dir;
     // A folder opens on some systems but gives no bytes: it is no empty file.
     for (const std::string& path : {std::string("/nonexistent/folder/file.txt"), folder.string()}) {
         ItemReader r;
@@ -94,7 +96,17 @@ TEST(ItemReader, MissingOrUnreadableFileCannotBeOpened) {
         EXPECT_EQ(r.describeFailure(), "cannot be opened") << path;
         EXPECT_EQ(r.nextText(), std::nullopt);
     }
-    fs::remove_all(folder);
+}
+
+// Scratch folders of the same name, as two test programs running at once would ask for: each
+// gets its own, and removing one leaves the other.
+TEST(TempDir, TheSameNameGivesSeparateFolders) {
+    auto first = std::make_unique<TempDir>("vud_scratch");
+    const TempDir second("vud_scratch");
+    EXPECT_NE(first->dir, second.dir);
+    const std::string kept = second.file("kept.txt", "x");
+    first.reset();
+    EXPECT_TRUE(fs::exists(kept));
 }
 
 TEST(SafeWriter, KeepsThePreviousFileWhenTheWriteFails) {

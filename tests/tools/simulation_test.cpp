@@ -5,6 +5,7 @@
 
 #include "common/text_file.h"
 #include "game/engine/setup.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,8 @@ TEST(ReadSchedule, SampleFileAndBadFiles) {
     for (const auto& [v, h] : games) EXPECT_NE(v, h);
     EXPECT_EQ(options.KickoffYardLine, 35);
 
-    const std::string folder = ::testing::TempDir();
+    TempDir tmp("vud_read_schedule");
+    const std::string folder = tmp.dir.string();
     const struct {
         const char* name;
         const char* text;
