@@ -51,8 +51,10 @@ class ItemReader {
     int itemLine_ = 0;
 };
 
-// Writes content to a temporary file beside the target and renames it over the target only
-// when the whole file was written; the previous file survives any failure.
+// Writes content to a temporary file beside the target (a name of its own, so that saves
+// running at once never share it), puts it on disk and renames it over the target only when
+// the whole file was written; the previous file survives any failure, and no temporary file is
+// left behind by a failed save.
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error);
 
 // Appends text to a file, creating it when missing. False when it cannot be written.
