@@ -280,4 +280,7 @@ TEST(ReadSchedule, SampleFileAndBadFiles) {
         EXPECT_NE(error.find(b.name), std::string::npos) << error;
     }
     EXPECT_FALSE(sim::ReadSchedule(folder + "/none.as", games, options, &error));
+    // A caller that wants no message gets none.
+    EXPECT_FALSE(sim::ReadSchedule(folder + "/none.as", games, options, nullptr));
+    EXPECT_FALSE(sim::ReadSchedule(folder + "/word.as", games, options, nullptr));
 }

@@ -239,7 +239,7 @@ bool ReadSchedule(const std::string& path, std::vector<std::pair<int, int>>& gam
                   GameOptions& options, std::string* error) {
     ItemReader in;
     const auto fail = [&] {
-        *error = "The auto-season file \"" + path + "\" " + in.describeFailure() + ".";
+        if (error) *error = "The auto-season file \"" + path + "\" " + in.describeFailure() + ".";
         return false;
     };
     if (!in.open(path)) return fail();
