@@ -3,6 +3,7 @@
 
 #include "game/engine/flow.h"
 #include "game/engine/game.h"
+#include "game/engine/passing_support.h"
 
 #include "common/numbers.h"
 
@@ -13,9 +14,10 @@ constexpr int PositionTexts[] = {PT::Position1, PT::Position2, PT::Position3, PT
                                  PT::Position5};
 constexpr int PositionRatings[] = {PF::Rating1, PF::Rating2, PF::Rating3, PF::Rating4, PF::Rating5};
 
-// Running totals are whole numbers: each addition is taken to the nearest (ties to even).
+// Running totals are whole numbers: each addition is taken to the nearest (ties to even),
+// within the game's 16 bits.
 int AddRating(int total, float rating) {
-    return NearestEven(static_cast<float>(total) + rating);
+    return passing::Whole(static_cast<float>(total) + rating);
 }
 
 // Exact comparison of two position codes, written out: the codes are a few letters long and

@@ -3,13 +3,17 @@
 
 #include "tools/vud-sim/simulation.h"
 
+#include "common/numbers.h"
+#include "common/team_file.h"
 #include "common/text_file.h"
 #include "game/engine/setup.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -249,6 +253,54 @@ TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
     sim::Simulator simulator(*game);
     simulator.UseTeams(std::move(teams));
     CheckPassingAndReceivingAgree(simulator, 60);
+}
+
+// A two-team league in which the first team's players all hold one value in one field plays
+// game k of its round robin (the first team visits in game 1, is at home in game 2). The game
+// must end and keep every invariant, without an overflow (the sanitizers watch).
+void PlayWithOneFieldAt(int field, float value, bool throughTeamFile, int k) {
+    SCOPED_TRACE("field " + std::to_string(field) + " = " + PrintNumber(value));
+    TempDir tmp("vud_extreme_numbers");
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    FixtureTables(game->tables);
+    game->league.NumTeams = 2;
+    std::vector<GameTeam> teams;
+    for (const char* name : {"Riverton", "Lakeside"}) {
+        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
+        GameTeam t = FixtureTeam(name, 4.0f);
+        const bool extreme = teams.empty(); // the other side keeps its ordinary figures
+        if (extreme)
+            for (int row = 1; row <= t.NumPlayers; ++row) t.Players[row].num(field) = value;
+        if (extreme && throughTeamFile) {
+            std::string error;
+            const std::string file = tmp.file(std::string(name) + ".tm", FormatTeamFile(t));
+            ASSERT_TRUE(ReadTeamFile(file, static_cast<Team&>(t), &error)) << error;
+        }
+        teams.push_back(t);
+    }
+    sim::Simulator simulator(*game);
+    simulator.UseTeams(std::move(teams));
+    ASSERT_EQ(simulator.Play(k, 20261216).problem, "") << "game " << k;
+}
+
+// Each player number at either end of what a team file may hold, read through the reader.
+TEST(Simulation, GamesWithEveryExtremeAcceptedNumber) {
+    for (int field = 1; field <= PF::Count; ++field) {
+        const NumberRange range = PlayerNumberRange(field);
+        PlayWithOneFieldAt(field, range.lowest, true, 1);
+        PlayWithOneFieldAt(field, range.highest, true, 2);
+    }
+}
+
+// A figure that reached the game some other way (an edited player) may be any single: the
+// game's whole numbers of it are held at the ends of its 16 bits.
+TEST(Simulation, GamesWithAnySingleInEveryField) {
+    for (int field = 1; field <= PF::Count; ++field) {
+        PlayWithOneFieldAt(field, std::numeric_limits<float>::lowest(), false, 1);
+        PlayWithOneFieldAt(field, -1e9f, false, 2);
+        PlayWithOneFieldAt(field, std::numeric_limits<float>::max(), false, 2);
+    }
 }
 
 TEST(ReadSchedule, SampleFileAndBadFiles) {
