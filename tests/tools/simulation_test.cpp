@@ -258,9 +258,8 @@ TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
 // A two-team league in which the first team's players all hold one value in one field plays
 // game k of its round robin (the first team visits in game 1, is at home in game 2). The game
 // must end and keep every invariant, without an overflow (the sanitizers watch).
-void PlayWithOneFieldAt(int field, float value, bool throughTeamFile, int k) {
+void PlayWithOneFieldAt(int field, float value, int k) {
     SCOPED_TRACE("field " + std::to_string(field) + " = " + PrintNumber(value));
-    TempDir tmp("vud_extreme_numbers");
     auto game = std::make_unique<Game>();
     InitGame(*game);
     FixtureTables(game->tables);
@@ -268,28 +267,35 @@ void PlayWithOneFieldAt(int field, float value, bool throughTeamFile, int k) {
     std::vector<GameTeam> teams;
     for (const char* name : {"Riverton", "Lakeside"}) {
         game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
-        GameTeam t = FixtureTeam(name, 4.0f);
-        const bool extreme = teams.empty(); // the other side keeps its ordinary figures
-        if (extreme)
-            for (int row = 1; row <= t.NumPlayers; ++row) t.Players[row].num(field) = value;
-        if (extreme && throughTeamFile) {
-            std::string error;
-            const std::string file = tmp.file(std::string(name) + ".tm", FormatTeamFile(t));
-            ASSERT_TRUE(ReadTeamFile(file, static_cast<Team&>(t), &error)) << error;
-        }
-        teams.push_back(t);
+        teams.push_back(FixtureTeam(name, 4.0f));
     }
+    GameTeam& extreme = teams.front(); // the other side keeps its ordinary figures
+    for (int row = 1; row <= extreme.NumPlayers; ++row) extreme.Players[row].num(field) = value;
     sim::Simulator simulator(*game);
     simulator.UseTeams(std::move(teams));
     ASSERT_EQ(simulator.Play(k, 20261216).problem, "") << "game " << k;
 }
 
-// Each player number at either end of what a team file may hold, read through the reader.
+// Each player number at either end of what a team file may hold, as the reader gives it back.
 TEST(Simulation, GamesWithEveryExtremeAcceptedNumber) {
+    // One team file holds them all: player 1 each field's lowest value, player 2 its highest.
+    TempDir tmp("vud_extreme_numbers");
+    GameTeam written = FixtureTeam("Riverton", 4.0f);
     for (int field = 1; field <= PF::Count; ++field) {
-        const NumberRange range = PlayerNumberRange(field);
-        PlayWithOneFieldAt(field, range.lowest, true, 1);
-        PlayWithOneFieldAt(field, range.highest, true, 2);
+        written.Players[1].num(field) = PlayerNumberRange(field).lowest;
+        written.Players[2].num(field) = PlayerNumberRange(field).highest;
+    }
+    auto read = std::make_unique<Team>();
+    std::string error;
+    ASSERT_TRUE(ReadTeamFile(tmp.file("extreme.tm", FormatTeamFile(written)), *read, &error))
+        << error;
+    for (int field = 1; field <= PF::Count; ++field) {
+        for (int row : {1, 2}) {
+            const float value = read->Players[row].num(field);
+            // The file keeps seven digits: a single's extreme comes back within them.
+            ASSERT_NEAR(value, written.Players[row].num(field), std::fabs(value) * 1e-6);
+            PlayWithOneFieldAt(field, value, row);
+        }
     }
 }
 
@@ -297,9 +303,9 @@ TEST(Simulation, GamesWithEveryExtremeAcceptedNumber) {
 // game's whole numbers of it are held at the ends of its 16 bits.
 TEST(Simulation, GamesWithAnySingleInEveryField) {
     for (int field = 1; field <= PF::Count; ++field) {
-        PlayWithOneFieldAt(field, std::numeric_limits<float>::lowest(), false, 1);
-        PlayWithOneFieldAt(field, -1e9f, false, 2);
-        PlayWithOneFieldAt(field, std::numeric_limits<float>::max(), false, 2);
+        PlayWithOneFieldAt(field, std::numeric_limits<float>::lowest(), 1);
+        PlayWithOneFieldAt(field, -1e9f, 2);
+        PlayWithOneFieldAt(field, std::numeric_limits<float>::max(), 2);
     }
 }
 
