@@ -5,8 +5,8 @@
 #include "common/numbers.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/window_ops.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/window_ops.h"
 
 #include <string>
 

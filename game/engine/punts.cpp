@@ -5,10 +5,10 @@
 #include "game/engine/game.h"
 #include "game/engine/kicking.h"
 #include "game/engine/messages.h"
+#include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
-#include "game/engine/passing_support.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "game/engine/injuries.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing.h"
+#include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
 #include "game/engine/window_ops.h"
-#include "game/engine/passing_support.h"
 
 #include <algorithm>
 
