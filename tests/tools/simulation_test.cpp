@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -255,11 +256,10 @@ TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
     CheckPassingAndReceivingAgree(simulator, 60);
 }
 
-// A two-team league in which the first team's players all hold one value in one field plays
-// game k of its round robin (the first team visits in game 1, is at home in game 2). The game
-// must end and keep every invariant, without an overflow (the sanitizers watch).
-void PlayWithOneFieldAt(int field, float value, int k) {
-    SCOPED_TRACE("field " + std::to_string(field) + " = " + PrintNumber(value));
+// A two-team league in which the first team is changed plays game k of its round robin (the
+// first team visits in game 1, is at home in game 2). The game must end and keep every
+// invariant, without an overflow (the sanitizers watch).
+void PlayWithFirstTeam(const std::function<void(GameTeam&)>& change, int k) {
     auto game = std::make_unique<Game>();
     InitGame(*game);
     FixtureTables(game->tables);
@@ -269,11 +269,20 @@ void PlayWithOneFieldAt(int field, float value, int k) {
         game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
         teams.push_back(FixtureTeam(name, 4.0f));
     }
-    GameTeam& extreme = teams.front(); // the other side keeps its ordinary figures
-    for (int row = 1; row <= extreme.NumPlayers; ++row) extreme.Players[row].num(field) = value;
+    change(teams.front()); // the other side keeps its ordinary figures
     sim::Simulator simulator(*game);
     simulator.UseTeams(std::move(teams));
     ASSERT_EQ(simulator.Play(k, 20261216).problem, "") << "game " << k;
+}
+
+// The same with every player of the first team holding one value in one field.
+void PlayWithOneFieldAt(int field, float value, int k) {
+    SCOPED_TRACE("field " + std::to_string(field) + " = " + PrintNumber(value));
+    PlayWithFirstTeam(
+        [field, value](GameTeam& team) {
+            for (int row = 1; row <= team.NumPlayers; ++row) team.Players[row].num(field) = value;
+        },
+        k);
 }
 
 // Each player number at either end of what a team file may hold, as the reader gives it back.
@@ -296,6 +305,13 @@ TEST(Simulation, GamesWithEveryExtremeAcceptedNumber) {
             ASSERT_NEAR(value, written.Players[row].num(field), std::fabs(value) * 1e-6);
             PlayWithOneFieldAt(field, value, row);
         }
+    }
+    // The two team values of the last line may be any single.
+    for (const float value :
+         {std::numeric_limits<float>::lowest(), -1e9f, 1e9f, std::numeric_limits<float>::max()}) {
+        SCOPED_TRACE(PrintNumber(value));
+        PlayWithFirstTeam([value](GameTeam& team) { team.PenaltyAverage = value; }, 1);
+        PlayWithFirstTeam([value](GameTeam& team) { team.RunFreq = value; }, 2);
     }
 }
 
