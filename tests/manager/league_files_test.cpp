@@ -1,0 +1,162 @@
+#include "manager/core/league_files.h"
+#include "manager_fixture.h"
+
+#include "common/numbers.h"
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+    return FixturePath("manager", name);
+}
+
+const AskYesNo Yes = [](const std::string&) { return true; };
+const AskYesNo No = [](const std::string&) { return false; };
+
+} // namespace
+
+TEST(LeagueFiles, TwoDivisionsOfFourWrite73LinesByteForByteAndReadBackEqual) {
+    TempDir tmp("mgr_league_2x4");
+    auto m = NewManager();
+    LeagueScreen s;
+    std::string error;
+    ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
+    EXPECT_EQ(m->League.FileName, Fixture("league_2x4.vud"));
+    EXPECT_EQ(s.header(HeaderBox::LeagueFilename), Fixture("league_2x4.vud"));
+    SetHeaderText(*m, s, HeaderBox::LeagueFilename, tmp.path("copy.vud"));
+    ASSERT_TRUE(ClickSaveNew(*m, No, &error)) << error; // 8 teams in 8 rows: nothing to ask
+    const std::string written = Slurp(tmp.path("copy.vud"));
+    EXPECT_EQ(CountLines(written), 73);
+    EXPECT_EQ(written, Slurp(Fixture("league_2x4.vud")));
+    auto back = NewManager();
+    ASSERT_TRUE(LoadLeagueNewFormat(*back, tmp.path("copy.vud"), &error)) << error;
+    EXPECT_TRUE(SameRows(back->League, m->League));
+    EXPECT_EQ(back->League.DivisionName, m->League.DivisionName);
+    EXPECT_EQ(back->League.MaxImports, 20);
+}
+
+TEST(LeagueFiles, AnOldFileAfterALeagueFileKeepsFieldsFiveToEight) {
+    TempDir tmp("mgr_league_old");
+    auto m = NewManager();
+    LeagueScreen s;
+    std::string error;
+    ASSERT_EQ(CountLines(Slurp(Fixture("old_1x3.lg"))), 19);
+    ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
+    ASSERT_TRUE(ClickLoadOld(*m, s, Fixture("old_1x3.lg"), &error)) << error;
+    const LeagueTeam& row = *LeagueRow(*m, 1, 2);
+    EXPECT_EQ(row.City, "Old2");
+    EXPECT_EQ(row.StatFile, "old2.sts");
+    EXPECT_EQ(row.LogoFile, "logo2.jpg");
+    EXPECT_EQ(row.Color1, "2");
+    EXPECT_EQ(row.Color2, "9");
+    EXPECT_EQ(row.Games, "18");
+    EXPECT_EQ(m->League.NumDivisions, 1);
+    EXPECT_EQ(LeagueRow(*m, 2, 1)->City, "City5"); // division 2 stays in memory
+    // Saved, the rows read carry the fields kept.
+    SetHeaderText(*m, s, HeaderBox::LeagueFilename, tmp.path("converted.vud"));
+    ASSERT_TRUE(ClickSaveNew(*m, No, &error)) << error;
+    const std::string text = Slurp(tmp.path("converted.vud"));
+    EXPECT_EQ(CountLines(text), 5 + 2 + 8 * 3);
+    EXPECT_NE(text.find("old2.sts\r\nlogo2.jpg\r\n2\r\n9\r\n18\r\n"), std::string::npos);
+}
+
+TEST(LeagueFiles, AFileThatFailsToReadLeavesTheLeagueAsItWas) {
+    TempDir tmp("mgr_league_bad");
+    auto m = NewManager();
+    LeagueScreen s;
+    std::string error;
+    ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
+    const std::string full = Slurp(Fixture("league_2x4.vud"));
+    std::string fiveDivisions = full;
+    fiveDivisions.replace(fiveDivisions.find(" 2\r\n"), 4, " 5\r\n");
+    const std::string bad[] = {tmp.file("short.vud", full.substr(0, full.size() - 30)),
+                               tmp.file("five.vud", fiveDivisions), tmp.path("missing.vud")};
+    const League before = m->League;
+    const LeagueScreen shown = s;
+    for (const auto& path : bad) {
+        EXPECT_FALSE(ClickLoadNew(*m, s, path, &error)) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        if (path != bad[0]) {
+            EXPECT_FALSE(ClickLoadOld(*m, s, path, &error)) << path;
+        }
+        EXPECT_TRUE(SameRows(m->League, before));
+        EXPECT_EQ(m->League.NumDivisions, before.NumDivisions);
+        EXPECT_EQ(m->League.FileName, Fixture("league_2x4.vud"));
+        EXPECT_EQ(m->LeagueFormatInUse, LeagueFormat::New);
+        EXPECT_EQ(s.Grid, shown.Grid);
+    }
+    // Cancel reads nothing and says nothing.
+    EXPECT_FALSE(ClickLoadOld(*m, s, std::nullopt, &error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(ClickLoadNew(*m, s, std::string(), &error));
+    EXPECT_TRUE(error.empty());
+}
+
+TEST(LeagueFiles, ATeamCountTheGameWillNotReadAsShownIsSavedOnlyAfterYes) {
+    TempDir tmp("mgr_league_question");
+    struct Case {
+        int numTeams;
+        bool asks;
+    };
+    const Case cases[] = {{8, false}, {10, true}, {7, true}, {25, true}};
+    for (const auto& c : cases) {
+        auto m = NewManager();
+        LeagueScreen s;
+        ASSERT_TRUE(LoadLeagueNewFormat(*m, Fixture("league_2x4.vud"), nullptr));
+        m->League.NumTeams = c.numTeams;
+        m->League.FileName = tmp.path("q" + std::to_string(c.numTeams) + ".vud");
+        EXPECT_EQ(!LeagueSaveQuestion(m->League).empty(), c.asks) << c.numTeams;
+        std::string asked;
+        const AskYesNo no = [&](const std::string& q) {
+            asked = q;
+            return false;
+        };
+        std::string error;
+        const bool saved = ClickSaveNew(*m, no, &error);
+        EXPECT_EQ(saved, !c.asks);
+        EXPECT_EQ(!asked.empty(), c.asks);
+        EXPECT_EQ(std::filesystem::exists(m->League.FileName), !c.asks);
+        if (c.asks) {
+            EXPECT_NE(asked.find("will not read"), std::string::npos) << asked;
+            ASSERT_TRUE(ClickSaveNew(*m, Yes, &error)) << error;
+            EXPECT_NE(Slurp(m->League.FileName).find(PrintNumber(c.numTeams) + "\r\n"),
+                      std::string::npos);
+        }
+    }
+    EXPECT_NE(LeagueSaveQuestion([] {
+                  League l;
+                  l.NumTeams = 25;
+                  return l;
+              }())
+                  .find("at most 24"),
+              std::string::npos);
+}
+
+TEST(LeagueFiles, WhatCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
+    TempDir tmp("mgr_league_refused");
+    auto m = NewManager();
+    ASSERT_TRUE(LoadLeagueNewFormat(*m, Fixture("league_2x4.vud"), nullptr));
+    const std::string previous = tmp.file("league.vud", "previous\r\n");
+    m->League.FileName = previous;
+    std::string error;
+    LeagueRow(*m, 1, 3)->City = "Regina, Sask";
+    EXPECT_FALSE(ClickSaveNew(*m, Yes, &error));
+    EXPECT_NE(error.find("comma"), std::string::npos) << error;
+    LeagueRow(*m, 1, 3)->City = "Regina";
+    m->League.NumDivisions = 5;
+    EXPECT_FALSE(ClickSaveNew(*m, Yes, &error));
+    EXPECT_NE(error.find("5 divisions"), std::string::npos) << error;
+    EXPECT_EQ(Slurp(previous), "previous\r\n");
+    m->League.NumDivisions = 2;
+    m->League.FileName = tmp.path("no/such/folder/league.vud");
+    EXPECT_FALSE(ClickSaveNew(*m, Yes, &error));
+    EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+    m->League.FileName.clear();
+    EXPECT_FALSE(ClickSaveNew(*m, Yes, &error));
+    EXPECT_NE(error.find("Filename"), std::string::npos) << error;
+}
+
+TEST(LeagueFiles, TheLeagueListTakesEitherCase) {
+    for (const char* name : {"2001.vud", "2001.VUD", "a.Vud"}) EXPECT_TRUE(IsLeagueFileName(name));
+    for (const char* name : {"2001.vudx", "vud", "a.tm"}) EXPECT_FALSE(IsLeagueFileName(name));
+    EXPECT_NE(std::string(LeagueFileFilter).find("*.VUD"), std::string::npos);
+}

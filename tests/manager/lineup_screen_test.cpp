@@ -1,0 +1,167 @@
+#include "manager/core/lineup_screen.h"
+#include "manager_fixture.h"
+
+#include <cmath>
+
+namespace {
+
+// A 6-player team: rows 1..3 on offence places 1..3 (rated 3 at P1..P3), row 4 on defence
+// place 1 (rated 4 at D1); imports in rows 2 and 5.
+std::unique_ptr<Manager> FixtureTeam() {
+    auto m = NewManager();
+    ManagerTeam& t = m->CurrentTeam;
+    static_cast<Team&>(t) = *MakeTeam(6);
+    t.Loaded = true;
+    t.Games = 18;
+    for (int s = 1; s <= 3; ++s) {
+        t.Players[s].text(PT::Position1) = "P" + std::to_string(s);
+        t.Lineup.at(s, t.OffFormation, Unit::Offense) = s;
+    }
+    t.Players[4].text(PT::Position2) = "D1";
+    t.Players[4].num(PF::Rating2) = 4;
+    t.Lineup.at(1, t.DefFormation, Unit::Defense) = 4;
+    t.Players[2].num(PF::ImportStatus) = 1;
+    t.Players[5].num(PF::ImportStatus) = 1;
+    t.Lineup.at(Specialist::FieldGoalKicker, 1, Unit::SpecialTeams) = 6;
+    t.Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 5;
+    t.Lineup.at(4, SpecialFormation::KickoffTeam, Unit::SpecialTeams) = 3;
+    m->League.MaxDressed = 4;
+    m->RosterMode = RosterMode::RosterShown;
+    return m;
+}
+
+} // namespace
+
+TEST(LineupScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
+    auto m = FixtureTeam();
+    LineupScreen s;
+    s.NameColour[6] = ButtonColour::LightCyan; // an earlier refresh's colour beyond MaxDressed
+    RefreshLineupScreen(*m, s);
+    EXPECT_EQ(s.SelectedOffense, 1);
+    EXPECT_EQ(s.SelectedDefense, 3);
+    EXPECT_EQ(s.Offense[2], "N2");
+    EXPECT_EQ(s.OffensePos[2], "P2");
+    EXPECT_EQ(s.OffenseRating[2], "3");
+    EXPECT_EQ(s.Offense[4], "");
+    EXPECT_EQ(s.OffenseRating[4], "0");
+    EXPECT_EQ(s.OffenseTotal, "9");
+    EXPECT_EQ(s.Defense[1], "N4");
+    EXPECT_EQ(s.DefensePos[1], "D1");
+    EXPECT_EQ(s.DefenseRating[1], "4");
+    EXPECT_EQ(s.DefenseTotal, "4");
+    EXPECT_EQ(s.ST1[Specialist::Punter], "N5");
+    EXPECT_EQ(s.ST3[4], "N3");
+    // Converts entry 0: the field-goal kicker; 105: row 5.
+    EXPECT_EQ(s.ST1[Specialist::ConvertKicker], "N6");
+    m->CurrentTeam.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 105;
+    RefreshLineupScreen(*m, s);
+    EXPECT_EQ(s.ST1[Specialist::ConvertKicker], "N5");
+    for (int r = 1; r <= 6; ++r) {
+        EXPECT_TRUE(s.NameVisible[r]);
+        EXPECT_EQ(s.NameCaption[r], "N" + std::to_string(r));
+    }
+    EXPECT_FALSE(s.NameVisible[7]);
+    EXPECT_EQ(s.NameColour[1], ButtonColour::BrightWhite);
+    EXPECT_EQ(s.NameColour[2], ButtonColour::LightCyan);
+    EXPECT_EQ(s.NameColour[4], ButtonColour::BrightWhite);
+    EXPECT_EQ(s.NameColour[5], ButtonColour::Standard); // beyond MaxDressed: not recoloured
+    EXPECT_EQ(s.NameColour[6], ButtonColour::LightCyan);
+    EXPECT_EQ(s.txtPenAverage, "5.5");
+    EXPECT_EQ(s.txtRushingPercent, "0.45");
+    // A new team hides every roster button; a MaxDressed beyond 72 colours the 72 places only.
+    m->RosterMode = RosterMode::RosterHidden;
+    m->League.MaxDressed = 500;
+    RefreshLineupScreen(*m, s);
+    for (int r = 1; r <= MaxPlayers; ++r) EXPECT_FALSE(s.NameVisible[r]);
+    EXPECT_EQ(s.Offense[1], "N1"); // the places still show their rows' names
+}
+
+TEST(LineupScreen, DropsFillPlacesAndTheConvertPlaceStoresRowPlus100) {
+    auto m = FixtureTeam();
+    LineupScreen s;
+    RefreshLineupScreen(*m, s);
+    ManagerTeam& t = m->CurrentTeam;
+    DropOnOffense(*m, s, 5, 4);
+    EXPECT_EQ(t.Lineup.at(5, 1, Unit::Offense), 4);
+    EXPECT_EQ(s.Offense[5], "N4");
+    DropOnOffense(*m, s, 6, 1); // the same player in two places
+    t.Players[1].text(PT::Position2) = "P6";
+    t.Players[1].num(PF::Rating2) = 2;
+    DropOnOffense(*m, s, 6, 1);
+    EXPECT_EQ(s.OffenseRating[6], "2");
+    EXPECT_EQ(s.OffenseTotal, "11");
+    DropOnSpecialTeams(*m, s, SpecialFormation::Specialists, Specialist::ConvertKicker, 5);
+    EXPECT_EQ(t.Lineup.at(8, 1, Unit::SpecialTeams), 105);
+    EXPECT_EQ(s.ST1[8], "N5");
+    DropOnSpecialTeams(*m, s, SpecialFormation::PuntFieldGoalTeam, 12, 2);
+    EXPECT_EQ(t.Lineup.at(12, 2, Unit::SpecialTeams), 2);
+    // A place or row out of range changes nothing.
+    const Lineup before = t.Lineup;
+    DropOnOffense(*m, s, 13, 1);
+    DropOnDefense(*m, s, 1, 73);
+    DropOnSpecialTeams(*m, s, SpecialFormation::Specialists, 9, 1);
+    EXPECT_EQ(t.Lineup.Place, before.Place);
+}
+
+TEST(LineupScreen, AnotherFormationShowsItsOwnLineupAndTheFirstComesBack) {
+    auto m = FixtureTeam();
+    LineupScreen s;
+    m->CurrentTeam.OffFormation = 2;
+    m->CurrentTeam.Lineup.at(1, 2, Unit::Offense) = 3;
+    RefreshLineupScreen(*m, s);
+    EXPECT_EQ(s.Offense[1], "N3");
+    ClickOffenseOption(*m, s, 4);
+    EXPECT_EQ(s.SelectedOffense, 4);
+    EXPECT_EQ(s.Offense[1], "");
+    EXPECT_EQ(s.OffenseTotal, "0");
+    ClickOffenseOption(*m, s, 2);
+    EXPECT_EQ(s.Offense[1], "N3");
+    ClickDefenseOption(*m, s, 3);
+    EXPECT_EQ(s.Defense[1], "N4");
+    ClickOffenseOption(*m, s, 5); // no such option
+    EXPECT_EQ(m->CurrentTeam.OffFormation, 2);
+}
+
+TEST(LineupScreen, PenaltiesPerGameAndTeamsOfNoGames) {
+    auto m = FixtureTeam();
+    LineupScreen s;
+    EXPECT_EQ(ChangePenTotal(*m, s, "35"), "");
+    EXPECT_EQ(s.txtPenAverage, "1.944444");
+    EXPECT_EQ(m->CurrentTeam.PenaltyTotal, 35);
+    m->CurrentTeam.Games = 0;
+    const std::string message = ChangePenTotal(*m, s, "40");
+    EXPECT_NE(message.find("games are 0"), std::string::npos) << message;
+    EXPECT_TRUE(std::isfinite(m->CurrentTeam.PenaltyAverage));
+    EXPECT_EQ(s.txtPenAverage, "1.944444");
+    EXPECT_EQ(s.txtPenTotal, "40");
+    ChangeRushingPercent(*m, s, ".52 of plays");
+    EXPECT_EQ(m->CurrentTeam.RunFreq, 0.52f);
+}
+
+TEST(LineupScreen, CopyLineupsPutsRowsInRosterOrderInEveryFormation) {
+    auto m = NewManager();
+    ManagerTeam& t = m->CurrentTeam;
+    static_cast<Team&>(t) = *MakeTeam(20);
+    t.Players[22].text(PT::LastName) = "Left behind"; // a row beyond the roster
+    t.Lineup.at(1, 1, Unit::SpecialTeams) = 7;
+    t.Lineup.at(3, 2, Unit::SpecialTeams) = 9;
+    LineupScreen s;
+    s.OffenseTotal = "old";
+    CopyLineups(*m, s);
+    for (int f = 1; f <= 4; ++f)
+        for (int slot = 1; slot <= 12; ++slot) {
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Offense), slot);
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), slot + 12);
+        }
+    for (int slot = 8; slot <= 12; ++slot) {
+        EXPECT_EQ(t.Lineup.at(slot, 2, Unit::SpecialTeams), slot);
+        EXPECT_EQ(s.ST2[slot], "N" + std::to_string(slot));
+    }
+    EXPECT_EQ(s.Offense[12], "N12");
+    EXPECT_EQ(s.Defense[8], "N20");
+    EXPECT_EQ(s.Defense[9], "");
+    EXPECT_EQ(s.Defense[10], "Left behind");
+    EXPECT_EQ(t.Lineup.at(1, 1, Unit::SpecialTeams), 7); // the rest stays
+    EXPECT_EQ(t.Lineup.at(3, 2, Unit::SpecialTeams), 9);
+    EXPECT_EQ(s.OffenseTotal, "old");
+}
