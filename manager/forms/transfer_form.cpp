@@ -9,6 +9,7 @@
 #include "platform/widgets.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +37,7 @@ void TransferForm::OpenList() {
     for (const std::string& line : TransferListLines(list_)) text += line + "\n";
     platform::SetLabelText(FindControl<QLabel>(this, "lblTeamList"), text);
     show();
-    raise();
+    if (QGuiApplication::platformName() != "offscreen") raise(); // over the roster screen
 }
 
 void TransferForm::OkClick() {
