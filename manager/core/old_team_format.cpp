@@ -172,3 +172,22 @@ bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error) 
         m.CurrentTeam.Players[p].text(PT::SummaryLine) = rebuilt->Players[p].text(PT::SummaryLine);
     return true;
 }
+
+bool ClickConvertToDos(Manager& m, const std::optional<std::string>& answer, const AskYesNo& ask,
+                       std::string* error) {
+    std::string message;
+    if (error) error->clear();
+    switch (CheckDosName(m, answer, &message)) {
+    case DosNameVerdict::Nothing:
+        return false;
+    case DosNameVerdict::Refused:
+        if (error) *error = message;
+        return false;
+    case DosNameVerdict::AskReplace:
+        if (!(ask && ask(message))) return false;
+        break;
+    case DosNameVerdict::Write:
+        break;
+    }
+    return SaveTeamDosFormat(m, *answer, error);
+}

@@ -39,3 +39,9 @@ DosNameVerdict CheckDosName(const Manager& m, const std::optional<std::string>& 
 // failure (a text holding a comma or a line break, a failed write) nothing changes, the
 // previous file survives, and error says why.
 bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error);
+
+// "Convert to DOS" with the prompt's answer: nothing for Cancel or an empty name, a refusal for
+// one of the league's own files (false, message in error), the question first for an existing
+// file (a No writes nothing: false, error empty), else SaveTeamDosFormat. True when written.
+bool ClickConvertToDos(Manager& m, const std::optional<std::string>& answer, const AskYesNo& ask,
+                       std::string* error);

@@ -52,3 +52,29 @@ bool OpenPlayer(Manager& m, int row) {
     m.Player.Fill();
     return true;
 }
+
+bool ClickDeletePlayer(Manager& m, const std::optional<std::string>& answer) {
+    const auto row = RowFromAnswer(answer, m.CurrentTeam.NumPlayers);
+    return row && DropOnDelete(m, *row);
+}
+
+bool DropOnDelete(Manager& m, int row) {
+    if (!IsPlayerRow(m.CurrentTeam, row)) return false;
+    m.PlayerToMove = row;
+    return DeletePlayer(m.CurrentTeam, m.PlayerToMove);
+}
+
+bool ClickSwapPlayers(Manager& m, const std::optional<std::string>& first,
+                      const std::optional<std::string>& second) {
+    const auto a = RowFromAnswer(first, m.CurrentTeam.NumPlayers);
+    if (!a) return false;
+    const auto b = RowFromAnswer(second, m.CurrentTeam.NumPlayers);
+    return b && SwapPlayers(m.CurrentTeam, *a, *b);
+}
+
+bool ChooseTransferPlayer(Manager& m, const std::optional<std::string>& answer) {
+    const auto row = RowFromAnswer(answer, m.CurrentTeam.NumPlayers);
+    if (!row) return false;
+    m.PlayerToMove = *row;
+    return true;
+}

@@ -26,3 +26,16 @@ std::string AddPlayer(Manager& m);
 // A plain press on roster button `row`: the player form shows that row, and each box it fills
 // stores its value back into the row. False when row names no player of the team.
 bool OpenPlayer(Manager& m, int row);
+
+// The roster screen's prompts. Each answer (nothing after Cancel) is taken as a row of the team;
+// an answer naming no row changes nothing and gives false. After true the form refreshes the
+// roster screen.
+// "Delete Player": PlayerToMove = the answer, then DeletePlayer.
+bool ClickDeletePlayer(Manager& m, const std::optional<std::string>& answer);
+// A roster button dropped on "Delete Player".
+bool DropOnDelete(Manager& m, int row);
+// "Swap Players": the two answers' rows exchanged.
+bool ClickSwapPlayers(Manager& m, const std::optional<std::string>& first,
+                      const std::optional<std::string>& second);
+// "Transfer Player": PlayerToMove = the answer; after true the form opens the transfer screen.
+bool ChooseTransferPlayer(Manager& m, const std::optional<std::string>& answer);

@@ -28,6 +28,11 @@ std::string ZeroStatsReport::Message() const {
 
 ZeroStatsReport ZeroStatsFiles(Manager& m) {
     ZeroStatsReport report;
+    // A league the screen cannot hold is not walked at all.
+    if (const std::string shape = LeagueShapeProblem(m.League); !shape.empty()) {
+        report.Skipped.push_back(shape + " No statistics file was written.");
+        return report;
+    }
     const int divisions = std::clamp(m.League.NumDivisions, 0, MaxDivisions);
     auto team = std::make_unique<Team>();
     for (int d = 1; d <= divisions; ++d) {

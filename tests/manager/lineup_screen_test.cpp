@@ -68,6 +68,16 @@ TEST(LineupScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
     EXPECT_EQ(s.NameColour[6], ButtonColour::LightCyan);
     EXPECT_EQ(s.txtPenAverage, "5.5");
     EXPECT_EQ(s.txtRushingPercent, "0.45");
+    // Entries naming no roster row show no name and rate nothing.
+    m->CurrentTeam.Lineup.at(5, 1, Unit::Offense) = 200;
+    m->CurrentTeam.Lineup.at(2, 3, Unit::Defense) = -4;
+    m->CurrentTeam.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 300;
+    RefreshLineupScreen(*m, s);
+    EXPECT_EQ(s.Offense[5], "");
+    EXPECT_EQ(s.OffenseRating[5], "0");
+    EXPECT_EQ(s.Defense[2], "");
+    EXPECT_EQ(s.ST1[Specialist::ConvertKicker], "");
+    EXPECT_EQ(s.OffenseTotal, "9");
     // A new team hides every roster button; a MaxDressed beyond 72 colours the 72 places only.
     m->RosterMode = RosterMode::RosterHidden;
     m->League.MaxDressed = 500;

@@ -117,3 +117,26 @@ TEST(RosterChanges, OpeningAPlayerShowsHisAverages) {
     EXPECT_FALSE(OpenPlayer(*m, 3));
     EXPECT_EQ(m->Player.CurrentPlayer, 2);
 }
+
+TEST(RosterChanges, ThePromptsActOnlyOnARowOfTheTeam) {
+    auto m = NewManager();
+    static_cast<Team&>(m->CurrentTeam) = *MakeTeam(5);
+    for (const auto& answer : {std::optional<std::string>(), std::optional<std::string>("0"),
+                               std::optional<std::string>("6"), std::optional<std::string>("x")}) {
+        EXPECT_FALSE(ClickDeletePlayer(*m, answer));
+        EXPECT_FALSE(ClickSwapPlayers(*m, "1", answer));
+        EXPECT_FALSE(ChooseTransferPlayer(*m, answer));
+    }
+    EXPECT_EQ(m->CurrentTeam.NumPlayers, 5);
+    EXPECT_EQ(m->CurrentTeam.Players[1].text(PT::LastName), "N1");
+    EXPECT_EQ(m->PlayerToMove, 0);
+    EXPECT_TRUE(ClickSwapPlayers(*m, "1", "5"));
+    EXPECT_EQ(m->CurrentTeam.Players[1].text(PT::LastName), "N5");
+    EXPECT_TRUE(ClickDeletePlayer(*m, "2"));
+    EXPECT_EQ(m->PlayerToMove, 2);
+    EXPECT_EQ(m->CurrentTeam.Players[2].text(PT::LastName), "N3");
+    EXPECT_TRUE(DropOnDelete(*m, 4));
+    EXPECT_EQ(m->CurrentTeam.NumPlayers, 3);
+    EXPECT_TRUE(ChooseTransferPlayer(*m, "3"));
+    EXPECT_EQ(m->PlayerToMove, 3);
+}
