@@ -58,6 +58,7 @@ void MirrorText(QLineEdit* box, const std::string& text) {
     if (box->text() == shown) return;
     const QSignalBlocker block(box);
     box->setText(shown);
+    box->setCursorPosition(0); // the start of a long text shows, as typed texts do
 }
 
 #include <QAbstractButton>

@@ -73,6 +73,15 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
             auto* label = FindControl<QLabel>(this, name, i);
             label->setFrameShape(QFrame::Box);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            label->setIndent(1);
+        }
+    // Position codes of three letters fill their narrow places.
+    for (const char* name : {"lblOffensePos", "lblDefensePos"})
+        for (int i = 1; i <= 12; ++i) {
+            auto* label = FindControl<QLabel>(this, name, i);
+            QFont font = label->font();
+            font.setStretch(QFont::SemiCondensed);
+            label->setFont(font);
         }
     for (const char* name : {"lblOffenseTotal", "lblDefenseTotal"})
         FindControl<QLabel>(this, name)->setFrameShape(QFrame::Box);

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -188,7 +189,7 @@ std::vector<Section> Sections() {
 
 std::vector<ControlSpec> BuildTable() {
     std::vector<ControlSpec> t;
-    int label = 0;
+    int label = 0, column = 0;
     auto caption = [&](int x, int y, int width, const std::string& text) {
         t.push_back({K::Label, "Label", ++label, "", {x, y, width, CaptionHeight}, text});
     };
@@ -242,18 +243,26 @@ std::vector<ControlSpec> BuildTable() {
     // The type buttons in their frame.
     t.push_back({K::Frame, "Frame1", NoIndex, "", {8520, 0, 2415, 1335}, ""});
     for (int k = 0; k <= 9; ++k)
-        t.push_back({K::OptionButton,
-                     "optType",
-                     k,
-                     "Frame1",
-                     {120 + 1200 * TypeColumn[k], 120 + 240 * TypeRow[k], 1035, 240},
-                     TypeCaptions[k]});
+        t.push_back(
+            {K::OptionButton,
+             "optType",
+             k,
+             "Frame1",
+             {TypeColumn[k] ? 1320 : 120, 120 + 240 * TypeRow[k], TypeColumn[k] ? 1080 : 1200, 240},
+             TypeCaptions[k]});
 
     // The sections: a caption on the box row, column captions over the boxes.
     for (const Section& s : Sections()) {
         if (*s.caption) caption(s.captionX, s.boxY, 1080, s.caption);
         for (const Column& c : s.columns) {
-            if (*c.caption) caption(c.x, s.captionY, std::max(c.width, 480), c.caption);
+            // Centred over its box and a little wider: neighbouring captions stand close.
+            if (*c.caption)
+                t.push_back({K::Label,
+                             "lblCaption",
+                             ++column,
+                             "",
+                             {c.x - 120, s.captionY, c.width + 240, CaptionHeight},
+                             c.caption});
             if (c.field)
                 record(c.field, c.x, s.boxY, c.width);
             else
@@ -334,6 +343,15 @@ void ApplyPlayersFormDesign(QWidget* form) {
         SetBoxColour(FindControl<QLineEdit>(form, "txtNames", i), Qt::white);
     for (const std::string& name : PlayerDisplayBoxNames())
         SetBoxColour(FindControl<QLineEdit>(form, name), name == "txtSR" ? paleGreen : paleRed);
+
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->objectName().startsWith("lblCaption")) continue;
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QFont font = label->font();
+        font.setStretch(QFont::SemiCondensed);
+        label->setFont(font);
+    }
+    form->setStyleSheet("QRadioButton { spacing: 2px; }");
 
     // A section caption's access key moves the focus to the section's first box.
     const std::pair<const char*, std::pair<const char*, int>> buddies[] = {

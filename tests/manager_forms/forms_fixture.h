@@ -39,6 +39,11 @@ class FormsTest : public ::testing::Test {
         mm.Tables.Loaded = true;
     }
 
+    // A scratch folder's name of this test alone (the tests run in parallel).
+    static std::string ScratchName(const std::string& area) {
+        return area + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+
     Manager& m() { return w->manager(); }
     QWidget* leagues() { return &w->leagues(); }
     QWidget* lineups() { return &w->lineups(); }

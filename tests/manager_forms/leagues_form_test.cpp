@@ -71,7 +71,7 @@ TEST_F(FormsTest, DivisionShownAgainKeepsItsValues) {
 // in row 1 and a team file in row 2 of each division.
 class LeagueFilesFormTest : public FormsTest {
   protected:
-    LeagueFilesFormTest() : dir("mgrforms_league") {
+    LeagueFilesFormTest() : dir(ScratchName("mgrforms_league")) {
         auto team = MakeTeam(3);
         oldTeam = dir.file("old.tm", FormatDosTeamFile(*team));
         auto two = MakeTeam(2);

@@ -176,7 +176,7 @@ TEST_F(RosterFormTest, AddOnAFullRosterIsRefusedAndTheCloseBoxGoesBack) {
 }
 
 TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
-    TempDir dir("mgrforms_save");
+    TempDir dir(ScratchName("mgrforms_save"));
     SetRow(m(), 1, 1, "Ashby", dir.path("missing/ashby.tm"), dir.path("ashby.sts"));
     m().CurrentDivision = 1;
     m().CurrentTeamRow = 1;
@@ -199,7 +199,7 @@ TEST_F(RosterFormTest, CopyLineupsAndConvertToDos) {
     EXPECT_EQ(Label(lineups(), "lblOffense", 5), "N5");
     EXPECT_EQ(Label(lineups(), "lblDefense", 1), ""); // row 13: beyond the team
     EXPECT_EQ(team().Lineup.at(1, 4, Unit::Defense), 13);
-    TempDir dir("mgrforms_dos");
+    TempDir dir(ScratchName("mgrforms_dos"));
     {
         TestDialogs dialogs;
         dialogs.AnswerPrompt(""); // Cancel: nothing written
@@ -222,7 +222,7 @@ TEST_F(RosterFormTest, CopyLineupsAndConvertToDos) {
 }
 
 TEST_F(RosterFormTest, TransferThroughTheTransferScreen) {
-    TempDir dir("mgrforms_transfer");
+    TempDir dir(ScratchName("mgrforms_transfer"));
     m().League.NumDivisions = 2;
     m().League.TeamsInDivision[1] = 3;
     m().League.TeamsInDivision[2] = 2;

@@ -9,7 +9,7 @@
 
 class PlayerFormTest : public FormsTest {
   protected:
-    PlayerFormTest() : dir("mgrforms_players") {
+    PlayerFormTest() : dir(ScratchName("mgrforms_players")) {
         ManagerTeam& t = m().CurrentTeam;
         static_cast<Team&>(t) = *MakeTeam(3);
         t.Loaded = true;
