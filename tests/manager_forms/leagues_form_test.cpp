@@ -233,3 +233,20 @@ TEST_F(FormsTest, StartUpWithoutManagerDatSaysSoAndGoesOn) {
     EXPECT_NE(dialogs.shown()[0].text.find("Manager.dat"), std::string::npos);
     EXPECT_TRUE(leagues()->isVisible());
 }
+
+TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
+    m().League.NumDivisions = 1;
+    m().League.TeamsInDivision[1] = 3;
+    SetRow(m(), 1, 1, "Ashby", newTeam, dir.path("a.sts"));
+    SetRow(m(), 1, 2, "Brill", dir.path("missing.tm"), dir.path("b.sts"));
+    SetRow(m(), 1, 3, "Corran", newTeam, ""); // no statistics file named
+    std::ofstream(dir.path("b.sts")) << "last season";
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(leagues(), "cmdZeroStats");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_NE(dialogs.shown()[0].text.find("Brill"), std::string::npos);
+    EXPECT_NE(dialogs.shown()[0].text.find("Corran"), std::string::npos);
+    EXPECT_EQ(CountLines(Slurp(dir.path("a.sts"))), 26 + 73 * 2);
+    EXPECT_EQ(Slurp(dir.path("b.sts")), "last season");
+}

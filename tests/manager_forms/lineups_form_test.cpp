@@ -277,3 +277,18 @@ TEST_F(RosterFormTest, TransferThroughTheTransferScreen) {
     Click(transfer(), "cmdExitTransfer");
     EXPECT_FALSE(transfer()->isVisible());
 }
+
+TEST_F(RosterFormTest, TransferTakesOnlyRowsOfTheTeam) {
+    for (const char* answer : {"0", "6", "word", ""}) {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt(answer);
+        Click(lineups(), "cmdTransferPlayer");
+        EXPECT_FALSE(transfer()->isVisible()) << answer;
+    }
+    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 3);
+    EXPECT_TRUE(transfer()->isVisible());
+    EXPECT_EQ(m().PlayerToMove, 3);
+    transfer()->close(); // the close box does what Exit does
+    EXPECT_FALSE(transfer()->isVisible());
+    EXPECT_EQ(team().NumPlayers, 5);
+}
