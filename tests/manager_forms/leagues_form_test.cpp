@@ -250,3 +250,19 @@ TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
     EXPECT_EQ(CountLines(Slurp(dir.path("a.sts"))), 26 + 73 * 2);
     EXPECT_EQ(Slurp(dir.path("b.sts")), "last season");
 }
+
+TEST_F(FormsTest, CreateOpensAnEmptyTeamOnTheRosterScreen) {
+    static_cast<Team&>(m().CurrentTeam) = *MakeTeam(30); // left by an earlier team
+    m().CurrentTeam.Lineup.at(1, 2, Unit::Offense) = 7;
+    Type(leagues(), "txtGames", 5, "16");
+    Click(leagues(), "cmdCreateTeam", 5);
+    EXPECT_TRUE(lineups()->isVisible());
+    EXPECT_FALSE(leagues()->isVisible());
+    EXPECT_EQ(m().CurrentTeamRow, 5);
+    EXPECT_EQ(m().CurrentTeam.Games, 16);
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optOffense", 2)->isChecked());
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optDefense", 2)->isChecked());
+    for (int row = 1; row <= 72; ++row)
+        EXPECT_TRUE(platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->isHidden());
+    EXPECT_EQ(Label(lineups(), "lblOffense", 1), ""); // no lineup of the earlier team
+}
