@@ -23,6 +23,10 @@ TransferForm::TransferForm(ManagerWindows& w) : w_(w) {
     platform::BuildForm(this, TransferFormControls());
     resize(platform::TwipsToPixels(TransferFormWidth), platform::TwipsToPixels(TransferFormHeight));
     platform::SetBackColor(this, platform::PaletteColor(14)); // light yellow
+    auto* box = FindControl<QLineEdit>(this, "txtTransfer");
+    QPalette white = box->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    box->setPalette(white); // the box keeps its own white
     auto* list = FindControl<QLabel>(this, "lblTeamList");
     list->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(FindControl<QPushButton>(this, "cmdOKTransfer"), &QPushButton::clicked, this,
