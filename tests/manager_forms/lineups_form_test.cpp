@@ -292,3 +292,18 @@ TEST_F(RosterFormTest, TransferTakesOnlyRowsOfTheTeam) {
     EXPECT_FALSE(transfer()->isVisible());
     EXPECT_EQ(team().NumPlayers, 5);
 }
+
+TEST_F(RosterFormTest, ConvertToDosRefusesAFileOfTheLeague) {
+    TempDir dir(ScratchName("mgrforms_dosown"));
+    const std::string own = dir.file("ashby.tm", "the team file");
+    SetRow(m(), 1, 1, "Ashby", own, dir.path("ashby.sts"));
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    TestDialogs dialogs;
+    dialogs.AnswerPrompt(own);
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(lineups(), "cmdConvertDos");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(Slurp(own), "the team file");
+}

@@ -224,3 +224,27 @@ TEST_F(PlayerFormTest, AddPlayerEmptiesTheFormAndKeepsTheChecks) {
     EXPECT_TRUE(platform::FindControl<QCheckBox>(players(), "chkFG")->isChecked());
     EXPECT_EQ(players()->focusWidget(), Box(players(), "txtNames", PT::FirstName));
 }
+
+TEST_F(PlayerFormTest, CalculateWithoutGamesAndReturnOfATeamNotReadWhole) {
+    m().CurrentTeam.Games = 0;
+    Open(1);
+    Type(players(), "txtRecords", PF::PassAttempts, "100");
+    const PlayerRecord before = p();
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(players(), "cmdCalculate");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
+        EXPECT_NE(dialogs.shown()[0].text.find("games"), std::string::npos);
+    }
+    EXPECT_EQ(p().Num, before.Num);
+
+    m().CurrentTeam.Loaded = false; // its file failed to read
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(players(), "cmdReturn");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(teamFile));
+    EXPECT_TRUE(players()->isVisible());
+}
