@@ -175,10 +175,11 @@ void LineupsForm::ShowModel() {
         button->setHidden(!s.NameVisible[row]);
         const QString caption = ButtonText(s.NameCaption[row]);
         if (button->text() != caption) button->setText(caption);
+        // A style sheet is set only when the colour changes: 72 of them on every refresh
+        // would slow the screen down.
         const int colour = static_cast<int>(s.NameColour[row]);
-        if (button->property("paletteCode").toInt() == colour &&
-            button->property("paletteCode").isValid())
-            continue;
+        const QVariant shown = button->property("paletteCode");
+        if (shown.isValid() && shown.toInt() == colour) continue;
         button->setProperty("paletteCode", colour);
         if (s.NameColour[row] == ButtonColour::Standard)
             button->setStyleSheet("");
