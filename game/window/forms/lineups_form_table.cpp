@@ -33,7 +33,7 @@ std::vector<ControlSpec> BuildTable() {
                      "Frame1",
                      {120 + 480 * (i - 1), 360, 420, 240},
                      receivers[i - 1]});
-    t.push_back({K::Frame, "Frame2", NoIndex, "", {2520, 360, 2640, 720}, "Alignment"});
+    t.push_back({K::Frame, "Frame2", NoIndex, "", {2520, 360, 2940, 720}, "Alignment"});
     t.push_back({K::Label, "lblFrame2", NoIndex, "Frame2", {120, 60, 1200, 210}, "Alignment"});
     const char* alignments[] = {"435", "426", "345", "336"};
     for (int i = 1; i <= 4; ++i)
@@ -120,6 +120,7 @@ void ApplyLineupsFormDesign(QWidget* form) {
         auto* frame = FindControl<QFrame>(form, name);
         frame->setFrameShape(QFrame::Box);
         frame->setFrameShadow(QFrame::Sunken);
+        frame->setStyleSheet("QRadioButton { spacing: 2px; }");
     }
     for (int i = 1; i <= 4; ++i) {
         auto* heading = FindControl<QLabel>(form, "lblHeading", i);
@@ -128,7 +129,7 @@ void ApplyLineupsFormDesign(QWidget* form) {
     }
     for (int i = 1; i <= 12; ++i)
         for (const char* name : {"lblOffenseRating", "lblDefenseRating"})
-            FindControl<QLabel>(form, name, i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            FindControl<QLabel>(form, name, i)->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (const char* name : {"lblOffenseTotal", "lblDBTotal", "lblDefenseTotal"}) {
         auto* total = FindControl<QLabel>(form, name);
         total->setFont(DesignFont("MS Sans Serif", 8.25, true));
@@ -141,4 +142,5 @@ void ApplyLineupsFormDesign(QWidget* form) {
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help->setFrameShape(QFrame::Box);
+    help->setMargin(2);
 }
