@@ -75,3 +75,25 @@ TEST_F(GameFormsTest, ALastNameChangedShowsOnTheRosterButtonAndInTheLineup) {
     EXPECT_EQ(text(&lineups(), "lblOffense", 2), "Renamed & Co");
     EXPECT_EQ(t.Players[row].text(PT::LastName), "Renamed & Co");
 }
+
+// The route boxes: each caption stands over its own route's column.
+TEST_F(GameFormsTest, RouteCaptionsStandOverTheirOwnColumns) {
+    player(V, 3).num(PF::PostColumn) = 41;
+    player(V, 3).num(PF::FlagColumn) = 44;
+    OpenLineups(V);
+    Press(3, Qt::LeftButton, Qt::NoModifier);
+    for (const auto& [caption, field] :
+         {std::pair{"Flag", PF::FlagColumn}, std::pair{"Post", PF::PostColumn}}) {
+        QLineEdit* box = Box(&players(), "txtRecords", field);
+        QLabel* over = nullptr;
+        for (QLabel* label : players().findChildren<QLabel*>())
+            if (label->text() == caption &&
+                label->geometry().left() <= box->geometry().center().x() &&
+                label->geometry().right() >= box->geometry().center().x() &&
+                label->geometry().bottom() <= box->geometry().top() + 1 &&
+                label->geometry().bottom() >= box->geometry().top() - 20)
+                over = label;
+        EXPECT_NE(over, nullptr) << caption;
+    }
+    EXPECT_EQ(text(&players(), "txtRecords", PF::FlagColumn), "44");
+}

@@ -1,5 +1,7 @@
 #include "game/window/forms/players_form_table.h"
 
+#include "common/player_record.h"
+
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 
@@ -123,8 +125,11 @@ Builder BuildTable() {
           R("Freq", 98, true), R("In", 6, true), R("Out", 7, true), R("Block", 39)});
     left("Receiving", {R("Catches", 53), R("Yds", 54), Avg("Avg", "txtRecAvg"), R("Long", 16),
                        R("TD", 55), R("Freq", 40, true)});
-    left("", {R("Screen", 12, true), R("Dump", 11, true), R("Hook", 9, true), R("Out", 10, true),
-              R("Flag", 13, true), R("Post", 14, true), R("Streak", 15, true)});
+    // Each route's caption stands over its own column: "Flag" over FlagColumn, "Post" over
+    // PostColumn.
+    left("",
+         {R("Screen", 12, true), R("Dump", 11, true), R("Hook", 9, true), R("Out", 10, true),
+          R("Flag", PF::FlagColumn, true), R("Post", PF::PostColumn, true), R("Streak", 15, true)});
     left("KO Returns", {R("No.", 61), R("Yds", 62), Avg("Avg.", "txtAvgKOReturn"), R("Long", 21),
                         R("TD", 63), R("Column", 20, true)});
     left("Punt Returns", {R("No.", 64), R("Yds", 65), Avg("Avg.", "txtPuntRetAvg"), R("Long", 23),
