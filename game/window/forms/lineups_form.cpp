@@ -232,8 +232,12 @@ void LineupsForm::Mirror() {
         const RosterButtonView& view = screen_.names[i];
         auto* button = FindControl<QPushButton>(this, "cmdNames", i);
         button->setText(ButtonText(view.caption));
-        platform::SetButtonColors(
-            button, view.color ? platform::PaletteColor(*view.color) : defaultBack, Qt::black);
+        if (!colored_[i] || colorShown_[i] != view.color) {
+            platform::SetButtonColors(
+                button, view.color ? platform::PaletteColor(*view.color) : defaultBack, Qt::black);
+            colored_[i] = true;
+            colorShown_[i] = view.color;
+        }
         button->setVisible(view.visible);
     }
     auto tick = [this](const char* name, int selected) {

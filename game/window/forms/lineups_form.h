@@ -9,8 +9,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 class MainWindow;
@@ -57,6 +58,9 @@ class LineupsForm : public QWidget {
     MainWindow& main_;
     LineupsScreen screen_;
     PlayersForm* players_ = nullptr; // owned by the main window
+    // The colour each roster button was last given (a style sheet costs time to apply).
+    std::array<std::optional<int>, RosterButtons + 1> colorShown_{};
+    std::array<bool, RosterButtons + 1> colored_{};
 };
 
 // The drag data of a roster button: its row and caption.
