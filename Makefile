@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run manager test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,13 @@ run: deps
 		[ -d run ] || cp -r data run; \
 		cd run && ../build-release/game/window/VUD; \
 	fi
+
+# The league manager, built for release, in the working folder run/ (a copy of data/).
+manager: deps
+	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j $(JOBS)
+	@bash scripts/run-folder.sh
+	@cd run && ../build-release/manager/ZOZUzaziza
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/player_record.h"
 
+#include <algorithm>
 #include <string>
 
 inline constexpr int PlayerPositions = 5;
@@ -35,7 +36,10 @@ inline int MatchedPosition(const PlayerRecord& player, const std::string& label)
 }
 
 // A unit's running total is a whole number: each unrounded rating is added in single precision
-// and the sum taken to the nearest whole number (ties to even).
+// and the sum taken to the nearest whole number (ties to even), held within the 16 bits of the
+// game's totals so that a damaged rating can never overflow the sums built on it.
 inline int AddRating(int total, float rating) {
-    return NearestEven(static_cast<float>(total) + rating);
+    const float sum = static_cast<float>(total) + rating;
+    if (sum != sum) return 0;
+    return NearestEven(std::clamp(sum, -32768.0f, 32767.0f));
 }

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/text_file.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -30,7 +31,53 @@ int LowestLineupEntry(int slot, int formation, int unit) {
     return free || convert ? -32768 : 0;
 }
 
+bool WithinRange(float value, int field) {
+    const NumberRange range = PlayerNumberRange(field);
+    return value >= range.lowest && value <= range.highest; // never NaN
+}
+
+// "-32768 to 32767"; only a whole-number range can be left by a number that is a single.
+std::string RangeText(int field) {
+    const NumberRange range = PlayerNumberRange(field);
+    return PlainNumber(range.lowest) + " to " + PlainNumber(range.highest);
+}
+
+// A number as the file would hold it, without the blank in front.
+std::string NumberText(float value) {
+    std::string text = PrintNumber(value);
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+// "field 1 of player 2 (Jon Okafor)"
+std::string FieldOfPlayer(const Team& team, int player, int field) {
+    return "field " + std::to_string(field) + " of player " + std::to_string(player) + " (" +
+           FullName(team.Players.at(player)) + ")";
+}
+
 } // namespace
+
+NumberRange PlayerNumberRange(int field) {
+    switch (field) {
+    case PF::CompletionRate:
+    case PF::InterceptionCutoff:
+    case PF::FumbleRate:
+    case PF::ConvertRate:
+    case PF::FieldGoalRateUnder20:
+    case PF::FieldGoalRate20To29:
+    case PF::FieldGoalRate30To39:
+    case PF::FieldGoalRate40To49:
+    case PF::FieldGoalRate50Plus:
+    case PF::ReceivingFreq:
+    case PF::RushFreq:
+    case PF::FieldGoalRateTotal:
+    case PF::Reserved109: // read by neither program
+    case PF::Reserved110:
+        return {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+    default:
+        return {-32768.0f, 32767.0f};
+    }
+}
 
 bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
     ItemReader in;
@@ -58,6 +105,10 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
         for (int f = 1; f <= PF::Count; ++f) {
             const auto value = in.nextSingle();
             if (!value) return fail(in.describeFailure());
+            if (!WithinRange(*value, f))
+                return fail("holds " + in.item() + " in " + FieldOfPlayer(*scratch, p, f) +
+                            ", beyond " + RangeText(f) + " (line " + std::to_string(in.line()) +
+                            ")");
             scratch->Players[p].num(f) = *value;
         }
     }
@@ -136,6 +187,16 @@ bool WriteTeamFile(const std::string& path, const Team& team, std::string* error
                     *error = Named(path) + " cannot be written: text " + std::to_string(f) +
                              " of player " + std::to_string(p) + " (\"" + team.Players[p].text(f) +
                              "\") holds a comma or a line break.";
+                return false;
+            }
+        }
+        // A number the reader would refuse: the file could never be played again.
+        for (int f = 1; f <= PF::Count; ++f) {
+            if (!WithinRange(team.Players[p].num(f), f)) {
+                if (error)
+                    *error = Named(path) + " cannot be written: " + FieldOfPlayer(team, p, f) +
+                             " holds " + NumberText(team.Players[p].num(f)) + ", beyond " +
+                             RangeText(f) + ".";
                 return false;
             }
         }

@@ -6,6 +6,15 @@
 
 #include <string>
 
+// The values a player's number may take in a team file: the game makes a whole number of most
+// of them (ratings, chart columns, longest gains, counts) and computes with it in 16 bits, so
+// those lie within -32768..32767; a rate, a chance or a frequency may be any single.
+struct NumberRange {
+    float lowest;
+    float highest;
+};
+NumberRange PlayerNumberRange(int field);
+
 // Reads a team file into team. The file is read whole into a copy first: on any failure
 // (missing, short, malformed, more than 72 players) team is left exactly as it was and error
 // names the file and the fault. Rows 1..NumPlayers (texts and numbers 1..110), the lineup and

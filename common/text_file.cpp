@@ -2,7 +2,13 @@
 
 #include "common/numbers.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -133,23 +139,72 @@ std::string ItemReader::describeFailure() const {
     return "cannot be read";
 }
 
+namespace {
+
+// A name beside the target that no other save uses, in this process or another: the process
+// id and a count.
+std::string TemporaryName(const std::string& path) {
+    static std::atomic<unsigned> count{0};
+    return path + "." + std::to_string(getpid()) + "-" + std::to_string(++count) + ".tmp";
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. Best effort: the file is in place whatever this gives.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::function<bool(const std::string&)>& WriteFailure() {
+    static std::function<bool(const std::string&)> fails;
+    return fails;
+}
+
+} // namespace
+
+void SetWriteFailureForTests(std::function<bool(const std::string& path)> fails) {
+    WriteFailure() = std::move(fails);
+}
+
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            if (error) *error = "The file \"" + path + "\" cannot be written.";
-            return false;
-        }
+    const auto fail = [&](const char* why) {
+        if (error) *error = "The file \"" + path + "\" " + why + ".";
+        return false;
+    };
+    if (WriteFailure() && WriteFailure()(path)) return fail("cannot be written");
+    // A name left by a save that was killed is passed over, never reused.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = TemporaryName(path);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return fail("cannot be written");
+    // On disk before it replaces the target, so that a crash leaves the old file or the new.
+    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(temp.c_str());
+        return fail("cannot be written");
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        if (error) *error = "The file \"" + path + "\" cannot be replaced.";
-        return false;
+        ::unlink(temp.c_str());
+        return fail("cannot be replaced");
     }
+    SyncFolderOf(path);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Line-oriented text files: the item reader and the safe writer.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,9 +52,16 @@ class ItemReader {
     int itemLine_ = 0;
 };
 
-// Writes content to a temporary file beside the target and renames it over the target only
-// when the whole file was written; the previous file survives any failure.
+// Writes content to a temporary file beside the target (a name of its own, so that saves
+// running at once never share it), puts it on disk and renames it over the target only when
+// the whole file was written; the previous file survives any failure, and no temporary file is
+// left behind by a failed save.
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error);
+
+// Tests stand in for a full disk or a folder without write access (which a test running as root
+// cannot make): while a predicate is set, a save to a path it accepts fails as such a write would,
+// before anything is written. Null removes it.
+void SetWriteFailureForTests(std::function<bool(const std::string& path)> fails);
 
 // Appends text to a file, creating it when missing. False when it cannot be written.
 bool AppendToFile(const std::string& path, std::string_view text);

@@ -1,12 +1,16 @@
 #pragma once
 // Small file helpers for tests: fixture paths, whole-file reads and a scratch folder.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
+
+#include "common/text_file.h"
 
 // Absolute path of a fixture file: VUD_FIXTURES/<area>/<name>.
 inline std::string FixturePath(const std::string& area, const std::string& name) {
@@ -23,12 +27,12 @@ inline int CountLines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// A fresh folder under the system's temporary folder, removed again at the end of the test. Its
-// name carries the process id: other runs of the same tests may use the folder at the same time.
+// A fresh folder under the system's temporary folder, removed again at the end of the test.
+// Its name is the one given plus the process id and a count, so that test programs running at
+// the same time (two checkouts, parallel ctest) never share a folder.
 struct TempDir {
     std::filesystem::path dir;
-    explicit TempDir(const std::string& name)
-        : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
+    explicit TempDir(const std::string& name) : dir(UniqueFolder(name)) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -42,4 +46,22 @@ struct TempDir {
         std::ofstream(path(name), std::ios::binary) << content;
         return path(name);
     }
+
+  private:
+    static std::filesystem::path UniqueFolder(const std::string& name) {
+        static std::atomic<int> count{0};
+        return std::filesystem::temp_directory_path() /
+               (name + "-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+    }
+};
+
+// While it lives, every save to the given file fails as a full disk would; the file and its
+// folder stay as they are.
+struct FailWritesTo {
+    explicit FailWritesTo(std::string target) {
+        SetWriteFailureForTests([t = std::move(target)](const std::string& p) { return p == t; });
+    }
+    ~FailWritesTo() { SetWriteFailureForTests(nullptr); }
+    FailWritesTo(const FailWritesTo&) = delete;
+    FailWritesTo& operator=(const FailWritesTo&) = delete;
 };

@@ -27,6 +27,13 @@ float RushFreqAt(Game& g, int slot) {
     return g.offense().Players[coach::OffensePlace(g, slot)].num(PF::RushFreq);
 }
 
+constexpr int LastReceivingSlot = 7;
+
+// Catches per game as a pass target's weight, within 0.5..5.
+float ReceivingWeight(Game& g, int row) {
+    return std::clamp(g.offense().Players[row].num(PF::ReceivingFreq), 0.5f, 5.0f);
+}
+
 } // namespace
 
 void ChooseBallCarrier(Game& g) {
@@ -63,20 +70,27 @@ void ChoosePassTarget(Game& g) {
             slot = d < 0.5 ? coach::Between(g, 2, 5) : coach::Between(g, 2, 3);
         } else if (code == PlayCode::Out1 || code == PlayCode::Out2) {
             const float d = g.rng.R();
-            slot = d < 0.7 ? coach::Between(g, 2, 7) : coach::Between(g, 5, 6);
+            slot = d < 0.7 ? coach::Between(g, 2, LastReceivingSlot) : coach::Between(g, 5, 6);
         } else if (code >= PlayCode::Post1 && code <= PlayCode::Streak2) {
             // Deep routes go to the receivers of the set, never to the backs.
             const int first = formation == 1 ? 5 : formation == 2 ? 4 : formation == 3 ? 3 : 2;
-            slot = coach::Between(g, first, 7);
+            slot = coach::Between(g, first, LastReceivingSlot);
         } else {
-            slot = coach::Between(g, 2, 7); // dumps, the hook and the option
+            slot = coach::Between(g, 2, LastReceivingSlot); // dumps, the hook and the option
         }
         g.call.SelectedPlayer = coach::OffensePlace(g, slot);
-        const float weight = std::clamp(
-            g.offense().Players[g.call.SelectedPlayer].num(PF::ReceivingFreq), 0.5f, 5.0f);
         const float threshold = 9.0f * g.rng.R();
-        if (weight >= threshold) return;
+        // An empty place is nobody to catch the ball: never taken.
+        if (g.call.SelectedPlayer != 0 && ReceivingWeight(g, g.call.SelectedPlayer) >= threshold)
+            return;
     }
-    // Not reached in practice (every candidate is taken at least one time in 18): the last
-    // place drawn stands.
+    // Only when every place the route reaches is empty (a filled one is taken at least one
+    // time in 18): the filled receiving place that catches most, else the quarterback.
+    int best = 0;
+    for (int slot = 2; slot <= LastReceivingSlot; ++slot) {
+        const int row = coach::OffensePlace(g, slot);
+        if (row != 0 && (best == 0 || ReceivingWeight(g, row) > ReceivingWeight(g, best)))
+            best = row;
+    }
+    g.call.SelectedPlayer = best != 0 ? best : coach::OffensePlace(g, 1);
 }

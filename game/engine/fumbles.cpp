@@ -90,9 +90,11 @@ void DefenceScores(Game& g, const FumbleTexts& texts) {
     r.TouchdownFlag = 1;
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Convert;
+    // The ball goes to the scorer's kickoff spot before the try: a computer's convert that
+    // starts overtime plays its kickoff inside the try, and that return's spot must stand.
+    s.BallPosition = OwnYardLine(side, g.options.KickoffYardLine);
     TryConvert(g, side);
     RefreshScoreboard(g);
-    s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
     if (texts.homeFumbled) {
         RefreshScoreboard(g);
         g.call.PlayCode = PlayCode::Kick;

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/passing_support.h"
 #include "game/engine/window_ops.h"
 
 #include <string>
@@ -106,7 +107,7 @@ void PickInjuredPlayer(Game& g) {
     inj.InjuredUnit = inj.InjuredTeam == g.state.Possession ? Unit::Offense : Unit::Defense;
     const int formation = InjuredFormation(t, inj.InjuredUnit);
     inj.InjuredPlayer = t.Lineup.at(slot, formation, inj.InjuredUnit);
-    inj.InjuryLevel = NearestEven(PlayerAt(t, inj.InjuredPlayer).num(PF::InjuryLevel));
+    inj.InjuryLevel = passing::Whole(PlayerAt(t, inj.InjuredPlayer).num(PF::InjuryLevel));
     inj.InjuredPosition = g.tables.Label(slot, formation, inj.InjuredUnit);
     inj.InjuredSlot = slot;
 }

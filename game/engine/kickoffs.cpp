@@ -5,6 +5,7 @@
 #include "game/engine/game.h"
 #include "game/engine/kicking.h"
 #include "game/engine/messages.h"
+#include "game/engine/passing_support.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 
@@ -157,8 +158,8 @@ void ReturnKickoff(Game& g) {
 
     const float longest = RosterPlayer(returners, returner).num(PF::KickoffReturnLong);
     int gain = KickChartYards(g, returners, returner, PF::KickoffReturnColumn);
-    if (static_cast<float>(gain) > longest) gain = NearestEven(longest);
-    if (g.rng.R() > 0.98f) gain = NearestEven(longest);
+    if (static_cast<float>(gain) > longest) gain = passing::Whole(longest);
+    if (g.rng.R() > 0.98f) gain = passing::Whole(longest);
     g.result.Gain = returner == 0 ? 0 : gain;
     AnnounceNoBreak(g, message + "...return of " + std::to_string(g.result.Gain));
 

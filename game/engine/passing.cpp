@@ -210,6 +210,10 @@ void PassPlay(Game& g) {
         // The run is a snap of its own: odds, gain and flag drawn above are discarded, and
         // the run makes the end-of-period checks.
         g.penalty.PenaltyOnPlay = 0;
+        // As on a sack: a run whose snap is fumbled must not leave the discarded pass's
+        // touchdown (a convert to offer) or first down behind.
+        r.TouchdownFlag = 0;
+        r.FirstDownFlag = 0;
         RunPlay(g);
         CheckForInjury(g);
         return;

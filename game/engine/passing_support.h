@@ -1,5 +1,6 @@
 #pragma once
-// Small pieces shared by the passing game's files.
+// Small pieces shared by the passing game's files, and the whole number of a player's figure
+// that every play takes.
 
 #include "common/numbers.h"
 #include "game/engine/game.h"

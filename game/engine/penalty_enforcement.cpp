@@ -138,8 +138,9 @@ void DecidePenaltyAcceptance(Game& g) {
         // The handlers run before an interception hands the ball over; it counts as doing so.
         if (g.state.Possession != g.snap.Possession) decline = true;
         if (pass && g.result.PassOutcome == PassOutcome::Intercepted) decline = true;
-        // A run leaves PassOutcome alone, so on a run this reads the last pass's outcome.
-        if (g.snap.Down == 2 && g.result.PassOutcome == PassOutcome::Incomplete) decline = true;
+        // A run leaves PassOutcome as the last pass left it: only a pass is incomplete.
+        if (pass && g.snap.Down == 2 && g.result.PassOutcome == PassOutcome::Incomplete)
+            decline = true;
     } else if (gain >= g.state.YardsToGo) {
         decline = true;
     }

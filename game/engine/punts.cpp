@@ -5,6 +5,7 @@
 #include "game/engine/game.h"
 #include "game/engine/kicking.h"
 #include "game/engine/messages.h"
+#include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
@@ -165,8 +166,8 @@ void ReturnPunt(Game& g) {
     int gain = KickChartYards(g, returners, returner, PF::PuntReturnColumn);
     // A missed field goal is fielded with room to run: 5 or 6 yards more.
     if (missedFieldGoal) gain = NearestEven(static_cast<float>(gain) + 5.0f + g.rng.R());
-    if (static_cast<float>(gain) > longest) gain = NearestEven(longest);
-    if (g.rng.R() > 0.98f) gain = NearestEven(longest);
+    if (static_cast<float>(gain) > longest) gain = passing::Whole(longest);
+    if (g.rng.R() > 0.98f) gain = passing::Whole(longest);
     g.result.Gain = returner == 0 ? 0 : gain;
     AnnounceNoBreak(g, " for a return of " + std::to_string(g.result.Gain));
 

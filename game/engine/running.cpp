@@ -7,6 +7,7 @@
 #include "game/engine/injuries.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing.h"
+#include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
 #include "game/engine/window_ops.h"
 
@@ -266,8 +267,8 @@ void LookUpRunYards(Game& g) {
         r.Gain += NearestEven(g.rng.R() * static_cast<float>(g.call.Blitz) * 3.0f + 0.5);
 
     const float rushLong = BallCarrier(g).num(PF::RushLong);
-    if (g.rng.R() > 0.99f) r.Gain = NearestEven(rushLong); // a breakaway
-    if (static_cast<float>(r.Gain) > rushLong) r.Gain = NearestEven(rushLong);
+    if (g.rng.R() > 0.99f) r.Gain = passing::Whole(rushLong); // a breakaway
+    if (static_cast<float>(r.Gain) > rushLong) r.Gain = passing::Whole(rushLong);
     if (r.Gain > g.state.YardsToGoal) r.Gain = g.state.YardsToGoal + 1;
 }
 

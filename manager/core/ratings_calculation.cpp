@@ -216,7 +216,6 @@ void RateRushing(RatingsWork& w) {
         const double average = static_cast<double>(yards - longest) / (carries - 1);
         f.txtRushAvg = AverageText(static_cast<double>(yards) / carries);
         const int column = LookupColumn(w.tables, static_cast<float>(average));
-        bool known = true;
         switch (w.type) {
         case 0:
             in = column - 1, out = column - 2;
@@ -239,9 +238,10 @@ void RateRushing(RatingsWork& w) {
             in = column - 2, out = column + 2;
             break;
         default:
-            known = false;
+            break; // no rule of the type: the columns keep what they held
         }
-        if (known) in = std::max(in, 2.0), out = std::max(out, 2.0);
+        // Whatever the type, both columns are then at least 2.
+        in = std::max(in, 2.0), out = std::max(out, 2.0);
     }
     f.ShowNumber(PF::RushInColumn, in);
     f.ShowNumber(PF::RushOutColumn, out);

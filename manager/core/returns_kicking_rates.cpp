@@ -215,13 +215,13 @@ void RateFumbles(RatingsWork& w) {
                           p.num(PF::KickoffReturns) + p.num(PF::Carries) + p.num(PF::PassAttempts) +
                           p.num(PF::Catches);
     float rate = 0.05f;
-    if (handled > 0) {
-        rate = p.num(PF::Fumbles) / handled;
-        if (rate == 0) rate = 0.01f;
-    }
+    if (handled > 0) rate = p.num(PF::Fumbles) / handled;
     rate = std::min(rate, 0.1f);
-    // The box shows three decimals, so the field keeps the rate as shown.
-    f.ShowText(PF::FumbleRate, FormatPicture(rate, "#.###"));
+    // The box shows three decimals, so the field keeps the rate as shown. A rate that shows
+    // below 0.01 is raised to it: no player fumbles less often than one who never fumbled.
+    std::string shown = FormatPicture(rate, "#.###");
+    if (LeadingNumber(shown) < 0.01) shown = FormatPicture(0.01f, "#.###");
+    f.ShowText(PF::FumbleRate, shown);
     f.txtHandled = BoxText(handled);
 }
 

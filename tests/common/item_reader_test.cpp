@@ -1,9 +1,16 @@
 #include "common/text_file.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -84,8 +91,8 @@ TEST(ItemReader, WholeNumbersRoundToEvenAndSinglesKeepTheirRange) {
 }
 
 TEST(ItemReader, MissingOrUnreadableFileCannotBeOpened) {
-    const fs::path folder = fs::temp_directory_path() / "vud_item_reader_folder";
-    fs::create_directories(folder);
+    TempDir tmp("vud_item_reader_folder");
+    const fs::path folder = tmp.dir;
     // A folder opens on some systems but gives no bytes: it is no empty file.
     for (const std::string& path : {std::string("/nonexistent/folder/file.txt"), folder.string()}) {
         ItemReader r;
@@ -94,24 +101,86 @@ TEST(ItemReader, MissingOrUnreadableFileCannotBeOpened) {
         EXPECT_EQ(r.describeFailure(), "cannot be opened") << path;
         EXPECT_EQ(r.nextText(), std::nullopt);
     }
-    fs::remove_all(folder);
 }
 
-TEST(SafeWriter, KeepsThePreviousFileWhenTheWriteFails) {
-    const fs::path dir = fs::temp_directory_path() / "vud_safe_writer_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string target = (dir / "team.txt").string();
+// Scratch folders of the same name, as two test programs running at once would ask for: each
+// gets its own, and removing one leaves the other.
+TEST(TempDir, TheSameNameGivesSeparateFolders) {
+    auto first = std::make_unique<TempDir>("vud_scratch");
+    const TempDir second("vud_scratch");
+    EXPECT_NE(first->dir, second.dir);
+    const std::string kept = second.file("kept.txt", "x");
+    first.reset();
+    EXPECT_TRUE(fs::exists(kept));
+}
+
+namespace {
+
+// The names of the files in a folder.
+std::vector<std::string> FilesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(SafeWriter, ReplacesTheFileAndLeavesNoTemporaryFile) {
+    const TempDir tmp("vud_safe_writer");
+    const std::string target = tmp.path("team.txt");
     ASSERT_TRUE(WriteFileSafely(target, "old\r\n", nullptr));
-    // The temporary file cannot be made: a folder stands in its place.
-    fs::create_directories(target + ".tmp");
+    ASSERT_TRUE(WriteFileSafely(target, "new\r\n", nullptr));
+    EXPECT_EQ(Slurp(target), "new\r\n");
+    EXPECT_EQ(FilesIn(tmp.dir), std::vector<std::string>{"team.txt"});
+}
+
+// The target cannot be replaced (a folder with a file in it stands there): the write fails,
+// names the file, changes nothing and leaves no temporary file behind.
+TEST(SafeWriter, AFailedWriteChangesNothingAndLeavesNoTemporaryFile) {
+    const TempDir tmp("vud_safe_writer_fails");
+    const std::string target = tmp.path("team.txt");
+    fs::create_directories(target);
+    const std::string inside = tmp.file("team.txt/kept.txt", "old\r\n");
     std::string error;
     EXPECT_FALSE(WriteFileSafely(target, "new\r\n", &error));
     EXPECT_NE(error.find("team.txt"), std::string::npos);
-    std::ifstream in(target, std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(content, "old\r\n");
-    fs::remove_all(dir);
+    EXPECT_EQ(Slurp(inside), "old\r\n");
+    EXPECT_EQ(FilesIn(tmp.dir), std::vector<std::string>{"team.txt"});
+
+    // A folder that does not exist: nothing can be written there at all.
+    EXPECT_FALSE(WriteFileSafely(tmp.path("none/team.txt"), "new\r\n", &error));
+    EXPECT_NE(error.find("none/team.txt"), std::string::npos);
+}
+
+// Two programs saving one file at the same time (the game and the manager on a team file):
+// every save succeeds and the file always holds one whole save, never an empty or mixed one.
+TEST(SafeWriter, SavesAtTheSameTimeNeverMixOrEmptyTheFile) {
+    const TempDir tmp("vud_safe_writer_race");
+    const std::string target = tmp.path("team.txt");
+    const std::string a(200000, 'a'), b(300000, 'b');
+    ASSERT_TRUE(WriteFileSafely(target, a, nullptr));
+    std::atomic<int> failedSaves{0}, badReads{0};
+    std::atomic<bool> saving{true};
+    const auto saver = [&](const std::string& content) {
+        for (int i = 0; i < 40; ++i)
+            if (!WriteFileSafely(target, content, nullptr)) ++failedSaves;
+    };
+    std::thread reader([&] {
+        while (saving) {
+            const std::string now = Slurp(target);
+            if (now != a && now != b) ++badReads;
+        }
+    });
+    std::thread first(saver, a), second(saver, b);
+    first.join();
+    second.join();
+    saving = false;
+    reader.join();
+    EXPECT_EQ(failedSaves, 0);
+    EXPECT_EQ(badReads, 0);
+    EXPECT_EQ(FilesIn(tmp.dir), std::vector<std::string>{"team.txt"});
 }
 
 TEST(SafeWriter, TextsThatSplitIntoItems) {

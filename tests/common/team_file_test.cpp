@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -107,6 +108,13 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
     badConvertKicker.replace(good.find("\r\n 108\r\n") + 2, 4, " 173");
     std::string badFormation = good;
     badFormation.replace(good.rfind(" 2  "), 2, " 7");
+    // A player's number the game makes a whole number of, beyond its 16 bits.
+    const auto withLine = [&good, &lineStart](int line, const std::string& text) {
+        std::string changed = good;
+        const std::size_t at = lineStart(line);
+        return changed.replace(at, good.find("\r\n", at) - at, text);
+    };
+    const int player1 = 26, player2 = 26 + 110; // the lines of their first numbers
     const struct {
         const char* name;
         std::string content;
@@ -120,6 +128,14 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
         {"row_past_roster.txt", rowPastRoster, "names roster row 80 in a lineup place"},
         {"convert_kicker.txt", badConvertKicker, "names 173 as the convert kicker"},
         {"formation.txt", badFormation, "formations are 1 to 4"},
+        {"huge_rating.txt", withLine(player2, "-3E+38"),
+         "holds -3E+38 in field 1 of player 2 (Jon Okafor), beyond -32768 to 32767 (line 136)"},
+        {"huge_longest.txt", withLine(player1 + PF::RushLong - 1, "-1E+09"),
+         "holds -1E+09 in field 8 of player 1 (Ada Brandt)"},
+        {"just_beyond.txt", withLine(player2 + PF::KickoffColumn - 1, " 32768"),
+         "holds 32768 in field 34 of player 2"},
+        {"just_below.txt", withLine(player1 + PF::InjuryLevel - 1, "-32769"),
+         "holds -32769 in field 36 of player 1"},
         {"too_many.txt", seventyThree, "holds 73 players; a team holds 0 to 72"},
         {"negative.txt", "-1\r\n", "holds -1 players; a team holds 0 to 72"},
         {"count_text.txt", "two\r\n", "where a number is expected (line 1)"},
@@ -146,6 +162,27 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
     EXPECT_NE(error.find("missing.txt\" cannot be opened"), std::string::npos) << error;
 }
 
+// The ends of what a player's number may hold are read; a rate may be any single.
+TEST(TeamFile, ReadsEveryNumberWithinItsRange) {
+    TempDir tmp("vud_team_file_ranges");
+    auto team = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(Fixture("team_two_players.txt"), *team, nullptr));
+    team->Players[1].num(PF::Rating1) = -32768;
+    team->Players[1].num(PF::RushLong) = 32767;
+    team->Players[2].num(PF::FumbleRate) = -3e38f;
+    team->Players[2].num(PF::ReceivingFreq) = 3e38f;
+    const std::string path = tmp.file("ranges.txt", FormatTeamFile(*team));
+    auto back = std::make_unique<Team>();
+    std::string error;
+    ASSERT_TRUE(ReadTeamFile(path, *back, &error)) << error;
+    EXPECT_EQ(back->Players[1].num(PF::Rating1), -32768);
+    EXPECT_EQ(back->Players[1].num(PF::RushLong), 32767);
+    EXPECT_EQ(back->Players[2].num(PF::FumbleRate), -3e38f);
+    EXPECT_EQ(back->Players[2].num(PF::ReceivingFreq), 3e38f);
+    EXPECT_EQ(PlayerNumberRange(PF::Rating1).highest, 32767);
+    EXPECT_EQ(PlayerNumberRange(PF::CompletionRate).highest, std::numeric_limits<float>::max());
+}
+
 TEST(TeamFile, WriterRefusesWhatWouldNotReadBackAndKeepsTheOldFile) {
     TempDir tmp("vud_team_file_write");
     const std::string path = tmp.file("team.txt", "previous\r\n");
@@ -158,6 +195,19 @@ TEST(TeamFile, WriterRefusesWhatWouldNotReadBackAndKeepsTheOldFile) {
     team->Players[1].text(PT::LastName) = "Smith";
     team->NumPlayers = 73;
     EXPECT_FALSE(WriteTeamFile(path, *team, &error));
+    EXPECT_EQ(Slurp(path), "previous\r\n");
+    // A number the reader would refuse.
+    team->NumPlayers = 1;
+    team->Players[1].num(PF::Rating1) = 40000;
+    EXPECT_FALSE(WriteTeamFile(path, *team, &error));
+    EXPECT_NE(error.find("field 1 of player 1 ( Smith) holds 40000, beyond -32768 to 32767"),
+              std::string::npos)
+        << error;
+    team->Players[1].num(PF::Rating1) = 5;
+    team->Players[1].num(PF::ConvertRate) = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(WriteTeamFile(path, *team, &error));
+    EXPECT_NE(error.find("field 27 of player 1"), std::string::npos) << error;
+    team->Players[1].num(PF::ConvertRate) = 0.9f;
     EXPECT_EQ(Slurp(path), "previous\r\n");
     team->NumPlayers = 1;
     ASSERT_TRUE(WriteTeamFile(path, *team, &error)) << error;

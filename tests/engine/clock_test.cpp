@@ -1,6 +1,7 @@
 #include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -220,8 +221,8 @@ TEST_F(ClockTest, HalfOverAnnouncesAndPostsTheSecondHalfKickoff) {
 TEST_F(ClockTest, GameOverShowsTheHintsButLogsOnlyTheMessage) {
     g->options.SoundOn = 1;
     g->options.SavePlayByPlay = 1;
-    g->options.PlayByPlayFile = ::testing::TempDir() + "clock_game_over.sav";
-    std::remove(g->options.PlayByPlayFile.c_str());
+    TempDir tmp("vud_clock_game_over");
+    g->options.PlayByPlayFile = tmp.path("play.sav");
     g->state.Quarter = 5;
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->state.GameOverState, GameOverState::GameOver);
@@ -274,8 +275,8 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsOvertimeAtOnce) {
     g->state.Score[TeamSide::Home] = 20;
     g->state.SecondHalfKicker = TeamSide::Home;
     g->options.SavePlayByPlay = 1;
-    g->options.PlayByPlayFile = ::testing::TempDir() + "clock_overtime.sav";
-    std::remove(g->options.PlayByPlayFile.c_str());
+    TempDir tmp("vud_clock_overtime");
+    g->options.PlayByPlayFile = tmp.path("play.sav");
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     // The overtime kickoff ran at once; its own end-of-period check then finds play going on.
     EXPECT_EQ(g->state.Quarter, 5);

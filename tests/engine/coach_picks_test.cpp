@@ -108,3 +108,32 @@ TEST(ChoosePassTarget, WeightIsBoundedToHalfAndFive) {
     EXPECT_EQ(g.call.SelectedPlayer, 2);
     EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
 }
+
+// An empty place (roster row 0) is nobody to throw to: it is refused even on T = 0, and when
+// every place a route can reach is empty the pass still goes to a player of the offence.
+TEST(ChoosePassTarget, NeverAnEmptyPlace) {
+    CoachFixture f;
+    Game& g = f.g;
+    GameTeam& off = g.offense();
+    g.call.PlayCode = PlayCode::Dump1;
+    off.Lineup.at(2, off.OffFormation, Unit::Offense) = 0;
+    g.rng.Script({RollDraw(1, 6), 0.0f, RollDraw(2, 6), 0.0f});
+    ChoosePassTarget(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 3);
+    EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+
+    // A deep pass from three receivers reaches places 5..7 only; all three are empty.
+    off.OffFormation = 1;
+    for (int slot = 5; slot <= 7; ++slot) off.Lineup.at(slot, 1, Unit::Offense) = 0;
+    off.Lineup.at(4, 1, Unit::Offense) = 0;
+    f.offensePlayer(3).num(PF::ReceivingFreq) = 2; // the filled place that catches most
+    g.call.PlayCode = PlayCode::Streak1;
+    ChoosePassTarget(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 3);
+    EXPECT_LE(g.rng.Draws(), 4u + 2u * MaxPickDraws);
+
+    // No receiving place filled at all: the quarterback keeps the ball himself.
+    for (int slot = 2; slot <= 7; ++slot) off.Lineup.at(slot, 1, Unit::Offense) = 0;
+    ChoosePassTarget(g);
+    EXPECT_EQ(g.call.SelectedPlayer, 1);
+}

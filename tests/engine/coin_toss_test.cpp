@@ -1,6 +1,7 @@
 #include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -139,8 +140,8 @@ TEST_F(CoinTossTest, PreparesTheOpeningKickoff) {
 
 TEST_F(CoinTossTest, TheLogHoldsTheTossLineAloneThenTheWholeAnnouncement) {
     g->options.SavePlayByPlay = 1;
-    g->options.PlayByPlayFile = ::testing::TempDir() + "coin_toss_log.sav";
-    std::remove(g->options.PlayByPlayFile.c_str());
+    TempDir tmp("vud_coin_toss_log");
+    g->options.PlayByPlayFile = tmp.path("play.sav");
     g->rng.Script({0.9f, 0.1f});
     CoinToss(*g);
     EXPECT_EQ(Log(), "Regina won the toss.  \r\n"
@@ -150,8 +151,8 @@ TEST_F(CoinTossTest, TheLogHoldsTheTossLineAloneThenTheWholeAnnouncement) {
 
 TEST_F(CoinTossTest, NothingIsLoggedWhenSavingIsOff) {
     g->options.SavePlayByPlay = 0;
-    g->options.PlayByPlayFile = ::testing::TempDir() + "coin_toss_nolog.sav";
-    std::remove(g->options.PlayByPlayFile.c_str());
+    TempDir tmp("vud_coin_toss_nolog");
+    g->options.PlayByPlayFile = tmp.path("play.sav");
     g->rng.Script({0.9f, 0.1f});
     CoinToss(*g);
     EXPECT_EQ(std::fopen(g->options.PlayByPlayFile.c_str(), "rb"), nullptr);

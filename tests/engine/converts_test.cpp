@@ -1,4 +1,5 @@
 #include "kicking_fixture.h"
+#include "test_files.h"
 
 #include <cstdio>
 #include <fstream>
@@ -106,8 +107,8 @@ TEST_F(Converts, ConvertKickerEntryNamesRowPlusHundredElseTheFieldGoalKicker) {
 }
 
 TEST_F(Converts, TwoPointTryIsToldOnceAndLoggedWithTheClock) {
-    const std::string file = ::testing::TempDir() + "kicking_two_point.sav";
-    std::remove(file.c_str());
+    TempDir tmp("vud_kicking_two_point");
+    const std::string file = tmp.path("play.sav");
     g.options.SavePlayByPlay = 1;
     g.options.PlayByPlayFile = file;
     g.options.ComputerRole = TeamSide::Visitors;

@@ -208,6 +208,55 @@ TEST(ResolveFumble, DefensiveReturnForATouchdown) {
     }
 }
 
+// The computer's fumble-return touchdown whose convert ties the game as regulation ends: the
+// convert starts overtime, whose kickoff and return run inside it. The ball must stay where
+// that return ended, not go back to the scorer's kickoff spot.
+TEST(ResolveFumble, ReturnTouchdownWhoseConvertStartsOvertimeKeepsTheOvertimeBall) {
+    for (int fumbling : {V, H}) {
+        SCOPED_TRACE(fumbling);
+        Fixture f;
+        Game& g = f.g;
+        g.options.ComputerRole = ComputerRole::ComputerBoth;
+        g.state.SecondHalfKicker = H; // the visitors kick off overtime
+        for (int side : {V, H}) {
+            GameTeam& t = g.team[side];
+            t.Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
+                        Unit::SpecialTeams) = 20;
+            t.Lineup.at(Specialist::KickoffReturner1, SpecialFormation::Specialists,
+                        Unit::SpecialTeams) = 21;
+            t.Lineup.at(Specialist::KickoffReturner2, SpecialFormation::Specialists,
+                        Unit::SpecialTeams) = 21;
+            t.Lineup.at(Specialist::FieldGoalKicker, SpecialFormation::Specialists,
+                        Unit::SpecialTeams) = 20;
+            t.Players[20].num(PF::KickoffColumn) = 60;       // 50 yards
+            t.Players[20].num(PF::ConvertRate) = 1;          // the convert is good
+            t.Players[21].num(PF::KickoffReturnColumn) = 30; // 20 yards
+            t.Players[21].num(PF::KickoffReturnLong) = 40;
+            t.Players[21].num(PF::KickoffReturns) = 10;
+        }
+        SetUpFumble(f, {fumbling, fumbling == V ? 20 : 90, -3, 40, 40});
+        const int scoring = OtherSide(fumbling);
+        g.state.Score[fumbling] = 14;
+        g.state.Score[scoring] = 7;
+        // The carry ran out regulation: the clock already stands at 0:00 of period 5.
+        g.state.Quarter = 5;
+        g.state.QuarterSeconds = 0;
+        ResolveFor(g, fumbling);
+
+        ASSERT_EQ(g.state.Score[scoring], 14);
+        EXPECT_EQ(g.state.Quarter, 5);
+        EXPECT_GT(g.state.QuarterSeconds, 0); // the overtime kickoff was played
+        EXPECT_EQ(f.Stat(V, 20, SC::Kickoffs), 1);
+        // The return of the overtime kickoff stands: the home team receives and has the ball
+        // where it was tackled, with the distance to the goal measured from there.
+        EXPECT_EQ(g.state.Possession, H);
+        EXPECT_EQ(g.state.Down, 1);
+        EXPECT_EQ(g.state.YardsToGoal, g.state.BallPosition);
+        EXPECT_GT(g.state.BallPosition, 1);
+        EXPECT_LT(g.state.BallPosition, 109);
+    }
+}
+
 TEST(ResolveFumble, OffenceRecoveryKeepsTheYardsGained) {
     struct Case {
         const char* name;

@@ -768,15 +768,19 @@ TEST(PassPlay, ForcedRunStillDrawsThePassItDiscards) {
         float outcome;
         std::vector<float> discarded; // after the outcome: gain, fumble and penalty draws
         int passOutcome;
+        int ball = 40;
     };
     const Case cases[] = {
         {"incomplete", 0.99f, {0.99f}, PassOutcome::Incomplete},
         {"complete", 0.1f, {0.5f, 0.5f, 0.5f, 0.5f, 0.99f}, PassOutcome::Complete},
+        // A discarded catch that would have scored: no fumble check, no convert to come.
+        {"complete into the end zone", 0.1f, {0.5f, 0.5f, 0.5f, 0.99f}, PassOutcome::Complete, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
         Game& g = f.g;
+        f.Possess(V, c.ball);
         g.call.PlayCode = PlayCode::Option;
         g.team[V].Players[1].num(PF::QBMobility) = 5;
         g.rng.Script({0.9f, 0.05f, RollDraw(4, 5), RollDraw(4, 7), c.outcome});
@@ -789,6 +793,10 @@ TEST(PassPlay, ForcedRunStillDrawsThePassItDiscards) {
                   std::string::npos);
         EXPECT_EQ(g.state.Possession, H);
         EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
+        // The discarded pass leaves no touchdown or first down behind for a window to act on.
+        EXPECT_EQ(g.result.TouchdownFlag, 0);
+        EXPECT_EQ(g.result.FirstDownFlag, 0);
+        EXPECT_EQ(g.state.Score[V], 0);
     }
 }
 

@@ -159,9 +159,10 @@ TEST(DecidePenaltyAcceptance, ComputerRules) {
         {"offence, pass intercepted", true, 13, 1, 0, PassOutcome::Intercepted, V, 0},
         {"offence, 2nd down incomplete", true, 13, 2, 0, PassOutcome::Incomplete, V, 0},
         {"offence, 2nd down complete", true, 13, 2, 4, PassOutcome::Complete, V, 1},
-        // A run leaves PassOutcome as the last pass set it, and the 2nd-down rule reads it.
+        // A run leaves PassOutcome as the last pass set it (perhaps the other team's, in
+        // another drive): the 2nd-down rule for an incompletion is for passes only.
         {"offence, 2nd down run after an incompletion", true, 3, 2, 4, PassOutcome::Incomplete, V,
-         0},
+         1},
         {"offence, 2nd down run after a completion", true, 3, 2, 4, PassOutcome::Complete, V, 1},
         {"offence, run after an interception", true, 3, 1, 4, PassOutcome::Intercepted, V, 1},
         {"defence, gain short", false, 3, 1, 9, 0, V, 1},

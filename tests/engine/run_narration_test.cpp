@@ -1,5 +1,6 @@
 #include "game/engine/running.h"
 #include "running_fixture.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,8 @@ TEST(NarrateRun, EmptyBlockerPlaceNamesNobody) {
 TEST(NarrateRun, WrittenToThePlayByPlayLogWhenSaving) {
     Fixture f;
     Game& g = f.g;
-    const std::string path = ::testing::TempDir() + "run_narration_log.txt";
-    std::remove(path.c_str());
+    TempDir tmp("vud_run_narration_log");
+    const std::string path = tmp.path("play.sav");
     g.options.SavePlayByPlay = 1;
     g.options.PlayByPlayFile = path;
     g.call.PlayCode = PlayCode::Draw;

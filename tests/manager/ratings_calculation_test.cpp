@@ -126,6 +126,27 @@ TEST_F(RatingsTest, RushingColumns) {
     }
 }
 
+// A type outside 0..9 matches no rule of the table, so the columns keep what they held; the
+// bound of at least 2 for three or more carries holds whatever the type.
+TEST_F(RatingsTest, RushingColumnsOfAnUnknownTypeAreStillAtLeastTwo) {
+    struct Case {
+        float type, typedIn, typedOut;
+        int in, out;
+    };
+    const Case cases[] = {{12, 0, 1, 2, 2}, {-1, -5, 2, 2, 2}, {10, 7, 9, 7, 9}};
+    for (const auto& c : cases) {
+        set({{PF::Carries, 10},
+             {PF::RushingYards, 50},
+             {PF::RushLong, 20},
+             {PF::PlayerType, c.type},
+             {PF::RushInColumn, c.typedIn},
+             {PF::RushOutColumn, c.typedOut}});
+        ASSERT_EQ(calculate(), "");
+        EXPECT_EQ(f(PF::RushInColumn), c.in) << "type " << c.type;
+        EXPECT_EQ(f(PF::RushOutColumn), c.out) << "type " << c.type;
+    }
+}
+
 TEST_F(RatingsTest, NoCarriesTakeTheTypeDefaults) {
     struct Case {
         int type, in, out, longest;

@@ -183,6 +183,11 @@ TEST_F(RatingsTest, FumbleRate) {
         {15, 5, 4, 0.1f},     // 0.2 lowered
         {250, 50, 0, 0.01f},  // none in 300
         {300, 25, 4, 0.012f}, // 0.0123 as the box shows it
+        // A real rate below that of a player who never fumbled is raised to it too.
+        {150, 50, 1, 0.01f},   // 0.005
+        {2500, 500, 1, 0.01f}, // 0.00033, which the box would show as 0
+        {270, 30, 3, 0.01f},   // 0.01 exactly
+        {150, 50, -1, 0.01f},  // a negative count of fumbles
     };
     for (const auto& c : cases) {
         set({{PF::Carries, c.carries},

@@ -86,11 +86,12 @@ TEST(Transfers, AFailureOfEitherFileLeavesBothFilesAndBothTeamsAsTheyWere) {
     for (const char* failure : {"receiver unreadable", "receiver unwritable"}) {
         TransferLeague l;
         l.m->PlayerToMove = 10;
+        std::unique_ptr<FailWritesTo> full;
         if (std::string(failure) == "receiver unreadable") {
             l.tmp.file("team4.tm", Slurp(l.tmp.path("team4.tm")).substr(0, 500));
         } else {
-            // The safe writer's temporary file cannot be made: the write fails, the read works.
-            std::filesystem::create_directory(l.tmp.path("team4.tm.tmp"));
+            // The read works, the write fails.
+            full = std::make_unique<FailWritesTo>(l.tmp.path("team4.tm"));
         }
         const std::string mine = l.bytes(1);
         const std::string theirs = l.bytes(4);

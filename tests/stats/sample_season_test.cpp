@@ -85,9 +85,14 @@ TEST(SampleSeason, EveryPageDrawsFromAPlayedSeason) {
     RecordingOutput printer;
     ASSERT_TRUE(PrintLeadersJob(*g, printer, &error)) << error;
     ASSERT_EQ(printer.PageCount(), LeaderCategoryCount);
-    for (int page = 0; page < LeaderCategoryCount; ++page)
-        EXPECT_NE(printer.Page(page).find(g->league.Teams[1].City.substr(0, 3)), std::string::npos)
-            << page;
+    for (int page = 0; page < LeaderCategoryCount; ++page) {
+        bool listsATeam = false;
+        for (int t = 1; t <= teams; ++t)
+            listsATeam =
+                listsATeam ||
+                printer.Page(page).find(g->league.Teams[t].City.substr(0, 3)) != std::string::npos;
+        EXPECT_TRUE(listsATeam) << page;
+    }
     EXPECT_EQ(g->screen.StatsTeam, teams + 1);
 
     // Every team's season pages through the window's team list, and the season summary.

@@ -220,6 +220,7 @@ TEST_F(SeasonUpdateTest, AFailureWritesNeitherFileAndNamesTheOneThatFailed) {
         std::function<void()> spoil;
         std::string said;
     };
+    std::unique_ptr<FailWritesTo> failing;
     const Case cases[] = {
         {"home file missing", [&] { fs::remove(dir.path("brindle.sts")); },
          "\"" + dir.path("brindle.sts") + "\" cannot be opened"},
@@ -228,10 +229,10 @@ TEST_F(SeasonUpdateTest, AFailureWritesNeitherFileAndNamesTheOneThatFailed) {
          dir.path("brindle.sts")},
         {"visitors' file missing", [&] { fs::remove(dir.path("corvay.sts")); },
          dir.path("corvay.sts")},
-        {"home file cannot be written", [&] { fs::create_directory(dir.path("brindle.sts.tmp")); },
+        {"home file cannot be written", [&] { failing = std::make_unique<FailWritesTo>(dir.path("brindle.sts")); },
          "\"" + dir.path("brindle.sts") + "\" cannot be written"},
         {"visitors' file cannot be written",
-         [&] { fs::create_directory(dir.path("corvay.sts.tmp")); },
+         [&] { failing = std::make_unique<FailWritesTo>(dir.path("corvay.sts")); },
          "\"" + dir.path("corvay.sts") + "\" cannot be written"},
         {"a total beyond 16 bits",
          [&] {
@@ -247,7 +248,7 @@ TEST_F(SeasonUpdateTest, AFailureWritesNeitherFileAndNamesTheOneThatFailed) {
         SCOPED_TRACE(c.name);
         dir.file("corvay.sts", corvay);
         dir.file("brindle.sts", brindle);
-        for (const char* tmp : {"corvay.sts.tmp", "brindle.sts.tmp"}) fs::remove(dir.path(tmp));
+        failing.reset();
         Play(3, 2, 24, 17);
         c.spoil();
         const std::string corvayBefore = Slurp(dir.path("corvay.sts"));

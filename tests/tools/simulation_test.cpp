@@ -3,12 +3,18 @@
 
 #include "tools/vud-sim/simulation.h"
 
+#include "common/numbers.h"
+#include "common/team_file.h"
 #include "common/text_file.h"
 #include "game/engine/setup.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -196,14 +202,7 @@ TEST(Simulation, SampleSeasonKeepsEveryInvariant) {
 
 // Every pass is counted for the passer and the receiver alike, every interception for the
 // passer and the interceptor: the two sides of the statistics sheet must agree after each game.
-TEST(Simulation, PassingAndReceivingColumnsAgreeAfterEveryGame) {
-    if (!std::filesystem::exists(std::string(VUD_DATA) + "/Game.dat"))
-        GTEST_SKIP() << "no sample season in data/";
-    auto g = std::make_unique<Game>();
-    InitGame(*g);
-    sim::Simulator simulator(*g);
-    std::string error;
-    ASSERT_TRUE(simulator.Load(VUD_DATA, "", &error)) << error;
+void CheckPassingAndReceivingAgree(sim::Simulator& simulator, int numGames) {
     int games = 0;
     simulator.afterGame = [&games](const Game& game) {
         ++games;
@@ -222,8 +221,108 @@ TEST(Simulation, PassingAndReceivingColumnsAgreeAfterEveryGame) {
             EXPECT_LE(column(side, SC::PassCompletions), column(side, SC::PassAttempts));
         }
     };
-    for (int k = 1; k <= 200; ++k) ASSERT_EQ(simulator.Play(k, 5).problem, "") << "game " << k;
-    EXPECT_EQ(games, 200);
+    for (int k = 1; k <= numGames; ++k) ASSERT_EQ(simulator.Play(k, 5).problem, "") << "game " << k;
+    EXPECT_EQ(games, numGames);
+}
+
+TEST(Simulation, PassingAndReceivingColumnsAgreeAfterEveryGame) {
+    if (!std::filesystem::exists(std::string(VUD_DATA) + "/Game.dat"))
+        GTEST_SKIP() << "no sample season in data/";
+    auto g = std::make_unique<Game>();
+    InitGame(*g);
+    sim::Simulator simulator(*g);
+    std::string error;
+    ASSERT_TRUE(simulator.Load(VUD_DATA, "", &error)) << error;
+    CheckPassingAndReceivingAgree(simulator, 200);
+}
+
+// Teams that leave receiving places empty: the computer never throws to nobody.
+TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    FixtureTables(game->tables);
+    game->league.NumTeams = 2;
+    std::vector<GameTeam> teams;
+    for (const char* name : {"Riverton", "Lakeside"}) {
+        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
+        GameTeam t = FixtureTeam(name, 4.0f);
+        // Half the receiving places empty in every set, the deep places of three receivers too.
+        for (int f = 1; f <= 4; ++f)
+            for (int slot : {3, 5, 6, 7}) t.Lineup.at(slot, f, Unit::Offense) = 0;
+        teams.push_back(t);
+    }
+    sim::Simulator simulator(*game);
+    simulator.UseTeams(std::move(teams));
+    CheckPassingAndReceivingAgree(simulator, 60);
+}
+
+// A two-team league in which the first team is changed plays game k of its round robin (the
+// first team visits in game 1, is at home in game 2). The game must end and keep every
+// invariant, without an overflow (the sanitizers watch).
+void PlayWithFirstTeam(const std::function<void(GameTeam&)>& change, int k) {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    FixtureTables(game->tables);
+    game->league.NumTeams = 2;
+    std::vector<GameTeam> teams;
+    for (const char* name : {"Riverton", "Lakeside"}) {
+        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
+        teams.push_back(FixtureTeam(name, 4.0f));
+    }
+    change(teams.front()); // the other side keeps its ordinary figures
+    sim::Simulator simulator(*game);
+    simulator.UseTeams(std::move(teams));
+    ASSERT_EQ(simulator.Play(k, 20261216).problem, "") << "game " << k;
+}
+
+// The same with every player of the first team holding one value in one field.
+void PlayWithOneFieldAt(int field, float value, int k) {
+    SCOPED_TRACE("field " + std::to_string(field) + " = " + PrintNumber(value));
+    PlayWithFirstTeam(
+        [field, value](GameTeam& team) {
+            for (int row = 1; row <= team.NumPlayers; ++row) team.Players[row].num(field) = value;
+        },
+        k);
+}
+
+// Each player number at either end of what a team file may hold, as the reader gives it back.
+TEST(Simulation, GamesWithEveryExtremeAcceptedNumber) {
+    // One team file holds them all: player 1 each field's lowest value, player 2 its highest.
+    TempDir tmp("vud_extreme_numbers");
+    GameTeam written = FixtureTeam("Riverton", 4.0f);
+    for (int field = 1; field <= PF::Count; ++field) {
+        written.Players[1].num(field) = PlayerNumberRange(field).lowest;
+        written.Players[2].num(field) = PlayerNumberRange(field).highest;
+    }
+    auto read = std::make_unique<Team>();
+    std::string error;
+    ASSERT_TRUE(ReadTeamFile(tmp.file("extreme.tm", FormatTeamFile(written)), *read, &error))
+        << error;
+    for (int field = 1; field <= PF::Count; ++field) {
+        for (int row : {1, 2}) {
+            const float value = read->Players[row].num(field);
+            // The file keeps seven digits: a single's extreme comes back within them.
+            ASSERT_NEAR(value, written.Players[row].num(field), std::fabs(value) * 1e-6);
+            PlayWithOneFieldAt(field, value, row);
+        }
+    }
+    // The two team values of the last line may be any single.
+    for (const float value :
+         {std::numeric_limits<float>::lowest(), -1e9f, 1e9f, std::numeric_limits<float>::max()}) {
+        SCOPED_TRACE(PrintNumber(value));
+        PlayWithFirstTeam([value](GameTeam& team) { team.PenaltyAverage = value; }, 1);
+        PlayWithFirstTeam([value](GameTeam& team) { team.RunFreq = value; }, 2);
+    }
+}
+
+// A figure that reached the game some other way (an edited player) may be any single: the
+// game's whole numbers of it are held at the ends of its 16 bits.
+TEST(Simulation, GamesWithAnySingleInEveryField) {
+    for (int field = 1; field <= PF::Count; ++field) {
+        PlayWithOneFieldAt(field, std::numeric_limits<float>::lowest(), 1);
+        PlayWithOneFieldAt(field, -1e9f, 2);
+        PlayWithOneFieldAt(field, std::numeric_limits<float>::max(), 2);
+    }
 }
 
 TEST(ReadSchedule, SampleFileAndBadFiles) {
@@ -236,7 +335,8 @@ TEST(ReadSchedule, SampleFileAndBadFiles) {
     for (const auto& [v, h] : games) EXPECT_NE(v, h);
     EXPECT_EQ(options.KickoffYardLine, 35);
 
-    const std::string folder = ::testing::TempDir();
+    TempDir tmp("vud_read_schedule");
+    const std::string folder = tmp.dir.string();
     const struct {
         const char* name;
         const char* text;
@@ -254,4 +354,7 @@ TEST(ReadSchedule, SampleFileAndBadFiles) {
         EXPECT_NE(error.find(b.name), std::string::npos) << error;
     }
     EXPECT_FALSE(sim::ReadSchedule(folder + "/none.as", games, options, &error));
+    // A caller that wants no message gets none.
+    EXPECT_FALSE(sim::ReadSchedule(folder + "/none.as", games, options, nullptr));
+    EXPECT_FALSE(sim::ReadSchedule(folder + "/word.as", games, options, nullptr));
 }

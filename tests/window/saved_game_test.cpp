@@ -274,8 +274,7 @@ TEST_F(SavedGameTest, AMissingFileOrGameDatChangesNothing) {
 TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFile) {
     const std::string path = Save();
     const std::string old = Slurp(path);
-    // The temporary file beside it cannot be created.
-    std::filesystem::create_directory(path + ".tmp");
+    const FailWritesTo full(path);
     saved.state.Score[TeamSide::Home] = 99;
     std::string error;
     EXPECT_FALSE(SaveGame(saved, &error, path));

@@ -218,7 +218,8 @@ TEST_F(MainWindowTest, UpdateStatisticsAsksUnlessInAutoSeason) {
 
 TEST_F(MainWindowTest, LineupsOpenTheirFormOnlyWhenThereIsOne) {
     window->show();
-    item("VisLineup")->trigger(); // no lineup form yet: the window stays
+    window->openLineups = nullptr;
+    item("VisLineup")->trigger(); // no lineup form to show: the window stays
     EXPECT_FALSE(window->isHidden());
     int opened = 0;
     window->openLineups = [&] { ++opened; };

@@ -128,7 +128,7 @@ bool Covers(int role) { // plays on the kick and punt teams
 // gives a player's average, so players are given averages somewhat below those the games should
 // show (measured with vud-sim over the whole league).
 constexpr double RushYardsScale = 0.78;
-constexpr double ReceivingYardsScale = 0.69;
+constexpr double ReceivingYardsScale = 0.675;
 
 // Carries or catches: count, yards, longest gain and touchdowns in the fields of one kind.
 struct GainFields {
@@ -141,22 +141,29 @@ constexpr GainFields Receiving{PF::Catches,         PF::ReceivingYards,
                                PF::ReceptionLong,   PF::ReceivingTouchdowns,
                                ReceivingYardsScale, 11.0};
 
+// A team's best backs and receivers break a long one now and then: their longest gain of the
+// season reaches this much further, and their season's yards grow by as much, so that their
+// average without the longest (what the calculation rates) stays as it was.
+constexpr int BreakawayYards = 25;
+
 void SetGains(PlayerRecord& p, const GainFields& f, int plays, double perPlay, int longest,
-              Random& rng) {
+              Random& rng, int breakaway = 0) {
     if (plays <= 0) return;
     p.num(f.count) = static_cast<float>(plays);
-    const int yards = Near(plays * (perPlay * f.scale), 0.06, rng);
+    const int yards = Near(plays * (perPlay * f.scale), 0.06, rng) + breakaway;
     p.num(f.yards) = static_cast<float>(yards);
-    p.num(f.longest) = static_cast<float>(std::clamp(longest, 1, std::max(1, yards)));
+    p.num(f.longest) = static_cast<float>(std::clamp(longest + breakaway, 1, std::max(1, yards)));
     p.num(f.touchdowns) = static_cast<float>(Near(plays / f.playsPerTouchdown, 0.4, rng));
 }
 
-void SetRushing(PlayerRecord& p, int carries, double perCarry, int longest, Random& rng) {
-    SetGains(p, Rushing, carries, perCarry, longest, rng);
+void SetRushing(PlayerRecord& p, int carries, double perCarry, int longest, Random& rng,
+                int breakaway = 0) {
+    SetGains(p, Rushing, carries, perCarry, longest, rng, breakaway);
 }
 
-void SetReceiving(PlayerRecord& p, int catches, double perCatch, int longest, Random& rng) {
-    SetGains(p, Receiving, catches, perCatch, longest, rng);
+void SetReceiving(PlayerRecord& p, int catches, double perCatch, int longest, Random& rng,
+                  int breakaway = 0) {
+    SetGains(p, Receiving, catches, perCatch, longest, rng, breakaway);
 }
 
 void SetReturns(PlayerRecord& p, int countField, int n, double average, int longest, Random& rng) {
@@ -244,7 +251,8 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
         SetRushing(p, Between(2, 6, rng), 4.0, 9, rng);
         break;
     case RB1:
-        SetRushing(p, Near(190 * o, 0.12, rng), 5.3 + 0.9 * rng.R() * o, Between(45, 80, rng), rng);
+        SetRushing(p, Near(190 * o, 0.12, rng), 5.3 + 0.9 * rng.R() * o, Between(45, 80, rng), rng,
+                   BreakawayYards);
         SetReceiving(p, Near(40, 0.25, rng), 8.5 + rng.R(), Between(28, 50, rng), rng);
         p.num(PF::Fumbles) = static_cast<float>(Between(2, 5, rng));
         p.num(PF::BlockRating) = 1;
@@ -286,7 +294,7 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
         static constexpr double perCatch[] = {14.0, 15.5, 13.0, 12.0, 11.5};
         const int k = role - WR1;
         SetReceiving(p, Near(catches[k] * o, 0.12, rng), perCatch[k] + rng.R(),
-                     Between(38, 75, rng), rng);
+                     Between(38, 75, rng), rng, role <= WR2 ? BreakawayYards : 0);
         if (role == WR5)
             SetReturns(p, PF::PuntReturns, Near(10, 0.3, rng), 8.5, Between(25, 50, rng), rng);
         p.num(PF::Fumbles) = static_cast<float>(Between(0, 2, rng));
@@ -300,7 +308,7 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
         static constexpr double perCatch[] = {12.5, 12.0, 11.5, 12.5};
         const int k = role - SB1;
         SetReceiving(p, Near(catches[k] * o, 0.12, rng), perCatch[k] + rng.R(),
-                     Between(35, 70, rng), rng);
+                     Between(35, 70, rng), rng, role == SB1 ? BreakawayYards : 0);
         if (role == SB4) SetRushing(p, Between(4, 9, rng), 7.0, Between(15, 35, rng), rng);
         p.num(PF::Fumbles) = static_cast<float>(Between(0, 2, rng));
         break;

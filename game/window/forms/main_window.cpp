@@ -4,8 +4,10 @@
 #include "game/engine/game.h"
 #include "game/window/core/main_menus.h"
 #include "game/window/core/start_up.h"
+#include "game/window/forms/lineups_form.h"
 #include "game/window/forms/main_window_table.h"
 #include "game/window/forms/stats_menu.h"
+#include "game/window/forms/test_form.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/form_builder.h"
@@ -81,6 +83,9 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     connect(Control<QPushButton>("cmdOK"), &QPushButton::clicked, this, [this] {
         if (onOk) EnterEngine(onOk);
     });
+    // The lineup form (with its player form) behind openLineups; Options | Test / Setup.
+    AttachLineupsForm(*this);
+    AttachTestForm(*this);
 }
 
 // ---- Start-up and the season ----

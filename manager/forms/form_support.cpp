@@ -1,0 +1,83 @@
+#include "manager/forms/form_support.h"
+
+#include "manager/core/manager.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/widgets.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <exception>
+
+bool Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& e) {
+        ShowFailure(std::string("The action stopped: ") + e.what());
+    } catch (...) {
+        ShowFailure("The action stopped on an unknown error.");
+    }
+    return false;
+}
+
+void ShowFailure(const std::string& text) {
+    platform::CurrentDialogs().MessageBox(text, ManagerTitle, platform::MessageButtons::Ok,
+                                          platform::MessageIcon::Exclamation);
+}
+
+bool AskYes(const std::string& question) {
+    return platform::CurrentDialogs().MessageBox(
+               question, ManagerTitle, platform::MessageButtons::YesNo,
+               platform::MessageIcon::Exclamation) == platform::Answer::Yes;
+}
+
+void ApplyFormFont(QWidget* form) {
+    form->setFont(platform::DesignFont("MS Sans Serif", 8.25));
+}
+
+void ShowFrameCaption(QFrame* frame, const std::string& caption) {
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    if (caption.empty()) return;
+    auto* label = new QLabel(frame);
+    label->setObjectName(frame->objectName() + "Caption");
+    platform::SetLabelText(label, caption);
+    label->setAutoFillBackground(true);
+    label->adjustSize();
+    label->move(6, 0);
+    label->lower();
+    label->raise();
+}
+
+void MirrorText(QLineEdit* box, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (box->text() == shown) return;
+    const QSignalBlocker block(box);
+    box->setText(shown);
+    box->setCursorPosition(0); // the start of a long text shows, as typed texts do
+}
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+
+void FitButtonCaption(QAbstractButton* button) {
+    QString text = button->text();
+    const QFontMetrics metrics(button->font());
+    if (metrics.horizontalAdvance(QString(text).remove('&')) <= button->width() - 8) return;
+    const int middle = static_cast<int>(text.size() / 2);
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    if (best < 0) return;
+    text[best] = '\n';
+    button->setText(text);
+}
+
+std::string ButtonCaption(const QAbstractButton* button) {
+    return button->text().replace('\n', ' ').toStdString();
+}

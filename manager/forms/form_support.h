@@ -1,0 +1,36 @@
+#pragma once
+// What the manager's forms share: the guard around every handler, the program's messages, the
+// designed font and look of captioned frames, and setting a box's text from the model without
+// running its change handler again.
+
+#include <functional>
+#include <string>
+
+class QFrame;
+class QLineEdit;
+class QWidget;
+
+// Runs a handler. What it throws is caught and told in a message box: no exception crosses the
+// event loop. False when the handler failed.
+bool Guarded(const std::function<void()>& handler);
+
+// A message with the program's title and an OK button; the exclamation icon for a failure.
+void ShowFailure(const std::string& text);
+// A Yes/No question with the program's title; true for Yes.
+bool AskYes(const std::string& question);
+
+// The designed font of a form ("MS Sans Serif", 8.25 points), inherited by its controls.
+void ApplyFormFont(QWidget* form);
+
+// A frame drawn with a border and its caption on the top edge, as the design shows it.
+void ShowFrameCaption(QFrame* frame, const std::string& caption);
+
+// A box's text as the model holds it; the box's change handler does not run.
+void MirrorText(QLineEdit* box, const std::string& text);
+
+class QAbstractButton;
+// A caption too wide for its button is broken at the blank nearest its middle, on two lines, as
+// the design's buttons wrap their captions.
+void FitButtonCaption(QAbstractButton* button);
+// The caption as designed, whatever line break FitButtonCaption put in it.
+std::string ButtonCaption(const QAbstractButton* button);

@@ -1,0 +1,171 @@
+#include "manager/forms/leagues_form.h"
+
+#include "manager/core/league_files.h"
+#include "manager/core/stat_files.h"
+#include "manager/forms/form_support.h"
+#include "manager/forms/leagues_form_table.h"
+#include "manager/forms/manager_windows.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/form_builder.h"
+#include "platform/palette.h"
+#include "platform/widgets.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using platform::FindControl;
+
+LeaguesForm::LeaguesForm(ManagerWindows& w) : w_(w) {
+    setObjectName("frmLeagues");
+    setWindowTitle(LeaguesFormCaption);
+    ApplyFormFont(this);
+    platform::BuildForm(this, LeaguesFormControls());
+    resize(platform::TwipsToPixels(LeaguesFormWidth), platform::TwipsToPixels(LeaguesFormHeight));
+    ShowFrameCaption(FindControl<QFrame>(this, "Frame1"), "Division");
+    for (QPushButton* b : findChildren<QPushButton*>()) FitButtonCaption(b);
+
+    const auto& header = LeagueHeaderBoxNames();
+    for (int box = 0; box < HeaderBoxCount; ++box)
+        connect(FindControl<QLineEdit>(this, header[box]), &QLineEdit::textChanged, this,
+                [this, box](const QString& text) {
+                    Guarded([&] { HeaderChanged(box, text.toStdString()); });
+                });
+    const auto& grid = LeagueGridBoxNames();
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= MaxTeamsPerDivision; ++r)
+            connect(FindControl<QLineEdit>(this, grid[c], r), &QLineEdit::textChanged, this,
+                    [this, c, r](const QString& text) {
+                        Guarded([&] { GridChanged(c, r, text.toStdString()); });
+                    });
+    for (int d = 1; d <= MaxDivisions; ++d)
+        connect(FindControl<QRadioButton>(this, "optDivision", d), &QRadioButton::clicked, this,
+                [this, d] { Guarded([&] { DivisionClick(d); }); });
+    for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
+        connect(FindControl<QPushButton>(this, "cmdCreateTeam", r), &QPushButton::clicked, this,
+                [this, r] { Guarded([&] { CreateTeamClick(r); }); });
+        connect(FindControl<QPushButton>(this, "cmdEditTeam", r), &QPushButton::clicked, this,
+                [this, r] { Guarded([&] { EditTeamClick(r); }); });
+        connect(FindControl<QPushButton>(this, "cmdLoadNewTeam", r), &QPushButton::clicked, this,
+                [this, r] { Guarded([&] { LoadNewTeamClick(r); }); });
+    }
+    auto button = [this](const char* name, void (LeaguesForm::*handler)()) {
+        connect(FindControl<QPushButton>(this, name), &QPushButton::clicked, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    };
+    button("cmdLoadOld", &LeaguesForm::LoadOldClick);
+    button("cmdLoadNew", &LeaguesForm::LoadNewClick);
+    button("cmdSaveNew", &LeaguesForm::SaveNewClick);
+    button("cmdZeroStats", &LeaguesForm::ZeroStatsClick);
+    connect(FindControl<QPushButton>(this, "cmdExit"), &QPushButton::clicked, this,
+            [this] { Guarded([&] { w_.Exit(); }); });
+}
+
+void LeaguesForm::Load(const std::string& tablesPath) {
+    Manager& m = w_.manager();
+    m.LeagueFormatInUse = LeagueFormat::New;
+    m.CurrentDivision = 1;
+    std::string error;
+    if (!LoadManagerTables(m.Tables, &error, tablesPath))
+        ShowFailure(error + "\nThe lineup screen shows no position labels and Calculate "
+                            "cannot derive chart columns until the program is started with it.");
+    ShowModel();
+}
+
+void LeaguesForm::ShowModel() {
+    const LeagueScreen& s = w_.leagueScreen();
+    const auto& header = LeagueHeaderBoxNames();
+    for (int box = 0; box < HeaderBoxCount; ++box)
+        MirrorText(FindControl<QLineEdit>(this, header[box]), s.Header[box]);
+    const auto& grid = LeagueGridBoxNames();
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
+            auto* box = FindControl<QLineEdit>(this, grid[c], r);
+            MirrorText(box, s.Grid[c][r]);
+            const int k = c - static_cast<int>(GridColumn::Color1) + 1;
+            if (k != 1 && k != 2) continue;
+            const BoxPaint& paint = s.Paint[k][r];
+            if (paint.Back < 0) continue; // never painted: the standard look
+            platform::SetBackColor(box, platform::PaletteColor(paint.Back));
+            platform::SetForeColor(box, platform::PaletteColor(paint.Text));
+            box->setFont(platform::DesignFont("Arial", 8.25, true));
+        }
+    if (s.SelectedDivision >= 1 && s.SelectedDivision <= MaxDivisions)
+        platform::SelectOption(FindControl<QRadioButton>(this, "optDivision", s.SelectedDivision));
+}
+
+void LeaguesForm::closeEvent(QCloseEvent* event) {
+    // The close box ends the program as Exit does.
+    event->accept();
+    if (exiting_) return;
+    exiting_ = true;
+    Guarded([&] { w_.Exit(); });
+    exiting_ = false;
+}
+
+void LeaguesForm::HeaderChanged(int box, const std::string& text) {
+    SetHeaderText(w_.manager(), w_.leagueScreen(), static_cast<HeaderBox>(box), text);
+    ShowModel();
+}
+
+void LeaguesForm::GridChanged(int column, int row, const std::string& text) {
+    SetGridText(w_.manager(), w_.leagueScreen(), static_cast<GridColumn>(column), row, text);
+    ShowModel();
+}
+
+void LeaguesForm::DivisionClick(int d) {
+    ClickDivision(w_.manager(), w_.leagueScreen(), d);
+    ShowModel();
+}
+
+void LeaguesForm::CreateTeamClick(int r) {
+    ClickCreateTeam(w_.manager(), w_.leagueScreen(), r);
+    w_.OpenRosterScreen();
+}
+
+void LeaguesForm::EditTeamClick(int r) {
+    std::string error;
+    if (!ClickEditTeam(w_.manager(), w_.leagueScreen(), r, &error)) {
+        ShowFailure(error);
+        return;
+    }
+    w_.OpenRosterScreen();
+}
+
+void LeaguesForm::LoadNewTeamClick(int r) {
+    std::string error;
+    if (!ClickLoadNewTeam(w_.manager(), w_.leagueScreen(), r, &error)) {
+        ShowFailure(error);
+        return;
+    }
+    w_.OpenRosterScreen();
+}
+
+void LeaguesForm::LoadOldClick() {
+    const std::string answer = platform::CurrentDialogs().Prompt(ManagerTitle, "Input League");
+    std::string error;
+    if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error) && !error.empty())
+        ShowFailure(error);
+    ShowModel();
+}
+
+void LeaguesForm::LoadNewClick() {
+    const auto path = platform::CurrentDialogs().OpenFile({"", "VUD Seasons|*.vud", true});
+    std::string error;
+    if (!ClickLoadNew(w_.manager(), w_.leagueScreen(), path, &error) && !error.empty())
+        ShowFailure(error);
+    ShowModel();
+}
+
+void LeaguesForm::SaveNewClick() {
+    std::string error;
+    if (!ClickSaveNew(w_.manager(), AskYes, &error) && !error.empty()) ShowFailure(error);
+}
+
+void LeaguesForm::ZeroStatsClick() {
+    const ZeroStatsReport report = ZeroStatsFiles(w_.manager());
+    if (const std::string message = report.Message(); !message.empty()) ShowFailure(message);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// frmLeagues, the league screen: the league's header, its divisions and the 8 team rows of the
+// division on show, the row buttons that open a team on the roster screen, and the buttons that
+// read, save and zero the league. Every box stores its text into the league as it changes (the
+// rules of LeagueScreen); the form shows the model after each handler.
+
+#include <QWidget>
+
+#include <string>
+
+class ManagerWindows;
+
+class LeaguesForm : public QWidget {
+  public:
+    explicit LeaguesForm(ManagerWindows& w);
+
+    // The form's load: reads the tables of Manager.dat (a failure is told; the league screen
+    // still works without them), then the league screen is shown.
+    void Load(const std::string& tablesPath);
+
+    // Shows the model of the league screen in the boxes, their colours and the division button.
+    void ShowModel();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void HeaderChanged(int box, const std::string& text);
+    void GridChanged(int column, int row, const std::string& text);
+    void DivisionClick(int d);
+    void CreateTeamClick(int r);
+    void EditTeamClick(int r);
+    void LoadNewTeamClick(int r);
+    void LoadOldClick();
+    void LoadNewClick();
+    void SaveNewClick();
+    void ZeroStatsClick();
+
+    ManagerWindows& w_;
+    bool exiting_ = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// frmLineups, the roster screen: the roster buttons of CurrentTeam, the lineups of the chosen
+// formations with position labels and slot ratings, the special teams, the totals, penalties
+// and rushing, and the buttons that change the roster, save, export and leave. The form shows
+// the LineupScreen model after each handler.
+//
+// A roster button pressed with Ctrl alone starts dragging its row; the lineup places, the other
+// roster buttons, Delete Player and Transfer Player take the drop.
+
+#include <QWidget>
+
+#include <string>
+
+class ManagerWindows;
+
+class LineupsForm : public QWidget {
+  public:
+    explicit LineupsForm(ManagerWindows& w);
+
+    // RefreshLineupScreen, then the model shown.
+    void Refresh();
+    // Shows the model of the roster screen in the controls.
+    void ShowModel();
+
+    // A roster row dropped on a control of this form (what a drag ends in).
+    void DropRow(QWidget* target, int row);
+    // A roster button pressed: with no key the player form opens on its row; with Ctrl alone a
+    // drag starts; with any other key nothing happens.
+    void PressRosterButton(int row, Qt::KeyboardModifiers keys);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void AddPlayerClick();
+    void DeletePlayerClick();
+    void TransferPlayerClick();
+    void SwapPlayersClick();
+    void CopyLineupsClick();
+    void StatFileClick();
+    void SaveTeamClick();
+    void ConvertDosClick();
+    void ExitClick();
+    void OpenPlayer(int row);
+    void DeleteRow(int row);
+    void StartDrag(int row);
+
+    ManagerWindows& w_;
+};

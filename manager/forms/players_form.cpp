@@ -1,0 +1,159 @@
+#include "manager/forms/players_form.h"
+
+#include "manager/core/player_editor.h"
+#include "manager/forms/form_support.h"
+#include "manager/forms/manager_windows.h"
+#include "manager/forms/players_form_table.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "platform/form_builder.h"
+#include "platform/widgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <cstring>
+
+using platform::FindControl;
+
+namespace {
+
+constexpr const char* InputErrorCaption = "Input Error";
+
+// The display boxes of the model, by the name of their box.
+std::string& DisplayText(PlayerForm& f, const std::string& name) {
+    std::string* const boxes[] = {&f.txtRushAvg,    &f.txtRecAvg,  &f.txtAvgKOReturn,
+                                  &f.txtPuntRetAvg, &f.txtIntAvg,  &f.txtFumAvg,
+                                  &f.txtKOAvg,      &f.txtPuntAvg, &f.txtAvgMissedFG,
+                                  &f.txtHandled,    &f.txtSR};
+    const auto& names = PlayerDisplayBoxNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return *boxes[i];
+    return f.txtSR;
+}
+
+} // namespace
+
+PlayersForm::PlayersForm(ManagerWindows& w) : w_(w) {
+    setObjectName("frmPlayers");
+    setWindowTitle(PlayersFormCaption);
+    ApplyFormFont(this);
+    platform::BuildForm(this, PlayersFormControls());
+    resize(platform::TwipsToPixels(PlayersFormWidth), platform::TwipsToPixels(PlayersFormHeight));
+    ShowFrameCaption(FindControl<QFrame>(this, "Frame1"), "");
+    ApplyPlayersFormDesign(this);
+    for (QPushButton* b : findChildren<QPushButton*>()) FitButtonCaption(b);
+
+    PlayerForm& f = w_.manager().Player;
+    for (int i = 1; i <= NameBoxes; ++i)
+        connect(FindControl<QLineEdit>(this, "txtNames", i), &QLineEdit::textChanged, this,
+                [this, &f, i](const QString& text) {
+                    Guarded([&] { f.SetNamesText(i, text.toStdString()); });
+                });
+    for (int i = 1; i <= RecordBoxes; ++i)
+        connect(FindControl<QLineEdit>(this, "txtRecords", i), &QLineEdit::textChanged, this,
+                [this, &f, i](const QString& text) {
+                    Guarded([&] {
+                        // A number beyond the single range is refused: the field keeps its
+                        // value, and the beep says so.
+                        if (!f.SetRecordsText(i, text.toStdString())) platform::Beep();
+                    });
+                });
+    for (const std::string& name : PlayerDisplayBoxNames())
+        connect(FindControl<QLineEdit>(this, name), &QLineEdit::textChanged, this,
+                [this, &f, name](const QString& text) {
+                    DisplayText(f, name) = text.toStdString(); // stored nowhere else
+                });
+    for (int k = 0; k <= 9; ++k)
+        connect(FindControl<QRadioButton>(this, "optType", k), &QRadioButton::clicked, this,
+                [this, &f, k] {
+                    Guarded([&] {
+                        f.ClickType(k);
+                        ShowModel();
+                    });
+                });
+    auto check = [this](const char* name, bool PlayerForm::*flag) {
+        connect(FindControl<QCheckBox>(this, name), &QCheckBox::toggled, this,
+                [this, flag](bool on) { w_.manager().Player.*flag = on; });
+    };
+    check("chkRatings", &PlayerForm::chkRatings);
+    check("chkFG", &PlayerForm::chkFG);
+    check("chkInjury", &PlayerForm::chkInjury);
+    connect(FindControl<QPushButton>(this, "cmdCalculate"), &QPushButton::clicked, this,
+            [this] { Guarded([&] { CalculateClick(); }); });
+    connect(FindControl<QPushButton>(this, "cmdReturn"), &QPushButton::clicked, this,
+            [this] { Guarded([&] { ReturnClick(); }); });
+}
+
+void PlayersForm::ShowModel() {
+    PlayerForm& f = w_.manager().Player;
+    for (int i = 1; i <= NameBoxes; ++i)
+        MirrorText(FindControl<QLineEdit>(this, "txtNames", i), f.txtNames[i]);
+    for (int i = 1; i <= RecordBoxes; ++i)
+        MirrorText(FindControl<QLineEdit>(this, "txtRecords", i), f.txtRecords[i]);
+    for (const std::string& name : PlayerDisplayBoxNames())
+        MirrorText(FindControl<QLineEdit>(this, name), DisplayText(f, name));
+    // A type outside 0..9 selects no option.
+    if (const auto type = TypeOption(f.Player()))
+        platform::SelectOption(FindControl<QRadioButton>(this, "optType", *type));
+    else
+        for (int k = 0; k <= 9; ++k)
+            platform::ClearOptions({FindControl<QRadioButton>(this, "optType", k)});
+    for (const auto& [name, on] :
+         {std::pair{"chkRatings", f.chkRatings}, std::pair{"chkFG", f.chkFG},
+          std::pair{"chkInjury", f.chkInjury}}) {
+        auto* box = FindControl<QCheckBox>(this, name);
+        const QSignalBlocker block(box);
+        box->setChecked(on);
+    }
+}
+
+void PlayersForm::CalculateClick() {
+    PlayerForm& f = w_.manager().Player;
+    f.FocusBox = 0;
+    const std::string message = ClickCalculate(f, w_.manager().Tables);
+    ShowModel();
+    if (!message.empty()) {
+        const bool inputError = message.rfind("Check longest", 0) == 0;
+        platform::CurrentDialogs().MessageBox(
+            message, inputError ? InputErrorCaption : ManagerTitle, platform::MessageButtons::Ok,
+            inputError ? platform::MessageIcon::None : platform::MessageIcon::Exclamation);
+        return;
+    }
+    if (f.FocusBox >= 1 && f.FocusBox <= RecordBoxes)
+        FindControl<QLineEdit>(this, "txtRecords", f.FocusBox)->setFocus();
+}
+
+bool PlayersForm::ReturnClick() {
+    const ReturnResult result = ClickReturn(w_.manager());
+    switch (result.Outcome) {
+    case ReturnOutcome::DuplicateId:
+        platform::CurrentDialogs().MessageBox(result.Message, ManagerTitle,
+                                              platform::MessageButtons::Ok,
+                                              platform::MessageIcon::Exclamation);
+        FindControl<QLineEdit>(this, "txtNames", 10)->setFocus();
+        return false;
+    case ReturnOutcome::SaveFailed:
+        ShowFailure(result.Message);
+        return false;
+    case ReturnOutcome::Returned:
+        w_.ReturnToRosterScreen();
+        return true;
+    }
+    return false;
+}
+
+void PlayersForm::closeEvent(QCloseEvent* event) {
+    // The close box does what Return does: the form closes only when the team was saved.
+    bool returned = false;
+    Guarded([&] { returned = ReturnClick(); });
+    if (returned)
+        event->accept();
+    else
+        event->ignore();
+}

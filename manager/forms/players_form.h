@@ -1,0 +1,28 @@
+#pragma once
+// frmPlayers, the player form: one player of CurrentTeam, his ten texts, 108 numbers and type.
+// Every box stores into the player as its text changes (the rules of PlayerForm); Calculate
+// derives the game values, Return checks the ID and saves the team. The form shows the model
+// after each handler.
+
+#include <QWidget>
+
+class ManagerWindows;
+
+class PlayersForm : public QWidget {
+  public:
+    explicit PlayersForm(ManagerWindows& w);
+
+    // Shows the player form's model in the boxes, the type options and the check boxes.
+    void ShowModel();
+
+    // "&Return to Lineups": true when the team was saved and the roster screen shown.
+    bool ReturnClick();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CalculateClick();
+
+    ManagerWindows& w_;
+};

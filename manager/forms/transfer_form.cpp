@@ -1,0 +1,68 @@
+#include "manager/forms/transfer_form.h"
+
+#include "manager/forms/form_support.h"
+#include "manager/forms/lineups_form.h"
+#include "manager/forms/manager_windows.h"
+#include "manager/forms/transfer_form_table.h"
+#include "platform/form_builder.h"
+#include "platform/palette.h"
+#include "platform/widgets.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::FindControl;
+
+TransferForm::TransferForm(ManagerWindows& w) : w_(w) {
+    setObjectName("frmTransfer");
+    setWindowTitle(TransferFormCaption);
+    ApplyFormFont(this);
+    platform::BuildForm(this, TransferFormControls());
+    resize(platform::TwipsToPixels(TransferFormWidth), platform::TwipsToPixels(TransferFormHeight));
+    platform::SetBackColor(this, platform::PaletteColor(14)); // light yellow
+    auto* box = FindControl<QLineEdit>(this, "txtTransfer");
+    QPalette white = box->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    box->setPalette(white); // the box keeps its own white
+    auto* list = FindControl<QLabel>(this, "lblTeamList");
+    list->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(FindControl<QPushButton>(this, "cmdOKTransfer"), &QPushButton::clicked, this,
+            [this] { Guarded([&] { OkClick(); }); });
+    connect(FindControl<QPushButton>(this, "cmdExitTransfer"), &QPushButton::clicked, this,
+            [this] { hide(); });
+}
+
+void TransferForm::OpenList() {
+    list_ = BuildTransferList(w_.manager());
+    std::string text;
+    for (const std::string& line : TransferListLines(list_)) text += line + "\n";
+    platform::SetLabelText(FindControl<QLabel>(this, "lblTeamList"), text);
+    show();
+    if (QGuiApplication::platformName() != "offscreen") raise(); // over the roster screen
+}
+
+void TransferForm::OkClick() {
+    const std::string box = FindControl<QLineEdit>(this, "txtTransfer")->text().toStdString();
+    const TransferResult result = TransferPlayer(w_.manager(), list_, box, AskYes);
+    switch (result.Outcome) {
+    case TransferOutcome::Nothing:
+    case TransferOutcome::Declined:
+        return;
+    case TransferOutcome::Refused:
+    case TransferOutcome::Failed:
+        ShowFailure(result.Message);
+        return;
+    case TransferOutcome::Moved:
+        w_.lineups().Refresh();
+        hide();
+        return;
+    }
+}
+
+void TransferForm::closeEvent(QCloseEvent* event) {
+    // The close box does what Exit does: the screen hides, nothing changes.
+    event->accept();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// frmTransfer, the transfer screen: the league's teams numbered through the divisions, the Team
+// box and the buttons that move the player (PlayerToMove of the roster screen) or close the
+// screen. It does not block the roster screen.
+
+#include "manager/core/transfers.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class ManagerWindows;
+
+inline constexpr const char* TransferFormCaption = "Transfer Player";
+
+class TransferForm : public QWidget {
+  public:
+    explicit TransferForm(ManagerWindows& w);
+
+    // Shows the screen with the list of the league's teams, numbered from 1.
+    void OpenList();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void OkClick();
+
+    ManagerWindows& w_;
+    std::vector<TransferRow> list_;
+};

@@ -1,0 +1,18 @@
+#include "manager/forms/transfer_form_table.h"
+
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::NoIndex;
+using K = ControlKind;
+
+const std::vector<ControlSpec>& TransferFormControls() {
+    static const std::vector<ControlSpec> table = {
+        // The list printed on the screen's surface from its top-left corner.
+        {K::Label, "lblTeamList", NoIndex, "", {120, 60, 3270, 4920}, ""},
+        {K::Label, "Label1", NoIndex, "", {240, 5040, 735, 285}, "Team"},
+        {K::TextBox, "txtTransfer", NoIndex, "", {1080, 5040, 375, 285}, ""},
+        {K::Button, "cmdOKTransfer", NoIndex, "", {480, 5640, 1095, 375}, "&Ok"},
+        {K::Button, "cmdExitTransfer", NoIndex, "", {1920, 5640, 1095, 375}, "E&xit"},
+    };
+    return table;
+}

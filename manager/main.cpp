@@ -1,0 +1,14 @@
+// ZOZUzaziza, the league manager: it opens on its league screen.
+
+#include "manager/forms/manager_windows.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::InstallFontSubstitutions();
+    ManagerWindows windows;
+    windows.StartUp();
+    return app.exec();
+}

@@ -1,0 +1,67 @@
+// The design tables of the manager's four forms: sound tables, every box of the player form,
+// and the captions the design gives.
+
+#include "forms_fixture.h"
+
+#include "manager/forms/form_support.h"
+#include "manager/forms/leagues_form_table.h"
+#include "manager/forms/lineups_form_table.h"
+#include "manager/forms/players_form_table.h"
+#include "manager/forms/transfer_form_table.h"
+
+#include <set>
+
+TEST(ManagerFormTables, AreSound) {
+    struct Form {
+        const char* name;
+        const std::vector<platform::ControlSpec>& table;
+        int width, height;
+    };
+    const Form forms[] = {
+        {"frmLeagues", LeaguesFormControls(), LeaguesFormWidth, LeaguesFormHeight},
+        {"frmLineups", LineupsFormControls(), LineupsFormWidth, LineupsFormHeight},
+        {"frmPlayers", PlayersFormControls(), PlayersFormWidth, PlayersFormHeight},
+        {"frmTransfer", TransferFormControls(), TransferFormWidth, TransferFormHeight},
+    };
+    for (const Form& f : forms)
+        EXPECT_EQ(platform::CheckFormTable(f.table, f.width, f.height), std::vector<std::string>{})
+            << f.name;
+}
+
+TEST(ManagerFormTables, PlayerFormHasABoxForEveryFieldItEdits) {
+    std::multiset<int> records, names;
+    for (const auto& spec : PlayersFormControls()) {
+        if (spec.name == "txtRecords") records.insert(spec.index);
+        if (spec.name == "txtNames") names.insert(spec.index);
+    }
+    for (int i = 1; i <= 108; ++i) EXPECT_EQ(records.count(i), 1u) << "txtRecords(" << i << ")";
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(names.count(i), 1u) << "txtNames(" << i << ")";
+    EXPECT_EQ(records.size(), 108u);
+    EXPECT_EQ(names.size(), 10u);
+}
+
+TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
+    EXPECT_EQ(leagues()->windowTitle().toStdString(), "VIZ Evuzezav uro Durizad Manager");
+    EXPECT_EQ(lineups()->windowTitle().toStdString(), "VUD - Choose Lineup");
+    EXPECT_EQ(players()->windowTitle().toStdString(), "Enter Players");
+    EXPECT_EQ(transfer()->windowTitle().toStdString(), "Transfer Player");
+    const std::pair<const char*, const char*> leagueButtons[] = {
+        {"cmdLoadOld", "Load League (old format)"},
+        {"cmdLoadNew", "Load League (new format)"},
+        {"cmdSaveNew", "SaveLeague (New Format)"},
+        {"cmdZeroStats", "Zero Stats Files"},
+        {"cmdExit", "Exit"}};
+    for (const auto& [name, caption] : leagueButtons)
+        EXPECT_EQ(ButtonCaption(platform::FindControl<QPushButton>(leagues(), name)), caption);
+    const char* const types[] = {"Lineman",   "FB/Blocker", "Possession", "Tailback", "Spedster",
+                                 "Pocket QB", "Big TE",     "Mobile QB",  "DB",       "Kicker"};
+    for (int k = 0; k <= 9; ++k)
+        EXPECT_EQ(platform::FindControl<QRadioButton>(players(), "optType", k)->text(), types[k]);
+    auto base = [&](const std::string& name, int index) {
+        return Box(players(), name, index)->palette().color(QPalette::Base);
+    };
+    EXPECT_EQ(base("txtRecords", PF::CompletionRate), QColor(255, 192, 192));
+    EXPECT_EQ(base("txtRecords", PF::PassAttempts), QColor(Qt::white));
+    EXPECT_EQ(base("txtSR", -1), QColor(192, 255, 192));
+    EXPECT_EQ(base("txtRushAvg", -1), QColor(255, 192, 192));
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The manager's windows under test: the four forms over one Manager whose position labels are
+// "P<slot>" on offence and "D<slot>" on defence, scripted dialogs, a counted quit, and helpers
+// that reach the controls by their names.
+
+#include "manager/forms/leagues_form.h"
+#include "manager/forms/lineups_form.h"
+#include "manager/forms/manager_windows.h"
+#include "manager/forms/players_form.h"
+#include "manager/forms/transfer_form.h"
+#include "manager/manager_fixture.h"
+#include "platform/form_builder.h"
+#include "platform/widgets.h"
+#include "qt_test_support.h"
+#include "test_files.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class FormsTest : public ::testing::Test {
+  protected:
+    FormsTest() : w(std::make_unique<ManagerWindows>()) {
+        w->quit = [this] { ++quits; };
+        Manager& mm = m();
+        for (int slot = 1; slot <= 12; ++slot)
+            for (int f = 1; f <= 4; ++f) {
+                mm.Tables.PositionLabel[slot][f][Unit::Offense] = "P" + std::to_string(slot);
+                mm.Tables.PositionLabel[slot][f][Unit::Defense] = "D" + std::to_string(slot);
+            }
+        for (int i = 1; i <= ManagerColumns; ++i)
+            mm.Tables.ColumnThresholds[i] = i <= 62 ? i * 1.0f : 62.0f + (i - 62) * 0.04f;
+        mm.Tables.Loaded = true;
+    }
+
+    // A scratch folder's name of this test alone (the tests run in parallel).
+    static std::string ScratchName(const std::string& area) {
+        return area + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+
+    Manager& m() { return w->manager(); }
+    QWidget* leagues() { return &w->leagues(); }
+    QWidget* lineups() { return &w->lineups(); }
+    QWidget* players() { return &w->players(); }
+    QWidget* transfer() { return &w->transfer(); }
+
+    static QLineEdit* Box(QWidget* form, const std::string& name, int index = -1) {
+        auto* box = platform::FindControl<QLineEdit>(form, name, index);
+        EXPECT_NE(box, nullptr) << name << "(" << index << ")";
+        return box;
+    }
+    static std::string Text(QWidget* form, const std::string& name, int index = -1) {
+        return Box(form, name, index)->text().toStdString();
+    }
+    // Types a whole text into a box (one change).
+    static void Type(QWidget* form, const std::string& name, int index, const std::string& text) {
+        Box(form, name, index)->setText(QString::fromStdString(text));
+    }
+    // Types a text key by key, as a person does: a change per keystroke.
+    static void TypeKeys(QWidget* form, const std::string& name, int index,
+                         const std::string& text) {
+        QLineEdit* box = Box(form, name, index);
+        box->clear();
+        for (char c : text) box->insert(QString(QChar(c)));
+    }
+    static std::string Label(QWidget* form, const std::string& name, int index = -1) {
+        auto* label = platform::FindControl<QLabel>(form, name, index);
+        EXPECT_NE(label, nullptr) << name << "(" << index << ")";
+        return label ? platform::LabelText(label) : "";
+    }
+    static void Click(QWidget* form, const std::string& name, int index = -1) {
+        auto* button = platform::FindControl<QAbstractButton>(form, name, index);
+        ASSERT_NE(button, nullptr) << name << "(" << index << ")";
+        button->click();
+    }
+
+    std::unique_ptr<ManagerWindows> w;
+    int quits = 0;
+};

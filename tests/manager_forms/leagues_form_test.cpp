@@ -1,0 +1,268 @@
+// The league screen offscreen, by the controls' names: the colour boxes, divisions shown again,
+// the older layout's untouched boxes, where the row buttons take the games from, the three
+// league buttons, Exit and the close box.
+
+#include "forms_fixture.h"
+
+#include "common/team_file.h"
+#include "manager/core/old_team_format.h"
+#include "platform/palette.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace {
+
+QColor Back(QLineEdit* box) {
+    return box->palette().color(QPalette::Base);
+}
+QColor Fore(QLineEdit* box) {
+    return box->palette().color(QPalette::Text);
+}
+
+} // namespace
+
+TEST_F(FormsTest, LeagueColourBoxesStoreTheirCodeAndPaintFromBothBoxes) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+        int back;
+    };
+    const Case cases[] = {{"20", "15", 15}, {"", "0", 0},   {"7.5", "8", 8},
+                          {"6.5", "6", 6},  {"3x", "3", 3}, {"-1", "15", 15}};
+    Type(leagues(), "txtColor2", 1, "4"); // the other box of the row: red
+    for (const Case& c : cases) {
+        Type(leagues(), "txtColor1", 1, "9"); // a change before each case
+        Type(leagues(), "txtColor1", 1, c.typed);
+        QLineEdit* box = Box(leagues(), "txtColor1", 1);
+        EXPECT_EQ(box->text().toStdString(), c.typed) << "the typed text stays";
+        EXPECT_EQ(LeagueRow(m(), 1, 1)->Color1, c.stored) << c.typed;
+        EXPECT_EQ(Back(box), platform::PaletteColor(c.back)) << c.typed;
+        EXPECT_EQ(Fore(box), platform::PaletteColor(4)) << c.typed;
+        EXPECT_TRUE(box->font().bold());
+        // The other box is not changed.
+        EXPECT_EQ(Text(leagues(), "txtColor2", 1), "4");
+        EXPECT_EQ(LeagueRow(m(), 1, 1)->Color2, "4");
+    }
+}
+
+TEST_F(FormsTest, DivisionShownAgainKeepsItsValues) {
+    Type(leagues(), "txtDivisionName", -1, "East"); // before any division button: division 1
+    Type(leagues(), "txtTeamInDiv", -1, "3");
+    Type(leagues(), "txtCity", 2, "Harnbeck");
+    Type(leagues(), "txtGames", 2, "18");
+    Click(leagues(), "optDivision", 2);
+    EXPECT_EQ(Text(leagues(), "txtDivisionName"), "");
+    EXPECT_EQ(Text(leagues(), "txtTeamInDiv"), "0");
+    EXPECT_EQ(Text(leagues(), "txtCity", 2), "");
+    Type(leagues(), "txtDivisionName", -1, "West");
+    Type(leagues(), "txtCity", 2, "Pelloran");
+    Click(leagues(), "optDivision", 1);
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(leagues(), "optDivision", 1)->isChecked());
+    EXPECT_EQ(Text(leagues(), "txtDivisionName"), "East");
+    EXPECT_EQ(Text(leagues(), "txtTeamInDiv"), "3");
+    EXPECT_EQ(Text(leagues(), "txtCity", 2), "Harnbeck");
+    EXPECT_EQ(Text(leagues(), "txtGames", 2), "18");
+    EXPECT_EQ(m().League.DivisionName[2], "West");
+    EXPECT_EQ(LeagueRow(m(), 2, 2)->City, "Pelloran");
+}
+
+// A league of two divisions of two rows in the older layout, naming an older-layout team file
+// in row 1 and a team file in row 2 of each division.
+class LeagueFilesFormTest : public FormsTest {
+  protected:
+    LeagueFilesFormTest() : dir(ScratchName("mgrforms_league")) {
+        auto team = MakeTeam(3);
+        oldTeam = dir.file("old.tm", FormatDosTeamFile(*team));
+        auto two = MakeTeam(2);
+        newTeam = dir.path("new.tm");
+        EXPECT_TRUE(WriteTeamFile(newTeam, *two, nullptr));
+        oldLeague = dir.file("old.vud", "Old League\r\n 4\r\n 2\r\nEast\r\n 2\r\nWest\r\n 2\r\n"
+                                        " 40\r\n 10\r\n"
+                                        "Ashby\r\nAces\r\n" +
+                                            oldTeam +
+                                            "\r\na.sts\r\n"
+                                            "Brill\r\nBats\r\n" +
+                                            newTeam +
+                                            "\r\nb.sts\r\n"
+                                            "Corran\r\nCats\r\n" +
+                                            oldTeam +
+                                            "\r\nc.sts\r\n"
+                                            "Dunlow\r\nDogs\r\n" +
+                                            newTeam + "\r\nd.sts\r\n");
+    }
+    TempDir dir;
+    std::string oldTeam, newTeam, oldLeague;
+};
+
+TEST_F(LeagueFilesFormTest, OlderLayoutLeavesLaterRowsAndLogoColourGamesBoxes) {
+    for (int r = 1; r <= 4; ++r) {
+        Type(leagues(), "txtCity", r, "City" + std::to_string(r));
+        Type(leagues(), "txtLogoFilename", r, "logo.gif");
+        Type(leagues(), "txtColor1", r, "2");
+        Type(leagues(), "txtGames", r, "18");
+    }
+    TestDialogs dialogs;
+    dialogs.AnswerPrompt(oldLeague);
+    Click(leagues(), "cmdLoadOld");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Input League");
+    EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
+    EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
+    EXPECT_EQ(Text(leagues(), "txtCity", 1), "Ashby");
+    EXPECT_EQ(Text(leagues(), "txtStatFilename", 2), "b.sts");
+    EXPECT_EQ(Text(leagues(), "txtCity", 3), "City3"); // beyond the division's 2 rows
+    EXPECT_EQ(Text(leagues(), "txtCity", 4), "City4");
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(Text(leagues(), "txtLogoFilename", r), "logo.gif");
+        EXPECT_EQ(Text(leagues(), "txtColor1", r), "2");
+        EXPECT_EQ(Text(leagues(), "txtGames", r), "18");
+    }
+    EXPECT_EQ(LeagueRow(m(), 1, 1)->Games, "18"); // fields 5..8 kept in the league
+}
+
+TEST_F(LeagueFilesFormTest, RowButtonsTakeGamesFromTheBoxOldOrTheFieldNew) {
+    Type(leagues(), "txtGames", 1, "18");
+    Type(leagues(), "txtGames", 2, "18");
+    Click(leagues(), "optDivision", 2);
+    Type(leagues(), "txtGames", 1, "12");
+    Type(leagues(), "txtGames", 2, "12");
+    Click(leagues(), "optDivision", 1);
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt(oldLeague);
+        Click(leagues(), "cmdLoadOld");
+    }
+    Click(leagues(), "optDivision", 2); // the older layout: the games boxes still show 18
+    EXPECT_EQ(Text(leagues(), "txtCity", 1), "Corran");
+    EXPECT_EQ(Text(leagues(), "txtGames", 1), "18");
+    EXPECT_EQ(LeagueRow(m(), 2, 1)->Games, "12");
+
+    Click(leagues(), "cmdEditTeam", 1);
+    EXPECT_EQ(m().CurrentTeam.Games, 18);
+    EXPECT_EQ(m().CurrentTeam.NumPlayers, 3);
+    EXPECT_FALSE(leagues()->isVisible());
+    EXPECT_TRUE(lineups()->isVisible());
+    Click(lineups(), "cmdExit");
+    EXPECT_TRUE(leagues()->isVisible());
+
+    Click(leagues(), "cmdLoadNewTeam", 2);
+    EXPECT_EQ(m().CurrentTeam.Games, 12);
+    EXPECT_EQ(m().CurrentTeam.NumPlayers, 2);
+    EXPECT_EQ(m().CurrentTeamRow, 2);
+}
+
+TEST_F(LeagueFilesFormTest, ATeamThatFailsToLoadIsToldAndNeverOpened) {
+    const std::string broken = dir.file("broken.tm", " 5\r\nOnly\r\n");
+    Type(leagues(), "txtFilename", 1, broken);
+    Type(leagues(), "txtFilename", 2, ""); // no file named
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(leagues(), "cmdLoadNewTeam", 1);
+    Click(leagues(), "cmdEditTeam", 1);
+    Click(leagues(), "cmdLoadNewTeam", 2);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_NE(dialogs.shown()[0].text.find("broken.tm"), std::string::npos);
+    EXPECT_NE(dialogs.shown()[1].text.find("broken.tm"), std::string::npos);
+    EXPECT_FALSE(lineups()->isVisible());
+    EXPECT_FALSE(m().CurrentTeam.Loaded);
+}
+
+TEST_F(LeagueFilesFormTest, LoadNewSaveAndTheQuestionBeforeALeagueTheGameReadsOtherwise) {
+    // Cancel reads nothing; the dialog offers league files.
+    {
+        TestDialogs dialogs;
+        dialogs.CancelFile();
+        Click(leagues(), "cmdLoadNew");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_NE(dialogs.shown()[0].filter.find("*.vud"), std::string::npos);
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "");
+    }
+    {
+        TestDialogs dialogs;
+        dialogs.ChooseFile(std::string(VUD_DATA) + "/sample.vud");
+        Click(leagues(), "cmdLoadNew");
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "VUD Sample League");
+        EXPECT_EQ(Text(leagues(), "txtCity", 5), "Vellhaven");
+        EXPECT_EQ(Text(leagues(), "txtNoOfTeams"), "9");
+    }
+    // Saved under a new name: 9 teams in the rows, so no question.
+    const std::string saved = dir.path("saved.vud");
+    Type(leagues(), "txtLeagueFilename", -1, saved);
+    Click(leagues(), "cmdSaveNew");
+    EXPECT_EQ(Slurp(saved), Slurp(std::string(VUD_DATA) + "/sample.vud"));
+    // 10 teams typed: the question first; No writes nothing.
+    Type(leagues(), "txtNoOfTeams", -1, "10");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(leagues(), "cmdSaveNew");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+    }
+    EXPECT_EQ(Slurp(saved), Slurp(std::string(VUD_DATA) + "/sample.vud"));
+    // A write that fails says so.
+    Type(leagues(), "txtNoOfTeams", -1, "9");
+    Type(leagues(), "txtLeagueFilename", -1, dir.path("missing/folder.vud"));
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(leagues(), "cmdSaveNew");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
+}
+
+TEST_F(FormsTest, ExitAndTheCloseBoxEndTheProgram) {
+    w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
+    EXPECT_TRUE(leagues()->isVisible());
+    EXPECT_EQ(m().Tables.Label(1, 1, Unit::Offense), "QB");
+    Click(leagues(), "cmdExit");
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(leagues()->isVisible());
+    w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
+    leagues()->close();
+    EXPECT_EQ(quits, 2);
+}
+
+TEST_F(FormsTest, StartUpWithoutManagerDatSaysSoAndGoesOn) {
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    w->StartUp("no-such-folder/Manager.dat");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_NE(dialogs.shown()[0].text.find("Manager.dat"), std::string::npos);
+    EXPECT_TRUE(leagues()->isVisible());
+}
+
+TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
+    m().League.NumDivisions = 1;
+    m().League.TeamsInDivision[1] = 3;
+    SetRow(m(), 1, 1, "Ashby", newTeam, dir.path("a.sts"));
+    SetRow(m(), 1, 2, "Brill", dir.path("missing.tm"), dir.path("b.sts"));
+    SetRow(m(), 1, 3, "Corran", newTeam, ""); // no statistics file named
+    std::ofstream(dir.path("b.sts")) << "last season";
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(leagues(), "cmdZeroStats");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_NE(dialogs.shown()[0].text.find("Brill"), std::string::npos);
+    EXPECT_NE(dialogs.shown()[0].text.find("Corran"), std::string::npos);
+    EXPECT_EQ(CountLines(Slurp(dir.path("a.sts"))), 26 + 73 * 2);
+    EXPECT_EQ(Slurp(dir.path("b.sts")), "last season");
+}
+
+TEST_F(FormsTest, CreateOpensAnEmptyTeamOnTheRosterScreen) {
+    static_cast<Team&>(m().CurrentTeam) = *MakeTeam(30); // left by an earlier team
+    m().CurrentTeam.Lineup.at(1, 2, Unit::Offense) = 7;
+    Type(leagues(), "txtGames", 5, "16");
+    Click(leagues(), "cmdCreateTeam", 5);
+    EXPECT_TRUE(lineups()->isVisible());
+    EXPECT_FALSE(leagues()->isVisible());
+    EXPECT_EQ(m().CurrentTeamRow, 5);
+    EXPECT_EQ(m().CurrentTeam.Games, 16);
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optOffense", 2)->isChecked());
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optDefense", 2)->isChecked());
+    for (int row = 1; row <= 72; ++row)
+        EXPECT_TRUE(platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->isHidden());
+    EXPECT_EQ(Label(lineups(), "lblOffense", 1), ""); // no lineup of the earlier team
+}

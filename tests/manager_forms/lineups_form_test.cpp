@@ -1,0 +1,309 @@
+// The roster screen offscreen, by the controls' names: the refresh of a fixture team, the
+// penalties box, the prompts of Delete and Swap, drops, Add on a full roster, saving, the close
+// box, and a transfer through the transfer screen.
+
+#include "forms_fixture.h"
+
+#include "common/team_file.h"
+#include "manager/core/team_buffers.h"
+#include "platform/palette.h"
+
+#include <cmath>
+
+namespace {
+
+// The colour a roster button's style sheet gives it; empty for the standard look.
+std::string ButtonBack(QWidget* form, int row) {
+    const QString sheet = platform::FindControl<QPushButton>(form, "cmdNames", row)->styleSheet();
+    if (sheet.isEmpty()) return "";
+    const int at = sheet.indexOf("background-color: ");
+    return sheet.mid(at + 18, 7).toStdString();
+}
+
+} // namespace
+
+class RosterFormTest : public FormsTest {
+  protected:
+    RosterFormTest() {
+        ManagerTeam& t = m().CurrentTeam;
+        static_cast<Team&>(t) = *MakeTeam(5);
+        t.Loaded = true;
+        t.Games = 18;
+        t.Players[1].num(PF::ImportStatus) = 1;
+        t.Players[2].text(PT::Position1) = "P2";
+        t.Players[2].num(PF::Rating1) = 2.5f;
+        t.Players[3].text(PT::Position2) = "D1";
+        t.Players[3].num(PF::Rating2) = 4;
+        t.Lineup.at(1, 1, Unit::Offense) = 1;
+        t.Lineup.at(2, 1, Unit::Offense) = 2;
+        t.Lineup.at(1, 3, Unit::Defense) = 3;
+        t.Lineup.at(Specialist::FieldGoalKicker, 1, Unit::SpecialTeams) = 4;
+        t.Lineup.at(1, 2, Unit::SpecialTeams) = 5;
+        m().League.MaxDressed = 3;
+        m().RosterMode = RosterMode::RosterShown;
+        w->OpenRosterScreen();
+    }
+    ManagerTeam& team() { return m().CurrentTeam; }
+    bool Shown(int row) {
+        return !platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->isHidden();
+    }
+};
+
+TEST_F(RosterFormTest, RefreshShowsTheTeam) {
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optOffense", 1)->isChecked());
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optDefense", 3)->isChecked());
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_TRUE(Shown(row));
+        EXPECT_EQ(
+            platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->text().toStdString(),
+            "N" + std::to_string(row));
+    }
+    EXPECT_FALSE(Shown(6));
+    EXPECT_EQ(Label(lineups(), "lblOffense", 1), "N1");
+    EXPECT_EQ(Label(lineups(), "lblOffensePos", 2), "P2");
+    EXPECT_EQ(Label(lineups(), "lblOffenseRating", 1), "3");
+    EXPECT_EQ(Label(lineups(), "lblOffenseRating", 2), "2"); // 2.5 to the even neighbour
+    EXPECT_EQ(Label(lineups(), "lblOffenseRating", 3), "0"); // an empty place
+    EXPECT_EQ(Label(lineups(), "lblOffenseTotal"), "6");     // 3, then 3 + 2.5 = 5.5 gives 6
+    EXPECT_EQ(Label(lineups(), "lblDefense", 1), "N3");
+    EXPECT_EQ(Label(lineups(), "lblDefensePos", 1), "D1");
+    EXPECT_EQ(Label(lineups(), "lblDefenseRating", 1), "4");
+    EXPECT_EQ(Label(lineups(), "lblDefenseTotal"), "4");
+    EXPECT_EQ(Label(lineups(), "lblST1", 3), "N4");
+    EXPECT_EQ(Label(lineups(), "lblST1", 8), "N4"); // converts entry 0: the field-goal kicker
+    EXPECT_EQ(Label(lineups(), "lblST2", 1), "N5");
+    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "5.5");
+    EXPECT_EQ(Text(lineups(), "txtRushingPercent"), "0.45");
+    // Dressed places 1..3 by import status; place 4 keeps the standard look.
+    EXPECT_EQ(ButtonBack(lineups(), 1), platform::PaletteColor(11).name().toStdString());
+    EXPECT_EQ(ButtonBack(lineups(), 2), platform::PaletteColor(15).name().toStdString());
+    EXPECT_EQ(ButtonBack(lineups(), 4), "");
+
+    team().Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 105;
+    w->lineups().Refresh();
+    EXPECT_EQ(Label(lineups(), "lblST1", 8), "N5");
+
+    Click(lineups(), "optOffense", 2); // formation 2 holds no one
+    EXPECT_EQ(team().OffFormation, 2);
+    EXPECT_EQ(Label(lineups(), "lblOffense", 1), "");
+    EXPECT_EQ(Label(lineups(), "lblOffenseTotal"), "0");
+
+    m().RosterMode = RosterMode::RosterHidden;
+    w->lineups().Refresh();
+    for (int row = 1; row <= 72; ++row) EXPECT_FALSE(Shown(row));
+}
+
+TEST_F(RosterFormTest, PenaltiesPerGame) {
+    Type(lineups(), "txtPenTotal", -1, "35");
+    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "1.944444");
+    EXPECT_EQ(team().PenaltyAverage, static_cast<float>(35.0 / 18));
+    Type(lineups(), "txtRushingPercent", -1, ".6");
+    EXPECT_EQ(team().RunFreq, 0.6f);
+    // With no games nothing is divided: the message says why.
+    team().Games = 0;
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Type(lineups(), "txtPenTotal", -1, "40");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(std::isfinite(team().PenaltyAverage));
+    EXPECT_EQ(team().PenaltyAverage, static_cast<float>(35.0 / 18));
+    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "1.944444");
+}
+
+TEST_F(RosterFormTest, DeleteAndSwapTakeOnlyRowsOfTheTeam) {
+    for (const char* answer : {"0", "6", "word", ""}) {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt(answer);
+        Click(lineups(), "cmdDeletePlayer");
+        EXPECT_EQ(team().NumPlayers, 5) << answer;
+        TestDialogs swap;
+        swap.AnswerPrompt(answer); // the second number is not asked
+        Click(lineups(), "cmdSwapPlayers");
+        EXPECT_EQ(team().Players[1].text(PT::LastName), "N1") << answer;
+    }
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt("1");
+        dialogs.AnswerPrompt("5");
+        Click(lineups(), "cmdSwapPlayers");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Number of the first player");
+        EXPECT_EQ(dialogs.shown()[1].text, "Number of the second player");
+    }
+    EXPECT_EQ(Label(lineups(), "lblOffense", 1), "N5"); // the place keeps its row
+    EXPECT_EQ(platform::FindControl<QPushButton>(lineups(), "cmdNames", 5)->text(), "N1");
+    TestDialogs dialogs;
+    dialogs.AnswerPrompt("3");
+    Click(lineups(), "cmdDeletePlayer");
+    EXPECT_EQ(dialogs.shown()[0].text, "Number of player to delete");
+    EXPECT_EQ(team().NumPlayers, 4);
+    EXPECT_FALSE(Shown(5));
+    EXPECT_EQ(Label(lineups(), "lblDefense", 1), "N4"); // row 3 now holds the former row 4
+}
+
+TEST_F(RosterFormTest, DropsOnPlacesAndButtons) {
+    auto& form = w->lineups();
+    form.DropRow(platform::FindControl(lineups(), "lblST1", 8), 5);
+    EXPECT_EQ(team().Lineup.at(8, 1, Unit::SpecialTeams), 105);
+    EXPECT_EQ(Label(lineups(), "lblST1", 8), "N5");
+    form.DropRow(platform::FindControl(lineups(), "lblOffense", 3), 2);
+    EXPECT_EQ(team().Lineup.at(3, 1, Unit::Offense), 2);
+    EXPECT_EQ(Label(lineups(), "lblOffense", 3), "N2");
+    form.DropRow(platform::FindControl(lineups(), "lblST3", 12), 1);
+    EXPECT_EQ(team().Lineup.at(12, 3, Unit::SpecialTeams), 1);
+    form.DropRow(platform::FindControl(lineups(), "cmdNames", 2), 1); // swap rows 1 and 2
+    EXPECT_EQ(team().Players[1].text(PT::LastName), "N2");
+    form.DropRow(platform::FindControl(lineups(), "cmdDeletePlayer"), 5);
+    EXPECT_EQ(team().NumPlayers, 4);
+    form.DropRow(platform::FindControl(lineups(), "lblOffenseTotal"), 1); // no drop rule
+    EXPECT_EQ(team().NumPlayers, 4);
+}
+
+TEST_F(RosterFormTest, AddOnAFullRosterIsRefusedAndTheCloseBoxGoesBack) {
+    team().NumPlayers = 72;
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(lineups(), "cmdAddPlayer");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(team().NumPlayers, 72);
+        EXPECT_FALSE(players()->isVisible());
+    }
+    lineups()->close();
+    EXPECT_FALSE(lineups()->isVisible());
+    EXPECT_TRUE(leagues()->isVisible());
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
+    TempDir dir(ScratchName("mgrforms_save"));
+    SetRow(m(), 1, 1, "Ashby", dir.path("missing/ashby.tm"), dir.path("ashby.sts"));
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(lineups(), "cmdSaveTeam");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
+    }
+    LeagueRow(m(), 1, 1)->TeamFile = dir.path("ashby.tm");
+    Click(lineups(), "cmdSaveTeam"); // no dialog
+    EXPECT_EQ(CountLines(Slurp(dir.path("ashby.tm"))), 1 + 122 * 5 + 145);
+    Click(lineups(), "cmdStatFile");
+    EXPECT_EQ(CountLines(Slurp(dir.path("ashby.sts"))), 26 + 73 * 5);
+}
+
+TEST_F(RosterFormTest, CopyLineupsAndConvertToDos) {
+    Click(lineups(), "cmdCopyLineups");
+    EXPECT_EQ(Label(lineups(), "lblOffense", 5), "N5");
+    EXPECT_EQ(Label(lineups(), "lblDefense", 1), ""); // row 13: beyond the team
+    EXPECT_EQ(team().Lineup.at(1, 4, Unit::Defense), 13);
+    TempDir dir(ScratchName("mgrforms_dos"));
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt(""); // Cancel: nothing written
+        Click(lineups(), "cmdConvertDos");
+        EXPECT_EQ(dialogs.shown()[0].text, "File name to save the DOS version of the team under?");
+    }
+    const std::string name = dir.path("team.dos");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt(name);
+        Click(lineups(), "cmdConvertDos");
+    }
+    EXPECT_EQ(CountLines(Slurp(name)), 45 * 5 + 9);
+    TestDialogs dialogs;
+    dialogs.AnswerPrompt(name);
+    dialogs.AnswerMessage(platform::Answer::No); // an existing file: replaced only after Yes
+    std::filesystem::resize_file(name, 0);
+    Click(lineups(), "cmdConvertDos");
+    EXPECT_EQ(Slurp(name), "");
+}
+
+TEST_F(RosterFormTest, TransferThroughTheTransferScreen) {
+    TempDir dir(ScratchName("mgrforms_transfer"));
+    m().League.NumDivisions = 2;
+    m().League.TeamsInDivision[1] = 3;
+    m().League.TeamsInDivision[2] = 2;
+    const char* const cities[] = {"Ashby", "Brill", "Corran", "Dunlow", "Elstow"};
+    for (int k = 0; k < 5; ++k) {
+        const int d = k < 3 ? 1 : 2, r = k < 3 ? k + 1 : k - 2;
+        const std::string file = dir.path(std::string(cities[k]) + ".tm");
+        SetRow(m(), d, r, cities[k], file, dir.path(std::string(cities[k]) + ".sts"));
+        ASSERT_TRUE(WriteTeamFile(file, *MakeTeam(k == 0 ? 5 : 2, cities[k]), nullptr));
+    }
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt("2");
+        Click(lineups(), "cmdTransferPlayer");
+        EXPECT_EQ(dialogs.shown()[0].text, "Number of player to transfer");
+    }
+    EXPECT_TRUE(transfer()->isVisible());
+    EXPECT_TRUE(lineups()->isVisible()); // the roster screen stays usable
+    EXPECT_EQ(Label(transfer(), "lblTeamList"),
+              " 1 Ashby\n 2 Brill\n 3 Corran\n 4 Dunlow\n 5 Elstow\n");
+    for (const char* box : {"", "0", "6", "word"}) {
+        Type(transfer(), "txtTransfer", -1, box);
+        Click(transfer(), "cmdOKTransfer");
+        EXPECT_EQ(team().NumPlayers, 5) << box;
+        EXPECT_TRUE(transfer()->isVisible());
+    }
+    Type(transfer(), "txtTransfer", -1, "4");
+    Click(transfer(), "cmdOKTransfer");
+    EXPECT_FALSE(transfer()->isVisible());
+    EXPECT_EQ(team().NumPlayers, 4);
+    EXPECT_FALSE(Shown(5));
+    Team dunlow;
+    ASSERT_TRUE(ReadTeamFile(dir.path("Dunlow.tm"), dunlow, nullptr));
+    EXPECT_EQ(dunlow.NumPlayers, 3);
+    EXPECT_EQ(dunlow.Players[3].text(PT::LastName), "N2");
+    Team ashby;
+    ASSERT_TRUE(ReadTeamFile(dir.path("Ashby.tm"), ashby, nullptr));
+    EXPECT_EQ(ashby.NumPlayers, 4);
+    // To the team being edited: refused with a message.
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt("1");
+        Click(lineups(), "cmdTransferPlayer");
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Type(transfer(), "txtTransfer", -1, "1");
+        Click(transfer(), "cmdOKTransfer");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+    }
+    EXPECT_EQ(team().NumPlayers, 4);
+    Click(transfer(), "cmdExitTransfer");
+    EXPECT_FALSE(transfer()->isVisible());
+}
+
+TEST_F(RosterFormTest, TransferTakesOnlyRowsOfTheTeam) {
+    for (const char* answer : {"0", "6", "word", ""}) {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt(answer);
+        Click(lineups(), "cmdTransferPlayer");
+        EXPECT_FALSE(transfer()->isVisible()) << answer;
+    }
+    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 3);
+    EXPECT_TRUE(transfer()->isVisible());
+    EXPECT_EQ(m().PlayerToMove, 3);
+    transfer()->close(); // the close box does what Exit does
+    EXPECT_FALSE(transfer()->isVisible());
+    EXPECT_EQ(team().NumPlayers, 5);
+}
+
+TEST_F(RosterFormTest, ConvertToDosRefusesAFileOfTheLeague) {
+    TempDir dir(ScratchName("mgrforms_dosown"));
+    const std::string own = dir.file("ashby.tm", "the team file");
+    SetRow(m(), 1, 1, "Ashby", own, dir.path("ashby.sts"));
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    TestDialogs dialogs;
+    dialogs.AnswerPrompt(own);
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(lineups(), "cmdConvertDos");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(Slurp(own), "the team file");
+}

@@ -1,0 +1,250 @@
+// The player form offscreen, by the controls' names: the number rule, the type buttons, the
+// Calculate checks and worked examples, the averages shown on opening, the ID check on Return,
+// the save at Return and the close box.
+
+#include "forms_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+class PlayerFormTest : public FormsTest {
+  protected:
+    PlayerFormTest() : dir(ScratchName("mgrforms_players")) {
+        ManagerTeam& t = m().CurrentTeam;
+        static_cast<Team&>(t) = *MakeTeam(3);
+        t.Loaded = true;
+        t.Games = 18;
+        teamFile = dir.path("team.tm");
+        SetRow(m(), 1, 1, "Ashby", teamFile, dir.path("team.sts"));
+        m().CurrentDivision = 1;
+        m().CurrentTeamRow = 1;
+        m().RosterMode = RosterMode::RosterShown;
+        w->OpenRosterScreen();
+    }
+    PlayerRecord& p(int row = 1) { return m().CurrentTeam.Players[row]; }
+    // A plain press on roster button row opens the player form on it.
+    void Open(int row) { Click(lineups(), "cmdNames", row); }
+    bool Checked(int k) {
+        return platform::FindControl<QRadioButton>(players(), "optType", k)->isChecked();
+    }
+
+    TempDir dir;
+    std::string teamFile;
+};
+
+TEST_F(PlayerFormTest, EveryNumberBoxStoresTheLeadingNumberOfItsText) {
+    Open(1);
+    EXPECT_TRUE(players()->isVisible());
+    EXPECT_FALSE(lineups()->isVisible());
+    EXPECT_EQ(Text(players(), "txtRecords", PF::Games), "18");
+    TypeKeys(players(), "txtRecords", PF::Games, "1");
+    EXPECT_EQ(p().num(PF::Games), 1);
+    struct Case {
+        const char* text;
+        float stored;
+    };
+    const Case cases[] = {{"12", 12}, {"", 0},     {"4.5 abc", 4.5f}, {"abc", 0},
+                          {"-3", -3}, {".5", .5f}, {"7.", 7},         {"1e39", 7}};
+    BeepCounter beeps;
+    for (const Case& c : cases) {
+        Type(players(), "txtRecords", PF::Games, c.text);
+        EXPECT_EQ(p().num(PF::Games), c.stored) << c.text;
+    }
+    EXPECT_EQ(beeps.count, 1); // only 1e39, beyond the single range, is refused
+    Type(players(), "txtNames", PT::LastName, "Smit");
+    EXPECT_EQ(p().text(PT::LastName), "Smit");
+    Type(players(), "txtNames", PT::LastName, " Smith ");
+    EXPECT_EQ(p().text(PT::LastName), " Smith "); // exactly as the box holds it
+}
+
+TEST_F(PlayerFormTest, TypeButtonsAndATypeWithoutAButton) {
+    Open(2);
+    Click(players(), "optType", 4);
+    EXPECT_EQ(Text(players(), "txtRecords", PF::PlayerType), "4");
+    EXPECT_EQ(p(2).num(PF::PlayerType), 4);
+    p(3).num(PF::PlayerType) = 12;
+    Click(players(), "cmdReturn");
+    Open(3);
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(Checked(k)) << k;
+    EXPECT_EQ(p(3).num(PF::PlayerType), 12);
+    EXPECT_EQ(Text(players(), "txtRecords", PF::PlayerType), "12");
+}
+
+TEST_F(PlayerFormTest, CalculateChecksTheCarryBeforeTheReception) {
+    Open(1);
+    Type(players(), "txtRecords", PF::PlayerType, "");
+    Type(players(), "txtRecords", PF::Carries, "10");
+    Type(players(), "txtRecords", PF::RushLong, "0");
+    Type(players(), "txtRecords", PF::Catches, "5");
+    Type(players(), "txtRecords", PF::ReceptionLong, "0");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(players(), "cmdCalculate");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Check longest carry for error");
+        EXPECT_EQ(dialogs.shown()[0].caption, "Input Error");
+        EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::None);
+    }
+    EXPECT_EQ(p().num(PF::SackLossColumn), 0);                     // nothing calculated
+    EXPECT_EQ(Text(players(), "txtRecords", PF::PlayerType), "2"); // an empty type: Possession
+    EXPECT_TRUE(Checked(2));
+    Type(players(), "txtRecords", PF::RushLong, "12");
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(players(), "cmdCalculate");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Check longest reception for error");
+}
+
+TEST_F(PlayerFormTest, CalculateThroughTheBoxesGivesTheModelsFields) {
+    // The passing examples of the calculation's own tests.
+    struct Case {
+        const char *attempts, *completions, *interceptions, *type;
+        float rate, cutoff;
+    };
+    const Case cases[] = {{"100", "60", "0", "2", 0.6f, 0.61f},
+                          {"50", "29", "2", "5", 0.58f, 0.62f},
+                          {"0", "0", "0", "7", 0.45f, 0.48f}};
+    Open(1);
+    for (const Case& c : cases) {
+        Type(players(), "txtRecords", PF::PassAttempts, c.attempts);
+        Type(players(), "txtRecords", PF::PassCompletions, c.completions);
+        Type(players(), "txtRecords", PF::InterceptionsThrown, c.interceptions);
+        Type(players(), "txtRecords", PF::PlayerType, c.type);
+        Click(players(), "cmdCalculate");
+        EXPECT_EQ(p().num(PF::CompletionRate), c.rate) << c.attempts;
+        EXPECT_EQ(p().num(PF::InterceptionCutoff), c.cutoff) << c.attempts;
+        EXPECT_EQ(Text(players(), "txtRecords", PF::CompletionRate), BoxText(c.rate));
+        EXPECT_EQ(Text(players(), "txtRecords", PF::InterceptionCutoff), BoxText(c.cutoff));
+        EXPECT_EQ(p().num(PF::SackLossColumn), 28);
+    }
+    // Rating1 unticked: the focus moves to the second rating box.
+    EXPECT_EQ(players()->focusWidget(), Box(players(), "txtRecords", PF::Rating2));
+}
+
+TEST_F(PlayerFormTest, OpeningAPlayerFillsTheNineAverages) {
+    struct Field {
+        int field;
+        float value;
+    };
+    for (const Field f : {Field{PF::Carries, 10},
+                          {PF::RushingYards, 43},
+                          {PF::Catches, 4},
+                          {PF::ReceivingYards, 30},
+                          {PF::KickoffReturns, 2},
+                          {PF::KickoffReturnYards, 45},
+                          {PF::Interceptions, 1},
+                          {PF::InterceptionReturnYards, 10},
+                          {PF::Kickoffs, 4},
+                          {PF::KickoffYards, 240}})
+        p().num(f.field) = f.value;
+    Open(1);
+    const std::pair<const char*, const char*> shown[] = {
+        {"txtRushAvg", "4.3"}, {"txtRecAvg", "7.5"}, {"txtAvgKOReturn", "22.5"},
+        {"txtPuntRetAvg", ""}, {"txtIntAvg", "10"},  {"txtFumAvg", "0"},
+        {"txtKOAvg", "60"},    {"txtPuntAvg", ""},   {"txtAvgMissedFG", ""}};
+    for (const auto& [box, text] : shown) EXPECT_EQ(Text(players(), box), text) << box;
+}
+
+TEST_F(PlayerFormTest, ReturnRefusesADuplicateIdAndSavesOtherwise) {
+    struct Case {
+        const char* other; // the ID of row 2
+        const char* typed; // the ID typed for row 1
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {"17", "17", true}, {"abc", "ABC", false}, {"", "", true}, {"17", "17 ", false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(teamFile);
+        p(2).text(PT::PlayerId) = c.other;
+        Open(1);
+        Type(players(), "txtNames", PT::PlayerId, c.typed);
+        TestDialogs dialogs;
+        if (c.duplicate) dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(players(), "cmdReturn");
+        if (c.duplicate) {
+            ASSERT_EQ(dialogs.shown().size(), 1u) << c.typed;
+            EXPECT_EQ(dialogs.shown()[0].text, "Duplicate ID not allowed");
+            EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
+            EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
+            EXPECT_TRUE(players()->isVisible());
+            EXPECT_EQ(players()->focusWidget(), Box(players(), "txtNames", PT::PlayerId));
+            EXPECT_FALSE(std::filesystem::exists(teamFile));
+            Type(players(), "txtNames", PT::PlayerId, "free");
+            Click(players(), "cmdReturn");
+        }
+        EXPECT_FALSE(players()->isVisible()) << c.typed;
+        EXPECT_TRUE(lineups()->isVisible());
+        EXPECT_EQ(CountLines(Slurp(teamFile)), 1 + 122 * 3 + 145) << c.typed;
+    }
+}
+
+TEST_F(PlayerFormTest, ReturnWithADuplicateLeavesTheFileUntouched) {
+    std::ofstream(teamFile, std::ios::binary) << "the file as it was";
+    p(2).text(PT::PlayerId) = p(1).text(PT::PlayerId);
+    Open(1);
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(players(), "cmdReturn");
+    players()->close(); // the close box returns as Return does: refused the same way
+    EXPECT_TRUE(players()->isVisible());
+    EXPECT_EQ(Slurp(teamFile), "the file as it was");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+}
+
+TEST_F(PlayerFormTest, TheCloseBoxReturnsAndAFailedSaveKeepsTheFormOpen) {
+    Open(1);
+    players()->close();
+    EXPECT_FALSE(players()->isVisible());
+    EXPECT_TRUE(lineups()->isVisible());
+    EXPECT_EQ(CountLines(Slurp(teamFile)), 1 + 122 * 3 + 145);
+
+    LeagueRow(m(), 1, 1)->TeamFile = dir.path("missing/team.tm");
+    Open(1);
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(players(), "cmdReturn");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(players()->isVisible());
+    EXPECT_FALSE(lineups()->isVisible());
+}
+
+TEST_F(PlayerFormTest, AddPlayerEmptiesTheFormAndKeepsTheChecks) {
+    Open(1);
+    platform::FindControl<QCheckBox>(players(), "chkFG")->setChecked(true);
+    EXPECT_TRUE(m().Player.chkFG);
+    Click(players(), "cmdReturn");
+    Click(lineups(), "cmdAddPlayer");
+    EXPECT_EQ(m().CurrentTeam.NumPlayers, 4);
+    EXPECT_EQ(m().Player.CurrentPlayer, 4);
+    EXPECT_EQ(Text(players(), "txtNames", PT::LastName), "");
+    EXPECT_EQ(Text(players(), "txtRecords", PF::Games), "");
+    EXPECT_TRUE(platform::FindControl<QCheckBox>(players(), "chkFG")->isChecked());
+    EXPECT_EQ(players()->focusWidget(), Box(players(), "txtNames", PT::FirstName));
+}
+
+TEST_F(PlayerFormTest, CalculateWithoutGamesAndReturnOfATeamNotReadWhole) {
+    m().CurrentTeam.Games = 0;
+    Open(1);
+    Type(players(), "txtRecords", PF::PassAttempts, "100");
+    const PlayerRecord before = p();
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(players(), "cmdCalculate");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
+        EXPECT_NE(dialogs.shown()[0].text.find("games"), std::string::npos);
+    }
+    EXPECT_EQ(p().Num, before.Num);
+
+    m().CurrentTeam.Loaded = false; // its file failed to read
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(players(), "cmdReturn");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(teamFile));
+    EXPECT_TRUE(players()->isVisible());
+}
