@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 // Absolute path of a fixture file: VUD_FIXTURES/<area>/<name>.
 inline std::string FixturePath(const std::string& area, const std::string& name) {
     return std::string(VUD_FIXTURES) + "/" + area + "/" + name;
@@ -22,10 +24,12 @@ inline int CountLines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// A fresh folder under the system's temporary folder, removed again at the end of the test.
+// A fresh folder under the system's temporary folder, removed again at the end of the test. Its
+// name carries the process id: test programs of other builds may run at the same time.
 struct TempDir {
     std::filesystem::path dir;
-    explicit TempDir(const std::string& name) : dir(std::filesystem::temp_directory_path() / name) {
+    explicit TempDir(const std::string& name)
+        : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

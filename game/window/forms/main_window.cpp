@@ -2,9 +2,16 @@
 
 #include "common/league_file.h"
 #include "game/engine/game.h"
+#include "game/window/core/field_view.h"
+#include "game/window/core/formation_view.h"
 #include "game/window/core/main_menus.h"
+#include "game/window/core/scoreboard_view.h"
 #include "game/window/core/start_up.h"
+#include "game/window/forms/board_labels.h"
+#include "game/window/forms/field_painter.h"
+#include "game/window/forms/game_menu.h"
 #include "game/window/forms/main_window_table.h"
+#include "game/window/forms/play_panels.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/form_builder.h"
@@ -17,7 +24,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -79,6 +85,16 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     connect(Control<QPushButton>("cmdOK"), &QPushButton::clicked, this, [this] {
         if (onOk) EnterEngine(onOk);
     });
+
+    board_ = std::make_unique<BoardLabels>(form_);
+    play_ = std::make_unique<PlayPanels>(*this);
+    gameMenu_ = std::make_unique<GameMenu>(*this, *play_);
+}
+
+MainWindow::~MainWindow() = default;
+
+WindowOps& MainWindow::operations() {
+    return play_->operations();
 }
 
 // ---- Start-up and the season ----
@@ -131,13 +147,8 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
 }
 
 void MainWindow::EndGameOnScreen() {
-    HideOffensePanel();
-    HideDefensePanel();
-    HideOptionsFrame();
-    DisablePlayButtons();
+    play_->ClearForNewGame();
     HidePlayerLabels();
-    for (int i = 1; i <= 8; ++i) Control("RushingPlayButton", i)->hide();
-    for (int i = 0; i <= 13; ++i) Control("PassPlayButton", i)->hide();
     for (const char* name : {"Image1", "VisImage", "HomeImage"}) Control(name)->hide();
     for (const char* item : {"mnuSaveGame", "VisLineup", "HomeLineup", "VisStats", "HomeStats",
                              "mnuUpdateStats", "mnuTest", "mnuGameOptions"})
@@ -172,6 +183,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::CoinClick() {
     EnterEngine([this] { CoinPictureClick(g_); });
+    // The redraw during a game hides the frame of a decision: it is offered again.
+    play_->OfferIfHidden();
 }
 
 void MainWindow::LineupClick(int side) {
@@ -204,10 +217,7 @@ bool MainWindow::EnterEngine(const std::function<void()>& action) {
 }
 
 void MainWindow::StopPlay(const std::string& why) {
-    HideOffensePanel();
-    HideDefensePanel();
-    HideOptionsFrame();
-    DisablePlayButtons();
+    play_->ClearForNewGame();
     platform::CurrentDialogs().MessageBox(
         "The game has stopped: " + why + "\r\nStart a new game to play on.", ProgramCaption);
 }
@@ -323,46 +333,17 @@ void MainWindow::ShowOkOnly() {
     Control("cmdOK")->setEnabled(true);
 }
 
-// Minimal scoreboard until the scoreboard's label model takes over: names, scores, period,
-// clock, down, distance and the ball spot as plain numbers.
 void MainWindow::RefreshScoreboard() {
-    const GameState& s = g_.state;
-    auto set = [this](const char* name, const std::string& text) {
-        platform::SetLabelText(Control<QLabel>(name), text);
-    };
-    set("lblVisitorName", g_.team[TeamSide::Visitors].Name);
-    set("lblHomeName", g_.team[TeamSide::Home].Name);
-    set("VPtsLabel", std::to_string(s.Score[TeamSide::Visitors]));
-    set("HPtsLabel", std::to_string(s.Score[TeamSide::Home]));
-    set("QuarterValLabel", std::to_string(s.Quarter));
-    set("TimeValLabel", std::to_string(s.ClockMinutes) + ":" + (s.ClockSeconds < 10 ? "0" : "") +
-                            std::to_string(s.ClockSeconds));
-    Control<QLabel>("TimeValLabel")->adjustSize();
-    set("DownValLabel", std::to_string(s.Down));
-    set("YdsToFDValLabel", std::to_string(s.YardsToGo));
-    set("BallOnValLabel",
-        std::to_string(s.BallPosition < 56 ? s.BallPosition : 110 - s.BallPosition));
+    board_->ShowScoreboard(MakeScoreboardView(g_));
 }
 
-// Minimal field until the field picture's model takes over: the green, the goal lines and a
-// line at the ball.
 void MainWindow::DrawField() {
-    auto* field = Control<platform::Canvas>("Field");
-    field->Clear();
-    QPainter painter(&field->image());
-    const double perYard = field->width() / 150.0; // -20 .. 130
-    auto x = [&](int yard) { return static_cast<int>((yard + 20) * perYard); };
-    painter.setPen(QPen(Qt::white, 2));
-    for (int yard : {0, 110}) painter.drawLine(x(yard), 0, x(yard), field->height());
-    painter.setPen(QPen(QColor(139, 69, 19), 2));
-    painter.drawLine(x(g_.state.BallPosition), 0, x(g_.state.BallPosition), field->height());
-    painter.end();
-    field->update();
+    PaintField(Control<platform::Canvas>("Field"), DrawFieldPrimitives(g_));
 }
 
-// Minimal formation diagram until the formation model takes over: the player labels stay as
-// they are.
-void MainWindow::DrawFormation() {}
+void MainWindow::DrawFormation() {
+    board_->ShowFormation(MakeFormationView(g_));
+}
 
 void MainWindow::SetOptionCaption(int index, const std::string& caption) {
     if (index < 1 || index > 3) return;
