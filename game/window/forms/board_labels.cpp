@@ -13,9 +13,12 @@ using platform::FindControl;
 namespace {
 
 // Sets what changed only: the scoreboard is refreshed after nearly every event of a game.
-void SetText(QLabel* label, const std::string& text) {
+// True when the text changed.
+bool SetText(QLabel* label, const std::string& text) {
     const QString shown = QString::fromStdString(text);
-    if (label->text() != shown) platform::SetLabelText(label, text);
+    if (label->text() == shown) return false;
+    platform::SetLabelText(label, text);
+    return true;
 }
 void SetColors(QLabel* label, std::optional<int> fore, std::optional<int> back) {
     if (fore) {
@@ -35,9 +38,9 @@ const char* const ScoreboardNames[] = {"lblHomeName",     "lblVisitorName",  "VP
                                        "DownValLabel",    "YdsToFDValLabel", "BallOnValLabel",
                                        "QuarterValLabel", "TimeValLabel"};
 
-void Show(QLabel* label, const LabelView& view) {
+bool Show(QLabel* label, const LabelView& view) {
     SetColors(label, view.foreColor, view.backColor);
-    SetText(label, view.text);
+    return SetText(label, view.text);
 }
 
 } // namespace
@@ -56,8 +59,14 @@ void BoardLabels::ShowScoreboard(const ScoreboardView& v) {
     const LabelView* views[] = {&v.homeName,      &v.visitorName, &v.visitorPoints, &v.homePoints,
                                 &v.visitorRating, &v.homeRating,  &v.down,          &v.yardsToGo,
                                 &v.ballOn,        &v.quarter,     &v.clock};
-    for (std::size_t i = 0; i < scoreboard_.size(); ++i) Show(scoreboard_[i], *views[i]);
-    scoreboard_.back()->adjustSize(); // the clock sizes itself
+    bool clockChanged = false;
+    for (std::size_t i = 0; i < scoreboard_.size(); ++i) {
+        if (*views[i] == shown_[i] && !shown_[i].text.empty()) continue; // nothing to change
+        shown_[i] = *views[i];
+        const bool changed = Show(scoreboard_[i], *views[i]);
+        if (i + 1 == scoreboard_.size()) clockChanged = changed;
+    }
+    if (clockChanged) scoreboard_.back()->adjustSize(); // the clock sizes itself
 }
 
 void BoardLabels::ShowFormation(const FormationView& view) {

@@ -3,11 +3,12 @@
 // captions, palette colours, places and visibility of the labels. The labels are looked up
 // once: the scoreboard is refreshed after nearly every event of a game, Auto Season included.
 
+#include "game/window/core/scoreboard_view.h"
+
 #include <array>
 
 class QLabel;
 class QWidget;
-struct ScoreboardView;
 struct FormationView;
 
 class BoardLabels {
@@ -21,6 +22,7 @@ class BoardLabels {
 
   private:
     std::array<QLabel*, 11> scoreboard_{};
+    std::array<LabelView, 11> shown_{};  // what each scoreboard label was last given
     std::array<QLabel*, 13> visitors_{}; // 1..12
     std::array<QLabel*, 13> home_{};
 };

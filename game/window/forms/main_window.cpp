@@ -41,6 +41,15 @@ QString ShownText(const std::string& text) {
     return shown;
 }
 
+// The coin and the logos are loaded again at every toss and every team read (Auto Season reads
+// both teams for each of its games): a box that already shows the file keeps its picture.
+void ShowPicture(QLabel* box, const std::string& file) {
+    const QString name = QString::fromStdString(file);
+    if (box->property("pictureFile").toString() == name && !box->pixmap().isNull()) return;
+    platform::LoadPicture(box, file);
+    box->setProperty("pictureFile", name);
+}
+
 // The option button of a 1-based value, or nullptr when the value is outside 1..count.
 QRadioButton* OptionOf(const QWidget* form, const char* name, int value, int count) {
     if (value < 1 || value > count) return nullptr;
@@ -48,8 +57,14 @@ QRadioButton* OptionOf(const QWidget* form, const char* name, int value, int cou
 }
 } // namespace
 
+// The designed controls are looked up by name once: the engine's operations name them at
+// every play, Auto Season included.
 template <typename T> T* MainWindow::Control(const char* name, int index) const {
-    T* control = FindControl<T>(form_, name, index);
+    const std::string key = platform::ControlName(name, index);
+    auto found = controls_.find(key);
+    if (found == controls_.end())
+        found = controls_.emplace(key, FindControl<QWidget>(form_, name, index)).first;
+    T* control = dynamic_cast<T*>(found->second);
     Q_ASSERT(control);
     return control;
 }
@@ -392,14 +407,14 @@ void MainWindow::SetHurryUpBox(int value) {
 
 void MainWindow::ShowCoinPicture(const std::string& file) {
     auto* coin = Control<QLabel>("Image1");
-    platform::LoadPicture(coin, file);
+    ShowPicture(coin, file);
     coin->show();
 }
 
 void MainWindow::ShowTeamLogo(int side, const std::string& file) {
     const bool visitors = side == TeamSide::Visitors;
     auto* logo = Control<QLabel>(visitors ? "VisImage" : "HomeImage");
-    platform::LoadPicture(logo, file);
+    ShowPicture(logo, file);
     platform::PlaceAtCell(logo, visitors ? 1 : 90, 6);
     logo->show();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 struct Game;
 class BoardLabels;
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow, public WindowOps {
     Game& g_;
     QWidget* form_ = nullptr;
     bool ending_ = false;
+    mutable std::unordered_map<std::string, QWidget*> controls_; // by ControlName
     std::unique_ptr<BoardLabels> board_;
     std::unique_ptr<PlayPanels> play_;
     std::unique_ptr<GameMenu> gameMenu_;

@@ -104,6 +104,9 @@ void ApplyNewGameFormDesign(QWidget* form) {
         caption->setGeometry(TwipsToPixels(120), TwipsToPixels(90), frame->width() - 16,
                              TwipsToPixels(255));
     }
+    // "Change Logo" in the form's font is wider than its button.
+    for (const char* name : {"cmdChangeVisLogo", "cmdChangeHomeLogo"})
+        FindControl(form, name)->setFont(DesignFont("Arial", 8.25, true));
     for (const char* name : {"comVisitor", "comHome"})
         FindControl<QComboBox>(form, name)->setEditable(false); // choice from the list only
     for (const char* name : {"imgVis", "imgHome"})

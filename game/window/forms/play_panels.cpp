@@ -138,7 +138,10 @@ void PlayPanels::SyncPlayButtons() {
     const MainPanels& p = tracker_.panels;
     const auto mirror = [form](const char* name, int index, const PlayButtonState& state) {
         QWidget* button = FindControl(form, name, index);
-        if (state.visible) platform::PlaceAtCell(button, state.left, state.top);
+        if (state.visible) {
+            platform::PlaceAtCell(button, state.left, state.top);
+            button->raise(); // over a player label that shares its place
+        }
         button->setEnabled(state.enabled);
         button->setVisible(state.visible);
     };
