@@ -272,6 +272,9 @@ void MainWindow::ShowOffensePanel() {
         platform::ClearOptions(
             {Control<QRadioButton>("optReceivers", 1), Control<QRadioButton>("optReceivers", 2),
              Control<QRadioButton>("optReceivers", 3), Control<QRadioButton>("optReceivers", 4)});
+    // Selecting the receivers set redraws the diagram, as a click on it does: after a kickoff
+    // drawn at 0 seconds the offence's labels appear before its first play is called.
+    if (selected) DrawFormation();
 }
 
 void MainWindow::DisableOffensePanel() {
@@ -325,6 +328,8 @@ void MainWindow::ShowDefensePanel() {
     QWidget* ok = Control("cmdDefense");
     ok->show();
     platform::PlaceAtCell(ok, 67, 12);
+    // Selecting the alignment redraws the diagram, as a click on it does.
+    if (formation) DrawFormation();
 }
 
 void MainWindow::HideOffensePanel() {
