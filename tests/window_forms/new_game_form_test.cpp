@@ -219,3 +219,30 @@ TEST(NewGameForm, ClosingReturnsToTheMainWindow) {
     EXPECT_TRUE(w.newGameForm()->isHidden());
     EXPECT_FALSE(w.window->isHidden());
 }
+
+// The controls show what is stored: a second New Game shows the defaults it returned to, Game
+// Options what Open Game or Auto Season set since.
+TEST(NewGameForm, ControlsShowTheStoredOptions) {
+    GameWindow w;
+    w.ReadSeason();
+    w.item("mnuNewGame")->trigger();
+    w.formControl<QRadioButton>("KOYdLine", 1)->click();
+    w.formControl<QCheckBox>("chkSound")->click();
+    w.newGameForm()->close();
+    w.item("mnuNewGame")->trigger();
+    EXPECT_TRUE(w.formControl<QRadioButton>("KOYdLine", 0)->isChecked());
+    EXPECT_TRUE(w.formControl<QCheckBox>("chkSound")->isChecked());
+    EXPECT_EQ(w.g().options.KickoffYardLine, 35);
+    w.formControl<QRadioButton>("optComputerRole", 5)->click();
+    w.newGameForm()->close();
+
+    w.g().options.InjuryMode = 1;
+    w.g().options.OvertimeRule = 1;
+    w.g().options.QuotaEnforced[TeamSide::Home] = 0;
+    w.item("mnuGameOptions")->trigger();
+    EXPECT_TRUE(w.formControl<QRadioButton>("optComputerRole", 5)->isChecked()); // stepped
+    EXPECT_TRUE(w.formControl<QRadioButton>("Injury", 1)->isChecked());
+    EXPECT_TRUE(w.formControl<QRadioButton>("optOvertime", 1)->isChecked());
+    EXPECT_FALSE(w.formControl<QCheckBox>("chkHQuotaRule")->isChecked());
+    EXPECT_TRUE(w.formControl<QCheckBox>("chkVQuotaRule")->isChecked());
+}

@@ -104,6 +104,7 @@ void NewGameForm::Show(const NewGameFormView& view) {
     show();
     raise();
     Load();
+    ShowOptions();
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         auto* list = FindControl<QComboBox>(this, TeamList(side));
         list->setEnabled(view.teamListsEnabled);
@@ -112,6 +113,27 @@ void NewGameForm::Show(const NewGameFormView& view) {
         for (const std::string& city : view.teams) list->addItem(QString::fromStdString(city));
         list->setCurrentIndex(-1); // no entry selected; the sides keep their teams
     }
+}
+
+// The controls show the options stored: New Game has returned them to their defaults, and
+// Open Game or Auto Season may have changed them since the form was last left.
+void NewGameForm::ShowOptions() {
+    const GameOptions& o = g_.options;
+    const auto select = [this](const char* name, int index) {
+        if (auto* button = FindControl<QRadioButton>(this, name, index))
+            platform::SelectOption(button);
+    };
+    const bool stepped = o.ComputerRole == ComputerRole::ComputerBoth && o.SteppedMode == 1;
+    select("optComputerRole", stepped ? 5 : o.ComputerRole);
+    select("Injury", o.InjuryMode);
+    select("KOYdLine", o.KickoffYardLine == 45 ? 1 : 0);
+    select("optOvertime", o.OvertimeRule);
+    FindControl<QCheckBox>(this, "chkVQuotaRule")
+        ->setChecked(o.QuotaEnforced[TeamSide::Visitors] == 1);
+    FindControl<QCheckBox>(this, "chkHQuotaRule")->setChecked(o.QuotaEnforced[TeamSide::Home] == 1);
+    FindControl<QCheckBox>(this, "chkSound")->setChecked(o.SoundOn == 1);
+    FindControl<QCheckBox>(this, "chkSavePlay")->setChecked(o.SavePlayByPlay == 1);
+    FindControl<QLineEdit>(this, "txtSavePlay")->setText(QString::fromStdString(o.PlayByPlayFile));
 }
 
 void NewGameForm::TeamChosen(int side, int listIndex) {

@@ -28,6 +28,7 @@ class NewGameForm : public QWidget {
   private:
     void Load();
     void Show(const NewGameFormView& view);
+    void ShowOptions();
     void BackToMainWindow();
     void TeamChosen(int side, int listIndex);
     void ChangeLogo(int side);
