@@ -61,10 +61,14 @@ QRadioButton* OptionOf(const QWidget* form, const char* name, int value, int cou
 // every play, Auto Season included.
 template <typename T> T* MainWindow::Control(const char* name, int index) const {
     const std::string key = platform::ControlName(name, index);
-    auto found = controls_.find(key);
-    if (found == controls_.end())
-        found = controls_.emplace(key, FindControl<QWidget>(form_, name, index)).first;
-    T* control = dynamic_cast<T*>(found->second);
+    QWidget* widget = nullptr;
+    if (const auto found = controls_.find(key); found != controls_.end()) {
+        widget = found->second;
+    } else {
+        widget = FindControl<QWidget>(form_, name, index);
+        if (widget) controls_.emplace(key, widget);
+    }
+    T* control = dynamic_cast<T*>(widget);
     Q_ASSERT(control);
     return control;
 }
