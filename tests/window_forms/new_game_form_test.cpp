@@ -246,3 +246,24 @@ TEST(NewGameForm, ControlsShowTheStoredOptions) {
     EXPECT_FALSE(w.formControl<QCheckBox>("chkHQuotaRule")->isChecked());
     EXPECT_TRUE(w.formControl<QCheckBox>("chkVQuotaRule")->isChecked());
 }
+
+// New Game in the middle of a game: Done clears the play area of the abandoned game and the
+// coin starts the new one.
+TEST(NewGameForm, NewGameInTheMiddleOfAGame) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 8);
+    ClickWidget(w.control("Image1"));
+    WindowPlayer person(w, 8);
+    for (int i = 0; i < 500 && !w.shown("lblVisButton", 1); ++i) ASSERT_TRUE(person.Step());
+    ASSERT_TRUE(w.shown("lblVisButton", 1));
+    w.NewGame(3, 4, 2, 9);
+    EXPECT_EQ(w.g().state.Quarter, 0);
+    EXPECT_TRUE(w.shown("Image1"));
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(w.shown("lblVisButton", i));
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
+        EXPECT_FALSE(w.shown(panel)) << panel;
+    ClickWidget(w.control("Image1"));
+    EXPECT_EQ(w.g().state.Quarter, 1);
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(person.Step());
+}

@@ -161,6 +161,7 @@ void PlayPanels::ClearForNewGame() {
     tracker_.HideDefensePanel();
     tracker_.HideOptionsFrame();
     tracker_.DisablePlayButtons();
+    tracker_.HidePlayerLabels(); // an abandoned game's players
 }
 
 void PlayPanels::LeaveMainWindow() {

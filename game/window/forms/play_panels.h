@@ -29,7 +29,8 @@ class PlayPanels {
     void SyncPlayButtons();
     // Hides the run and pass buttons, in the record and on the window.
     void HidePlayButtons();
-    // Hides what a finished or abandoned game left on the play area before a new game.
+    // Hides what a finished or abandoned game left on the play area (panels, play buttons,
+    // player labels) before a new game.
     void ClearForNewGame();
     // The main window makes way for another form, and comes back from it. Coming back offers
     // again the decision the other form hid.
