@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     auto game = std::make_unique<Game>();
     InitGame(*game);
     MainWindow main(*game);
-    game->window = &main;
+    game->window = &main.operations();
     SplashForm splash(main);
     splash.show();
     const int status = app.exec();

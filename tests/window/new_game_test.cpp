@@ -76,6 +76,10 @@ TEST_F(NewGameTest, OptionButtonsStoreTheirValues) {
     EXPECT_EQ(g.options.QuotaEnforced[TeamSide::Visitors], 0);
     EXPECT_EQ(g.options.SavePlayByPlay, 1);
     EXPECT_EQ(g.options.PlayByPlayFile, "pla");
+    ChooseLogo(g, TeamSide::Home, "/tmp/other.gif");
+    ChooseLogo(g, 3, "/tmp/nobody.gif"); // no side: nothing changes
+    EXPECT_EQ(g.team[TeamSide::Home].LogoFile, "/tmp/other.gif");
+    EXPECT_EQ(g.team[TeamSide::Visitors].LogoFile, "");
 }
 
 // Done needs a team chosen on both sides; then it prepares the coin toss.

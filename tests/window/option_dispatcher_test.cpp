@@ -293,6 +293,39 @@ TEST(OptionDispatcher, WaitingInjuryIsOfferedAfterTheOk) {
     EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
 }
 
+// Back from the lineup form, the game goes on: after the injury's OK the side to act gets its
+// panel; a decision the form hid (the convert of a touchdown, a penalty) is offered again.
+TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
+    {
+        auto w = Restore(Moments().at("19"));
+        Game& g = w->g;
+        ASSERT_EQ(PressOk(g, w->panels), OkOutcome::OpenInjuredLineup);
+        ReturnFromLineup(g);
+        if (g.screen.PendingChoice != PendingChoice::None) {
+            EXPECT_TRUE(w->panels.optionsVisible);
+        } else if (g.state.Possession == g.options.ComputerRole) {
+            EXPECT_TRUE(w->panels.defenceVisible);
+            EXPECT_FALSE(w->panels.offenceVisible);
+        } else {
+            EXPECT_TRUE(HumanMayCallPlay(g, w->panels));
+            EXPECT_TRUE(w->panels.playTypeButtonsEnabled);
+        }
+    }
+    for (const char* key : {"5", "8"}) {
+        SCOPED_TRACE(key);
+        auto w = Restore(Moments().at(key));
+        Game& g = w->g;
+        const int choice = g.screen.PendingChoice;
+        g.window->HideOptionsFrame(); // the lineup form was opened from the menu
+        ReturnFromLineup(g);
+        EXPECT_EQ(g.screen.PendingChoice, choice);
+        EXPECT_TRUE(w->panels.optionsVisible);
+        EXPECT_FALSE(HumanMayCallPlay(g, w->panels));
+        ASSERT_TRUE(ClickOption(g, w->panels, 1));
+        EXPECT_EQ(PressOk(g, w->panels), OkOutcome::CarriedOut);
+    }
+}
+
 // Game Options handing the game to the computer while any of the human's decisions is open:
 // the computer answers it once and plays the game to its end.
 TEST(OptionDispatcher, ComputerAnswersAnOpenDecisionWhenHandedTheGame) {

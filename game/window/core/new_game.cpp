@@ -116,6 +116,9 @@ void ChooseSavePlayByPlay(Game& g, int value) {
 void ChoosePlayByPlayFile(Game& g, const std::string& text) {
     g.options.PlayByPlayFile = text;
 }
+void ChooseLogo(Game& g, int side, const std::string& path) {
+    if (side == TeamSide::Visitors || side == TeamSide::Home) g.team[side].LogoFile = path;
+}
 
 DoneResult PressDone(Game& g) {
     DoneResult result;

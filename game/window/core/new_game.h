@@ -43,6 +43,9 @@ void ChooseQuotaRule(Game& g, int side, int value); // chkVQuotaRule, chkHQuotaR
 void ChooseSound(Game& g, int value);               // chkSound
 void ChooseSavePlayByPlay(Game& g, int value);      // chkSavePlay
 void ChoosePlayByPlayFile(Game& g, const std::string& text); // txtSavePlay, every keystroke
+// cmdChangeVisLogo / cmdChangeHomeLogo: the picture chosen stands for the side's logo until the
+// team is chosen again; no file is written.
+void ChooseLogo(Game& g, int side, const std::string& path);
 
 enum class DoneOutcome {
     StayOpen,         // the form stays: a side has no team, or its team is not loaded

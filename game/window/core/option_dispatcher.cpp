@@ -294,6 +294,26 @@ bool OfferHiddenDecision(Game& g) {
     return true;
 }
 
+void ReturnFromLineup(Game& g) {
+    HideFrame(g);
+    if (g.state.GameOverState != GameOverState::GameOver) {
+        if (g.state.Possession == g.options.ComputerRole) {
+            HideOffensePanel(g);
+            ShowDefensePanel(g);
+        } else if (g.result.TouchdownFlag == 1) {
+            HideDefensePanel(g);
+            ShowOffensePanel(g);
+            OfferConvertChoice(g);
+        } else {
+            HideDefensePanel(g);
+            ShowOffensePanel(g);
+            EnablePlayButtons(g);
+        }
+    }
+    DrawFormation(g);
+    OfferHiddenDecision(g);
+}
+
 void AnswerAsComputer(Game& g) {
     // The injured side is the computer's now: it brings on its own substitute.
     if (g.injury.InjuryWaiting == 1) {

@@ -41,6 +41,11 @@ OkOutcome CarryOutChoice(Game& g, int option);
 // panels. True when a decision was offered.
 bool OfferHiddenDecision(Game& g);
 
+// The main window back from the injured side's lineup (or with no lineup form to show): the
+// panel of the side to act, the convert choice again when a touchdown awaits its convert, the
+// diagram redrawn, and the decision the lineup hid offered again.
+void ReturnFromLineup(Game& g);
+
 // The computer takes over a side whose decision is open (Game Options handing the game to the
 // computer): answers it as the computer coach would, once. An injury waiting for the human's
 // lineup gets the computer's substitute.

@@ -14,6 +14,7 @@ struct LabelView {
     std::string text;
     std::optional<int> foreColor;
     std::optional<int> backColor;
+    bool operator==(const LabelView&) const = default;
 };
 
 struct ScoreboardView {

@@ -2,10 +2,17 @@
 
 #include "common/league_file.h"
 #include "game/engine/game.h"
+#include "game/window/core/field_view.h"
+#include "game/window/core/formation_view.h"
 #include "game/window/core/main_menus.h"
+#include "game/window/core/scoreboard_view.h"
 #include "game/window/core/start_up.h"
+#include "game/window/forms/board_labels.h"
+#include "game/window/forms/field_painter.h"
+#include "game/window/forms/game_menu.h"
 #include "game/window/forms/lineups_form.h"
 #include "game/window/forms/main_window_table.h"
+#include "game/window/forms/play_panels.h"
 #include "game/window/forms/stats_menu.h"
 #include "game/window/forms/test_form.h"
 #include "platform/beep.h"
@@ -20,7 +27,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,6 +44,15 @@ QString ShownText(const std::string& text) {
     return shown;
 }
 
+// The coin and the logos are loaded again at every toss and every team read (Auto Season reads
+// both teams for each of its games): a box that already shows the file keeps its picture.
+void ShowPicture(QLabel* box, const std::string& file) {
+    const QString name = QString::fromStdString(file);
+    if (box->property("pictureFile").toString() == name && !box->pixmap().isNull()) return;
+    platform::LoadPicture(box, file);
+    box->setProperty("pictureFile", name);
+}
+
 // The option button of a 1-based value, or nullptr when the value is outside 1..count.
 QRadioButton* OptionOf(const QWidget* form, const char* name, int value, int count) {
     if (value < 1 || value > count) return nullptr;
@@ -45,8 +60,18 @@ QRadioButton* OptionOf(const QWidget* form, const char* name, int value, int cou
 }
 } // namespace
 
+// The designed controls are looked up by name once: the engine's operations name them at
+// every play, Auto Season included.
 template <typename T> T* MainWindow::Control(const char* name, int index) const {
-    T* control = FindControl<T>(form_, name, index);
+    const std::string key = platform::ControlName(name, index);
+    QWidget* widget = nullptr;
+    if (const auto found = controls_.find(key); found != controls_.end()) {
+        widget = found->second;
+    } else {
+        widget = FindControl<QWidget>(form_, name, index);
+        if (widget) controls_.emplace(key, widget);
+    }
+    T* control = dynamic_cast<T*>(widget);
     Q_ASSERT(control);
     return control;
 }
@@ -86,6 +111,16 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     // The lineup form (with its player form) behind openLineups; Options | Test / Setup.
     AttachLineupsForm(*this);
     AttachTestForm(*this);
+
+    board_ = std::make_unique<BoardLabels>(form_);
+    play_ = std::make_unique<PlayPanels>(*this);
+    gameMenu_ = std::make_unique<GameMenu>(*this, *play_);
+}
+
+MainWindow::~MainWindow() = default;
+
+WindowOps& MainWindow::operations() {
+    return play_->operations();
 }
 
 // ---- Start-up and the season ----
@@ -138,13 +173,8 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
 }
 
 void MainWindow::EndGameOnScreen() {
-    HideOffensePanel();
-    HideDefensePanel();
-    HideOptionsFrame();
-    DisablePlayButtons();
+    play_->ClearForNewGame();
     HidePlayerLabels();
-    for (int i = 1; i <= 8; ++i) Control("RushingPlayButton", i)->hide();
-    for (int i = 0; i <= 13; ++i) Control("PassPlayButton", i)->hide();
     for (const char* name : {"Image1", "VisImage", "HomeImage"}) Control(name)->hide();
     for (const char* item : {"mnuSaveGame", "VisLineup", "HomeLineup", "VisStats", "HomeStats",
                              "mnuUpdateStats", "mnuTest", "mnuGameOptions"})
@@ -179,6 +209,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::CoinClick() {
     EnterEngine([this] { CoinPictureClick(g_); });
+    // The redraw during a game hides the frame of a decision: it is offered again.
+    play_->OfferIfHidden();
 }
 
 void MainWindow::LineupClick(int side) {
@@ -211,10 +243,7 @@ bool MainWindow::EnterEngine(const std::function<void()>& action) {
 }
 
 void MainWindow::StopPlay(const std::string& why) {
-    HideOffensePanel();
-    HideDefensePanel();
-    HideOptionsFrame();
-    DisablePlayButtons();
+    play_->ClearForNewGame();
     platform::CurrentDialogs().MessageBox(
         "The game has stopped: " + why + "\r\nStart a new game to play on.", ProgramCaption);
 }
@@ -254,6 +283,9 @@ void MainWindow::ShowOffensePanel() {
         platform::ClearOptions(
             {Control<QRadioButton>("optReceivers", 1), Control<QRadioButton>("optReceivers", 2),
              Control<QRadioButton>("optReceivers", 3), Control<QRadioButton>("optReceivers", 4)});
+    // Selecting the receivers set redraws the diagram, as a click on it does: after a kickoff
+    // drawn at 0 seconds the offence's labels appear before its first play is called.
+    if (selected) DrawFormation();
 }
 
 void MainWindow::DisableOffensePanel() {
@@ -307,6 +339,8 @@ void MainWindow::ShowDefensePanel() {
     QWidget* ok = Control("cmdDefense");
     ok->show();
     platform::PlaceAtCell(ok, 67, 12);
+    // Selecting the alignment redraws the diagram, as a click on it does.
+    if (formation) DrawFormation();
 }
 
 void MainWindow::HideOffensePanel() {
@@ -330,46 +364,17 @@ void MainWindow::ShowOkOnly() {
     Control("cmdOK")->setEnabled(true);
 }
 
-// Minimal scoreboard until the scoreboard's label model takes over: names, scores, period,
-// clock, down, distance and the ball spot as plain numbers.
 void MainWindow::RefreshScoreboard() {
-    const GameState& s = g_.state;
-    auto set = [this](const char* name, const std::string& text) {
-        platform::SetLabelText(Control<QLabel>(name), text);
-    };
-    set("lblVisitorName", g_.team[TeamSide::Visitors].Name);
-    set("lblHomeName", g_.team[TeamSide::Home].Name);
-    set("VPtsLabel", std::to_string(s.Score[TeamSide::Visitors]));
-    set("HPtsLabel", std::to_string(s.Score[TeamSide::Home]));
-    set("QuarterValLabel", std::to_string(s.Quarter));
-    set("TimeValLabel", std::to_string(s.ClockMinutes) + ":" + (s.ClockSeconds < 10 ? "0" : "") +
-                            std::to_string(s.ClockSeconds));
-    Control<QLabel>("TimeValLabel")->adjustSize();
-    set("DownValLabel", std::to_string(s.Down));
-    set("YdsToFDValLabel", std::to_string(s.YardsToGo));
-    set("BallOnValLabel",
-        std::to_string(s.BallPosition < 56 ? s.BallPosition : 110 - s.BallPosition));
+    board_->ShowScoreboard(MakeScoreboardView(g_));
 }
 
-// Minimal field until the field picture's model takes over: the green, the goal lines and a
-// line at the ball.
 void MainWindow::DrawField() {
-    auto* field = Control<platform::Canvas>("Field");
-    field->Clear();
-    QPainter painter(&field->image());
-    const double perYard = field->width() / 150.0; // -20 .. 130
-    auto x = [&](int yard) { return static_cast<int>((yard + 20) * perYard); };
-    painter.setPen(QPen(Qt::white, 2));
-    for (int yard : {0, 110}) painter.drawLine(x(yard), 0, x(yard), field->height());
-    painter.setPen(QPen(QColor(139, 69, 19), 2));
-    painter.drawLine(x(g_.state.BallPosition), 0, x(g_.state.BallPosition), field->height());
-    painter.end();
-    field->update();
+    PaintField(Control<platform::Canvas>("Field"), DrawFieldPrimitives(g_));
 }
 
-// Minimal formation diagram until the formation model takes over: the player labels stay as
-// they are.
-void MainWindow::DrawFormation() {}
+void MainWindow::DrawFormation() {
+    board_->ShowFormation(MakeFormationView(g_));
+}
 
 void MainWindow::SetOptionCaption(int index, const std::string& caption) {
     if (index < 1 || index > 3) return;
@@ -418,14 +423,14 @@ void MainWindow::SetHurryUpBox(int value) {
 
 void MainWindow::ShowCoinPicture(const std::string& file) {
     auto* coin = Control<QLabel>("Image1");
-    platform::LoadPicture(coin, file);
+    ShowPicture(coin, file);
     coin->show();
 }
 
 void MainWindow::ShowTeamLogo(int side, const std::string& file) {
     const bool visitors = side == TeamSide::Visitors;
     auto* logo = Control<QLabel>(visitors ? "VisImage" : "HomeImage");
-    platform::LoadPicture(logo, file);
+    ShowPicture(logo, file);
     platform::PlaceAtCell(logo, visitors ? 1 : 90, 6);
     logo->show();
 }

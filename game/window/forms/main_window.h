@@ -9,9 +9,14 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 struct Game;
+class BoardLabels;
+class GameMenu;
+class PlayPanels;
 class QAbstractButton;
 class QLabel;
 class QRadioButton;
@@ -19,10 +24,16 @@ class QRadioButton;
 class MainWindow : public QMainWindow, public WindowOps {
   public:
     explicit MainWindow(Game& g, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The window's client area, where the designed controls stand.
     QWidget* form() const { return form_; }
     Game& game() { return g_; }
+    // What the engine calls: the play panels' tracker in front of this window (set
+    // Game::window to it), so the panels' record follows every operation.
+    WindowOps& operations();
+    PlayPanels& play() { return *play_; }
+    GameMenu& gameMenu() { return *gameMenu_; }
 
     // Seams the other forms and services plug into. Each is called inside EnterEngine.
     std::function<void()> onOk;             // cmdOK: carries out ScreenState.PendingChoice
@@ -92,4 +103,8 @@ class MainWindow : public QMainWindow, public WindowOps {
     Game& g_;
     QWidget* form_ = nullptr;
     bool ending_ = false;
+    mutable std::unordered_map<std::string, QWidget*> controls_; // by ControlName
+    std::unique_ptr<BoardLabels> board_;
+    std::unique_ptr<PlayPanels> play_;
+    std::unique_ptr<GameMenu> gameMenu_;
 };

@@ -1,0 +1,93 @@
+// Auto Season in the game window, offscreen: Game | Auto Season over the 81 games of
+// data/sample.as with the main window as the program builds it (its scoreboard labels and
+// result label follow every play, the logos and the coin every game), both team files read and
+// both season statistics files updated after every game.
+
+#include "game/engine/game.h"
+#include "game/window/forms/main_window.h"
+#include "platform/form_builder.h"
+#include "platform/scripted_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "vud-bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void BM_AutoSeasonInTheWindow(benchmark::State& state) {
+    Application();
+    const fs::path dir =
+        fs::temp_directory_path() / ("vud_auto_season_window_bench_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "zero");
+    for (const auto& entry : fs::directory_iterator(VUD_DATA)) {
+        if (!entry.is_regular_file()) continue;
+        fs::copy_file(entry.path(), dir / entry.path().filename());
+        if (entry.path().extension() == ".sts")
+            fs::copy_file(entry.path(), dir / "zero" / entry.path().filename());
+    }
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+
+    std::string unexpected;
+    platform::ScriptedDialogs dialogs([&](const std::string& what) { unexpected = what; });
+    platform::ScopedDialogs scope(dialogs);
+    auto g = std::make_unique<Game>();
+    InitGame(*g);
+    auto window = std::make_unique<MainWindow>(*g);
+    g->window = &window->operations();
+    window->show();
+    dialogs.ChooseFile("sample.vud");
+    window->SelectSeason();
+
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& entry : fs::directory_iterator(dir / "zero"))
+            fs::copy_file(entry.path(), dir / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        g->rng.Seed(++seed);
+        dialogs.ChooseFile("sample.as");
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        const std::size_t shown = dialogs.shown().size();
+        state.ResumeTiming();
+        platform::FindAction(window.get(), "mnuAutoSeason")->trigger();
+        state.PauseTiming();
+        const std::string said =
+            dialogs.shown().size() > shown ? dialogs.shown().back().text : std::string();
+        state.ResumeTiming();
+        if (said.find("81 games played") == std::string::npos || !unexpected.empty()) {
+            state.SkipWithError(("the run did not end well: " + said + unexpected).c_str());
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 81);
+    g->window = &NullWindow();
+    window.reset();
+    fs::current_path(previous);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_AutoSeasonInTheWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "game/window/forms/game_menu.h"
+
+#include "game/engine/game.h"
+#include "game/window/core/auto_season.h"
+#include "game/window/core/saved_game.h"
+#include "game/window/core/start_up.h"
+#include "game/window/forms/main_window.h"
+#include "game/window/forms/new_game_form.h"
+#include "game/window/forms/play_panels.h"
+#include "platform/dialogs.h"
+#include "platform/form_builder.h"
+
+#include <QAction>
+
+namespace {
+constexpr const char* AutoSeasonFilter = "Auto Seasons|*.as";
+
+void Tell(const std::string& text) {
+    platform::CurrentDialogs().MessageBox(text, ProgramCaption);
+}
+} // namespace
+
+GameMenu::GameMenu(MainWindow& window, PlayPanels& play)
+    : window_(window), play_(play), g_(window.game()) {
+    const auto on = [this](const char* item, void (GameMenu::*handler)()) {
+        QObject::connect(platform::FindAction(&window_, item), &QAction::triggered, &window_,
+                         [this, handler] { (this->*handler)(); });
+    };
+    on("mnuNewGame", &GameMenu::NewGame);
+    on("mnuGameOptions", &GameMenu::GameOptions);
+    on("mnuSaveGame", &GameMenu::SaveGame);
+    on("mnuOpenGame", &GameMenu::OpenGame);
+    on("mnuAutoSeason", &GameMenu::AutoSeason);
+}
+
+NewGameForm& GameMenu::newGameForm() {
+    if (!form_) form_ = new NewGameForm(window_, play_);
+    return *form_;
+}
+
+void GameMenu::NewGame() {
+    window_.EnterEngine([this] { newGameForm().OpenForNewGame(); });
+}
+
+void GameMenu::GameOptions() {
+    window_.EnterEngine([this] { newGameForm().OpenForGameOptions(); });
+}
+
+void GameMenu::SaveGame() {
+    std::string error;
+    if (!::SaveGame(g_, &error)) Tell(error);
+}
+
+void GameMenu::OpenGame() {
+    OpenGameResult result;
+    window_.EnterEngine([&] { result = ::OpenGame(g_); });
+    if (!result.ok) {
+        if (!result.error.empty()) Tell(result.error);
+        return;
+    }
+    play_.HidePlayButtons(); // the game resumes before its next play is called
+}
+
+void GameMenu::AutoSeason() {
+    const auto path = platform::CurrentDialogs().OpenFile({"Open", AutoSeasonFilter, false});
+    window_.show();
+    window_.raise();
+    AutoSeasonResult result;
+    window_.EnterEngine([&] { result = RunAutoSeason(g_, path ? *path : std::string()); });
+    if (!result.message.empty()) Tell(result.message);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The items of the main window's Game and Options menus that start, keep and resume games:
+// New Game and Game Options (the new-game form), Save Game, Open Game and Auto Season. Each
+// handler asks its model and shows what it reports in a message box.
+
+class MainWindow;
+class NewGameForm;
+class PlayPanels;
+struct Game;
+
+class GameMenu {
+  public:
+    GameMenu(MainWindow& window, PlayPanels& play);
+
+    void NewGame();
+    void GameOptions();
+    void SaveGame();
+    void OpenGame();
+    void AutoSeason();
+
+    // The new-game form, created when first shown.
+    NewGameForm& newGameForm();
+
+  private:
+    MainWindow& window_;
+    PlayPanels& play_;
+    Game& g_;
+    NewGameForm* form_ = nullptr; // a child window of the main window
+};

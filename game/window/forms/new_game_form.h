@@ -1,0 +1,40 @@
+#pragma once
+// frmNewGame: the form of Game | New Game (the teams and the options of a new game) and of
+// Options | Game Options (the same options for the game under way, the team lists disabled).
+// It mirrors the new-game model (game/window/core/new_game.h): every click stores its value at
+// once, and Done goes back to the main window.
+
+#include <QWidget>
+
+class MainWindow;
+class PlayPanels;
+struct Game;
+struct NewGameFormView;
+
+class NewGameForm : public QWidget {
+  public:
+    NewGameForm(MainWindow& main, PlayPanels& play);
+
+    // mnuNewGame and mnuGameOptions: the form is shown and the main window hidden.
+    void OpenForNewGame();
+    void OpenForGameOptions();
+    // PlayGameButton.
+    void Done();
+
+  protected:
+    // Closing the form goes back to the main window without Done.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Load();
+    void Show(const NewGameFormView& view);
+    void ShowOptions();
+    void BackToMainWindow();
+    void TeamChosen(int side, int listIndex);
+    void ChangeLogo(int side);
+
+    MainWindow& main_;
+    PlayPanels& play_;
+    Game& g_;
+    bool loaded_ = false;
+};

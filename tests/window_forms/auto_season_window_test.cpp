@@ -1,0 +1,120 @@
+// Game | Auto Season in the window over the sample schedule, in a copy of data/.
+#include "common/season_stats_file.h"
+#include "game_window_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+using namespace game_window;
+using platform::DialogKind;
+
+namespace {
+
+namespace T = SeasonTotal;
+
+struct Standings {
+    int wins = 0, losses = 0, ties = 0, pointsFor = 0, pointsAgainst = 0;
+    std::vector<int> games; // per team
+};
+
+Standings ReadStandings(GameWindow& w, int teams) {
+    Standings s;
+    for (int row = 1; row <= teams; ++row) {
+        SeasonStats stats;
+        std::string error;
+        EXPECT_TRUE(ReadSeasonStatsFile(w.g().league.Teams[row].StatFile, stats, &error)) << error;
+        s.wins += stats.Totals[T::Wins];
+        s.losses += stats.Totals[T::Losses];
+        s.ties += stats.Totals[T::Ties];
+        s.pointsFor += stats.Totals[T::PointsFor];
+        s.pointsAgainst += stats.Totals[T::PointsAgainst];
+        s.games.push_back(stats.Totals[T::Wins] + stats.Totals[T::Losses] + stats.Totals[T::Ties]);
+    }
+    return s;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+TEST(AutoSeasonInTheWindow, TheSampleSeasonIsPlayedAndAdded) {
+    GameWindow w;
+    w.ReadSeason();
+    w.g().rng.Seed(81);
+    w.dialogs.ChooseFile(w.folder.path("sample.as"));
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    w.item("mnuAutoSeason")->trigger();
+
+    ASSERT_EQ(w.dialogs.shown().size(), 3u); // the season, the schedule, the end of the run
+    EXPECT_EQ(w.dialogs.shown()[1].kind, DialogKind::OpenFile);
+    EXPECT_EQ(w.dialogs.shown()[1].filter, "Auto Seasons|*.as");
+    EXPECT_FALSE(w.dialogs.shown()[1].keepLastName);
+    EXPECT_NE(w.dialogs.shown()[2].text.find("81 games played"), std::string::npos)
+        << w.dialogs.shown()[2].text;
+    EXPECT_EQ(w.dialogs.shown()[2].caption, "VIZ Evuzezav uro Durizad");
+    EXPECT_EQ(w.g().screen.AutoSeason, 0);
+    // Nothing of the games was shown: no panel, no decision.
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
+        EXPECT_FALSE(w.shown(panel)) << panel;
+
+    const Standings s = ReadStandings(w, 9);
+    for (int games : s.games) EXPECT_EQ(games, 18);
+    EXPECT_EQ(s.wins, s.losses);
+    EXPECT_EQ(s.wins + s.ties / 2, 81);
+    EXPECT_EQ(s.pointsFor, s.pointsAgainst);
+
+    // The window is interactive again: a new game shows the coin and then its decisions.
+    w.NewGame(0, 1, 2, 5);
+    ClickWidget(w.control("Image1"));
+    EXPECT_EQ(w.g().state.Quarter, 1);
+    EXPECT_TRUE(w.shown("fraOptions") || w.shown("fraOffense1") || w.shown("fraDefense1"));
+}
+
+// A team file that cannot be read for game 40: the run stops there and says so; the 39 games
+// before it stay added, nothing of game 40 is.
+TEST(AutoSeasonInTheWindow, AFailurePartWayIsReported) {
+    GameWindow w;
+    w.ReadSeason();
+    Game& g = w.g();
+    g.league.NumTeams = 10;
+    g.league.Teams[10] = g.league.Teams[1];
+    g.league.Teams[10].City = "Nowhere";
+    g.league.Teams[10].TeamFile = "nowhere.tm";
+    std::ifstream in(w.folder.path("sample.as"), std::ios::binary);
+    std::vector<std::string> lines = Lines(std::string(std::istreambuf_iterator<char>(in), {}));
+    lines[7 + 36 * 39] = " 10\r"; // the visitors of game 40
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    w.dialogs.ChooseFile(w.folder.file("forty.as", text));
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    w.item("mnuAutoSeason")->trigger();
+
+    ASSERT_EQ(w.dialogs.shown().size(), 3u);
+    const std::string said = w.dialogs.shown()[2].text;
+    EXPECT_NE(said.find("Game 40 (Nowhere at"), std::string::npos) << said;
+    EXPECT_NE(said.find("nowhere.tm"), std::string::npos) << said;
+    EXPECT_NE(said.find("39 games of 81 were played"), std::string::npos) << said;
+    EXPECT_EQ(g.screen.AutoSeason, 0);
+
+    const Standings s = ReadStandings(w, 9);
+    EXPECT_EQ(s.wins + s.losses + s.ties, 2 * 39);
+    EXPECT_EQ(s.wins, s.losses);
+    EXPECT_EQ(s.pointsFor, s.pointsAgainst);
+}
+
+// A cancelled dialog plays nothing and says nothing.
+TEST(AutoSeasonInTheWindow, ACancelledDialogPlaysNothing) {
+    GameWindow w;
+    w.ReadSeason();
+    const std::string before = Slurp(w.folder.path(w.g().league.Teams[1].StatFile));
+    w.dialogs.CancelFile();
+    w.item("mnuAutoSeason")->trigger();
+    EXPECT_EQ(w.dialogs.shown().size(), 2u);
+    EXPECT_EQ(w.g().screen.AutoSeason, 0);
+    EXPECT_EQ(Slurp(w.folder.path(w.g().league.Teams[1].StatFile)), before);
+}

@@ -1,0 +1,154 @@
+// Whole games played through the main window's controls: New Game, the coin, the panels, the
+// player labels, the play buttons and every posted decision through optOffense and cmdOK.
+#include "game_window_fixture.h"
+
+using namespace game_window;
+using window_fixture::LoggedPoints;
+
+namespace {
+
+struct Outcome {
+    int visitors = 0, home = 0, scoringPlays = 0, oks = 0, plays = 0, lineups = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+void ExpectScoreIsTheLog(const Game& g) {
+    if (g.state.ScoringPlays >= ScoringLogRows) return;
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], LoggedPoints(g, TeamSide::Visitors));
+    EXPECT_EQ(g.state.Score[TeamSide::Home], LoggedPoints(g, TeamSide::Home));
+}
+
+// What the window shows once a game has ended.
+void ExpectGameOverOnScreen(GameWindow& w) {
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_FALSE(w.shown("lblVisButton", i));
+        EXPECT_FALSE(w.shown("lblHomeButton", i));
+    }
+    EXPECT_TRUE(w.item("mnuUpdateStats")->isEnabled());
+    EXPECT_EQ(w.text("VPtsLabel"), std::to_string(w.g().state.Score[TeamSide::Visitors]));
+    EXPECT_EQ(w.text("HPtsLabel"), std::to_string(w.g().state.Score[TeamSide::Home]));
+}
+
+Outcome PlayWholeGame(int roleButton, std::uint64_t seed, bool lineupForm,
+                      float injuryChance = 0.03f) {
+    GameWindow w;
+    w.ReadSeason();
+    w.g().options.InjuryChance = injuryChance;
+    int lineupsOpened = 0;
+    if (lineupForm) w.window->openLineups = [&] { ++lineupsOpened; };
+    w.NewGame(0, 1, roleButton, seed);
+    EXPECT_TRUE(w.shown("Image1"));
+    EXPECT_EQ(w.text("lblVisitorName"), w.g().team[TeamSide::Visitors].Name);
+    WindowPlayer person(w, static_cast<std::uint32_t>(seed) * 7 + 3);
+    person.PlayOut();
+    const Game& g = w.g();
+    EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver) << "seed " << seed;
+    ExpectScoreIsTheLog(g);
+    ExpectGameOverOnScreen(w);
+    EXPECT_EQ(person.lineups, lineupsOpened);
+    EXPECT_GT(person.oks, 0);
+    EXPECT_GT(person.plays, 10);
+    return {g.state.Score[TeamSide::Visitors],
+            g.state.Score[TeamSide::Home],
+            g.state.ScoringPlays,
+            person.oks,
+            person.plays,
+            person.lineups};
+}
+
+} // namespace
+
+// The human calls the visitors' offence and defends against the computer's home offence, the
+// injured player's lineup opened through the main window's seam; the same seed replays the
+// same game.
+TEST(PlayInTheWindow, AWholeGameWithAHumanOffenceIsReplayable) {
+    const Outcome first = PlayWholeGame(2, 20261216, true);
+    if (testing::Test::HasFailure()) return;
+    EXPECT_EQ(PlayWholeGame(2, 20261216, true), first);
+    EXPECT_GT(first.visitors + first.home, 0);
+}
+
+// The home side and both offences for the human, injuries frequent: the injured side's lineup
+// opens and the game goes on when it is left; with no lineup form the injury's OK goes on with
+// the game at once.
+TEST(PlayInTheWindow, OtherHumanRolesPlayToTheEnd) {
+    for (int role : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "role " << role);
+        const bool lineupForm = role == 1;
+        const Outcome o =
+            PlayWholeGame(role, 7000 + static_cast<std::uint64_t>(role), lineupForm, 1.0f);
+        if (testing::Test::HasFailure()) return;
+        if (lineupForm) {
+            EXPECT_GT(o.lineups, 0);
+        }
+    }
+}
+
+// Game Options, "Computer plays both teams (quick)" and Done in the middle of a game: the
+// computer answers what is open and plays the game out inside Done.
+TEST(PlayInTheWindow, TheComputerTakesOverFromGameOptions) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(2, 3, 1, 4711);
+    WindowPlayer person(w, 5);
+    Game& g = w.g();
+    for (int i = 0; i < 20000 && g.state.Quarter < 2; ++i) ASSERT_TRUE(person.Step());
+    // Stop with a decision of the human's open when one comes soon.
+    for (int i = 0; i < 200 && !w.usable("fraOptions"); ++i) ASSERT_TRUE(person.Step());
+    const int open = g.screen.PendingChoice;
+
+    w.item("mnuGameOptions")->trigger();
+    ASSERT_FALSE(w.newGameForm()->isHidden());
+    EXPECT_FALSE(w.formControl("comVisitor")->isEnabled());
+    EXPECT_FALSE(w.formControl("comHome")->isEnabled());
+    w.formControl<QRadioButton>("optComputerRole", 4)->click();
+    w.formControl<QPushButton>("PlayGameButton")->click();
+
+    EXPECT_TRUE(w.newGameForm()->isHidden());
+    EXPECT_FALSE(w.window->isHidden());
+    EXPECT_EQ(g.options.ComputerRole, ComputerRole::ComputerBoth);
+    EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver) << "open choice " << open;
+    ExpectScoreIsTheLog(g);
+    ExpectGameOverOnScreen(w);
+    // Game Options after the end only returns.
+    w.item("mnuGameOptions")->trigger();
+    w.formControl<QPushButton>("PlayGameButton")->click();
+    EXPECT_TRUE(w.newGameForm()->isHidden());
+}
+
+namespace {
+// Answers every message box with OK and counts them: the stepped mode's pauses.
+class PauseAnswers : public platform::Dialogs {
+  public:
+    int pauses = 0;
+    platform::Answer MessageBox(const std::string& text, const std::string& caption,
+                                platform::MessageButtons, platform::MessageIcon) override {
+        EXPECT_EQ(caption, "VIZ Evuzezav uro Durizad") << text;
+        ++pauses;
+        return platform::Answer::Ok;
+    }
+    std::string Prompt(const std::string&, const std::string&, const std::string&) override {
+        ADD_FAILURE() << "a prompt";
+        return "";
+    }
+    std::optional<std::string> OpenFile(const platform::OpenFileRequest&) override {
+        ADD_FAILURE() << "a file dialog";
+        return std::nullopt;
+    }
+};
+} // namespace
+
+// "Computer plays both teams (stepped)" from New Game: the coin plays the whole game, pausing
+// in a message box after every snap.
+TEST(PlayInTheWindow, TheSteppedComputerGamePausesAfterEverySnap) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(4, 5, 5, 99);
+    EXPECT_EQ(w.g().options.SteppedMode, 1);
+    PauseAnswers answers;
+    platform::ScopedDialogs scope(answers);
+    ClickWidget(w.control("Image1"));
+    EXPECT_EQ(w.g().state.GameOverState, GameOverState::GameOver);
+    EXPECT_GT(answers.pauses, 100);
+    ExpectScoreIsTheLog(w.g());
+}

@@ -1,0 +1,325 @@
+// The main window's play area as its models draw it: the scoreboard labels, the field picture,
+// the formation labels, the play buttons placed by the tables, what a click may start, and a
+// decision hidden by the coin, the lineup form or Game Options offered again.
+#include "game/engine/window_ops.h"
+#include "game/window/core/field_view.h"
+#include "game/window/core/formation_view.h"
+#include "game/window/core/play_calling.h"
+#include "game/window/core/saved_game.h"
+#include "game_window_fixture.h"
+#include "platform/palette.h"
+
+#include <functional>
+
+using namespace game_window;
+using platform::PaletteColor;
+
+namespace {
+
+QColor Fore(QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+QColor Back(QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+
+// Plays through the window until the condition holds (false when it never does).
+bool PlayUntil(WindowPlayer& person, const std::function<bool()>& condition, int steps = 3000) {
+    for (int i = 0; i < steps; ++i) {
+        if (condition()) return true;
+        if (!person.Step()) return false;
+    }
+    return condition();
+}
+
+// A game of the sample season under way, the coin tossed.
+struct GameUnderWay : GameWindow {
+    explicit GameUnderWay(int roleButton, std::uint64_t seed = 11) {
+        ReadSeason();
+        NewGame(0, 1, roleButton, seed);
+        ClickWidget(control("Image1"));
+    }
+    // The human's offence may call a play.
+    bool offenceReady() {
+        return usable("fraOffense1") && control("cmdOPlay", 1)->isEnabled() &&
+               g().screen.PendingChoice == PendingChoice::None;
+    }
+};
+
+} // namespace
+
+TEST(Scoreboard, BallOnTextAndColours) {
+    GameUnderWay w(2);
+    Game& g = w.g();
+    const GameTeam& v = g.team[TeamSide::Visitors];
+    const GameTeam& h = g.team[TeamSide::Home];
+    ASSERT_NE(v.Color1, h.Color2);
+    const struct {
+        int ball;
+        const char* shown;
+        bool visitorColours;
+    } cases[] = {
+        {1, "1", true}, {54, "54", true}, {55, "55", false}, {56, "54", false}, {109, "1", false}};
+    for (const auto& c : cases) {
+        g.state.BallPosition = c.ball;
+        RefreshScoreboard(g);
+        QWidget* label = w.control("BallOnValLabel");
+        EXPECT_EQ(w.text("BallOnValLabel"), c.shown) << c.ball;
+        EXPECT_EQ(Fore(label), PaletteColor(c.visitorColours ? v.Color1 : h.Color2)) << c.ball;
+        EXPECT_EQ(Back(label), PaletteColor(c.visitorColours ? v.Color2 : h.Color1)) << c.ball;
+    }
+    // Names and points in the teams' colours; the clock with its blank.
+    EXPECT_EQ(Fore(w.control("lblVisitorName")), PaletteColor(v.Color1));
+    EXPECT_EQ(Back(w.control("HPtsLabel")), PaletteColor(h.Color1));
+    g.state.ClockMinutes = 5;
+    g.state.ClockSeconds = 7;
+    g.state.Quarter = 3;
+    RefreshScoreboard(g);
+    EXPECT_EQ(w.text("TimeValLabel"), " 5:07");
+    EXPECT_EQ(w.text("QuarterValLabel"), "3");
+    // Third and one: yellow exactly when the refresh drew the long yard.
+    g.state.YardsToGo = 1;
+    for (int i = 0; i < 8; ++i) {
+        RefreshScoreboard(g);
+        EXPECT_EQ(Fore(w.control("YdsToFDValLabel")),
+                  PaletteColor(g.state.LongOneYard == 1 ? 14 : 15));
+    }
+    g.state.YardsToGo = 12;
+    RefreshScoreboard(g);
+    EXPECT_EQ(w.text("YdsToFDValLabel"), "12");
+    EXPECT_EQ(Fore(w.control("YdsToFDValLabel")), PaletteColor(15));
+}
+
+TEST(FieldPicture, LinesBallAndArrow) {
+    GameUnderWay w(2);
+    Game& g = w.g();
+    g.state.BallPosition = 30;
+    g.state.Possession = TeamSide::Visitors;
+    DrawField(g);
+    const QImage field = w.control<platform::Canvas>("Field")->image().toImage();
+    const auto at = [&](int twipsX, int twipsY) {
+        return field.pixelColor(platform::TwipsToPixels(twipsX), platform::TwipsToPixels(twipsY));
+    };
+    EXPECT_EQ(at(1200, 500), PaletteColor(15)); // the visitors' goal line
+    EXPECT_EQ(at(7800, 500), PaletteColor(15));
+    EXPECT_EQ(at(4500, 500), PaletteColor(14)); // midfield
+    EXPECT_EQ(at(300, 500), QColor(0, 192, 0)); // the end zone's green
+    // Something dark drawn in the ball's place and right of it (the arrow), nothing left of it.
+    const auto darkIn = [&](int fromTwips, int toTwips) {
+        for (int x = platform::TwipsToPixels(fromTwips); x <= platform::TwipsToPixels(toTwips); ++x)
+            for (int y = 10; y < field.height(); ++y)
+                if (field.pixelColor(x, y).lightness() < 60) return true;
+        return false;
+    };
+    const int ballX = FieldX(30);
+    EXPECT_TRUE(darkIn(ballX - 60, ballX + 60));
+    EXPECT_TRUE(darkIn(ballX + 80, ballX + 200));
+    EXPECT_FALSE(darkIn(ballX - 300, ballX - 100));
+}
+
+// Both sides with the ball, every receivers set and every alignment: each label stands where the
+// diagram's tables put it and bears its player's last name.
+TEST(FormationDiagram, LabelsFollowTheTables) {
+    GameUnderWay w(3);
+    Game& g = w.g();
+    g.state.QuarterSeconds = 30;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        g.state.Possession = side;
+        const int defence = OtherSide(side);
+        for (int set = 1; set <= 4; ++set) {
+            g.team[side].OffFormation = set;
+            g.team[defence].DefFormation = 5 - set;
+            DrawFormation(g);
+            for (int slot = 1; slot <= 12; ++slot) {
+                SCOPED_TRACE(testing::Message()
+                             << "side " << side << " set " << set << " slot " << slot);
+                const char* off = side == TeamSide::Visitors ? "lblVisButton" : "lblHomeButton";
+                const char* def = side == TeamSide::Visitors ? "lblHomeButton" : "lblVisButton";
+                const auto o = OffencePlace(side, set, slot);
+                const auto d = DefencePlace(defence, 5 - set, slot);
+                ASSERT_TRUE(o && d);
+                EXPECT_EQ(platform::CellColumn(w.control(off, slot)), o->left);
+                EXPECT_EQ(platform::CellRow(w.control(off, slot)), o->top);
+                EXPECT_EQ(platform::CellColumn(w.control(def, slot)), d->left);
+                EXPECT_EQ(platform::CellRow(w.control(def, slot)), d->top);
+                EXPECT_EQ(w.text(off, slot), LineupLastName(g, side, slot, set, Unit::Offense));
+                EXPECT_EQ(w.text(def, slot),
+                          LineupLastName(g, defence, slot, 5 - set, Unit::Defense));
+                EXPECT_TRUE(w.shown(off, slot));
+                EXPECT_TRUE(w.shown(def, slot));
+            }
+        }
+    }
+    // An empty place: a shown, coloured label with no name.
+    g.state.Possession = TeamSide::Visitors;
+    g.team[TeamSide::Visitors].Lineup.at(3, g.team[TeamSide::Visitors].OffFormation,
+                                         Unit::Offense) = 0;
+    DrawFormation(g);
+    EXPECT_EQ(w.text("lblVisButton", 3), "");
+    EXPECT_TRUE(w.shown("lblVisButton", 3));
+    EXPECT_EQ(Back(w.control("lblVisButton", 3)), PaletteColor(g.team[TeamSide::Visitors].Color2));
+}
+
+// After Run and Pass the buttons stand around the diagram of the side with the ball; the
+// quarterback runs only the sweeps, the middle and the draw; the other side's labels and the
+// linemen start nothing.
+TEST(PlayButtons, PlacedPerSideAfterRunAndPass) {
+    GameUnderWay w(3, 23);
+    WindowPlayer person(w, 9);
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        ASSERT_TRUE(PlayUntil(person, [&] {
+            return w.offenceReady() && w.g().state.Possession == side && w.g().state.Down < 3;
+        }));
+        SCOPED_TRACE(testing::Message() << "side " << side);
+        const char* own = side == TeamSide::Visitors ? "lblVisButton" : "lblHomeButton";
+        const char* other = side == TeamSide::Visitors ? "lblHomeButton" : "lblVisButton";
+        w.click("cmdOPlay", PlayType::Run);
+        EXPECT_EQ(w.text("lblPlayResult"), "Click on the name of the rusher");
+        ClickWidget(w.control(other, 2));
+        ClickWidget(w.control(own, 9));
+        for (int i = 1; i <= RunButtons; ++i) EXPECT_FALSE(w.shown("RushingPlayButton", i));
+        ClickWidget(w.control(own, 2));
+        EXPECT_EQ(w.text("lblPlayResult"), "");
+        for (int i = 1; i <= RunButtons; ++i) {
+            QWidget* b = w.control("RushingPlayButton", i);
+            EXPECT_TRUE(w.usable("RushingPlayButton", i)) << i;
+            EXPECT_EQ(platform::CellColumn(b), RunButtonPlace(side, i).left) << i;
+            EXPECT_EQ(platform::CellRow(b), RunButtonPlace(side, i).top) << i;
+        }
+        ClickWidget(w.control(own, 1)); // the quarterback
+        for (int i = 1; i <= RunButtons; ++i)
+            EXPECT_EQ(w.shown("RushingPlayButton", i), i != 2 && i != 3 && i != 5 && i != 6) << i;
+        w.click("cmdOPlay", PlayType::Pass);
+        for (int i = 1; i <= RunButtons; ++i) EXPECT_FALSE(w.shown("RushingPlayButton", i));
+        ClickWidget(w.control(own, 4));
+        for (int i = 0; i < PassButtons; ++i) {
+            QWidget* b = w.control("PassPlayButton", i);
+            EXPECT_TRUE(w.usable("PassPlayButton", i)) << i;
+            EXPECT_EQ(platform::CellColumn(b), PassButtonPlace(side, i).left) << i;
+            EXPECT_EQ(platform::CellRow(b), PassButtonPlace(side, i).top) << i;
+        }
+        const int snapsBefore = w.g().state.QuarterSeconds;
+        w.click("PassPlayButton", 4);
+        for (int i = 0; i < PassButtons; ++i) EXPECT_FALSE(w.shown("PassPlayButton", i));
+        EXPECT_TRUE(w.g().state.QuarterSeconds != snapsBefore || w.g().state.Possession != side ||
+                    w.g().state.Down != 1);
+    }
+}
+
+// The Kick button offers the field goal inside the 56-yard line only.
+TEST(PlayButtons, KickOffersTheFieldGoalInRange) {
+    GameUnderWay w(2, 31);
+    WindowPlayer person(w, 4);
+    ASSERT_TRUE(PlayUntil(person, [&] { return w.offenceReady(); }));
+    Game& g = w.g();
+    for (auto [toGoal, offered] : {std::pair{55, true}, std::pair{56, false}}) {
+        g.state.YardsToGoal = toGoal;
+        w.click("cmdOPlay", PlayType::Kick);
+        EXPECT_TRUE(w.usable("fraOptions"));
+        EXPECT_EQ(w.control<QRadioButton>("optOffense", 1)->text(), "Punt");
+        EXPECT_EQ(w.control<QRadioButton>("optOffense", 2)->text(), "Punt Angled");
+        EXPECT_EQ(w.shown("optOffense", 3), offered) << toGoal;
+        if (offered) {
+            EXPECT_EQ(w.control<QRadioButton>("optOffense", 3)->text(), "Field Goal");
+        }
+        EXPECT_FALSE(w.control("cmdOK")->isEnabled());
+        // Another play type withdraws the kick.
+        w.click("cmdOPlay", PlayType::Run);
+        EXPECT_FALSE(w.shown("fraOptions"));
+        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    }
+}
+
+// While a decision waits, no play starts; the computer's offence starts only from the defence
+// panel's OK.
+TEST(PlayButtons, NothingStartsBesideAnOpenDecision) {
+    GameUnderWay w(2, 5);
+    WindowPlayer person(w, 2);
+    Game& g = w.g();
+    ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
+    const int choice = g.screen.PendingChoice;
+    const int seconds = g.state.QuarterSeconds;
+    for (int i = 1; i <= 4; ++i) w.control<QAbstractButton>("cmdOPlay", i)->click();
+    w.control<QAbstractButton>("cmdDefense")->click();
+    for (int i = 1; i <= 7; ++i) {
+        ClickWidget(w.control("lblVisButton", i));
+        ClickWidget(w.control("lblHomeButton", i));
+    }
+    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_EQ(g.state.QuarterSeconds, seconds);
+    for (int i = 1; i <= RunButtons; ++i) EXPECT_FALSE(w.shown("RushingPlayButton", i));
+}
+
+// The coin during a game redraws the play area; the decision it hid is offered again and is
+// carried out once.
+TEST(HiddenDecision, TheCoinShowsItAgain) {
+    GameUnderWay w(1, 17);
+    WindowPlayer person(w, 3);
+    Game& g = w.g();
+    ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
+    const int choice = g.screen.PendingChoice;
+    ClickWidget(w.control("Image1"));
+    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_TRUE(w.usable("fraOptions"));
+    person.AnswerDecision(); // carried out once: checked by the person
+}
+
+// The lineup form opened from the menu hides the frame's decision; when the main window comes
+// back the decision is offered again, after the form's own restoring of the panels.
+TEST(HiddenDecision, TheLineupFormShowsItAgainWhenLeft) {
+    GameUnderWay w(2, 19);
+    WindowPlayer person(w, 6);
+    Game& g = w.g();
+    bool opened = false;
+    w.window->openLineups = [&] { opened = true; };
+    ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
+    const int choice = g.screen.PendingChoice;
+    w.item("VisLineup")->trigger();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(w.window->isHidden());
+    // The form leaves as lineup forms do: the window back, the panels of the side with the ball.
+    w.window->show();
+    g.window->HideOptionsFrame();
+    ApplyPanelRule(g);
+    EXPECT_FALSE(w.shown("fraOptions"));
+    QApplication::processEvents();
+    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_TRUE(w.usable("fraOptions"));
+    person.AnswerDecision();
+}
+
+// Save Game writes the game; Open Game brings it back with its decision or panel; a file that
+// does not read is told and changes nothing.
+TEST(SavedGame, SaveAndOpenThroughTheMenu) {
+    GameUnderWay w(2, 29);
+    WindowPlayer person(w, 8);
+    Game& g = w.g();
+    ASSERT_TRUE(PlayUntil(person, [&] { return w.offenceReady() && g.state.Quarter >= 2; }));
+    w.item("mnuSaveGame")->trigger();
+    EXPECT_EQ(CountLines(Slurp(w.folder.path("VUDSave.dat"))), SaveGameLines);
+    const int visitors = g.state.Score[TeamSide::Visitors], ball = g.state.BallPosition;
+    const std::string name = w.text("lblVisitorName");
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(person.Step());
+
+    w.item("mnuOpenGame")->trigger();
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], visitors);
+    EXPECT_EQ(g.state.BallPosition, ball);
+    EXPECT_EQ(w.text("lblVisitorName"), name);
+    EXPECT_TRUE(w.shown("fraOffense1"));
+    EXPECT_TRUE(w.control("cmdOPlay", 1)->isEnabled());
+    EXPECT_TRUE(w.shown("lblVisButton", 2));
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(person.Step()); // and plays on
+
+    const Game before = g;
+    const std::string saved = Slurp(w.folder.path("VUDSave.dat"));
+    w.folder.file("VUDSave.dat", saved.substr(0, saved.size() / 2));
+    const bool offence = w.shown("fraOffense1"), defence = w.shown("fraDefense1");
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    w.item("mnuOpenGame")->trigger();
+    ASSERT_EQ(w.dialogs.shown().size(), 2u);
+    EXPECT_NE(w.dialogs.shown()[1].text.find("VUDSave.dat"), std::string::npos);
+    EXPECT_EQ(g.state.QuarterSeconds, before.state.QuarterSeconds);
+    EXPECT_EQ(g.state.BallPosition, before.state.BallPosition);
+    EXPECT_EQ(w.shown("fraOffense1"), offence);
+    EXPECT_EQ(w.shown("fraDefense1"), defence);
+}
