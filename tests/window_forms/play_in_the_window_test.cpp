@@ -35,7 +35,11 @@ Outcome PlayWholeGame(int roleButton, std::uint64_t seed, bool lineupForm,
     w.ReadSeason();
     w.g().options.InjuryChance = injuryChance;
     int lineupsOpened = 0;
-    if (lineupForm) w.window->openLineups = [&] { ++lineupsOpened; };
+    // Either a counting stand-in for the lineup form, or none at all.
+    if (lineupForm)
+        w.window->openLineups = [&] { ++lineupsOpened; };
+    else
+        w.window->openLineups = nullptr;
     w.NewGame(0, 1, roleButton, seed);
     EXPECT_TRUE(w.shown("Image1"));
     EXPECT_EQ(w.text("lblVisitorName"), w.g().team[TeamSide::Visitors].Name);
@@ -134,6 +138,10 @@ class PauseAnswers : public platform::Dialogs {
     std::optional<std::string> OpenFile(const platform::OpenFileRequest&) override {
         ADD_FAILURE() << "a file dialog";
         return std::nullopt;
+    }
+    bool PrintDialog(QPrinter&) override {
+        ADD_FAILURE() << "a print dialog";
+        return false;
     }
 };
 } // namespace

@@ -39,6 +39,7 @@ class Answers : public platform::Dialogs {
     std::optional<std::string> OpenFile(const platform::OpenFileRequest&) override {
         return std::string("sample.vud");
     }
+    bool PrintDialog(QPrinter&) override { return false; }
 };
 
 class Shots {
