@@ -254,6 +254,19 @@ struct ScreenState {
     StatsSurface* StatsOutput = nullptr;
 };
 
+// The unit strengths last computed (lineup_strength.cpp) and the formation and roster rows of
+// the places they were computed from: a total is computed again only when one of those
+// changed, or after ForgetLineupStrength.
+struct LineupStrengthMemo {
+    struct Entry {
+        bool valid = false;
+        int formation = 0;
+        std::array<int, 13> rows{}; // places 1..12; places not counted stay 0
+        int total = 0;
+    };
+    PerSide<Entry> offense, defense, backs;
+};
+
 struct Game {
     GameState state;
     PerSide<GameTeam> team;
@@ -274,6 +287,7 @@ struct Game {
     // Called by the computer-plays-both loop before every snap; the simulator checks the game
     // through it. Empty in the game program.
     std::function<void(Game&)> beforeSnap;
+    LineupStrengthMemo strengthMemo;
 
     // The side with the ball and the other side.
     GameTeam& offense() { return team[state.Possession]; }

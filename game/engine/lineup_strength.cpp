@@ -6,6 +6,8 @@
 
 #include "common/numbers.h"
 
+#include <array>
+
 namespace {
 
 constexpr int Slots = 12;
@@ -27,10 +29,20 @@ bool SamePosition(const std::string& a, const std::string& b) {
     return true;
 }
 
-int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit) {
+// The roster rows in places first..12 of a unit's formation; places before first stay 0.
+using Places = std::array<int, Slots + 1>;
+
+Places UnitPlaces(const GameTeam& team, int formation, int unit, int first = 1) {
+    Places rows{};
+    for (int slot = first; slot <= Slots; ++slot)
+        rows[slot] = team.Lineup.at(slot, formation, unit);
+    return rows;
+}
+
+int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit, const Places& rows) {
     int total = 0;
     for (int slot = 1; slot <= Slots; ++slot) {
-        const PlayerRecord& player = team.Players.at(team.Lineup.at(slot, formation, unit));
+        const PlayerRecord& player = team.Players.at(rows[slot]);
         const std::string& label = g.tables.Label(slot, formation, unit);
         // The last of his positions that matches the place decides his rating.
         int matched = -1;
@@ -41,6 +53,20 @@ int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit) {
     return total;
 }
 
+// The remembered total when the formation and the rows are those it was computed from, else
+// compute() taken and remembered.
+template <typename Compute>
+int Remembered(LineupStrengthMemo::Entry& memo, int formation, const Places& rows,
+               Compute compute) {
+    if (!memo.valid || memo.formation != formation || memo.rows != rows) {
+        memo.total = compute();
+        memo.formation = formation;
+        memo.rows = rows;
+        memo.valid = true;
+    }
+    return memo.total;
+}
+
 // A rating as the lineup form's label shows it: its plain text read back. A whole number
 // (the usual rating) reads back as itself, so the text is only made for fractions.
 double ShownRating(float rating) {
@@ -49,31 +75,41 @@ double ShownRating(float rating) {
     return LeadingNumber(PlainNumber(rating));
 }
 
-} // namespace
-
-int DefensiveBackTotal(const GameTeam& team) {
-    int first = 0; // first defensive-back place of the alignment
-    switch (team.DefFormation) {
+// The first defensive-back place of the alignment; 0 for an unknown alignment.
+int FirstBackPlace(int alignment) {
+    switch (alignment) {
     case 1: // 4-3-5
     case 3: // 3-4-5
-        first = 8;
-        break;
+        return 8;
     case 2: // 4-2-6
     case 4: // 3-3-6
-        first = 7;
-        break;
+        return 7;
     default:
         return 0;
     }
+}
+
+int BackTotal(const GameTeam& team, const Places& rows, int first) {
     // The lineup form adds up the ratings as its labels show them (the plain text of Rating1,
     // read back); the same rule here keeps both totals alike to the last rounding.
     int total = 0;
     for (int slot = first; slot <= Slots; ++slot) {
-        const int row = team.Lineup.at(slot, team.DefFormation, Unit::Defense);
-        const double shown = ShownRating(team.Players.at(row).num(PF::Rating1));
+        const double shown = ShownRating(team.Players.at(rows[slot]).num(PF::Rating1));
         total = NearestEven(static_cast<double>(total) + shown);
     }
     return total;
+}
+
+} // namespace
+
+int DefensiveBackTotal(const GameTeam& team) {
+    const int first = FirstBackPlace(team.DefFormation);
+    if (first == 0) return 0;
+    return BackTotal(team, UnitPlaces(team, team.DefFormation, Unit::Defense, first), first);
+}
+
+void ForgetLineupStrength(Game& g) {
+    g.strengthMemo = LineupStrengthMemo{};
 }
 
 void ComputeLineupStrength(Game& g) {
@@ -81,13 +117,34 @@ void ComputeLineupStrength(Game& g) {
         g.team[side].OffenseTotal = 0;
         g.team[side].DefenseTotal = 0;
     }
+    LineupStrengthMemo& memo = g.strengthMemo;
+    const int attackSide = g.state.Possession;
     GameTeam& attack = g.offense();
     GameTeam& defend = g.defense();
-    attack.OffenseTotal = UnitStrength(g, attack, attack.OffFormation, Unit::Offense);
-    defend.DefenseTotal = UnitStrength(g, defend, defend.DefFormation, Unit::Defense);
+    const int defendSide = OtherSide(attackSide);
+
+    const Places attackRows = UnitPlaces(attack, attack.OffFormation, Unit::Offense);
+    attack.OffenseTotal =
+        Remembered(memo.offense[attackSide], attack.OffFormation, attackRows, [&] {
+            return UnitStrength(g, attack, attack.OffFormation, Unit::Offense, attackRows);
+        });
+    const Places defendRows = UnitPlaces(defend, defend.DefFormation, Unit::Defense);
+    defend.DefenseTotal =
+        Remembered(memo.defense[defendSide], defend.DefFormation, defendRows, [&] {
+            return UnitStrength(g, defend, defend.DefFormation, Unit::Defense, defendRows);
+        });
     g.result.Matchup = attack.OffenseTotal - defend.DefenseTotal;
     // The zone coverage of every pass reads the defence's DB total; keep both sides' current
     // rather than relying on the lineup form having been shown.
-    for (int side : {TeamSide::Visitors, TeamSide::Home})
-        g.team[side].DBTotal = DefensiveBackTotal(g.team[side]);
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        GameTeam& team = g.team[side];
+        const int first = FirstBackPlace(team.DefFormation);
+        if (first == 0) {
+            team.DBTotal = 0;
+            continue;
+        }
+        const Places rows = UnitPlaces(team, team.DefFormation, Unit::Defense, first);
+        team.DBTotal = Remembered(memo.backs[side], team.DefFormation, rows,
+                                  [&] { return BackTotal(team, rows, first); });
+    }
 }
