@@ -254,17 +254,17 @@ struct ScreenState {
     StatsSurface* StatsOutput = nullptr;
 };
 
-// The unit strengths last computed (lineup_strength.cpp) and the formation and roster rows of
-// the places they were computed from: a total is computed again only when one of those
-// changed, or after ForgetLineupStrength.
+// The unit strengths computed in a game (lineup_strength.cpp), by side and formation, with the
+// roster rows of the places they were computed from: a total is computed again only when a
+// place of its formation changed hands, or after ForgetLineupStrength.
 struct LineupStrengthMemo {
     struct Entry {
         bool valid = false;
-        int formation = 0;
         std::array<int, 13> rows{}; // places 1..12; places not counted stay 0
         int total = 0;
     };
-    PerSide<Entry> offense, defense, backs;
+    using Formations = std::array<Entry, 5>; // formation 0..4
+    PerSide<Formations> offense, defense, backs;
 };
 
 struct Game {

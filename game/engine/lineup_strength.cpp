@@ -53,14 +53,14 @@ int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit, c
     return total;
 }
 
-// The remembered total when the formation and the rows are those it was computed from, else
-// compute() taken and remembered.
+// The remembered total when the places hold the rows it was computed from, else compute()
+// taken and remembered. Written out, as SamePosition is: it runs for four units at every snap.
 template <typename Compute>
-int Remembered(LineupStrengthMemo::Entry& memo, int formation, const Places& rows,
-               Compute compute) {
-    if (!memo.valid || memo.formation != formation || memo.rows != rows) {
+int Remembered(LineupStrengthMemo::Entry& memo, const Places& rows, Compute compute) {
+    bool same = memo.valid;
+    for (int slot = 1; same && slot <= Slots; ++slot) same = memo.rows[slot] == rows[slot];
+    if (!same) {
         memo.total = compute();
-        memo.formation = formation;
         memo.rows = rows;
         memo.valid = true;
     }
@@ -123,28 +123,29 @@ void ComputeLineupStrength(Game& g) {
     GameTeam& defend = g.defense();
     const int defendSide = OtherSide(attackSide);
 
-    const Places attackRows = UnitPlaces(attack, attack.OffFormation, Unit::Offense);
-    attack.OffenseTotal =
-        Remembered(memo.offense[attackSide], attack.OffFormation, attackRows, [&] {
-            return UnitStrength(g, attack, attack.OffFormation, Unit::Offense, attackRows);
-        });
-    const Places defendRows = UnitPlaces(defend, defend.DefFormation, Unit::Defense);
-    defend.DefenseTotal =
-        Remembered(memo.defense[defendSide], defend.DefFormation, defendRows, [&] {
-            return UnitStrength(g, defend, defend.DefFormation, Unit::Defense, defendRows);
-        });
+    // UnitPlaces has rejected a formation outside 0..4 before a memo is picked by it.
+    const int offFormation = attack.OffFormation;
+    const Places attackRows = UnitPlaces(attack, offFormation, Unit::Offense);
+    attack.OffenseTotal = Remembered(memo.offense[attackSide][offFormation], attackRows, [&] {
+        return UnitStrength(g, attack, offFormation, Unit::Offense, attackRows);
+    });
+    const int defFormation = defend.DefFormation;
+    const Places defendRows = UnitPlaces(defend, defFormation, Unit::Defense);
+    defend.DefenseTotal = Remembered(memo.defense[defendSide][defFormation], defendRows, [&] {
+        return UnitStrength(g, defend, defFormation, Unit::Defense, defendRows);
+    });
     g.result.Matchup = attack.OffenseTotal - defend.DefenseTotal;
     // The zone coverage of every pass reads the defence's DB total; keep both sides' current
     // rather than relying on the lineup form having been shown.
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         GameTeam& team = g.team[side];
-        const int first = FirstBackPlace(team.DefFormation);
+        const int first = FirstBackPlace(team.DefFormation); // 0 unless alignment 1..4
         if (first == 0) {
             team.DBTotal = 0;
             continue;
         }
         const Places rows = UnitPlaces(team, team.DefFormation, Unit::Defense, first);
-        team.DBTotal = Remembered(memo.backs[side], team.DefFormation, rows,
+        team.DBTotal = Remembered(memo.backs[side][team.DefFormation], rows,
                                   [&] { return BackTotal(team, rows, first); });
     }
 }
