@@ -288,6 +288,9 @@ struct Game {
     // through it. Empty in the game program.
     std::function<void(Game&)> beforeSnap;
     LineupStrengthMemo strengthMemo;
+    // Set by the headless simulator and the benchmarks, which have no window: messages are
+    // then built only for a play-by-play file (TextWanted in messages.h).
+    bool headless = false;
 
     // The side with the ball and the other side.
     GameTeam& offense() { return team[state.Possession]; }

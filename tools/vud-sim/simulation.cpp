@@ -285,6 +285,7 @@ void Simulator::SetUpOptions() {
     o.QuotaEnforced[TeamSide::Visitors] = 1;
     o.QuotaEnforced[TeamSide::Home] = 1;
     o.SoundOn = 0;
+    g_.headless = true; // no window: messages only for a play-by-play file
     g_.screen.AutoSeason = 1;
     g_.state.Down = 1;
     g_.state.Quarter = 0;
