@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
-#include <set>
 #include <stdexcept>
 
 namespace sim {
@@ -49,16 +48,16 @@ long Column(const GameTeam& t, int column) {
 // Fumble recoveries by the side's defence: the other side's lost fumbles. Recoveries by the
 // offence of its own fumbles count in the same column, on offensive players.
 long DefensiveRecoveries(const GameTeam& t) {
-    std::set<int> offense, defense;
+    std::array<bool, MaxPlayers + 1> offense{}, defense{};
     for (int slot = 1; slot <= 12; ++slot) {
         for (int f = 1; f <= 4; ++f) {
-            offense.insert(t.Lineup.at(slot, f, Unit::Offense));
-            defense.insert(t.Lineup.at(slot, f, Unit::Defense));
+            offense.at(t.Lineup.at(slot, f, Unit::Offense)) = true;
+            defense.at(t.Lineup.at(slot, f, Unit::Defense)) = true;
         }
     }
     long sum = 0;
-    for (int row : defense)
-        if (row > 0 && !offense.count(row)) sum += t.GameStats[row][SC::FumbleReturns];
+    for (int row = 1; row <= MaxPlayers; ++row)
+        if (defense[row] && !offense[row]) sum += t.GameStats[row][SC::FumbleReturns];
     return sum;
 }
 
