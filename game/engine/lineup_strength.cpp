@@ -32,10 +32,17 @@ bool SamePosition(const std::string& a, const std::string& b) {
 // The roster rows in places first..12 of a unit's formation; places before first stay 0.
 using Places = std::array<int, Slots + 1>;
 
+// One checked look-up rejects a formation or a unit outside the lineup, as a look-up of every
+// place would; the places are then read directly.
+void CheckPlaces(const GameTeam& team, int formation, int unit) {
+    (void)team.Lineup.at(Slots, formation, unit);
+}
+
 Places UnitPlaces(const GameTeam& team, int formation, int unit, int first = 1) {
+    CheckPlaces(team, formation, unit);
     Places rows{};
     for (int slot = first; slot <= Slots; ++slot)
-        rows[slot] = team.Lineup.at(slot, formation, unit);
+        rows[slot] = team.Lineup.Place[slot][formation][unit];
     return rows;
 }
 
@@ -53,15 +60,20 @@ int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit, c
     return total;
 }
 
-// The remembered total when the places hold the rows it was computed from, else compute()
-// taken and remembered. Written out, as SamePosition is: it runs for four units at every snap.
+// The remembered total of places first..12 when they hold the rows it was computed from, else
+// compute(rows) taken and remembered. The formation was checked by the caller. Written out:
+// this runs for four units at every snap.
 template <typename Compute>
-int Remembered(LineupStrengthMemo::Entry& memo, const Places& rows, Compute compute) {
+int Remembered(LineupStrengthMemo::Entry& memo, const GameTeam& team, int formation, int unit,
+               int first, Compute compute) {
     bool same = memo.valid;
-    for (int slot = 1; same && slot <= Slots; ++slot) same = memo.rows[slot] == rows[slot];
+    for (int slot = first; same && slot <= Slots; ++slot)
+        same = memo.rows[slot] == team.Lineup.Place[slot][formation][unit];
     if (!same) {
-        memo.total = compute();
-        memo.rows = rows;
+        memo.valid = false; // until the total of the new rows stands
+        for (int slot = first; slot <= Slots; ++slot)
+            memo.rows[slot] = team.Lineup.Place[slot][formation][unit];
+        memo.total = compute(memo.rows);
         memo.valid = true;
     }
     return memo.total;
@@ -123,29 +135,34 @@ void ComputeLineupStrength(Game& g) {
     GameTeam& defend = g.defense();
     const int defendSide = OtherSide(attackSide);
 
-    // UnitPlaces has rejected a formation outside 0..4 before a memo is picked by it.
+    // The formations are checked before a memo is picked by them.
     const int offFormation = attack.OffFormation;
-    const Places attackRows = UnitPlaces(attack, offFormation, Unit::Offense);
-    attack.OffenseTotal = Remembered(memo.offense[attackSide][offFormation], attackRows, [&] {
-        return UnitStrength(g, attack, offFormation, Unit::Offense, attackRows);
-    });
+    CheckPlaces(attack, offFormation, Unit::Offense);
+    attack.OffenseTotal =
+        Remembered(memo.offense[attackSide][offFormation], attack, offFormation, Unit::Offense, 1,
+                   [&](const Places& rows) {
+                       return UnitStrength(g, attack, offFormation, Unit::Offense, rows);
+                   });
     const int defFormation = defend.DefFormation;
-    const Places defendRows = UnitPlaces(defend, defFormation, Unit::Defense);
-    defend.DefenseTotal = Remembered(memo.defense[defendSide][defFormation], defendRows, [&] {
-        return UnitStrength(g, defend, defFormation, Unit::Defense, defendRows);
-    });
+    CheckPlaces(defend, defFormation, Unit::Defense);
+    defend.DefenseTotal =
+        Remembered(memo.defense[defendSide][defFormation], defend, defFormation, Unit::Defense, 1,
+                   [&](const Places& rows) {
+                       return UnitStrength(g, defend, defFormation, Unit::Defense, rows);
+                   });
     g.result.Matchup = attack.OffenseTotal - defend.DefenseTotal;
     // The zone coverage of every pass reads the defence's DB total; keep both sides' current
     // rather than relying on the lineup form having been shown.
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         GameTeam& team = g.team[side];
-        const int first = FirstBackPlace(team.DefFormation); // 0 unless alignment 1..4
+        const int alignment = team.DefFormation;
+        const int first = FirstBackPlace(alignment); // 0 unless alignment 1..4
         if (first == 0) {
             team.DBTotal = 0;
             continue;
         }
-        const Places rows = UnitPlaces(team, team.DefFormation, Unit::Defense, first);
-        team.DBTotal = Remembered(memo.backs[side][team.DefFormation], rows,
-                                  [&] { return BackTotal(team, rows, first); });
+        team.DBTotal =
+            Remembered(memo.backs[side][alignment], team, alignment, Unit::Defense, first,
+                       [&](const Places& rows) { return BackTotal(team, rows, first); });
     }
 }
