@@ -4,8 +4,10 @@
 
 #include "common/numbers.h"
 #include "common/team_file.h"
+#include "game/engine/flow.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/lineup_editing.h"
+#include "game/window/core/lineup_swaps.h"
 
 #include <gtest/gtest.h>
 
@@ -302,4 +304,40 @@ TEST(SaveLineupTeam, WritesTheSideSafelyAndRefusesASideNotLoaded) {
     t.Players[1].text(PT::LastName) = "Nobody";
     ASSERT_TRUE(SaveLineupTeam(w.g).has_value());
     EXPECT_EQ(Slurp(path), written);
+}
+
+// The engine remembers each unit's strength between snaps: a drop or a roster swap on the form
+// must be seen by the next snap's match-up, as a fresh computation gives it.
+TEST(LineupEditing, TheNextSnapRatesTheEditedLineup) {
+    LineupsGame w;
+    w.g.state.Possession = V;
+    ComputeLineupStrength(w.g);
+    const int before = w.team(V).OffenseTotal;
+    const int f = w.team(V).OffFormation;
+    const std::string label = w.g.tables.Label(1, f, Unit::Offense);
+    PlayerRecord& p = w.team(V).Players[20];
+    p.text(PT::Position1) = label;
+    p.num(PF::Rating1) = 99;
+    LineupsScreen s;
+    ShowLineup(w.g, s);
+    ASSERT_TRUE(DropPlayer(w.g, s, DropTarget::Offense, 1, 20, "Dragged"));
+    ComputeLineupStrength(w.g);
+    const int afterDrop = w.team(V).OffenseTotal;
+    EXPECT_NE(afterDrop, before);
+
+    // What a game that never remembered anything gives for the same lineup.
+    auto fresh = std::make_unique<Game>(w.g);
+    ForgetLineupStrength(*fresh);
+    ComputeLineupStrength(*fresh);
+    EXPECT_EQ(afterDrop, fresh->team[V].OffenseTotal);
+
+    // Rows exchanged behind unchanged place numbers.
+    w.g.screen.SwapA = 1;
+    w.g.screen.SwapB = 20;
+    ASSERT_TRUE(SwapVisitorPlayers(w.g));
+    ComputeLineupStrength(w.g);
+    auto swapped = std::make_unique<Game>(w.g);
+    ForgetLineupStrength(*swapped);
+    ComputeLineupStrength(*swapped);
+    EXPECT_EQ(w.team(V).OffenseTotal, swapped->team[V].OffenseTotal);
 }

@@ -1,6 +1,7 @@
 #include "game/window/core/lineup_editing.h"
 
 #include "common/position_match.h"
+#include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
@@ -74,6 +75,7 @@ RosterPress RosterMouseDown(bool shift, bool ctrl, bool alt) {
 
 bool DropPlayer(Game& g, LineupsScreen& screen, DropTarget target, int index, int sourceRow,
                 const std::string& caption) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
     if (RosterRowOf(sourceRow) == 0) return false;
     switch (target) {
     case DropTarget::RosterButton: {
@@ -105,6 +107,7 @@ bool DropPlayer(Game& g, LineupsScreen& screen, DropTarget target, int index, in
 }
 
 bool ChooseLineupReceivers(Game& g, LineupsScreen& screen, int formation) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
     if (!IsFormation(formation)) return false;
     g.team[LineupSide(g)].OffFormation = formation;
     ShowLineup(g, screen);
@@ -112,6 +115,7 @@ bool ChooseLineupReceivers(Game& g, LineupsScreen& screen, int formation) {
 }
 
 bool ChooseLineupAlignment(Game& g, LineupsScreen& screen, int formation) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
     if (!IsFormation(formation)) return false;
     g.team[LineupSide(g)].DefFormation = formation;
     ShowLineup(g, screen);

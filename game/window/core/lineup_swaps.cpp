@@ -1,5 +1,6 @@
 #include "game/window/core/lineup_swaps.h"
 
+#include "game/engine/flow.h"
 #include "game/engine/game.h"
 
 #include <utility>
@@ -24,9 +25,11 @@ bool SwapPlayers(Game& g, int side) {
 } // namespace
 
 bool SwapVisitorPlayers(Game& g) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
     return SwapPlayers(g, TeamSide::Visitors);
 }
 
 bool SwapHomePlayers(Game& g) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
     return SwapPlayers(g, TeamSide::Home);
 }

@@ -1,6 +1,7 @@
 #include "game/window/core/player_screen.h"
 
 #include "common/numbers.h"
+#include "game/engine/flow.h"
 #include "game/engine/game.h"
 
 #include <cmath>
@@ -43,6 +44,7 @@ bool ShowPlayer(const Game& g, PlayerScreen& screen, int side, int row) {
 }
 
 bool EditPlayerName(Game& g, PlayerScreen& screen, int k, const std::string& text) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
     if (!Shown(screen) || k < 1 || k > PlayerNameBoxes) return false;
     screen.names[k] = text;
     g.team[screen.side].Players[screen.row].text(k) = text;
@@ -50,6 +52,7 @@ bool EditPlayerName(Game& g, PlayerScreen& screen, int k, const std::string& tex
 }
 
 bool EditPlayerRecord(Game& g, PlayerScreen& screen, int k, const std::string& text) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
     if (!Shown(screen) || k < 1 || k > PlayerRecordBoxes) return false;
     screen.records[k] = text;
     const double value = LeadingNumber(text);

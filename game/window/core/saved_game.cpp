@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/text_file.h"
+#include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
@@ -315,6 +316,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     g.league.MaxDressed = r->maxDressed;
     g.state = r->state;
     g.team = r->team;
+    ForgetLineupStrength(g);
     g.team[V].Loaded = true;
     g.team[H].Loaded = true;
     g.tally = r->tally;

@@ -147,6 +147,7 @@ std::string TestBoxText(const Game& g, TestBox box) {
 }
 
 TestEdit EditTestBox(Game& g, TestBox box, const std::string& text) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
     if (IsReal(box)) {
         const double value = LeadingNumber(text);
         if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
