@@ -25,14 +25,13 @@ run: deps
 		build-release/tools/vud-sim/vud-sim --dir data --games 1 --pbp build-release/sample-game.txt > build-release/sample-game-figures.txt && \
 		tr -d '\r' < build-release/sample-game.txt && echo && cat build-release/sample-game-figures.txt; \
 	else \
-		[ -d run ] || cp -r data run; \
-		cd run && ../build-release/game/window/VUD; \
+		bash scripts/run-folder.sh && cd run && ../build-release/game/window/VUD; \
 	fi
 
 # The league manager, built for release, in the working folder run/ (a copy of data/).
 manager: deps
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build-release -j $(JOBS)
+	@cmake --build build-release -j $(JOBS) --target ZOZUzaziza
 	@bash scripts/run-folder.sh
 	@cd run && ../build-release/manager/ZOZUzaziza
 
