@@ -59,3 +59,22 @@ bool AddScoringLogRow(Game& g, int type, int side, int yards, const std::string&
     row[7] = c.passer ? passer : "";
     return true;
 }
+
+int ScoringTypePoints(int type) {
+    switch (type) {
+    case ScoringType::RushingTouchdown:
+    case ScoringType::PassingTouchdown:
+    case ScoringType::InterceptionReturnTouchdown:
+    case ScoringType::FumbleReturnTouchdown:
+    case ScoringType::KickoffReturnTouchdown:
+    case ScoringType::PuntReturnTouchdown:
+        return TouchdownPoints;
+    case ScoringType::FieldGoal:
+        return 3;
+    case ScoringType::Safety:
+    case ScoringType::TwoPointConvert:
+        return 2;
+    default:
+        return 1; // the convert and the three singles
+    }
+}

@@ -18,3 +18,6 @@ void AddStat(GameTeam& team, int row, int column, int value);
 // caller still adds its points.
 bool AddScoringLogRow(Game& g, int type, int side, int yards = 0, const std::string& scorer = "",
                       const std::string& passer = "");
+
+// The points a score of a scoring-log type is worth (1..13; a convert and the singles 1).
+int ScoringTypePoints(int type);

@@ -7,6 +7,7 @@
 #include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
+#include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/new_game.h"
 #include "game/window/core/option_dispatcher.h"
@@ -26,32 +27,12 @@
 
 namespace window_fixture {
 
-// Points of a scoring-log row by its type.
-inline int RowPoints(int type) {
-    switch (type) {
-    case ScoringType::RushingTouchdown:
-    case ScoringType::PassingTouchdown:
-    case ScoringType::InterceptionReturnTouchdown:
-    case ScoringType::FumbleReturnTouchdown:
-    case ScoringType::KickoffReturnTouchdown:
-    case ScoringType::PuntReturnTouchdown:
-        return 6;
-    case ScoringType::FieldGoal:
-        return 3;
-    case ScoringType::Safety:
-    case ScoringType::TwoPointConvert:
-        return 2;
-    default:
-        return 1;
-    }
-}
-
 // The points the scoring log credits to a side.
 inline int LoggedPoints(const Game& g, int side) {
     int points = 0;
     for (int row = 1; row <= g.state.ScoringPlays && row <= ScoringLogRows; ++row)
         if (g.state.ScoringLog[row][2] == g.team[side].Name)
-            points += RowPoints(std::atoi(g.state.ScoringLog[row][1].c_str()));
+            points += ScoringTypePoints(std::atoi(g.state.ScoringLog[row][1].c_str()));
     return points;
 }
 
@@ -248,24 +229,8 @@ class Clicker {
 
     // The lineup form's exit, as the form does it, then the decision it hid.
     void LeaveLineup() {
-        Game& g = w_.g;
         w_.panels.mainWindowVisible = true;
-        g.window->HideOptionsFrame();
-        if (g.state.Possession == g.options.ComputerRole) {
-            HideOffensePanel(g);
-            ShowDefensePanel(g);
-        } else if (g.result.TouchdownFlag == 1) {
-            HideDefensePanel(g);
-            ShowOffensePanel(g);
-            OfferConvertChoice(g);
-        } else {
-            HideDefensePanel(g);
-            ShowOffensePanel(g);
-            EnablePlayButtons(g);
-            g.window->HideOptionsFrame();
-        }
-        DrawFormation(g);
-        OfferHiddenDecision(g);
+        ReturnFromLineup(w_.g);
     }
 
   private:

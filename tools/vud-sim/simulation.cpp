@@ -4,6 +4,7 @@
 #include "common/text_file.h"
 #include "game/engine/coach.h"
 #include "game/engine/flow.h"
+#include "game/engine/scoring_log.h"
 #include "game/engine/setup.h"
 #include "game/window/core/auto_season.h"
 
@@ -19,26 +20,6 @@ namespace sim {
 namespace {
 
 constexpr int FieldLength = 110;
-
-// Points of a scoring-log row by its type.
-int RowPoints(int type) {
-    switch (type) {
-    case ScoringType::RushingTouchdown:
-    case ScoringType::PassingTouchdown:
-    case ScoringType::InterceptionReturnTouchdown:
-    case ScoringType::FumbleReturnTouchdown:
-    case ScoringType::KickoffReturnTouchdown:
-    case ScoringType::PuntReturnTouchdown:
-        return 6;
-    case ScoringType::FieldGoal:
-        return 3;
-    case ScoringType::Safety:
-    case ScoringType::TwoPointConvert:
-        return 2;
-    default:
-        return 1; // the convert and the three singles
-    }
-}
 
 // Every column of a side's game statistics summed over the roster rows, in one pass over the
 // table. A cell holds one game's figure, so the sums stay far inside an int.
@@ -130,7 +111,7 @@ struct Checker {
         int total = 0;
         for (int row = 1; row <= s.ScoringPlays; ++row) {
             const auto& cells = s.ScoringLog[row];
-            const int points = RowPoints(std::atoi(cells[1].c_str()));
+            const int points = ScoringTypePoints(std::atoi(cells[1].c_str()));
             total += points;
             if (cells[2] == visitors)
                 logged[TeamSide::Visitors] += points;

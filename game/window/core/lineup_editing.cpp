@@ -16,10 +16,6 @@ bool IsFormation(int formation) {
     return formation >= 1 && formation <= 4;
 }
 
-bool HasBall(int side) {
-    return side == TeamSide::Visitors || side == TeamSide::Home;
-}
-
 // An offence or defence place takes the player; its rating follows his matching position.
 bool DropIntoUnit(Game& g, LineupsScreen& screen, int unit, int index, int row,
                   const std::string& caption) {
@@ -137,34 +133,7 @@ LineupExit LeaveLineupForm(Game& g) {
         CheckHomeImportQuota(g);
     if (g.screen.QuotaViolated == 1) return LineupExit::StayOnForm;
 
-    GameState& s = g.state;
-    g.window->HideOptionsFrame();
-    // Before the coin toss and after the game there is no play to call: the panels stay hidden.
-    const bool underWay =
-        s.Quarter >= 1 && s.GameOverState != GameOverState::GameOver && HasBall(s.Possession);
-    bool convertOffered = false;
-    if (underWay) {
-        if (s.Possession == g.options.ComputerRole) {
-            HideOffensePanel(g);
-            ShowDefensePanel(g);
-        } else if (g.result.TouchdownFlag == 1 &&
-                   (g.screen.PendingChoice == PendingChoice::None ||
-                    g.screen.PendingChoice == PendingChoice::ConvertChoice)) {
-            // The touchdown's convert is offered again. Another decision of the touchdown play
-            // (a penalty declined on it) is offered as it stands below, never replaced.
-            HideDefensePanel(g);
-            ShowOffensePanel(g);
-            OfferConvertChoice(g);
-            convertOffered = true;
-        } else {
-            HideDefensePanel(g);
-            ShowOffensePanel(g);
-            EnablePlayButtons(g);
-            g.window->HideOptionsFrame();
-        }
-    }
-    DrawFormation(g);
-    if (!convertOffered && g.screen.PendingChoice != PendingChoice::None) OfferHiddenDecision(g);
+    ReturnFromLineup(g);
     return LineupExit::BackToWindow;
 }
 

@@ -295,23 +295,34 @@ bool OfferHiddenDecision(Game& g) {
 }
 
 void ReturnFromLineup(Game& g) {
+    GameState& s = g.state;
     HideFrame(g);
-    if (g.state.GameOverState != GameOverState::GameOver) {
-        if (g.state.Possession == g.options.ComputerRole) {
+    // Before the coin toss and after the game there is no play to call: the panels stay hidden.
+    const bool underWay = s.Quarter >= 1 && s.GameOverState != GameOverState::GameOver &&
+                          (s.Possession == TeamSide::Visitors || s.Possession == TeamSide::Home);
+    bool convertOffered = false;
+    if (underWay) {
+        if (s.Possession == g.options.ComputerRole) {
             HideOffensePanel(g);
             ShowDefensePanel(g);
-        } else if (g.result.TouchdownFlag == 1) {
+        } else if (g.result.TouchdownFlag == 1 &&
+                   (g.screen.PendingChoice == PendingChoice::None ||
+                    g.screen.PendingChoice == PendingChoice::ConvertChoice)) {
+            // The touchdown's convert is offered again. Another decision of the touchdown play
+            // (a penalty declined on it) is offered as it stands below, never replaced.
             HideDefensePanel(g);
             ShowOffensePanel(g);
             OfferConvertChoice(g);
+            convertOffered = true;
         } else {
             HideDefensePanel(g);
             ShowOffensePanel(g);
             EnablePlayButtons(g);
+            HideFrame(g);
         }
     }
     DrawFormation(g);
-    OfferHiddenDecision(g);
+    if (!convertOffered && g.screen.PendingChoice != PendingChoice::None) OfferHiddenDecision(g);
 }
 
 void AnswerAsComputer(Game& g) {
