@@ -139,8 +139,11 @@ bool PlayersForm::ReturnClick() {
         FindControl<QLineEdit>(this, "txtNames", 10)->setFocus();
         return false;
     case ReturnOutcome::SaveFailed:
-        ShowFailure(result.Message);
-        return false;
+        // No stays to put right what the message names; Yes goes back unsaved, so that a file
+        // that cannot be written never holds the keeper in this form.
+        if (!AskYes(result.Message + "\n\n" + ReturnUnsavedQuestion)) return false;
+        w_.ReturnToRosterScreen();
+        return true;
     case ReturnOutcome::Returned:
         w_.ReturnToRosterScreen();
         return true;

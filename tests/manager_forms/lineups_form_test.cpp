@@ -307,3 +307,20 @@ TEST_F(RosterFormTest, ConvertToDosRefusesAFileOfTheLeague) {
     EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(Slurp(own), "the team file");
 }
+
+TEST_F(RosterFormTest, ARosterButtonKeepsTheFormsFontWhenItsColourChanges) {
+    // Row 1 turns from light cyan to white and back: its caption stays in the form's font, as
+    // the buttons that never changed colour show theirs.
+    const QFont design = lineups()->font();
+    for (int turn = 0; turn < 2; ++turn) {
+        team().Players[1].num(PF::ImportStatus) = turn == 0 ? 0 : 1;
+        w->lineups().Refresh();
+        for (int row : {1, 2}) {
+            const QFontInfo shown(
+                platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->fontInfo());
+            EXPECT_EQ(shown.pixelSize(), QFontInfo(design).pixelSize()) << turn << " " << row;
+            EXPECT_EQ(shown.family().toStdString(), QFontInfo(design).family().toStdString())
+                << turn << " " << row;
+        }
+    }
+}
