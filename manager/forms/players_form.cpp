@@ -98,8 +98,8 @@ void PlayersForm::ShowModel() {
         MirrorText(FindControl<QLineEdit>(this, "txtRecords", i), f.txtRecords[i]);
     for (const std::string& name : PlayerDisplayBoxNames())
         MirrorText(FindControl<QLineEdit>(this, name), DisplayText(f, name));
-    // A type outside 0..9 selects no option.
-    if (const auto type = TypeOption(f.Player()))
+    // An empty Type box or a type outside 0..9 selects no option.
+    if (const auto type = ShownTypeOption(f))
         platform::SelectOption(FindControl<QRadioButton>(this, "optType", *type));
     else
         for (int k = 0; k <= 9; ++k)

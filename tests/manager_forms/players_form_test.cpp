@@ -282,3 +282,18 @@ TEST_F(PlayerFormTest, TheTransferScreenClosesWhenThePlayerFormOpens) {
     EXPECT_TRUE(players()->isVisible());
     EXPECT_FALSE(transfer()->isVisible());
 }
+
+TEST_F(PlayerFormTest, ANewPlayerShowsNoTypeUntilOneIsChosen) {
+    // Calculate takes "Possession" for an empty Type box: no other option may look chosen.
+    Open(1);
+    Click(players(), "optType", 0); // Lineman
+    Click(players(), "cmdReturn");
+    Click(lineups(), "cmdAddPlayer");
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(Checked(k)) << k;
+    Click(players(), "cmdCalculate");
+    EXPECT_TRUE(Checked(PlayerKind::Possession));
+    EXPECT_EQ(p(4).num(PF::PlayerType), PlayerKind::Possession);
+    Click(players(), "optType", PlayerKind::Lineman);
+    EXPECT_TRUE(Checked(PlayerKind::Lineman));
+    EXPECT_EQ(p(4).num(PF::PlayerType), PlayerKind::Lineman);
+}
