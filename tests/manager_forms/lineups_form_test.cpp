@@ -324,3 +324,31 @@ TEST_F(RosterFormTest, ARosterButtonKeepsTheFormsFontWhenItsColourChanges) {
         }
     }
 }
+
+TEST_F(RosterFormTest, TheTransferListOfAFullLeagueShowsEveryTeam) {
+    // 4 divisions of 8: 32 lines, more than the designed place holds; the screen grows so that
+    // every line shows above the Team box. A short list keeps the designed screen.
+    m().League.NumDivisions = 4;
+    for (int d = 1; d <= 4; ++d) {
+        m().League.TeamsInDivision[d] = 8;
+        for (int r = 1; r <= 8; ++r)
+            SetRow(m(), d, r, "City" + std::to_string(8 * (d - 1) + r), "t.tm", "t.sts");
+    }
+    auto* list = platform::FindControl<QLabel>(transfer(), "lblTeamList");
+    auto* box = Box(transfer(), "txtTransfer");
+    auto* ok = platform::FindControl<QPushButton>(transfer(), "cmdOKTransfer");
+    const int designedBox = box->y();
+    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 1);
+    // The label holds its 32 lines as it lays them out, and they end above the Team box.
+    EXPECT_GT(list->sizeHint().height(), platform::TwipsToPixels(4920));
+    EXPECT_GE(list->height(), list->sizeHint().height());
+    EXPECT_GT(box->y(), list->geometry().bottom());
+    EXPECT_LE(ok->geometry().bottom(), transfer()->height());
+    EXPECT_GT(box->y(), designedBox);
+
+    m().League.NumDivisions = 1;
+    m().League.TeamsInDivision[1] = 3;
+    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 1);
+    EXPECT_EQ(box->y(), designedBox);
+    EXPECT_EQ(transfer()->height(), platform::TwipsToPixels(6255));
+}
