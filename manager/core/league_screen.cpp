@@ -5,6 +5,8 @@
 #include "manager/core/team_buffers.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -171,6 +173,16 @@ void ClickDivision(Manager& m, LeagueScreen& s, int d) {
 void ClickCreateTeam(Manager& m, LeagueScreen&, int r) {
     if (!IsGridRow(r)) return;
     CreateTeam(m, r);
+}
+
+std::string CreateTeamQuestion(const Manager& m, int r) {
+    if (!IsGridRow(r)) return {};
+    const LeagueTeam& row = *LeagueRow(m, m.CurrentDivision, r);
+    std::error_code ec;
+    if (row.TeamFile.empty() || !std::filesystem::exists(row.TeamFile, ec)) return {};
+    return "The file \"" + row.TeamFile + "\" of row " + std::to_string(r) +
+           " already holds a team. A new team made here replaces it when it is saved. Create a "
+           "new team anyway?";
 }
 
 namespace {

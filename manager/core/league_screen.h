@@ -79,6 +79,9 @@ void ClickDivision(Manager& m, LeagueScreen& s, int d);
 // and shows error, which names the file.
 // Create: a new team from a clean record, with the games of the row's field.
 void ClickCreateTeam(Manager& m, LeagueScreen& s, int r);
+// What Create asks first when row r's team file already holds something: the new team, once
+// saved, replaces it. Empty when the row names no existing file.
+std::string CreateTeamQuestion(const Manager& m, int r);
 // Load under "Old": the row's team file in the older layout, then the default lineups; the
 // games from the text the row's Games box shows.
 bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error);

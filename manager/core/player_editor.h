@@ -6,6 +6,10 @@
 #include <string>
 
 inline constexpr const char* DuplicateIdMessage = "Duplicate ID not allowed";
+// Asked after a failed save: Yes leaves the form without saving, No stays in it.
+inline constexpr const char* ReturnUnsavedQuestion =
+    "Go back to the roster screen without saving? The team keeps its changes in memory until "
+    "a save succeeds.";
 
 // True when another player of rows 1..NumPlayers has the same PlayerId as row `row`, compared
 // exactly (an empty ID equals another empty ID).
@@ -14,7 +18,7 @@ bool CheckDuplicateId(const Team& team, int row);
 enum class ReturnOutcome {
     Returned,    // the team was saved: hide the form, show and refresh the roster screen
     DuplicateId, // DuplicateIdMessage; focus the ID box; nothing saved
-    SaveFailed,  // the message says why; the form stays open
+    SaveFailed,  // the message says why; the form stays open unless the keeper leaves unsaved
 };
 
 struct ReturnResult {

@@ -81,6 +81,11 @@ std::optional<int> TypeOption(const PlayerRecord& player) {
     return std::nullopt;
 }
 
+std::optional<int> ShownTypeOption(PlayerForm& form) {
+    if (form.txtRecords[PF::PlayerType].empty()) return std::nullopt;
+    return TypeOption(form.Player());
+}
+
 std::string ClickCalculate(PlayerForm& form, const ManagerTables& tables) {
     PlayerRecord& p = form.Player();
     if (form.txtRecords[107].empty()) form.ClickType(PlayerKind::Possession);

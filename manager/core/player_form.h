@@ -85,6 +85,9 @@ struct PlayerForm {
 // The type option a player's PlayerType selects: 0..9 when it is one of them exactly; nothing
 // for any other value, which selects no option and changes nothing.
 std::optional<int> TypeOption(const PlayerRecord& player);
+// The type option the form shows selected: none while the Type box is empty, since Calculate
+// then takes "Possession" whatever an option showed; else TypeOption of the player.
+std::optional<int> ShownTypeOption(PlayerForm& form);
 
 // The Calculate button: an empty type box selects "Possession", a player with carries (catches)
 // but no longest run (reception) is refused; then the ratings calculation runs. Returns the

@@ -122,6 +122,10 @@ void LeaguesForm::DivisionClick(int d) {
 }
 
 void LeaguesForm::CreateTeamClick(int r) {
+    // Create stands beside Load: a team file is never replaced by a new team unasked.
+    if (const std::string question = CreateTeamQuestion(w_.manager(), r);
+        !question.empty() && !AskYes(question))
+        return;
     ClickCreateTeam(w_.manager(), w_.leagueScreen(), r);
     w_.OpenRosterScreen();
 }

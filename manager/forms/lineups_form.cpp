@@ -105,6 +105,8 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
     for (int row = 1; row <= MaxPlayers; ++row) {
         auto* button = FindControl<QPushButton>(this, "cmdNames", row);
         button->hide();
+        // Uncoloured places beyond the dressed ones still look like buttons.
+        button->setFlat(false);
         acceptDrops(button);
         // The keyboard's press of a focused button opens the player as a plain press does.
         connect(button, &QPushButton::clicked, this,
@@ -185,6 +187,9 @@ void LineupsForm::ShowModel() {
             button->setStyleSheet("");
         else
             platform::SetButtonColors(button, platform::PaletteColor(colour), Qt::black);
+        // A second style sheet puts the application's font back on the button; the caption
+        // keeps the form's font.
+        button->setFont(font());
     }
 
     for (int i = 1; i <= 12; ++i) {

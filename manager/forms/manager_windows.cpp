@@ -42,6 +42,9 @@ void ManagerWindows::ReturnToLeagueScreen() {
 void ManagerWindows::OpenPlayerForm() {
     players_->ShowModel();
     lineups_->hide();
+    // A transfer moves rows under the player being edited: the transfer screen goes with the
+    // roster screen.
+    transfer_->hide();
     if (!playersPlaced_) {
         // Centred on the screen when it first opens.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

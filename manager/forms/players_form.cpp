@@ -98,8 +98,8 @@ void PlayersForm::ShowModel() {
         MirrorText(FindControl<QLineEdit>(this, "txtRecords", i), f.txtRecords[i]);
     for (const std::string& name : PlayerDisplayBoxNames())
         MirrorText(FindControl<QLineEdit>(this, name), DisplayText(f, name));
-    // A type outside 0..9 selects no option.
-    if (const auto type = TypeOption(f.Player()))
+    // An empty Type box or a type outside 0..9 selects no option.
+    if (const auto type = ShownTypeOption(f))
         platform::SelectOption(FindControl<QRadioButton>(this, "optType", *type));
     else
         for (int k = 0; k <= 9; ++k)
@@ -139,8 +139,11 @@ bool PlayersForm::ReturnClick() {
         FindControl<QLineEdit>(this, "txtNames", 10)->setFocus();
         return false;
     case ReturnOutcome::SaveFailed:
-        ShowFailure(result.Message);
-        return false;
+        // No stays to put right what the message names; Yes goes back unsaved, so that a file
+        // that cannot be written never holds the keeper in this form.
+        if (!AskYes(result.Message + "\n\n" + ReturnUnsavedQuestion)) return false;
+        w_.ReturnToRosterScreen();
+        return true;
     case ReturnOutcome::Returned:
         w_.ReturnToRosterScreen();
         return true;

@@ -15,7 +15,8 @@ class PlayersForm : public QWidget {
     // Shows the player form's model in the boxes, the type options and the check boxes.
     void ShowModel();
 
-    // "&Return to Lineups": true when the team was saved and the roster screen shown.
+    // "&Return to Lineups": true when the roster screen is shown, after the team was saved or,
+    // when the save failed, after the keeper chose to go back without saving.
     bool ReturnClick();
 
   protected:

@@ -352,6 +352,19 @@ void ApplyPlayersFormDesign(QWidget* form) {
         label->setFont(font);
     }
     form->setStyleSheet("QRadioButton { spacing: 2px; }");
+    // The longest type caption ("Possession") fills its column up to the frame's border, and
+    // a caption wider than its place ("Import Status") runs under the box beside it: these
+    // are set semi-condensed, as the column captions are.
+    auto condense = [](QWidget* control) {
+        QFont font = control->font();
+        font.setStretch(QFont::SemiCondensed);
+        control->setFont(font);
+    };
+    for (int k = 0; k <= 9; ++k) condense(FindControl(form, "optType", k));
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (!label->wordWrap() &&
+            label->fontMetrics().horizontalAdvance(label->text().remove('&')) > label->width())
+            condense(label);
 
     // A section caption's access key moves the focus to the section's first box.
     const std::pair<const char*, std::pair<const char*, int>> buddies[] = {

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using platform::FindControl;
 
 TransferForm::TransferForm(ManagerWindows& w) : w_(w) {
@@ -40,8 +42,28 @@ void TransferForm::OpenList() {
     std::string text;
     for (const std::string& line : TransferListLines(list_)) text += line + "\n";
     platform::SetLabelText(FindControl<QLabel>(this, "lblTeamList"), text);
+    FitList();
     show();
     if (QGuiApplication::platformName() != "offscreen") raise(); // over the roster screen
+}
+
+void TransferForm::FitList() {
+    auto* list = FindControl<QLabel>(this, "lblTeamList");
+    const auto& table = TransferFormControls();
+    const auto spec = std::find_if(table.begin(), table.end(), [](const auto& control) {
+        return control.name == "lblTeamList";
+    });
+    const int designed = platform::TwipsToPixels(spec->place.height);
+    const int needed = list->sizeHint().height(); // the text as the label lays it out
+    const int extra = std::max(0, needed - designed);
+    list->resize(list->width(), designed + extra);
+    // The controls under the list keep their designed places, moved down by what it gained.
+    for (const platform::ControlSpec& spec : table) {
+        if (spec.name == "lblTeamList") continue;
+        QWidget* control = FindControl(this, spec.name);
+        control->move(control->x(), platform::TwipsToPixels(spec.place.top) + extra);
+    }
+    resize(width(), platform::TwipsToPixels(TransferFormHeight) + extra);
 }
 
 void TransferForm::OkClick() {

@@ -17,7 +17,9 @@ class TransferForm : public QWidget {
   public:
     explicit TransferForm(ManagerWindows& w);
 
-    // Shows the screen with the list of the league's teams, numbered from 1.
+    // Shows the screen with the list of the league's teams, numbered from 1. A list longer
+    // than the designed place holds (a league of more than 25 teams) lengthens the screen, so
+    // that no team's line is cut and none runs under the Team box.
     void OpenList();
 
   protected:
@@ -25,6 +27,7 @@ class TransferForm : public QWidget {
 
   private:
     void OkClick();
+    void FitList();
 
     ManagerWindows& w_;
     std::vector<TransferRow> list_;

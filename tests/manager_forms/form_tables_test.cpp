@@ -9,6 +9,12 @@
 #include "manager/forms/players_form_table.h"
 #include "manager/forms/transfer_form_table.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 #include <set>
 
 TEST(ManagerFormTables, AreSound) {
@@ -64,4 +70,41 @@ TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
     EXPECT_EQ(base("txtRecords", PF::PassAttempts), QColor(Qt::white));
     EXPECT_EQ(base("txtSR", -1), QColor(192, 255, 192));
     EXPECT_EQ(base("txtRushAvg", -1), QColor(255, 192, 192));
+}
+
+TEST_F(FormsTest, EveryCaptionFitsItsPlace) {
+    // A caption is never cut by its place or by the box beside it ("Import Status",
+    // "Possession").
+    for (QWidget* form : {leagues(), lineups(), players(), transfer()}) {
+        form->show();
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            int needed = 0;
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                if (label->text().isEmpty() || label->wordWrap()) continue;
+                needed = label->fontMetrics().horizontalAdvance(label->text().remove('&'));
+            } else if (auto* option = qobject_cast<QAbstractButton*>(control)) {
+                if (!qobject_cast<QRadioButton*>(option) && !qobject_cast<QCheckBox*>(option))
+                    continue;
+                if (option->text().isEmpty()) continue;
+                // Where the style puts the caption, and the caption's own width.
+                QStyleOptionButton style;
+                style.initFrom(option);
+                style.text = option->text();
+                const bool radio = qobject_cast<QRadioButton*>(option) != nullptr;
+                const QRect contents = option->style()->subElementRect(
+                    radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style,
+                    option);
+                needed = contents.left() + option->fontMetrics().horizontalAdvance(option->text());
+            } else {
+                continue;
+            }
+            // Inside a frame a caption also keeps a pixel clear of the frame's border.
+            int room = control->width();
+            if (auto* frame = qobject_cast<QFrame*>(control->parentWidget());
+                frame && frame != form)
+                room = std::min(room, frame->width() - frame->frameWidth() - 1 - control->x());
+            EXPECT_LE(needed, room)
+                << form->objectName().toStdString() << " " << control->objectName().toStdString();
+        }
+    }
 }

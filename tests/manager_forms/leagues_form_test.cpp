@@ -266,3 +266,34 @@ TEST_F(FormsTest, CreateOpensAnEmptyTeamOnTheRosterScreen) {
         EXPECT_TRUE(platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->isHidden());
     EXPECT_EQ(Label(lineups(), "lblOffense", 1), ""); // no lineup of the earlier team
 }
+
+TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
+    // Create stands beside Load: a misplaced click must not lead to the team file being
+    // replaced by an empty team unasked.
+    TempDir dir(ScratchName("mgrforms_create"));
+    leagues()->show();
+    const std::string file = dir.file("ashby.tm", "the team as it was");
+    Type(leagues(), "txtFilename", 2, file);
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(leagues(), "cmdCreateTeam", 2);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_NE(dialogs.shown()[0].text.find(file), std::string::npos);
+        EXPECT_TRUE(leagues()->isVisible());
+        EXPECT_FALSE(lineups()->isVisible());
+    }
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        Click(leagues(), "cmdCreateTeam", 2);
+        EXPECT_TRUE(lineups()->isVisible());
+        EXPECT_EQ(m().CurrentTeamRow, 2);
+    }
+    EXPECT_EQ(Slurp(file), "the team as it was"); // nothing is written until a save
+    Click(lineups(), "cmdExit");
+    Type(leagues(), "txtFilename", 3, dir.path("new.tm")); // no file yet: no question
+    Click(leagues(), "cmdCreateTeam", 3);
+    EXPECT_TRUE(lineups()->isVisible());
+}

@@ -307,3 +307,48 @@ TEST_F(RosterFormTest, ConvertToDosRefusesAFileOfTheLeague) {
     EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(Slurp(own), "the team file");
 }
+
+TEST_F(RosterFormTest, ARosterButtonKeepsTheFormsFontWhenItsColourChanges) {
+    // Row 1 turns from light cyan to white and back: its caption stays in the form's font, as
+    // the buttons that never changed colour show theirs.
+    const QFont design = lineups()->font();
+    for (int turn = 0; turn < 2; ++turn) {
+        team().Players[1].num(PF::ImportStatus) = turn == 0 ? 0 : 1;
+        w->lineups().Refresh();
+        for (int row : {1, 2}) {
+            const QFontInfo shown(
+                platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->fontInfo());
+            EXPECT_EQ(shown.pixelSize(), QFontInfo(design).pixelSize()) << turn << " " << row;
+            EXPECT_EQ(shown.family().toStdString(), QFontInfo(design).family().toStdString())
+                << turn << " " << row;
+        }
+    }
+}
+
+TEST_F(RosterFormTest, TheTransferListOfAFullLeagueShowsEveryTeam) {
+    // 4 divisions of 8: 32 lines, more than the designed place holds; the screen grows so that
+    // every line shows above the Team box. A short list keeps the designed screen.
+    m().League.NumDivisions = 4;
+    for (int d = 1; d <= 4; ++d) {
+        m().League.TeamsInDivision[d] = 8;
+        for (int r = 1; r <= 8; ++r)
+            SetRow(m(), d, r, "City" + std::to_string(8 * (d - 1) + r), "t.tm", "t.sts");
+    }
+    auto* list = platform::FindControl<QLabel>(transfer(), "lblTeamList");
+    auto* box = Box(transfer(), "txtTransfer");
+    auto* ok = platform::FindControl<QPushButton>(transfer(), "cmdOKTransfer");
+    const int designedBox = box->y();
+    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 1);
+    // The label holds its 32 lines as it lays them out, and they end above the Team box.
+    EXPECT_GT(list->sizeHint().height(), platform::TwipsToPixels(4920));
+    EXPECT_GE(list->height(), list->sizeHint().height());
+    EXPECT_GT(box->y(), list->geometry().bottom());
+    EXPECT_LE(ok->geometry().bottom(), transfer()->height());
+    EXPECT_GT(box->y(), designedBox);
+
+    m().League.NumDivisions = 1;
+    m().League.TeamsInDivision[1] = 3;
+    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 1);
+    EXPECT_EQ(box->y(), designedBox);
+    EXPECT_EQ(transfer()->height(), platform::TwipsToPixels(6255));
+}

@@ -248,3 +248,52 @@ TEST_F(PlayerFormTest, CalculateWithoutGamesAndReturnOfATeamNotReadWhole) {
     EXPECT_FALSE(std::filesystem::exists(teamFile));
     EXPECT_TRUE(players()->isVisible());
 }
+
+TEST_F(PlayerFormTest, AFailedSaveLetsTheKeeperGoBackUnsaved) {
+    // A row that names no file (or a file that cannot be written) must not hold the keeper in
+    // the form: after the message he may go back without saving.
+    LeagueRow(m(), 1, 1)->TeamFile = "";
+    Open(1);
+    Type(players(), "txtNames", PT::LastName, "Kept");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        players()->close();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_NE(dialogs.shown()[0].text.find("names no team file"), std::string::npos);
+        EXPECT_TRUE(players()->isVisible());
+    }
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Yes);
+    Click(players(), "cmdReturn");
+    EXPECT_FALSE(players()->isVisible());
+    EXPECT_TRUE(lineups()->isVisible());
+    EXPECT_EQ(p().text(PT::LastName), "Kept"); // in memory, not in a file
+    EXPECT_EQ(platform::FindControl<QPushButton>(lineups(), "cmdNames", 1)->text(), "Kept");
+    EXPECT_FALSE(std::filesystem::exists(teamFile));
+}
+
+TEST_F(PlayerFormTest, TheTransferScreenClosesWhenThePlayerFormOpens) {
+    // A transfer while a player is edited would move rows under the form.
+    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 2);
+    ASSERT_TRUE(transfer()->isVisible());
+    Click(lineups(), "cmdAddPlayer");
+    EXPECT_TRUE(players()->isVisible());
+    EXPECT_FALSE(transfer()->isVisible());
+}
+
+TEST_F(PlayerFormTest, ANewPlayerShowsNoTypeUntilOneIsChosen) {
+    // Calculate takes "Possession" for an empty Type box: no other option may look chosen.
+    Open(1);
+    Click(players(), "optType", 0); // Lineman
+    Click(players(), "cmdReturn");
+    Click(lineups(), "cmdAddPlayer");
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(Checked(k)) << k;
+    Click(players(), "cmdCalculate");
+    EXPECT_TRUE(Checked(PlayerKind::Possession));
+    EXPECT_EQ(p(4).num(PF::PlayerType), PlayerKind::Possession);
+    Click(players(), "optType", PlayerKind::Lineman);
+    EXPECT_TRUE(Checked(PlayerKind::Lineman));
+    EXPECT_EQ(p(4).num(PF::PlayerType), PlayerKind::Lineman);
+}
