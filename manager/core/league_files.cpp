@@ -40,6 +40,11 @@ std::string LeagueSaveQuestion(const League& league) {
         return "Number of Teams is " + teams + ", but the game reads at most " +
                std::to_string(MaxGameTeams) +
                " teams, so it will not read this league as shown. Save it anyway?";
+    if (league.MaxDressed > MaxPlayers)
+        return "Max Dressed is " + std::to_string(league.MaxDressed) +
+               ", but a roster holds at most " + std::to_string(MaxPlayers) +
+               " players, so the game will not read this league. Save it "
+               "anyway?";
     if (league.NumTeams != rows)
         return "Number of Teams is " + teams + ", but the divisions hold " + std::to_string(rows) +
                " teams. The game reads the first " + teams +

@@ -19,7 +19,8 @@ bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error
 bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error);
 
 // The question to ask before saving a league the game will not read as the screen shows it:
-// a Number of Teams other than the rows held in its divisions, or above 24. Empty when none.
+// a Number of Teams other than the rows held in its divisions, or above 24, or a Max Dressed
+// above the 72 places of a roster. Empty when none.
 std::string LeagueSaveQuestion(const League& league);
 
 // Writes the league to League.FileName through the safe writer. Refuses an empty name, more

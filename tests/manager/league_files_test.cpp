@@ -1,6 +1,7 @@
 #include "manager/core/league_files.h"
 #include "manager_fixture.h"
 
+#include "common/league_file.h"
 #include "common/numbers.h"
 
 namespace {
@@ -159,4 +160,29 @@ TEST(LeagueFiles, TheLeagueListTakesEitherCase) {
     for (const char* name : {"2001.vud", "2001.VUD", "a.Vud"}) EXPECT_TRUE(IsLeagueFileName(name));
     for (const char* name : {"2001.vudx", "vud", "a.tm"}) EXPECT_FALSE(IsLeagueFileName(name));
     EXPECT_NE(std::string(LeagueFileFilter).find("*.VUD"), std::string::npos);
+}
+
+TEST(LeagueFiles, AMaxDressedAboveARosterIsSavedOnlyAfterYes) {
+    // The game refuses a league that dresses more players than a roster holds.
+    TempDir tmp("mgr_league_dressed");
+    for (const int dressed : {72, 73}) {
+        auto m = NewManager();
+        ASSERT_TRUE(LoadLeagueNewFormat(*m, Fixture("league_2x4.vud"), nullptr));
+        m->League.MaxDressed = dressed;
+        m->League.FileName = tmp.path("d" + std::to_string(dressed) + ".vud");
+        const bool asks = dressed > MaxPlayers;
+        std::string asked, error;
+        const AskYesNo no = [&](const std::string& q) {
+            asked = q;
+            return false;
+        };
+        EXPECT_EQ(ClickSaveNew(*m, no, &error), !asks) << error;
+        EXPECT_EQ(std::filesystem::exists(m->League.FileName), !asks);
+        if (asks) {
+            EXPECT_NE(asked.find("Max Dressed"), std::string::npos) << asked;
+            ASSERT_TRUE(ClickSaveNew(*m, Yes, &error)) << error;
+        }
+        League season;
+        EXPECT_EQ(ReadLeagueFile(m->League.FileName, season, &error), !asks) << dressed;
+    }
 }
