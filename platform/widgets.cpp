@@ -34,11 +34,14 @@ void SetTransparent(QWidget* widget) {
 }
 
 void SetButtonColors(QAbstractButton* button, const QColor& back, const QColor& fore) {
+    // A style sheet set again puts the application's font back: the button keeps its own.
+    const QFont font = button->font();
     button->setStyleSheet(
         QString("QPushButton { background-color: %1; color: %2; border: 1px "
                 "solid %3; padding: 0px; } QPushButton:pressed { border: 2px "
                 "inset %3; } QPushButton:disabled { color: %4; }")
             .arg(back.name(), fore.name(), back.darker(160).name(), back.darker(140).name()));
+    button->setFont(font);
 }
 
 void SetLabelText(QLabel* label, const std::string& text) {

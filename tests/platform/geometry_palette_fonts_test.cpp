@@ -2,8 +2,10 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/palette.h"
+#include "platform/widgets.h"
 
 #include <QFontInfo>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -50,4 +52,18 @@ TEST(Fonts, DesignedFamiliesBecomeLiberationSans) {
     EXPECT_EQ(DesignFont("Arial", 6.75).pixelSize(), 9);
     // The font actually used on this machine (fonts-liberation2 is one of the dependencies).
     EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+}
+
+// A roster button recoloured again and again (a swap, a drop) keeps the font of its form.
+TEST(Palette, RecolouredButtonsKeepTheirFont) {
+    QPushButton button("Name");
+    QFont font = platform::DesignFont("Arial", 8.25);
+    font.setBold(true);
+    button.setFont(font);
+    for (int code : {11, 15, 14}) {
+        platform::SetButtonColors(&button, platform::PaletteColor(code), Qt::black);
+        button.ensurePolished();
+        EXPECT_EQ(button.font().pixelSize(), font.pixelSize()) << code;
+        EXPECT_TRUE(button.font().bold()) << code;
+    }
 }
