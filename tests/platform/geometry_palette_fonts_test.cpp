@@ -56,14 +56,15 @@ TEST(Fonts, DesignedFamiliesBecomeLiberationSans) {
 
 // A roster button recoloured again and again (a swap, a drop) keeps the font of its form.
 TEST(Palette, RecolouredButtonsKeepTheirFont) {
-    QPushButton button("Name");
+    QWidget form;
     QFont font = platform::DesignFont("Arial", 8.25);
     font.setBold(true);
-    button.setFont(font);
+    form.setFont(font);
+    auto* button = new QPushButton("Name", &form);
     for (int code : {11, 15, 14}) {
-        platform::SetButtonColors(&button, platform::PaletteColor(code), Qt::black);
-        button.ensurePolished();
-        EXPECT_EQ(button.font().pixelSize(), font.pixelSize()) << code;
-        EXPECT_TRUE(button.font().bold()) << code;
+        platform::SetButtonColors(button, platform::PaletteColor(code), Qt::black);
+        button->ensurePolished();
+        EXPECT_EQ(button->font().pixelSize(), font.pixelSize()) << code;
+        EXPECT_TRUE(button->font().bold()) << code;
     }
 }
