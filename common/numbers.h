@@ -7,16 +7,19 @@
 #include <string_view>
 #include <vector>
 
-// Nearest whole number, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). A value beyond the
-// range of int is held at its end and NaN gives 0, so that a bad figure can never make the
-// conversion undefined.
+// Nearest whole number, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), as std::nearbyint gives
+// it. A value beyond the range of int is held at its end and NaN gives 0, so that a bad figure
+// can never make the conversion undefined.
 inline int NearestEven(double x) {
     if (std::isnan(x)) return 0;
-    const double r = std::nearbyint(x);
-    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
-    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
+    // Every roll rounds, so no library call: a sum with 2^52, whose neighbours are one apart,
+    // rounds x to the nearest whole number, ties to even; taking 2^52 off again is exact.
+    constexpr double TwoTo52 = 4503599627370496.0;
+    const double r = x >= 0.0 ? (x + TwoTo52) - TwoTo52 : (x - TwoTo52) + TwoTo52;
     return static_cast<int>(r);
 }
 

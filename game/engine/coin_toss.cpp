@@ -42,6 +42,7 @@ void CoinToss(Game& g) {
     }
 
     InitOpeningKickoff(g);
+    ForgetLineupStrength(g); // a new game: its rosters may have been put in place by hand
     ComputeLineupStrength(g);
     RefreshScoreboard(g);
     if (g.options.ComputerRole == ComputerRole::ComputerBoth) RunComputerGame(g);

@@ -188,8 +188,7 @@ void ComputerChoiceAfterFieldGoal(Game& g) {
     GameState& s = g.state;
     const bool computerBoth = g.options.ComputerRole == ComputerRole::ComputerBoth;
     if (g.rng.R() > 0.5f) {
-        Announce(g, std::string("They have chosen to receive a kickoff") + CRLF +
-                        "Click on OK to continue");
+        Announce(g, "They have chosen to receive a kickoff\r\nClick on OK to continue");
         HideDefensePanel(g);
         HideOffensePanel(g);
         ShowOptionsFrame(g);
@@ -198,8 +197,7 @@ void ComputerChoiceAfterFieldGoal(Game& g) {
         s.KickoffPending = computerBoth ? 1 : 0;
         return;
     }
-    Announce(g, std::string("They have chosen to take the ball at their 35") + CRLF +
-                    "Click on OK to continue");
+    Announce(g, "They have chosen to take the ball at their 35\r\nClick on OK to continue");
     HideDefensePanel(g);
     HideOffensePanel(g);
     ShowOptionsFrame(g);

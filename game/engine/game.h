@@ -256,6 +256,19 @@ struct ScreenState {
     StatsSurface* StatsOutput = nullptr;
 };
 
+// The unit strengths computed in a game (lineup_strength.cpp), by side and formation, with the
+// roster rows of the places they were computed from: a total is computed again only when a
+// place of its formation changed hands, or after ForgetLineupStrength.
+struct LineupStrengthMemo {
+    struct Entry {
+        bool valid = false;
+        std::array<int, 13> rows{}; // places 1..12; places not counted stay 0
+        int total = 0;
+    };
+    using Formations = std::array<Entry, 5>; // formation 0..4
+    PerSide<Formations> offense, defense, backs;
+};
+
 struct Game {
     GameState state;
     PerSide<GameTeam> team;
@@ -277,6 +290,10 @@ struct Game {
     // Called by the computer-plays-both loop before every snap; the simulator checks the game
     // through it. Empty in the game program.
     std::function<void(Game&)> beforeSnap;
+    LineupStrengthMemo strengthMemo;
+    // Set by the headless simulator and the benchmarks, which have no window: messages are
+    // then built only for a play-by-play file (TextWanted in messages.h).
+    bool headless = false;
 
     // The side with the ball and the other side.
     GameTeam& offense() { return team[state.Possession]; }

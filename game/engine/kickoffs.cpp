@@ -123,7 +123,7 @@ void ComputeKickoffDistance(Game& g) {
 
 void AnnounceKickoff(Game& g) {
     MoveBallFor(g, g.state.Possession, g.result.Gain);
-    AnnounceNoBreak(g, "KO is " + std::to_string(g.result.Gain) + " yards...");
+    if (TextWanted(g)) AnnounceNoBreak(g, "KO is " + std::to_string(g.result.Gain) + " yards...");
 }
 
 void RecordKickoffStats(Game& g) {
@@ -149,8 +149,7 @@ void ReturnKickoff(Game& g) {
     const int receiving = s.Possession;
     const int kicking = OtherSide(receiving);
     GameTeam& returners = g.team[receiving];
-    std::string message =
-        std::string(CRLF) + "Fielded at the " + std::to_string(YardLine(s.BallPosition));
+    const int fielded = YardLine(s.BallPosition);
     g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
 
     const int returner = PickReturner(g, returners, Specialist::KickoffReturner1,
@@ -161,7 +160,9 @@ void ReturnKickoff(Game& g) {
     if (static_cast<float>(gain) > longest) gain = passing::Whole(longest);
     if (g.rng.R() > 0.98f) gain = passing::Whole(longest);
     g.result.Gain = returner == 0 ? 0 : gain;
-    AnnounceNoBreak(g, message + "...return of " + std::to_string(g.result.Gain));
+    if (TextWanted(g))
+        AnnounceNoBreak(g, std::string(CRLF) + "Fielded at the " + std::to_string(fielded) +
+                               "...return of " + std::to_string(g.result.Gain));
 
     MoveBallFor(g, receiving, g.result.Gain);
     AddStat(returners, returner, SC::KickoffReturns, 1);
@@ -195,9 +196,9 @@ void ReturnKickoff(Game& g) {
     // Tackled in the field of play; a ball on a goal line goes to the 1.
     if (s.BallPosition == 0) s.BallPosition = 1;
     if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::HomeGoalLine - 1;
-    AnnounceNoBreak(g, " to the " + std::to_string(YardLine(s.BallPosition)));
+    if (TextWanted(g)) AnnounceNoBreak(g, " to the " + std::to_string(YardLine(s.BallPosition)));
     const int tackler = PickKickoffTackler(g, kicking);
-    Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
+    if (TextWanted(g)) Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
     AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles, 1);
     RefreshScoreboard(g);
     ComputeYardsToGoal(g);

@@ -62,7 +62,8 @@ void QuarterbackSneak(Game& g) {
     r.Gain = 0;
     if (draw <= threshold && draw >= 0.05f) r.Gain = 1;
     if (draw <= threshold && (s.YardsToGoal == 1 || draw < 0.1f)) r.Gain = 2;
-    AnnounceNoBreak(g, "QB follows the center for a gain of " + std::to_string(r.Gain));
+    if (TextWanted(g))
+        AnnounceNoBreak(g, "QB follows the center for a gain of " + std::to_string(r.Gain));
 
     CheckTouchdownOrFirstDown(g);
     MoveBallByGain(g);

@@ -7,19 +7,57 @@
 #include "common/numbers.h"
 #include "common/position_match.h"
 
+#include <array>
+
 namespace {
 
 constexpr int Slots = 12;
-int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit) {
+// The roster rows in places first..12 of a unit's formation; places before first stay 0.
+using Places = std::array<int, Slots + 1>;
+
+// One checked look-up rejects a formation or a unit outside the lineup, as a look-up of every
+// place would; the places are then read directly.
+void CheckPlaces(const GameTeam& team, int formation, int unit) {
+    (void)team.Lineup.at(Slots, formation, unit);
+}
+
+Places UnitPlaces(const GameTeam& team, int formation, int unit, int first = 1) {
+    CheckPlaces(team, formation, unit);
+    Places rows{};
+    for (int slot = first; slot <= Slots; ++slot)
+        rows[slot] = team.Lineup.Place[slot][formation][unit];
+    return rows;
+}
+
+int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit, const Places& rows) {
     int total = 0;
     for (int slot = 1; slot <= Slots; ++slot) {
-        const PlayerRecord& player = team.Players.at(team.Lineup.at(slot, formation, unit));
+        const PlayerRecord& player = team.Players.at(rows[slot]);
         const std::string& label = g.tables.Label(slot, formation, unit);
         // The last of his positions that matches the place decides his rating.
         const int matched = MatchedPosition(player, label);
         if (matched > 0) total = AddRating(total, player.num(PositionRating[matched]));
     }
     return total;
+}
+
+// The remembered total of places first..12 when they hold the rows it was computed from, else
+// compute(rows) taken and remembered. The formation was checked by the caller. Written out:
+// this runs for four units at every snap.
+template <typename Compute>
+int Remembered(LineupStrengthMemo::Entry& memo, const GameTeam& team, int formation, int unit,
+               int first, Compute compute) {
+    bool same = memo.valid;
+    for (int slot = first; same && slot <= Slots; ++slot)
+        same = memo.rows[slot] == team.Lineup.Place[slot][formation][unit];
+    if (!same) {
+        memo.valid = false; // until the total of the new rows stands
+        for (int slot = first; slot <= Slots; ++slot)
+            memo.rows[slot] = team.Lineup.Place[slot][formation][unit];
+        memo.total = compute(memo.rows);
+        memo.valid = true;
+    }
+    return memo.total;
 }
 
 // A rating as the lineup form's label shows it: its plain text read back. A whole number
@@ -30,31 +68,41 @@ double ShownRating(float rating) {
     return LeadingNumber(PlainNumber(rating));
 }
 
-} // namespace
-
-int DefensiveBackTotal(const GameTeam& team) {
-    int first = 0; // first defensive-back place of the alignment
-    switch (team.DefFormation) {
+// The first defensive-back place of the alignment; 0 for an unknown alignment.
+int FirstBackPlace(int alignment) {
+    switch (alignment) {
     case 1: // 4-3-5
     case 3: // 3-4-5
-        first = 8;
-        break;
+        return 8;
     case 2: // 4-2-6
     case 4: // 3-3-6
-        first = 7;
-        break;
+        return 7;
     default:
         return 0;
     }
+}
+
+int BackTotal(const GameTeam& team, const Places& rows, int first) {
     // The lineup form adds up the ratings as its labels show them (the plain text of Rating1,
     // read back); the same rule here keeps both totals alike to the last rounding.
     int total = 0;
     for (int slot = first; slot <= Slots; ++slot) {
-        const int row = team.Lineup.at(slot, team.DefFormation, Unit::Defense);
-        const double shown = ShownRating(team.Players.at(row).num(PF::Rating1));
+        const double shown = ShownRating(team.Players.at(rows[slot]).num(PF::Rating1));
         total = NearestEven(static_cast<double>(total) + shown);
     }
     return total;
+}
+
+} // namespace
+
+int DefensiveBackTotal(const GameTeam& team) {
+    const int first = FirstBackPlace(team.DefFormation);
+    if (first == 0) return 0;
+    return BackTotal(team, UnitPlaces(team, team.DefFormation, Unit::Defense, first), first);
+}
+
+void ForgetLineupStrength(Game& g) {
+    g.strengthMemo = LineupStrengthMemo{};
 }
 
 void ComputeLineupStrength(Game& g) {
@@ -62,13 +110,40 @@ void ComputeLineupStrength(Game& g) {
         g.team[side].OffenseTotal = 0;
         g.team[side].DefenseTotal = 0;
     }
+    LineupStrengthMemo& memo = g.strengthMemo;
+    const int attackSide = g.state.Possession;
     GameTeam& attack = g.offense();
     GameTeam& defend = g.defense();
-    attack.OffenseTotal = UnitStrength(g, attack, attack.OffFormation, Unit::Offense);
-    defend.DefenseTotal = UnitStrength(g, defend, defend.DefFormation, Unit::Defense);
+    const int defendSide = OtherSide(attackSide);
+
+    // The formations are checked before a memo is picked by them.
+    const int offFormation = attack.OffFormation;
+    CheckPlaces(attack, offFormation, Unit::Offense);
+    attack.OffenseTotal =
+        Remembered(memo.offense[attackSide][offFormation], attack, offFormation, Unit::Offense, 1,
+                   [&](const Places& rows) {
+                       return UnitStrength(g, attack, offFormation, Unit::Offense, rows);
+                   });
+    const int defFormation = defend.DefFormation;
+    CheckPlaces(defend, defFormation, Unit::Defense);
+    defend.DefenseTotal =
+        Remembered(memo.defense[defendSide][defFormation], defend, defFormation, Unit::Defense, 1,
+                   [&](const Places& rows) {
+                       return UnitStrength(g, defend, defFormation, Unit::Defense, rows);
+                   });
     g.result.Matchup = attack.OffenseTotal - defend.DefenseTotal;
     // The zone coverage of every pass reads the defence's DB total; keep both sides' current
     // rather than relying on the lineup form having been shown.
-    for (int side : {TeamSide::Visitors, TeamSide::Home})
-        g.team[side].DBTotal = DefensiveBackTotal(g.team[side]);
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        GameTeam& team = g.team[side];
+        const int alignment = team.DefFormation;
+        const int first = FirstBackPlace(alignment); // 0 unless alignment 1..4
+        if (first == 0) {
+            team.DBTotal = 0;
+            continue;
+        }
+        team.DBTotal =
+            Remembered(memo.backs[side][alignment], team, alignment, Unit::Defense, first,
+                       [&](const Places& rows) { return BackTotal(team, rows, first); });
+    }
 }

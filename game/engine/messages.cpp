@@ -1,7 +1,6 @@
 #include "game/engine/messages.h"
 
 #include "common/text_file.h"
-#include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
 void AppendPlayByPlay(Game& g) {
@@ -13,13 +12,26 @@ void AppendPlayByPlay(Game& g) {
     }
 }
 
-void AnnounceNoBreak(Game& g, const std::string& text) {
-    g.screen.Message = text;
+namespace {
+
+// Message = lead + text, logged, added to DisplayText and shown. Message keeps its buffer from
+// one announcement to the next.
+void Tell(Game& g, std::string_view lead, std::string_view text) {
+    if (!TextWanted(g)) return;
+    std::string& message = g.screen.Message;
+    message.assign(lead);
+    message.append(text);
     AppendPlayByPlay(g);
-    g.screen.DisplayText += g.screen.Message;
+    g.screen.DisplayText += message;
     ShowPlayResult(g);
 }
 
-void Announce(Game& g, const std::string& text) {
-    AnnounceNoBreak(g, CRLF + text);
+} // namespace
+
+void AnnounceNoBreak(Game& g, std::string_view text) {
+    Tell(g, "", text);
+}
+
+void Announce(Game& g, std::string_view text) {
+    Tell(g, CRLF, text);
 }

@@ -212,7 +212,7 @@ int InterceptionDistance(Game& g, Group group) {
     return 0;
 }
 
-std::string CompletionTail(Game& g) {
+const char* CompletionTail(Game& g) {
     const float r = g.rng.R();
     if (r < 0.4f) return "..covered by ";
     if (r < 0.7f) return "...brought down by ";
@@ -227,10 +227,21 @@ void NarratePass(Game& g) {
     if (outcome != PassOutcome::Complete && outcome != PassOutcome::Intercepted &&
         outcome != PassOutcome::Incomplete)
         return;
-    const GameTeam& offense = g.offense();
-    const GameTeam& defense = g.defense();
     const bool visitors = s.Possession == TeamSide::Visitors;
     const Group group = GroupOf(g.call.PlayCode);
+    // The draws first: they are made whether or not the sentence is wanted.
+    const char* tail = "";
+    if (outcome == PassOutcome::Complete) {
+        tail = CompletionTail(g);
+    } else if (outcome == PassOutcome::Intercepted) {
+        // The ball is carried toward the goal the passer attacks; it may land in an end zone.
+        const int distance = InterceptionDistance(g, group);
+        s.BallPosition += visitors ? distance : -distance;
+    }
+    if (!TextWanted(g)) return;
+
+    const GameTeam& offense = g.offense();
+    const GameTeam& defense = g.defense();
     Names n;
     n.passer = passing::Quarterback(offense).text(PT::LastName);
     n.receiver = FullName(offense.Players.at(g.call.SelectedPlayer));
@@ -239,11 +250,8 @@ void NarratePass(Game& g) {
 
     std::string sentence;
     if (outcome == PassOutcome::Complete) {
-        sentence = CompletedOpening(group, visitors, n) + CompletionTail(g) + n.defender + ".";
+        sentence = CompletedOpening(group, visitors, n) + tail + n.defender + ".";
     } else if (outcome == PassOutcome::Intercepted) {
-        // The ball is carried toward the goal the passer attacks; it may land in an end zone.
-        const int distance = InterceptionDistance(g, group);
-        s.BallPosition += visitors ? distance : -distance;
         sentence = InterceptedSentence(group, visitors, n) + " at the " +
                    std::to_string(YardLine(s.BallPosition)) + ".";
     } else {

@@ -62,7 +62,7 @@ void ComputeSackChance(Game& g) {
     if (g.call.PlayCode == PlayCode::Option &&
         mobility + static_cast<float>(g.rng.Roll(5)) > 8.0f) {
         g.call.SelectedPlayer = passing::QuarterbackRow(offense);
-        AnnounceNoBreak(g, FullName(qb) + " forced to run.");
+        if (TextWanted(g)) AnnounceNoBreak(g, FullName(qb) + " forced to run.");
         g.call.PlayCode = g.rng.Roll(7); // one of the runs SweepLeft..SweepRight
         r.QBForcedRun = 1;
         return;
@@ -88,14 +88,14 @@ bool ResolveSack(Game& g) {
     Beep(g, 1);
     const PlayerRecord& qb = Quarterback(g.offense());
     const PlayerRecord& rusher = g.defense().Players.at(r.PassRusher);
-    std::string message = FullName(qb) + " is sacked by " + rusher.text(PT::LastName);
     r.ChartRoll = static_cast<float>(g.rng.Roll(10));
     r.ChartColumn = qb.num(PF::SackLossColumn);
     r.SackLoss = passing::ChartYards(g);
     if (r.SackLoss > LongestSackLoss) r.SackLoss = LongestSackLoss;
     if (r.SackLoss <= 0) r.SackLoss = 1;
-    message += " for a loss of " + std::to_string(r.SackLoss);
-    AnnounceNoBreak(g, message); // the first line of the snap
+    if (TextWanted(g)) // the first line of the snap
+        AnnounceNoBreak(g, FullName(qb) + " is sacked by " + rusher.text(PT::LastName) +
+                               " for a loss of " + std::to_string(r.SackLoss));
 
     s.BallPosition += s.Possession == TeamSide::Visitors ? -r.SackLoss : r.SackLoss;
     RefreshScoreboard(g);

@@ -125,14 +125,16 @@ void AnnouncePunt(Game& g) {
     GameState& s = g.state;
     const GameTeam& punting = g.team[s.Possession];
     const int punter = SpecialistRow(punting, Specialist::Punter);
-    AnnounceNoBreak(g,
-                    std::to_string(g.result.Gain) + " yard punt by " + FullName(punting, punter));
+    if (TextWanted(g))
+        AnnounceNoBreak(g, std::to_string(g.result.Gain) + " yard punt by " +
+                               FullName(punting, punter));
     MoveBallFor(g, s.Possession, g.result.Gain);
     if (InEndZone(s.BallPosition)) {
         const int depth =
             s.BallPosition < 0 ? -s.BallPosition : s.BallPosition - Field::HomeGoalLine;
-        AnnounceNoBreak(g, "... Ball comes down " + std::to_string(depth) +
-                               " yds deep in the endzone. ");
+        if (TextWanted(g))
+            AnnounceNoBreak(g, "... Ball comes down " + std::to_string(depth) +
+                                   " yds deep in the endzone. ");
     }
     g.kick.PuntLanding = s.BallPosition;
     RefreshScoreboard(g);
@@ -160,7 +162,7 @@ void ReturnPunt(Game& g) {
 
     const int returner = PickReturner(g, returners, Specialist::PuntReturner1,
                                       Specialist::PuntReturner2, PF::PuntReturns, 18.0f);
-    Announce(g, "Fielded by " + FullName(returners, returner));
+    if (TextWanted(g)) Announce(g, "Fielded by " + FullName(returners, returner));
 
     const float longest = RosterPlayer(returners, returner).num(PF::PuntReturnLong);
     int gain = KickChartYards(g, returners, returner, PF::PuntReturnColumn);
@@ -169,7 +171,7 @@ void ReturnPunt(Game& g) {
     if (static_cast<float>(gain) > longest) gain = passing::Whole(longest);
     if (g.rng.R() > 0.98f) gain = passing::Whole(longest);
     g.result.Gain = returner == 0 ? 0 : gain;
-    AnnounceNoBreak(g, " for a return of " + std::to_string(g.result.Gain));
+    if (TextWanted(g)) AnnounceNoBreak(g, " for a return of " + std::to_string(g.result.Gain));
 
     if (missedFieldGoal) {
         AddStat(returners, returner, SC::MissedFieldGoalReturns, 1);
@@ -184,9 +186,9 @@ void ReturnPunt(Game& g) {
     // The tackle is told before the ball moves, also when the return then scores.
     const int tackler = PickPuntTackler(g, kicking);
     if (g.rng.R() < 0.7f) {
-        Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
+        if (TextWanted(g)) Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
         AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles, 1);
-    } else {
+    } else if (TextWanted(g)) {
         Announce(g, "He is forced out of bounds by " + FullName(g.team[kicking], tackler));
     }
     MoveBallFor(g, receiving, g.result.Gain);

@@ -3,8 +3,12 @@
 // [0, 1) made from 24 bits, so the same seed gives the same game on every machine. Tests can
 // script the exact sequence of draws.
 
+#include "common/numbers.h"
+
+#include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <initializer_list>
+#include <vector>
 
 class Random {
   public:
@@ -12,20 +16,44 @@ class Random {
 
     void Seed(std::uint64_t seed);
 
-    // The uniform draw R in [0, 1): the next scripted value if any, else the generator's.
-    float R();
+    // The uniform draw R in [0, 1): the next scripted value if any, else the generator's. A game
+    // makes thousands of draws, so the generator's path is inline and the scripted one apart.
+    float R() {
+        ++draws_;
+        if (nextScripted_ < scripted_.size()) [[unlikely]]
+            return scripted_[nextScripted_++];
+        return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f);
+    }
 
     // Integer roll 1..n: NearestEven(R*n + 0.5), kept within 1..n.
-    int Roll(int n);
+    int Roll(int n) {
+        if (n < 1) return 1;
+        // The product is taken in single precision, as the draw itself is.
+        const float scaled = R() * static_cast<float>(n);
+        return std::clamp(NearestEven(static_cast<double>(scaled) + 0.5), 1, n);
+    }
 
     // Scripted draws are used first, in order; for tests.
-    void Script(std::initializer_list<float> values) { scripted_.insert(scripted_.end(), values); }
-    std::size_t ScriptedLeft() const { return scripted_.size(); }
+    void Script(std::initializer_list<float> values);
+    std::size_t ScriptedLeft() const { return scripted_.size() - nextScripted_; }
     std::uint64_t Draws() const { return draws_; }
 
   private:
-    std::uint64_t next();
+    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint64_t next() {
+        const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = Rotl(s_[3], 45);
+        return result;
+    }
+
     std::uint64_t s_[4]{};
-    std::deque<float> scripted_;
+    std::vector<float> scripted_; // the draws from nextScripted_ on are still to come
+    std::size_t nextScripted_ = 0;
     std::uint64_t draws_ = 0;
 };

@@ -70,15 +70,19 @@ const RunText& ChooseText(Game& g) {
     return variants[first ? 0 : 1];
 }
 
-} // namespace
-
-void NarrateRun(Game& g) {
-    const RunText& t = ChooseText(g);
+void TellRun(Game& g, const RunText& t) {
     std::string text = FullName(BallCarrier(g)) + t.lead;
     if (t.blockerSlot != 0) text += Blocker(g, t.blockerSlot) + t.trail;
     text += t.noun + std::to_string(g.result.Gain) + t.suffix;
     text += "...tackled by " + FullName(g.defense().Players.at(g.result.Tackler));
     AnnounceNoBreak(g, text);
+}
+
+} // namespace
+
+void NarrateRun(Game& g) {
+    const RunText& t = ChooseText(g); // a draw, made whether or not the text is wanted
+    if (TextWanted(g)) TellRun(g, t);
 
     // A quarterback forced to run on the Option and brought down behind the line is sacked.
     if (g.result.QBForcedRun == 1 && g.result.Gain < 0)

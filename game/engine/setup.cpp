@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
+#include "game/engine/flow.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
@@ -59,6 +60,7 @@ bool LoadTeam(Game& g, int side, std::string* error) {
     team.Color2 = NearestEven(LeadingNumber(row->Color2));
     team.LogoFile = row->LogoFile;
     team.Loaded = true;
+    ForgetLineupStrength(g);
     g.window->ShowTeamLogo(side, team.LogoFile);
     return true;
 }
@@ -118,6 +120,7 @@ bool LoadGameTables(Game& g, std::string* error, const std::string& path) {
     BuildPenaltyTable(*t);
     t->Loaded = true;
     g.tables = *t;
+    ForgetLineupStrength(g);
     return true;
 }
 
@@ -164,6 +167,7 @@ void ResetGameData(Game& g) {
         for (int row = 1; row <= count; ++row) team.Players[row].Num.fill(0.0f);
         team.Loaded = false;
     }
+    ForgetLineupStrength(g);
     // Rows 31..35 stay: a row is always written whole before the summary reads it.
     for (int row = 1; row <= 30; ++row)
         for (int column = 1; column <= 7; ++column) g.state.ScoringLog[row][column].clear();

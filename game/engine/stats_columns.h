@@ -2,6 +2,8 @@
 // The 70 per-player statistics columns, numbered alike in the game's tables and the season
 // statistics file. Kept apart from the player fields (PF::).
 
+#include <array>
+
 namespace SC {
 inline constexpr int PassAttempts = 1;
 inline constexpr int PassCompletions = 2;
@@ -75,10 +77,15 @@ inline constexpr int LongestColumns[] = {RushLong,          ReceptionLong,
                                          KickoffLong,       PuntLong,
                                          KickoffReturnLong, PuntReturnLong,
                                          FieldGoalLong,     MissedFieldGoalReturnLong};
+// By column 0..Count: whether it is one of them. Every statistic written asks, so it is a
+// table rather than a search.
+inline constexpr std::array<bool, Count + 1> LongestColumnTable = [] {
+    std::array<bool, Count + 1> table{};
+    for (int c : LongestColumns) table[c] = true;
+    return table;
+}();
 inline constexpr bool IsLongestColumn(int column) {
-    for (int c : LongestColumns)
-        if (c == column) return true;
-    return false;
+    return column >= 0 && column <= Count && LongestColumnTable[column];
 }
 } // namespace SC
 

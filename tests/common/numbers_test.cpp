@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 TEST(Numbers, NearestEvenTiesGoToEven) {
@@ -18,6 +20,85 @@ TEST(Numbers, NearestEvenNeverOverflows) {
     EXPECT_EQ(NearestEven(1e20), std::numeric_limits<int>::max());
     EXPECT_EQ(NearestEven(-1e20), std::numeric_limits<int>::min());
     EXPECT_EQ(NearestEven(std::nan("")), 0);
+}
+
+// NearestEven must agree with the C library's rounding (ties to even) held to the range of
+// int, on the values a game rolls and on any other: ties, the neighbours of ties, the ends of
+// int, values too large for a fraction, negatives, infinities.
+int LibraryNearestEven(double x) {
+    if (std::isnan(x)) return 0;
+    const double r = std::nearbyint(x);
+    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+TEST(Numbers, NearestEvenAgreesWithTheLibraryRounding) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double table[] = {0.0,
+                            -0.0,
+                            0.49999999999999994, // 0.5 - 1 ulp: 0, where floor(x + 0.5) gives 1
+                            -0.49999999999999994,
+                            std::nextafter(0.5, 1.0),
+                            std::nextafter(-1.5, 0.0),
+                            1e-310, // subnormal
+                            -1e-310,
+                            2147483646.5,
+                            2147483646.4999998,
+                            2147483647.0,
+                            2147483647.4,
+                            2147483647.5,
+                            -2147483647.5,
+                            -2147483648.0,
+                            -2147483648.4,
+                            -2147483648.5,
+                            -2147483649.0,
+                            4503599627370495.5, // 2^52 - 0.5
+                            4503599627370497.0,
+                            9007199254740993.0,
+                            -4503599627370495.5,
+                            1e300,
+                            -1e300,
+                            inf,
+                            -inf};
+    for (double x : table) EXPECT_EQ(NearestEven(x), LibraryNearestEven(x)) << x;
+    for (int k = -1000; k <= 1000; ++k) {
+        const double x = k / 4.0; // every quarter, the halves being ties
+        EXPECT_EQ(NearestEven(x), LibraryNearestEven(x)) << x;
+        EXPECT_EQ(NearestEven(std::nextafter(x, -inf)),
+                  LibraryNearestEven(std::nextafter(x, -inf)));
+        EXPECT_EQ(NearestEven(std::nextafter(x, inf)), LibraryNearestEven(std::nextafter(x, inf)));
+    }
+}
+
+TEST(Numbers, NearestEvenAgreesWithTheLibraryRoundingOnRandomValues) {
+    std::uint64_t state = 0x243F6A8885A308D3ull;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    int mismatches = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const std::uint64_t bits = next();
+        // Singles and doubles of any bit pattern, and the rolls' own form R * n + 0.5.
+        float f;
+        const auto low = static_cast<std::uint32_t>(bits);
+        std::memcpy(&f, &low, sizeof f);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        const float r = static_cast<float>(bits >> 40) * (1.0f / 16777216.0f);
+        const double roll = static_cast<double>(r * static_cast<float>(bits % 200 + 1)) + 0.5;
+        const double spread = (static_cast<double>(bits >> 11) / 9007199254740992.0 - 0.5) * 6e9;
+        for (double x : {static_cast<double>(f), d, roll, spread})
+            if (NearestEven(x) != LibraryNearestEven(x) && ++mismatches <= 10)
+                ADD_FAILURE() << "NearestEven(" << x << ") = " << NearestEven(x) << ", library "
+                              << LibraryNearestEven(x);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Numbers, LeadingNumber) {

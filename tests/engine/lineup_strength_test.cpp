@@ -97,6 +97,7 @@ TEST_F(LineupStrengthTest, WhichRatingAPlayerCountsWith) {
             qb.text(texts[i]) = c.positions[i];
             qb.num(ratings[i]) = 10.0f * (i + 1);
         }
+        ForgetLineupStrength(*g); // the roster changed
         ComputeLineupStrength(*g);
         EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, c.total) << c.what;
     }
@@ -133,6 +134,46 @@ TEST_F(LineupStrengthTest, AfterAChangeOfPossessionTheNewSidesAreRated) {
     EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, 0);
     EXPECT_EQ(g->team[TeamSide::Home].DefenseTotal, 0);
     EXPECT_EQ(g->result.Matchup, 16);
+}
+
+// Totals are remembered with the formation and rows of their places: a substitution or a
+// change of formation is counted at once, an edit of the roster after ForgetLineupStrength.
+TEST_F(LineupStrengthTest, RememberedTotalsFollowEveryChangeOfTheirInputs) {
+    GameTeam& visitors = g->team[TeamSide::Visitors];
+    GameTeam& home = g->team[TeamSide::Home];
+    ComputeLineupStrength(*g);
+    ASSERT_EQ(visitors.OffenseTotal, 60);
+
+    // The quarterback's place taken by a defensive end: out of position.
+    visitors.Lineup.at(1, 2, Unit::Offense) = 13;
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(visitors.OffenseTotal, 55);
+    visitors.Lineup.at(1, 2, Unit::Offense) = 1;
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(visitors.OffenseTotal, 60);
+
+    // Formation 3 with nobody in its places, then back to formation 2.
+    visitors.OffFormation = 3;
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(visitors.OffenseTotal, 0);
+    visitors.OffFormation = 2;
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(visitors.OffenseTotal, 60);
+
+    // A back's place in the alignment changes hands: the DB total follows.
+    home.Lineup.at(12, 1, Unit::Defense) = 13; // the end (4) in place of a safety (4)
+    Player(TeamSide::Home, 13).num(PF::Rating1) = 7.0f;
+    ForgetLineupStrength(*g); // the roster changed
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(home.DBTotal, 23);
+    EXPECT_EQ(home.DefenseTotal, 47); // the end counts at his own place only: 48 + 3 - 4
+    EXPECT_EQ(g->result.Matchup, 13);
+
+    // A roster edit alone is seen after ForgetLineupStrength, as a new game or a team read does.
+    Player(TeamSide::Visitors, 2).num(PF::Rating1) = 9.0f;
+    ForgetLineupStrength(*g);
+    ComputeLineupStrength(*g);
+    EXPECT_EQ(visitors.OffenseTotal, 64);
 }
 
 TEST_F(LineupStrengthTest, DefensiveBackTotalFollowsTheAlignment) {

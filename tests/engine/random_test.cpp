@@ -41,3 +41,24 @@ TEST(Random, RollKeepsWithinRangeAtTheEnds) {
         EXPECT_EQ(r.Roll(c.n), c.roll) << "R=" << c.r << " n=" << c.n;
     }
 }
+
+TEST(Random, ScriptedDrawsComeFirstAndLeaveTheGeneratorWhereItWas) {
+    Random plain(9), scripted(9);
+    scripted.Script({0.25f, 0.5f});
+    EXPECT_EQ(scripted.R(), 0.25f);
+    scripted.Script({0.75f}); // added behind the one still waiting
+    EXPECT_EQ(scripted.ScriptedLeft(), 2u);
+    EXPECT_EQ(scripted.R(), 0.5f);
+    EXPECT_EQ(scripted.R(), 0.75f);
+    EXPECT_EQ(scripted.ScriptedLeft(), 0u);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(scripted.R(), plain.R());
+    scripted.Script({0.125f}); // a script after the generator's draws
+    EXPECT_EQ(scripted.R(), 0.125f);
+    EXPECT_EQ(scripted.R(), plain.R());
+    EXPECT_EQ(scripted.Draws(), 15u);
+    scripted.Seed(9); // a new seed drops what is left of a script
+    scripted.Script({0.5f});
+    scripted.Seed(9);
+    EXPECT_EQ(scripted.ScriptedLeft(), 0u);
+    EXPECT_EQ(scripted.Draws(), 0u);
+}

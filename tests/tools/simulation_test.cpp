@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -323,6 +325,57 @@ TEST(Simulation, GamesWithAnySingleInEveryField) {
         PlayWithOneFieldAt(field, -1e9f, 2);
         PlayWithOneFieldAt(field, std::numeric_limits<float>::max(), 2);
     }
+}
+
+// What a finished game leaves behind, draws included: a game without messages must make every
+// draw of a game with them and end in the same state.
+struct Trace {
+    std::vector<std::uint64_t> draws;
+    std::vector<std::string> games;
+
+    void Record(const Game& g) {
+        draws.push_back(g.rng.Draws());
+        std::ostringstream out;
+        out << g.state.Score[TeamSide::Visitors] << '-' << g.state.Score[TeamSide::Home] << ' '
+            << g.state.BallPosition << ' ' << g.state.Possession << ' ' << g.state.ScoringPlays;
+        for (int row = 1; row <= std::min(g.state.ScoringPlays, ScoringLogRows); ++row)
+            for (int c = 1; c <= 7; ++c) out << ',' << g.state.ScoringLog[row][c];
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            const TeamTally& t = g.tally[side];
+            out << ' ' << t.Penalties << ' ' << t.PenaltyYards << ' ' << t.PossessionSeconds;
+            for (int row = 1; row <= MaxPlayers; ++row)
+                for (int c = 1; c <= SC::Count; ++c)
+                    if (g.team[side].GameStats[row][c] != 0)
+                        out << ' ' << row << ':' << c << '=' << g.team[side].GameStats[row][c];
+        }
+        games.push_back(out.str());
+    }
+};
+
+TEST(Simulation, GamesWithoutMessagesMakeTheDrawsOfGamesWithThem) {
+    const bool sample = std::filesystem::exists(std::string(VUD_DATA) + "/Game.dat");
+    const auto play = [sample](bool headless, const std::string& pbp) {
+        FixtureLeague league; // the sample season replaces its teams when it is in data/
+        std::string error;
+        if (sample) {
+            EXPECT_TRUE(league.simulator->Load(VUD_DATA, "", &error)) << error;
+        }
+        if (!pbp.empty()) league.simulator->SavePlayByPlay(pbp);
+        league.game->headless = headless;
+        Trace trace;
+        league.simulator->afterGame = [&trace](const Game& g) { trace.Record(g); };
+        for (int k = 1; k <= 60; ++k) EXPECT_EQ(league.simulator->Play(k, 11).problem, "");
+        return trace;
+    };
+    const std::string file = ::testing::TempDir() + "/draws-pbp.txt";
+    std::filesystem::remove(file);
+    const Trace silent = play(true, ""), told = play(false, ""), logged = play(true, file);
+    EXPECT_EQ(silent.draws, told.draws);
+    EXPECT_EQ(silent.games, told.games);
+    EXPECT_EQ(silent.draws, logged.draws);
+    EXPECT_EQ(silent.games, logged.games);
+    EXPECT_GT(std::filesystem::file_size(file), 60u * 1000u); // the log was written
+    std::filesystem::remove(file);
 }
 
 TEST(ReadSchedule, SampleFileAndBadFiles) {

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
-#include <set>
 #include <stdexcept>
 
 namespace sim {
@@ -41,25 +40,32 @@ int RowPoints(int type) {
     }
 }
 
-long Column(const GameTeam& t, int column) {
-    long sum = 0;
-    for (int row = 1; row <= MaxPlayers; ++row) sum += t.GameStats[row][column];
-    return sum;
+// Every column of a side's game statistics summed over the roster rows, in one pass over the
+// table. A cell holds one game's figure, so the sums stay far inside an int.
+using ColumnSums = std::array<int, SC::Count + 1>;
+
+ColumnSums SumColumns(const GameTeam& t) {
+    ColumnSums sums{};
+    for (int row = 1; row <= MaxPlayers; ++row) {
+        const auto& cells = t.GameStats[row];
+        for (int column = 0; column <= SC::Count; ++column) sums[column] += cells[column];
+    }
+    return sums;
 }
 
 // Fumble recoveries by the side's defence: the other side's lost fumbles. Recoveries by the
 // offence of its own fumbles count in the same column, on offensive players.
 long DefensiveRecoveries(const GameTeam& t) {
-    std::set<int> offense, defense;
+    std::array<bool, MaxPlayers + 1> offense{}, defense{};
     for (int slot = 1; slot <= 12; ++slot) {
         for (int f = 1; f <= 4; ++f) {
-            offense.insert(t.Lineup.at(slot, f, Unit::Offense));
-            defense.insert(t.Lineup.at(slot, f, Unit::Defense));
+            offense.at(t.Lineup.at(slot, f, Unit::Offense)) = true;
+            defense.at(t.Lineup.at(slot, f, Unit::Defense)) = true;
         }
     }
     long sum = 0;
-    for (int row : defense)
-        if (row > 0 && !offense.count(row)) sum += t.GameStats[row][SC::FumbleReturns];
+    for (int row = 1; row <= MaxPlayers; ++row)
+        if (defense[row] && !offense[row]) sum += t.GameStats[row][SC::FumbleReturns];
     return sum;
 }
 
@@ -173,35 +179,36 @@ std::uint64_t GameSeed(std::uint64_t seed, int k) {
 void Totals::Add(const Game& g) {
     ++games;
     if (g.state.Score[TeamSide::Visitors] == g.state.Score[TeamSide::Home]) ++ties;
+    PerSide<ColumnSums> sums;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) sums[side] = SumColumns(g.team[side]);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        const GameTeam& t = g.team[side];
+        const ColumnSums& own = sums[side];
         const GameTeam& other = g.team[OtherSide(side)];
         const TeamTally& tally = g.tally[side];
         ++teamGames;
         points += g.state.Score[side];
-        passingYards += Column(t, SC::PassingYards);
-        rushingYards += Column(t, SC::RushingYards);
-        rushes += Column(t, SC::Carries);
-        passAttempts += Column(t, SC::PassAttempts);
-        completions += Column(t, SC::PassCompletions);
-        sacks += Column(other, SC::Sacks); // times the side's passer went down
-        interceptions += Column(t, SC::InterceptionsThrown);
+        passingYards += own[SC::PassingYards];
+        rushingYards += own[SC::RushingYards];
+        rushes += own[SC::Carries];
+        passAttempts += own[SC::PassAttempts];
+        completions += own[SC::PassCompletions];
+        sacks += sums[OtherSide(side)][SC::Sacks]; // times the side's passer went down
+        interceptions += own[SC::InterceptionsThrown];
         fumblesLost += DefensiveRecoveries(other);
         penalties += tally.Penalties;
         penaltyYards += tally.PenaltyYards;
         firstDowns += tally.FirstDownsRushing + tally.FirstDownsPassing + tally.FirstDownsPenalty;
-        punts += Column(t, SC::Punts);
-        puntYards += Column(t, SC::PuntYards);
+        punts += own[SC::Punts];
+        puntYards += own[SC::PuntYards];
         for (int c : {SC::FieldGoalAttemptsUnder20, SC::FieldGoalAttempts20To29,
                       SC::FieldGoalAttempts30To39, SC::FieldGoalAttempts40To49,
                       SC::FieldGoalAttempts50Plus}) {
-            fieldGoalAttempts += Column(t, c);
-            fieldGoalsGood += Column(t, c + 1);
+            fieldGoalAttempts += own[c];
+            fieldGoalsGood += own[c + 1];
         }
-        singles += Column(t, SC::KickoffSingles) + Column(t, SC::PuntSingles) +
-                   Column(t, SC::FieldGoalSingles);
-        kickoffReturns += Column(t, SC::KickoffReturns);
-        kickoffReturnYards += Column(t, SC::KickoffReturnYards);
+        singles += own[SC::KickoffSingles] + own[SC::PuntSingles] + own[SC::FieldGoalSingles];
+        kickoffReturns += own[SC::KickoffReturns];
+        kickoffReturnYards += own[SC::KickoffReturnYards];
     }
 }
 
@@ -266,6 +273,7 @@ void Simulator::SetUpOptions() {
     o.QuotaEnforced[TeamSide::Visitors] = 1;
     o.QuotaEnforced[TeamSide::Home] = 1;
     o.SoundOn = 0;
+    g_.headless = true; // no window: messages only for a play-by-play file
     g_.screen.AutoSeason = 1;
     g_.state.Down = 1;
     g_.state.Quarter = 0;
