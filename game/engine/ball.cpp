@@ -1,6 +1,7 @@
 // Ball, downs and possession: where the ball is, what the next down needs, who has it.
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 

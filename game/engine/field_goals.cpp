@@ -1,8 +1,11 @@
 // Field goals: the try, its outcomes and the choice of the side scored upon.
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/field_goals.h"
+#include "game/engine/punts.h"
+#include "game/engine/singles.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"

@@ -1,9 +1,11 @@
 // Kickoffs, onside kicks and kickoff returns.
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/converts.h"
+#include "game/engine/kickoffs.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/special_teams.h"

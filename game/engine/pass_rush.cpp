@@ -1,11 +1,11 @@
 // The pass rush: who rushes the passer, the Option's forced run, sacks and safety touches.
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/kickoffs.h"
+#include "game/engine/pass_rush.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
-#include "game/engine/passing.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"

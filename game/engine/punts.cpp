@@ -1,9 +1,12 @@
 // Punts, punt returns and the returns of missed field goals.
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/converts.h"
+#include "game/engine/punts.h"
+#include "game/engine/singles.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"

@@ -1,8 +1,10 @@
 // Singles on punts and missed field goals, and the choice to concede one or bring the kick out.
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/punts.h"
+#include "game/engine/singles.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"

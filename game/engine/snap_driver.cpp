@@ -1,12 +1,19 @@
 // The snap driver of the computer coach and the computer-plays-both loop.
 
-#include "game/engine/coach.h"
-#include "game/engine/coach_helpers.h"
-#include "game/engine/flow.h"
-#include "game/engine/game.h"
-#include "game/engine/kicking.h"
+#include "game/engine/ball.h"
+#include "game/engine/ball_carrier.h"
+#include "game/engine/clock.h"
+#include "game/engine/converts.h"
+#include "game/engine/defensive_call.h"
+#include "game/engine/field_goals.h"
+#include "game/engine/kickoffs.h"
 #include "game/engine/passing.h"
+#include "game/engine/play_calling.h"
+#include "game/engine/punts.h"
 #include "game/engine/running.h"
+#include "game/engine/snap_driver.h"
+#include "game/engine/coach_helpers.h"
+#include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
 namespace {

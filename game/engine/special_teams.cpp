@@ -1,7 +1,8 @@
 #include "game/engine/special_teams.h"
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
