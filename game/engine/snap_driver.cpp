@@ -1,6 +1,7 @@
 // The snap driver of the computer coach and the computer-plays-both loop.
 
 #include "game/engine/ball.h"
+#include "game/engine/field.h"
 #include "game/engine/ball_carrier.h"
 #include "game/engine/clock.h"
 #include "game/engine/converts.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int FieldLength = 110;
 
 bool IsComputerBoth(const Game& g) {
     return g.options.ComputerRole == ComputerRole::ComputerBoth;
@@ -133,7 +133,7 @@ bool AnswerPendingChoice(Game& g) {
     case 13: // a safety against a computer side
         // The decision is still open while the ball lies where the safety left it, behind the
         // goal line; a period end that followed the safety has moved it since.
-        if (s.BallPosition >= 0 && s.BallPosition <= FieldLength) return false;
+        if (Field::BetweenGoalLines(s.BallPosition)) return false;
         // A computer side scored upon always elects to receive, also one it has just taken
         // over: the scoring side kicks off ("Opponent KO" of the human's options).
         ChangePossession(g);

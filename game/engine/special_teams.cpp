@@ -1,4 +1,5 @@
 #include "game/engine/special_teams.h"
+#include "game/engine/field.h"
 
 #include "common/numbers.h"
 #include "game/engine/ball.h"

@@ -1,4 +1,5 @@
 #include "tools/vud-sim/simulation.h"
+#include "game/engine/field.h"
 
 #include "common/league_file.h"
 #include "common/text_file.h"
@@ -17,8 +18,6 @@
 namespace sim {
 
 namespace {
-
-constexpr int FieldLength = 110;
 
 // Points of a scoring-log row by its type.
 int RowPoints(int type) {
@@ -109,7 +108,7 @@ struct Checker {
         const bool kickoffNext =
             s.KickoffPending == 1 ||
             (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
-        if (!kickoffNext && (s.BallPosition < 1 || s.BallPosition > FieldLength - 1))
+        if (!kickoffNext && (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot))
             Fail("ball on " + std::to_string(s.BallPosition) + " before a snap, " + Where(g));
         if (s.Down < 1 || s.Down > 3)
             Fail("down " + std::to_string(s.Down) + " before a snap, " + Where(g));
