@@ -85,29 +85,47 @@ std::string DecimalText(const Decimal& d, int significant, bool leadingZero) {
     const int exponent = d.point - 1;
     if (exponent >= significant || exponent < -4) {
         std::string s(1, d.digits[0]);
-        if (n > 1) s += "." + d.digits.substr(1);
+        if (n > 1) {
+            s += '.';
+            s.append(d.digits, 1);
+        }
         const int a = exponent < 0 ? -exponent : exponent;
         s += exponent < 0 ? "E-" : "E+";
         if (a < 10) s += '0';
         s += std::to_string(a);
         return s;
     }
-    if (d.point <= 0)
-        return std::string(leadingZero ? "0." : ".") + std::string(-d.point, '0') + d.digits;
-    if (d.point >= n) return d.digits + std::string(d.point - n, '0');
-    return d.digits.substr(0, d.point) + "." + d.digits.substr(d.point);
+    // Built by appending: GCC's release build warns falsely on the operators + of these pieces.
+    std::string s;
+    if (d.point <= 0) {
+        s = leadingZero ? "0." : ".";
+        s.append(static_cast<std::size_t>(-d.point), '0');
+        s += d.digits;
+    } else if (d.point >= n) {
+        s = d.digits;
+        s.append(static_cast<std::size_t>(d.point - n), '0');
+    } else {
+        s.assign(d.digits, 0, static_cast<std::size_t>(d.point));
+        s += '.';
+        s.append(d.digits, static_cast<std::size_t>(d.point));
+    }
+    return s;
 }
 
 std::string Print(double value, int significant) {
     const Decimal d = ToDecimal(value, significant);
     const bool negative = d.negative && !d.digits.empty();
-    return (negative ? "-" : " ") + DecimalText(d, significant, false);
+    std::string s(negative ? "-" : " ");
+    s += DecimalText(d, significant, false);
+    return s;
 }
 
 std::string Plain(double value, int significant) {
     const Decimal d = ToDecimal(value, significant);
     const bool negative = d.negative && !d.digits.empty();
-    return (negative ? "-" : "") + DecimalText(d, significant, true);
+    std::string s(negative ? "-" : "");
+    s += DecimalText(d, significant, true);
+    return s;
 }
 
 // Adds 1 to a string of decimal digits.
@@ -189,7 +207,9 @@ std::string PrintNumber(double value) {
     return Print(value, 15);
 }
 std::string PrintNumber(int value) {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    std::string s(value < 0 ? "" : " ");
+    s += std::to_string(value);
+    return s;
 }
 
 std::string PlainNumber(float value) {

@@ -1,22 +1,24 @@
 // Ball, downs and possession: where the ball is, what the next down needs, who has it.
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/field.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
 namespace {
-constexpr int GoalLine = 110; // the home goal line; the visitors' is 0
 constexpr int FirstDownYards = 10;
 constexpr int LastDown = 3;
 } // namespace
 
 int OwnYardLine(int side, int yards) {
-    return side == TeamSide::Visitors ? yards : GoalLine - yards;
+    return side == TeamSide::Visitors ? yards : Field::HomeGoalLine - yards;
 }
 
 void ComputeYardsToGoal(Game& g) {
     GameState& s = g.state;
-    s.YardsToGoal = s.Possession == TeamSide::Visitors ? GoalLine - s.BallPosition : s.BallPosition;
+    s.YardsToGoal =
+        s.Possession == TeamSide::Visitors ? Field::HomeGoalLine - s.BallPosition : s.BallPosition;
 }
 
 void SetFirstDownDistance(Game& g) {
@@ -34,8 +36,8 @@ void MoveBallByGain(Game& g) {
     GameState& s = g.state;
     s.BallPosition += s.Possession == TeamSide::Visitors ? g.result.Gain : -g.result.Gain;
     // A ball stopped on a goal line is put on the 1; beyond it the scoring code takes over.
-    if (s.BallPosition == GoalLine) s.BallPosition = GoalLine - 1;
-    if (s.BallPosition == 0) s.BallPosition = 1;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
     ComputeYardsToGoal(g);
 }
 

@@ -1,7 +1,7 @@
 // The computer's ball carrier and pass target: a place of the offence drawn at random, its
 // player taken with a chance that grows with his carries or catches per game.
 
-#include "game/engine/coach.h"
+#include "game/engine/ball_carrier.h"
 #include "game/engine/coach_helpers.h"
 #include "game/engine/game.h"
 

@@ -1,9 +1,10 @@
 // The game clock and the periods: seconds charged by play, the end of a period, the half,
 // the end of the game and overtime.
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/kickoffs.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
 #include "game/engine/window_ops.h"
 

@@ -1,6 +1,6 @@
 // The computer's formation, hurry-up and defensive call.
 
-#include "game/engine/coach.h"
+#include "game/engine/defensive_call.h"
 #include "game/engine/coach_helpers.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"

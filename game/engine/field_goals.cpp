@@ -1,8 +1,12 @@
 // Field goals: the try, its outcomes and the choice of the side scored upon.
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/field.h"
+#include "game/engine/clock.h"
+#include "game/engine/field_goals.h"
+#include "game/engine/punts.h"
+#include "game/engine/singles.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
@@ -11,8 +15,6 @@
 
 namespace {
 
-constexpr int EndLineVisitors = Field::HomeGoalLine + Field::EndZoneDepth; // 130
-constexpr int EndLineHome = -Field::EndZoneDepth;                          // -20
 
 int FieldGoalKickerRow(const Game& g, int side) {
     return SpecialistRow(g.team[side], Specialist::FieldGoalKicker);
@@ -148,13 +150,13 @@ void ComputeMissedFieldGoalFlight(Game& g) {
     int landing = 0;
     if (s.Possession == TeamSide::Visitors) {
         landing = s.BallPosition + k.MissedFieldGoalLength;
-        k.MissedFieldGoalFlight = landing > EndLineVisitors ? MissedFieldGoalFlight::ThroughEndZone
+        k.MissedFieldGoalFlight = landing > Field::HomeEndLine ? MissedFieldGoalFlight::ThroughEndZone
                                   : landing > Field::HomeGoalLine ? MissedFieldGoalFlight::InEndZone
                                                                   : MissedFieldGoalFlight::Short;
     } else {
         landing = s.BallPosition - k.MissedFieldGoalLength;
-        k.MissedFieldGoalFlight = landing < EndLineHome ? MissedFieldGoalFlight::ThroughEndZone
-                                  : landing < 0         ? MissedFieldGoalFlight::InEndZone
+        k.MissedFieldGoalFlight = landing < Field::VisitorsEndLine ? MissedFieldGoalFlight::ThroughEndZone
+                                  : landing < Field::VisitorsGoalLine ? MissedFieldGoalFlight::InEndZone
                                                         : MissedFieldGoalFlight::Short;
     }
     k.MissedFieldGoalLanding = landing;
@@ -167,8 +169,8 @@ void RecordMissedFieldGoal(Game& g) {
     // Through the end zone the flight counts to one yard past the end line.
     if (k.MissedFieldGoalFlight == MissedFieldGoalFlight::ThroughEndZone)
         k.MissedFieldGoalLength = kicking == TeamSide::Visitors
-                                      ? EndLineVisitors + 1 - g.snap.BallPosition
-                                      : g.snap.BallPosition - EndLineHome + 1;
+                                      ? Field::HomeEndLine + 1 - g.snap.BallPosition
+                                      : g.snap.BallPosition - Field::VisitorsEndLine + 1;
     GameTeam& team = g.team[kicking];
     const int kicker = FieldGoalKickerRow(g, kicking);
     AddStat(team, kicker, SC::MissedFieldGoals, 1);

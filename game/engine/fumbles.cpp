@@ -2,13 +2,17 @@
 // return of an intercepted pass.
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
-#include "game/engine/game.h"
-#include "game/engine/kicking.h"
-#include "game/engine/messages.h"
-#include "game/engine/passing.h"
-#include "game/engine/passing_support.h"
+#include "game/engine/field.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/converts.h"
+#include "game/engine/fumbles.h"
+#include "game/engine/pass_gain.h"
 #include "game/engine/running.h"
+#include "game/engine/rushing_stats.h"
+#include "game/engine/game.h"
+#include "game/engine/messages.h"
+#include "game/engine/passing_support.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -17,7 +21,6 @@
 
 namespace {
 
-constexpr int GoalLine = 110;
 constexpr int LineupSlots = 12;
 
 bool IsRun(int code) {
@@ -37,8 +40,8 @@ int CapByLongest(int yards, float longest) {
 
 // The ball is not left on a goal line between plays.
 void OffTheGoalLine(GameState& s) {
-    if (s.BallPosition <= 0) s.BallPosition = 1;
-    if (s.BallPosition >= GoalLine) s.BallPosition = GoalLine - 1;
+    if (s.BallPosition <= Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
+    if (s.BallPosition >= Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
 }
 
 // How the twin fumble procedures differ, beyond the direction of the field.
@@ -118,7 +121,7 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
     r.ChartRoll = static_cast<float>(g.rng.Roll(10));
     r.ReturnYards = ReturnYardsFromChart(g);
     // Measured from the line of scrimmage: at most one yard into the end zone.
-    const int toGoal = texts.homeFumbled ? GoalLine - s.BallPosition : s.BallPosition;
+    const int toGoal = texts.homeFumbled ? Field::HomeGoalLine - s.BallPosition : s.BallPosition;
     if (r.ReturnYards > toGoal) r.ReturnYards = toGoal + 1;
     r.ReturnYards = CapByLongest(r.ReturnYards, recoverer.num(PF::FumbleReturnLong));
 
@@ -135,7 +138,7 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
     RefreshScoreboard(g);
     AnnounceNoBreak(g, message); // continues the line of the fumble
 
-    const bool inEndZone = texts.homeFumbled ? spot > GoalLine : spot < 0;
+    const bool inEndZone = texts.homeFumbled ? spot > Field::HomeGoalLine : spot < Field::VisitorsGoalLine;
     if (inEndZone) {
         DefenceScores(g, texts);
         return;
@@ -186,7 +189,7 @@ void ReturnInterception(Game& g) {
     const PlayerRecord& interceptor = team.Players.at(r.CoveringDefender);
     r.ChartColumn = interceptor.num(PF::InterceptionReturnColumn);
 
-    if (s.BallPosition > GoalLine || s.BallPosition < 0) {
+    if (!Field::BetweenGoalLines(s.BallPosition)) {
         AnnounceNoBreak(g, "...Tackled in the end zone");
         r.ReturnYards = 0; // downed where he caught it
         s.Down = 1;
@@ -205,7 +208,7 @@ void ReturnInterception(Game& g) {
     s.BallPosition += s.Possession == TeamSide::Visitors ? r.ReturnYards : -r.ReturnYards;
     std::string message = "...returns the ball " + std::to_string(r.ReturnYards) + " yards";
 
-    if (s.BallPosition > GoalLine || s.BallPosition < 0) {
+    if (!Field::BetweenGoalLines(s.BallPosition)) {
         AnnounceNoBreak(g, message + "...he runs it back for a touchdown!");
         AddScoringLogRow(g, ScoringType::InterceptionReturnTouchdown, s.Possession, r.ReturnYards,
                          interceptor.text(PT::LastName));

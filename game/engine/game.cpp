@@ -1,4 +1,5 @@
 #include "game/engine/game.h"
+#include "game/engine/field.h"
 
 #include "game/engine/window_ops.h"
 
@@ -6,7 +7,7 @@ void InitGame(Game& g) {
     g = Game{};
     g.window = &NullWindow();
     // The start-up values; the other options get theirs from New Game.
-    g.state.BallPosition = 55;
+    g.state.BallPosition = Field::Midfield;
     g.options.SavePlayByPlay = 0;
     g.options.PlayByPlayFile = "play.sav";
     g.options.MaxFG = 40;

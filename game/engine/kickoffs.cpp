@@ -1,9 +1,12 @@
 // Kickoffs, onside kicks and kickoff returns.
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/field.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/converts.h"
+#include "game/engine/kickoffs.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/special_teams.h"
@@ -100,8 +103,7 @@ void Kickoff(Game& g) {
     AnnounceKickoff(g);
     RecordKickoffStats(g);
 
-    if (s.BallPosition < -Field::EndZoneDepth ||
-        s.BallPosition > Field::HomeGoalLine + Field::EndZoneDepth) {
+    if (s.BallPosition < Field::VisitorsEndLine || s.BallPosition > Field::HomeEndLine) {
         KickoffThroughEndZoneSingle(g);
         HandleEndOfPeriod(g);
         return;
@@ -170,8 +172,8 @@ void ReturnKickoff(Game& g) {
     AddStat(returners, returner, SC::KickoffReturnLong, g.result.Gain);
 
     const bool visitors = receiving == TeamSide::Visitors;
-    const bool inOwnEndZone = visitors ? s.BallPosition < 0 : s.BallPosition > Field::HomeGoalLine;
-    const bool touchdown = visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < 0;
+    const bool inOwnEndZone = visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
+    const bool touchdown = visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
 
     if (inOwnEndZone) {
         Announce(g, "Tackled in the endzone for a single point");
@@ -194,8 +196,8 @@ void ReturnKickoff(Game& g) {
     }
 
     // Tackled in the field of play; a ball on a goal line goes to the 1.
-    if (s.BallPosition == 0) s.BallPosition = 1;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::HomeGoalLine - 1;
+    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
     if (TextWanted(g)) AnnounceNoBreak(g, " to the " + std::to_string(YardLine(s.BallPosition)));
     const int tackler = PickKickoffTackler(g, kicking);
     if (TextWanted(g)) Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));

@@ -1,9 +1,13 @@
 // The quarterback's own plays: the kneel and the sneak.
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/field.h"
+#include "game/engine/clock.h"
+#include "game/engine/kneel_sneak.h"
+#include "game/engine/pass_rush.h"
+#include "game/engine/running.h"
+#include "game/engine/rushing_stats.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/passing.h"
-#include "game/engine/running.h"
 #include "game/engine/window_ops.h"
 
 #include <string>
@@ -13,8 +17,8 @@ void KneelDown(Game& g) {
     BeginSnap(g);
     s.BallPosition += s.Possession == TeamSide::Visitors ? -2 : 2;
     // Between plays the ball lies on 1..109: a kneel onto the own goal line is spotted on the 1.
-    if (s.BallPosition == 0) s.BallPosition = 1;
-    if (s.BallPosition == 110) s.BallPosition = 109;
+    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
     s.YardsToGo += 2;
     ComputeYardsToGoal(g);
     RunGameClock(g);

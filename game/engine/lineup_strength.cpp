@@ -1,7 +1,7 @@
 // Unit strengths and the match-up: each of the twelve players on the field counts with his
 // rating at the position his place asks for.
 
-#include "game/engine/flow.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
 
 #include "common/numbers.h"

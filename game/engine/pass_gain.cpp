@@ -1,13 +1,14 @@
 // What a pass gains, what it counts in the statistics, and the touchdowns it scores.
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
-#include "game/engine/game.h"
-#include "game/engine/kicking.h"
-#include "game/engine/messages.h"
-#include "game/engine/passing.h"
-#include "game/engine/passing_support.h"
+#include "game/engine/ball.h"
+#include "game/engine/converts.h"
+#include "game/engine/fumbles.h"
+#include "game/engine/pass_gain.h"
 #include "game/engine/running.h"
+#include "game/engine/game.h"
+#include "game/engine/messages.h"
+#include "game/engine/passing_support.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 

@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/passing.h"
+#include "game/engine/pass_narration.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/special_teams.h"
 

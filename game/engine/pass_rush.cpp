@@ -1,11 +1,12 @@
 // The pass rush: who rushes the passer, the Option's forced run, sacks and safety touches.
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/field.h"
+#include "game/engine/ball.h"
+#include "game/engine/kickoffs.h"
+#include "game/engine/pass_rush.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
-#include "game/engine/passing.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
@@ -18,7 +19,6 @@ using passing::Quarterback;
 namespace {
 
 constexpr int DefensiveSlots = 12;
-constexpr int GoalLine = 110;
 constexpr int SafetyPoints = 2;
 constexpr int LongestSackLoss = 12;
 
@@ -99,8 +99,8 @@ bool ResolveSack(Game& g) {
 
     s.BallPosition += s.Possession == TeamSide::Visitors ? -r.SackLoss : r.SackLoss;
     RefreshScoreboard(g);
-    if (s.BallPosition == 0) s.BallPosition = 1;
-    if (s.BallPosition == GoalLine) s.BallPosition = GoalLine - 1;
+    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
     // The run that may follow and the computer's next call read the distance from the new spot.
     ComputeYardsToGoal(g);
 
@@ -122,10 +122,10 @@ bool SafetyRestartsAtOnce(const Game& g) {
 
 bool CheckSafety(Game& g) {
     GameState& s = g.state;
-    if (s.BallPosition >= 0 && s.BallPosition <= GoalLine) return false;
+    if (Field::BetweenGoalLines(s.BallPosition)) return false;
 
     // Behind the home goal line the home team is scored against, behind 0 the visitors.
-    const int scoredAgainst = s.BallPosition > GoalLine ? TeamSide::Home : TeamSide::Visitors;
+    const int scoredAgainst = s.BallPosition > Field::HomeGoalLine ? TeamSide::Home : TeamSide::Visitors;
     const int scoring = OtherSide(scoredAgainst);
     s.Score[scoring] += SafetyPoints;
     AddScoringLogRow(g, ScoringType::Safety, scoring);

@@ -1,6 +1,7 @@
 // Whether a flag is thrown on a run or a pass, against whom, for what and for how many yards.
 
 #include "common/numbers.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/penalties.h"
@@ -136,21 +137,21 @@ void ComputePenaltyYards(Game& g) {
         } else {
             const int ownGoal = g.state.Possession == TeamSide::Visitors
                                     ? g.snap.BallPosition
-                                    : 110 - g.snap.BallPosition;
+                                    : Field::HomeGoalLine - g.snap.BallPosition;
             if (ownGoal <= yards) yards = Half(ownGoal);
         }
     }
 
     if (kind == PenaltyKind::NoYards) {
         yards = g.rng.R() <= 0.5f ? 15 : 5;
-        const int toGoal = g.kick.ReceivingTeam == TeamSide::Visitors ? 110 - g.state.BallPosition
+        const int toGoal = g.kick.ReceivingTeam == TeamSide::Visitors ? Field::HomeGoalLine - g.state.BallPosition
                                                                       : g.state.BallPosition;
         if (toGoal < yards) yards = Half(toGoal);
     }
 
     if (kind == PenaltyKind::IllegalBlock) {
         const int landing = ReturnedKickLanding(g);
-        const int ownGoal = g.kick.ReceivingTeam == TeamSide::Visitors ? landing : 110 - landing;
+        const int ownGoal = g.kick.ReceivingTeam == TeamSide::Visitors ? landing : Field::HomeGoalLine - landing;
         const int tableYards = g.tables.PenaltyTable[PenaltyKind::IllegalBlock].Yards;
         yards = ownGoal > tableYards ? tableYards : Half(ownGoal);
     }

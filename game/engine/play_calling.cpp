@@ -1,10 +1,11 @@
 // The computer's offensive play call: an ordered list of rules over the situation and two
 // draws A and B; the first rule that holds decides.
 
-#include "game/engine/coach.h"
+#include "game/engine/defensive_call.h"
+#include "game/engine/kneel_sneak.h"
+#include "game/engine/play_calling.h"
 #include "game/engine/coach_helpers.h"
 #include "game/engine/game.h"
-#include "game/engine/running.h"
 
 namespace {
 

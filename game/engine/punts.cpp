@@ -1,9 +1,13 @@
 // Punts, punt returns and the returns of missed field goals.
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/field.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/converts.h"
+#include "game/engine/punts.h"
+#include "game/engine/singles.h"
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
@@ -13,11 +17,11 @@
 namespace {
 
 bool BeyondEndZone(int spot) {
-    return spot < -Field::EndZoneDepth || spot > Field::HomeGoalLine + Field::EndZoneDepth;
+    return spot < Field::VisitorsEndLine || spot > Field::HomeEndLine;
 }
 
 bool InEndZone(int spot) {
-    return spot < 0 || spot > Field::HomeGoalLine;
+    return !Field::BetweenGoalLines(spot);
 }
 
 // The returner is tackled in his own end zone: a single for the kicking side, credited to its
@@ -131,7 +135,7 @@ void AnnouncePunt(Game& g) {
     MoveBallFor(g, s.Possession, g.result.Gain);
     if (InEndZone(s.BallPosition)) {
         const int depth =
-            s.BallPosition < 0 ? -s.BallPosition : s.BallPosition - Field::HomeGoalLine;
+            s.BallPosition < Field::VisitorsGoalLine ? -s.BallPosition : s.BallPosition - Field::HomeGoalLine;
         if (TextWanted(g))
             AnnounceNoBreak(g, "... Ball comes down " + std::to_string(depth) +
                                    " yds deep in the endzone. ");
@@ -194,8 +198,8 @@ void ReturnPunt(Game& g) {
     MoveBallFor(g, receiving, g.result.Gain);
 
     const bool visitors = receiving == TeamSide::Visitors;
-    const bool inOwnEndZone = visitors ? s.BallPosition < 0 : s.BallPosition > Field::HomeGoalLine;
-    const bool touchdown = visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < 0;
+    const bool inOwnEndZone = visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
+    const bool touchdown = visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
     if (inOwnEndZone) {
         ReturnEndsInSingle(g, receiving);
         return;
@@ -204,8 +208,8 @@ void ReturnPunt(Game& g) {
         ReturnEndsInTouchdown(g, receiving, returner);
         return;
     }
-    if (s.BallPosition == 0) s.BallPosition = 1;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::HomeGoalLine - 1;
+    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
     ShowPlayResult(g);
     s.Down = 1;
     ComputeYardsToGoal(g);
@@ -231,8 +235,8 @@ void AngledPuntNoReturn(Game& g) {
         ComputeYardsToGoal(g);
         RefreshScoreboard(g);
     }
-    if (s.BallPosition == 0) s.BallPosition = 1;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::HomeGoalLine - 1;
+    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
+    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
     // The ball may have moved off a goal line: measure again from where it now lies.
     ComputeYardsToGoal(g);
     RefreshScoreboard(g);

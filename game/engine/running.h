@@ -1,5 +1,6 @@
 #pragma once
-// The running game: runs, kneels, sneaks, rushing statistics, tackler and pass-defender picks.
+// The running play: its driver from the snap to the end-of-period checks and the steps that
+// build the chart column of a run and read its yards.
 
 struct Game;
 struct PlayerRecord;
@@ -15,16 +16,7 @@ void SubtractTacklerRating(Game& g);
 void ApplyDefenceToRun(Game& g);
 void LookUpRunYards(Game& g);
 
-// The one line of play-by-play that tells a run.
-void NarrateRun(Game& g);
-
-void KneelDown(Game& g);
-void QuarterbackSneak(Game& g);
 void FinishRunAfterDeclinedPenalty(Game& g);
-void ScoreRushingTouchdown(Game& g);
-void RecordRushStats(Game& g);
-void PickRunTackler(Game& g);
-void PickPassDefender(Game& g);
 
 // The ball carrier: PlayCall.SelectedPlayer in the table of the side with the ball.
 PlayerRecord& BallCarrier(Game& g);

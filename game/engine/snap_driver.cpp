@@ -1,17 +1,24 @@
 // The snap driver of the computer coach and the computer-plays-both loop.
 
-#include "game/engine/coach.h"
-#include "game/engine/coach_helpers.h"
-#include "game/engine/flow.h"
-#include "game/engine/game.h"
-#include "game/engine/kicking.h"
+#include "game/engine/ball.h"
+#include "game/engine/field.h"
+#include "game/engine/ball_carrier.h"
+#include "game/engine/clock.h"
+#include "game/engine/converts.h"
+#include "game/engine/defensive_call.h"
+#include "game/engine/field_goals.h"
+#include "game/engine/kickoffs.h"
 #include "game/engine/passing.h"
+#include "game/engine/play_calling.h"
+#include "game/engine/punts.h"
 #include "game/engine/running.h"
+#include "game/engine/snap_driver.h"
+#include "game/engine/coach_helpers.h"
+#include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
 namespace {
 
-constexpr int FieldLength = 110;
 
 bool IsComputerBoth(const Game& g) {
     return g.options.ComputerRole == ComputerRole::ComputerBoth;
@@ -126,7 +133,7 @@ bool AnswerPendingChoice(Game& g) {
     case 13: // a safety against a computer side
         // The decision is still open while the ball lies where the safety left it, behind the
         // goal line; a period end that followed the safety has moved it since.
-        if (s.BallPosition >= 0 && s.BallPosition <= FieldLength) return false;
+        if (Field::BetweenGoalLines(s.BallPosition)) return false;
         // A computer side scored upon always elects to receive, also one it has just taken
         // over: the scoring side kicks off ("Opponent KO" of the human's options).
         ChangePossession(g);

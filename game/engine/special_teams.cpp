@@ -1,7 +1,9 @@
 #include "game/engine/special_teams.h"
+#include "game/engine/field.h"
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 

@@ -3,18 +3,13 @@
 // of kicks and returns, the special-teams tackler picks and the spots play restarts from.
 
 #include "game/engine/scoring_log.h"
+#include "game/engine/field.h"
 
 #include <string>
 
 struct Game;
 struct GameTeam;
 struct PlayerRecord;
-
-namespace Field {
-inline constexpr int HomeGoalLine = 110; // the visitors' goal line is 0
-inline constexpr int EndZoneDepth = 20;
-inline constexpr int Midfield = 55;
-} // namespace Field
 
 // Roster row in a place of the special-teams unit (0 for an empty place, or one that names no
 // roster row).

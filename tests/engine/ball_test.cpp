@@ -1,4 +1,4 @@
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
 

@@ -1,3 +1,4 @@
+#include "game/engine/defensive_call.h"
 #include "coach_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // The running-game fixture set up for the computer coach: the computer plays both sides, the
 // visitors have first and 10 on their own 40 in the first quarter.
 
-#include "game/engine/coach.h"
 #include "running_fixture.h"
 
 namespace coach_fixture {

@@ -1,3 +1,4 @@
+#include "game/engine/ball_carrier.h"
 #include "coach_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "game/engine/play_calling.h"
 #include "coach_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/engine/flow.h"
+#include "game/engine/coin_toss.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
 #include "test_files.h"

@@ -1,3 +1,4 @@
+#include "game/engine/converts.h"
 #include "kicking_fixture.h"
 #include "test_files.h"
 

@@ -1,3 +1,5 @@
+#include "game/engine/field_goals.h"
+#include "game/engine/singles.h"
 #include "kicking_fixture.h"
 
 using namespace kicking_test;

@@ -1,4 +1,4 @@
-#include "game/engine/passing.h"
+#include "game/engine/fumbles.h"
 
 #include "passing_fixture.h"
 

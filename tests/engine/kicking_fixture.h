@@ -3,7 +3,6 @@
 // column + roll - 1 yards, so with a roll of 1 a kick or return goes exactly its column.
 
 #include "game/engine/game.h"
-#include "game/engine/kicking.h"
 #include "game/engine/recording_window.h"
 #include "game/engine/special_teams.h"
 

@@ -1,6 +1,6 @@
 #include "kicking_fixture.h"
 
-#include "game/engine/flow.h"
+#include "game/engine/kickoffs.h"
 
 using namespace kicking_test;
 

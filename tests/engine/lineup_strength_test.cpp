@@ -1,4 +1,5 @@
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
 

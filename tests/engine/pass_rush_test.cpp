@@ -1,7 +1,6 @@
-#include "game/engine/passing.h"
+#include "game/engine/pass_rush.h"
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
 #include "passing_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
+#include "game/engine/ball.h"
+#include "game/engine/pass_gain.h"
 #include "game/engine/passing.h"
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
 #include "passing_fixture.h"
 
 #include <gtest/gtest.h>

@@ -132,7 +132,7 @@ TEST(ChooseRushPenalty, KindsAtTheBandBoundaries) {
         {true, 0.9f, PenaltyKind::Holding, 0},
         {true, 0.901f, PenaltyKind::Roughing, 1},
         {true, 0.95f, PenaltyKind::Roughing, 1},
-        // The top band, which names no kind as written, is clipping.
+        // The top band of a rush penalty, which no kind of the ladder claims, is clipping.
         {true, 0.951f, PenaltyKind::Clipping, 0},
         {true, 0.999f, PenaltyKind::Clipping, 0},
         {false, 0.049f, PenaltyKind::Roughing, 1},

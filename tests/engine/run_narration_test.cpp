@@ -1,4 +1,4 @@
-#include "game/engine/running.h"
+#include "game/engine/run_narration.h"
 #include "running_fixture.h"
 #include "test_files.h"
 

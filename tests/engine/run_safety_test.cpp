@@ -1,4 +1,5 @@
 // A run or a kneel that ends behind the offence's own goal line is a safety touch.
+#include "game/engine/kneel_sneak.h"
 #include "game/engine/running.h"
 #include "running_fixture.h"
 

@@ -1,4 +1,5 @@
 // The running-play driver, kneel and sneak, played whole against the fixture teams.
+#include "game/engine/kneel_sneak.h"
 #include "game/engine/running.h"
 #include "running_fixture.h"
 

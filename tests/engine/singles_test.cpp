@@ -1,3 +1,4 @@
+#include "game/engine/singles.h"
 #include "kicking_fixture.h"
 
 using namespace kicking_test;

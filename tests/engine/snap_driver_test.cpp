@@ -1,3 +1,4 @@
+#include "game/engine/snap_driver.h"
 #include "coach_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/engine/running.h"
+#include "game/engine/tacklers.h"
 #include "running_fixture.h"
 
 #include <gtest/gtest.h>

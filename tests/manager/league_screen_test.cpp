@@ -107,7 +107,9 @@ TEST(LeagueScreen, TheOlderLayoutLeavesRowsBeyondItsCountAndLogoColourGamesBoxes
              {GridColumn::LogoFilename, GridColumn::Color1, GridColumn::Color2, GridColumn::Games})
             EXPECT_EQ(s.grid(c, r), before.grid(c, r)) << r;
         EXPECT_EQ(s.Paint[1][r], before.Paint[1][r]);
-        if (r > 3) EXPECT_EQ(s.grid(GridColumn::City, r), before.grid(GridColumn::City, r));
+        if (r > 3) {
+            EXPECT_EQ(s.grid(GridColumn::City, r), before.grid(GridColumn::City, r));
+        }
     }
     // The rows read keep the logo, colours and games of the league read before.
     EXPECT_EQ(LeagueRow(*m, 1, 1)->LogoFile, "logo1.jpg");

@@ -138,8 +138,9 @@ TEST(OldTeamFormat, TheExportNameMustNotBeOneOfTheLeaguesOwnFiles) {
     for (const auto& c : cases) {
         std::string message;
         EXPECT_EQ(CheckDosName(*m, c.answer, &message), c.verdict) << c.answer.value_or("cancel");
-        if (c.verdict == DosNameVerdict::Refused || c.verdict == DosNameVerdict::AskReplace)
+        if (c.verdict == DosNameVerdict::Refused || c.verdict == DosNameVerdict::AskReplace) {
             EXPECT_FALSE(message.empty());
+        }
     }
     EXPECT_EQ(Slurp(tmp.path("other.txt")), "keep");
 }

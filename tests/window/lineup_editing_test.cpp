@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/team_file.h"
-#include "game/engine/flow.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/lineup_editing.h"
 #include "game/window/core/lineup_swaps.h"

@@ -1,7 +1,7 @@
 // The lineup form's display: roster buttons, places, special teams and the three totals.
 #include "lineups_fixture.h"
 
-#include "game/engine/flow.h"
+#include "game/engine/lineup_strength.h"
 #include "game/window/core/lineups_screen.h"
 
 #include <gtest/gtest.h>

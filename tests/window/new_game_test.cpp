@@ -1,3 +1,5 @@
+#include "game/engine/ball.h"
+#include "game/engine/coin_toss.h"
 #include "window_game_fixture.h"
 
 #include "game/engine/setup.h"

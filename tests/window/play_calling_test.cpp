@@ -1,6 +1,6 @@
 #include "window_game_fixture.h"
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
 
 #include <gtest/gtest.h>
 

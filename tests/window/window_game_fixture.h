@@ -4,7 +4,7 @@
 // window's models as a person would: panels, player labels, play buttons, the options frame.
 
 #include "common/league_file.h"
-#include "game/engine/flow.h"
+#include "game/engine/coin_toss.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
 #include "game/engine/scoring_log.h"

@@ -1,6 +1,7 @@
 // The main window's play area as its models draw it: the scoreboard labels, the field picture,
 // the formation labels, the play buttons placed by the tables, what a click may start, and a
 // decision hidden by the coin, the lineup form or Game Options offered again.
+#include "game/engine/ball.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/field_view.h"
 #include "game/window/core/formation_view.h"

@@ -36,16 +36,17 @@ int Between(int lo, int hi, Random& rng) {
     return lo + rng.Roll(hi - lo + 1) - 1;
 }
 
-struct RoleSpec {
+// What a role on a roster plays: its five positions, its player type and whether it is an import.
+struct RoleProfile {
     std::array<const char*, 5> positions;
     int type;
     bool import;
 };
 
-const RoleSpec& Spec(int role) {
+const RoleProfile& Profile(int role) {
     using namespace Role;
-    static const std::array<RoleSpec, Count + 1> specs = [] {
-        std::array<RoleSpec, Count + 1> s{};
+    static const std::array<RoleProfile, Count + 1> profiles = [] {
+        std::array<RoleProfile, Count + 1> s{};
         auto set = [&](int role, std::array<const char*, 5> positions, int type, bool import) {
             s[role] = {positions, type, import};
         };
@@ -101,7 +102,7 @@ const RoleSpec& Spec(int role) {
         set(P, {"K", "WR", "SB", "DH", "S"}, 9, false);
         return s;
     }();
-    return specs.at(role);
+    return profiles.at(role);
 }
 
 bool Covers(int role) { // plays on the kick and punt teams
@@ -389,16 +390,16 @@ void MakePlayer(PlayerRecord& p, int role, int teamNumber, const TeamQuality& qu
                 std::set<std::string>& usedNames) {
     using namespace Role;
     p = PlayerRecord{};
-    const RoleSpec& spec = Spec(role);
+    const RoleProfile& profile = Profile(role);
     do {
         p.text(PT::FirstName) = Pick(FirstNames, rng);
         p.text(PT::LastName) = std::string(Pick(NameStarts, rng)) + Pick(NameEnds, rng);
     } while (!usedNames.insert(p.text(PT::FirstName) + " " + p.text(PT::LastName)).second);
-    p.text(PT::Position1) = spec.positions[0];
-    p.text(PT::Position2) = spec.positions[1];
-    p.text(PT::Position3) = spec.positions[2];
-    p.text(PT::Position4) = spec.positions[3];
-    p.text(PT::Position5) = spec.positions[4];
+    p.text(PT::Position1) = profile.positions[0];
+    p.text(PT::Position2) = profile.positions[1];
+    p.text(PT::Position3) = profile.positions[2];
+    p.text(PT::Position4) = profile.positions[3];
+    p.text(PT::Position5) = profile.positions[4];
     p.text(PT::PlayerId) = std::to_string(teamNumber * 1000 + role);
 
     const bool dressed = role <= DressedRoles;
@@ -419,8 +420,8 @@ void MakePlayer(PlayerRecord& p, int role, int teamNumber, const TeamQuality& qu
     // Every team starts three young defensive backs and shares two line places.
     if (role == CB1 || role == CB2 || role == DH2) p.num(PF::Years) = 1;
     if (role == G2 || role == T2) p.num(PF::Platoon) = 2;
-    p.num(PF::PlayerType) = static_cast<float>(spec.type);
-    p.num(PF::ImportStatus) = spec.import ? 1.0f : 0.0f;
+    p.num(PF::PlayerType) = static_cast<float>(profile.type);
+    p.num(PF::ImportStatus) = profile.import ? 1.0f : 0.0f;
     if (role == QB1 && rng.R() < 0.4f) p.num(PF::PlayerType) = 7; // a mobile quarterback
     SetFigures(p, role, quality, rng);
     // What the calculation leaves alone: long returns, special-teams tackles.

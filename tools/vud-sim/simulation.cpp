@@ -1,9 +1,10 @@
 #include "tools/vud-sim/simulation.h"
+#include "game/engine/field.h"
 
 #include "common/league_file.h"
 #include "common/text_file.h"
-#include "game/engine/coach.h"
-#include "game/engine/flow.h"
+#include "game/engine/coin_toss.h"
+#include "game/engine/snap_driver.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/setup.h"
 #include "game/window/core/auto_season.h"
@@ -19,7 +20,6 @@ namespace sim {
 
 namespace {
 
-constexpr int FieldLength = 110;
 
 // Every column of a side's game statistics summed over the roster rows, in one pass over the
 // table. A cell holds one game's figure, so the sums stay far inside an int.
@@ -90,7 +90,7 @@ struct Checker {
         const bool kickoffNext =
             s.KickoffPending == 1 ||
             (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
-        if (!kickoffNext && (s.BallPosition < 1 || s.BallPosition > FieldLength - 1))
+        if (!kickoffNext && (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot))
             Fail("ball on " + std::to_string(s.BallPosition) + " before a snap, " + Where(g));
         if (s.Down < 1 || s.Down > 3)
             Fail("down " + std::to_string(s.Down) + " before a snap, " + Where(g));

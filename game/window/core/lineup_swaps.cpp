@@ -1,6 +1,6 @@
 #include "game/window/core/lineup_swaps.h"
 
-#include "game/engine/flow.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
 
 #include <utility>

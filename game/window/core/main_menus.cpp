@@ -1,6 +1,7 @@
 #include "game/window/core/main_menus.h"
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/coin_toss.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 

@@ -1,7 +1,7 @@
 #include "game/window/core/new_game.h"
 
-#include "game/engine/coach.h"
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/snap_driver.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"

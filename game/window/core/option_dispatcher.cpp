@@ -1,12 +1,16 @@
 #include "game/window/core/option_dispatcher.h"
 
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
+#include "game/engine/converts.h"
+#include "game/engine/field_goals.h"
+#include "game/engine/kickoffs.h"
+#include "game/engine/pass_gain.h"
+#include "game/engine/punts.h"
+#include "game/engine/running.h"
+#include "game/engine/singles.h"
 #include "game/engine/game.h"
 #include "game/engine/injuries.h"
-#include "game/engine/kicking.h"
-#include "game/engine/passing.h"
 #include "game/engine/penalties.h"
-#include "game/engine/running.h"
 #include "game/engine/window_ops.h"
 
 namespace {

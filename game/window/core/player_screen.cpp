@@ -1,7 +1,7 @@
 #include "game/window/core/player_screen.h"
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
 
 #include <cmath>

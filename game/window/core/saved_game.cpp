@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/text_file.h"
-#include "game/engine/flow.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
@@ -172,6 +172,22 @@ class Writer {
     }
 };
 
+// Why a number is refused: the value, what it stands for (a plain field is a 16-bit number), the
+// line and the range it must lie in.
+std::string OutOfRange(int value, const Range& range, int line) {
+    std::string why = "holds ";
+    why += std::to_string(value);
+    why += " as ";
+    why += range.what ? range.what : "a number";
+    why += " (line ";
+    why += std::to_string(line);
+    why += "); it must be ";
+    why += std::to_string(range.lo);
+    why += range.endsOnly ? " or " : " to ";
+    why += std::to_string(range.hi);
+    return why;
+}
+
 class Reader {
   public:
     explicit Reader(ItemReader& in) : in_(in) {}
@@ -182,9 +198,7 @@ class Reader {
         if (!item) return Fail(in_.describeFailure());
         const bool between = *item > range.lo && *item < range.hi;
         if (*item < range.lo || *item > range.hi || (range.endsOnly && between))
-            return Fail("holds " + std::to_string(*item) + " as " + range.what + " (line " +
-                        std::to_string(in_.line()) + "); it must be " + std::to_string(range.lo) +
-                        (range.endsOnly ? " or " : " to ") + std::to_string(range.hi));
+            return Fail(OutOfRange(*item, range, in_.line()));
         v = *item;
     }
     void Single(float& v) {

@@ -1,15 +1,12 @@
 #include "game/window/core/scoreboard_view.h"
+#include "game/engine/field.h"
 
 #include "common/numbers.h"
 #include "game/engine/game.h"
 
-namespace {
-constexpr int FieldLength = 110;
-constexpr int Midfield = 55;
-} // namespace
 
 int BallOnNumber(int ballPosition) {
-    return ballPosition <= Midfield ? ballPosition : FieldLength - ballPosition;
+    return ballPosition <= Field::Midfield ? ballPosition : Field::HomeGoalLine - ballPosition;
 }
 
 std::string ClockText(int minutes, int seconds) {
@@ -42,7 +39,7 @@ ScoreboardView MakeScoreboardView(const Game& g) {
     v.down.text = PlainNumber(s.Down);
     v.yardsToGo = LabelView{FormatPicture(s.YardsToGo, "#0"),
                             s.LongOneYard == 1 ? PaletteYellow : PaletteBrightWhite, std::nullopt};
-    v.ballOn = s.BallPosition < Midfield
+    v.ballOn = s.BallPosition < Field::Midfield
                    ? inVisitorColours(PlainNumber(BallOnNumber(s.BallPosition)))
                    : inHomeColours(PlainNumber(BallOnNumber(s.BallPosition)));
     v.quarter.text = PlainNumber(s.Quarter);

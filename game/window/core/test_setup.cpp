@@ -1,8 +1,9 @@
 #include "game/window/core/test_setup.h"
 
 #include "common/numbers.h"
-#include "game/engine/flow.h"
+#include "game/engine/ball.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/option_dispatcher.h"
 

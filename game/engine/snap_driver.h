@@ -1,5 +1,6 @@
 #pragma once
-// The computer coach: the snap driver, the computer-plays-both loop and the play calling.
+// The snap driver: one snap of the computer's call, the dispatch of a play to its procedures,
+// and the loop that plays a game computer against computer.
 
 struct Game;
 
@@ -20,19 +21,3 @@ void DispatchPlay(Game& g);
 // With the computer on both sides, carries out a decision posted for the OK button that the
 // loop does not settle by itself, as the OK button would. Returns true when it ran one.
 bool AnswerPendingChoice(Game& g);
-
-// The offensive play call; runs the kneel itself. CallOffensivePlay is the same call and
-// tells whether it ran a kneel, which is then the whole snap.
-void ChooseOffensivePlay(Game& g);
-bool CallOffensivePlay(Game& g);
-void ChooseBallCarrier(Game& g);
-void ChoosePassTarget(Game& g);
-
-// Formation, hurry-up and the computer's defence.
-void ChooseOffFormation(Game& g);
-void SetComputerHurryUp(Game& g);
-void AdjustDefFormation(Game& g);
-void ChooseDefensiveCall(Game& g);
-
-// Draws the ball carrier picks may make before they take the best candidate instead.
-inline constexpr int MaxPickDraws = 1000;

@@ -1,0 +1,10 @@
+#pragma once
+// The computer's pick of the ball carrier of a run and the target of a pass.
+
+struct Game;
+
+void ChooseBallCarrier(Game& g);
+void ChoosePassTarget(Game& g);
+
+// Draws the ball carrier picks may make before they take the best candidate instead.
+inline constexpr int MaxPickDraws = 1000;
