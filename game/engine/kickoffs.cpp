@@ -20,7 +20,7 @@ namespace {
 bool PeriodEndedBeforeKickoff(Game& g) {
     const GameState& s = g.state;
     if (s.GameOverState == GameOverState::GameOver) return true; // already announced
-    if (EndGameIfRegulationOver(g)) return true;
+    if (EndGameIfOvertimeOver(g)) return true;
     return s.HalfOver == 1 && s.Quarter == 3 && s.QuarterSeconds == 0 &&
            s.Possession != s.SecondHalfKicker;
 }

@@ -46,8 +46,6 @@ int PickReturner(Game& g, const GameTeam& team, int firstSlot, int secondSlot, i
 int PickKickoffTackler(Game& g, int kickingSide);
 int PickPuntTackler(Game& g, int kickingSide);
 
-// A kick tried at 0:00 of the fifth period with the scores different ends the game instead.
-bool EndGameIfRegulationOver(Game& g);
 // The side in possession starts first and 10 from the spot after a single.
 void FirstAndTenAt(Game& g, int spot);
 

@@ -475,6 +475,31 @@ TEST(RunPlay, ComputerTouchdownOnTheLastPlayOfTheHalfEndsItOnce) {
     EXPECT_EQ(g.screen.PendingChoice, 18);
 }
 
+// A computer side two points behind after its touchdown in the last minute tries for two: the
+// try leaves the run's code in PlayCall and the touchdown flag cleared, and the end of the snap
+// finds no end of period to check.
+TEST(RunPlay, ComputerTwoPointTryInTheLastMinuteLeavesThePeriodRunning) {
+    Driver f;
+    Game& g = f.g;
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    g.state.Quarter = 4;
+    g.state.QuarterSeconds = 850;
+    g.state.Score[TeamSide::Home] = 8;
+    f.SetBall(100);
+    g.state.YardsToGo = 11;
+    f.offensePlayer(2).num(PF::RushInColumn) = 29;
+    f.Draws(0.7f); // the try's draw above 0.5 fails
+    RunPlay(g);
+    EXPECT_EQ(g.result.RunCase, RunCase::Touchdown);
+    EXPECT_TRUE(f.Shows("Two point convert is not good!"));
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], 6);
+    EXPECT_EQ(g.call.PlayCode, PlayCode::LeftGuard);
+    EXPECT_EQ(g.result.TouchdownFlag, 0);
+    EXPECT_EQ(g.state.Quarter, 4);
+    EXPECT_FALSE(f.Shows("Game over!"));
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+}
+
 TEST(QuarterbackSneak, ComputerTouchdownShortOfTheLineToGainSpendsNoDown) {
     Driver f;
     Game& g = f.g;
