@@ -117,7 +117,7 @@ void EndHalf(Game& g) {
     HideDefensePanel(g);
     ShowOptionsFrame(g);
     ShowOkOnly(g);
-    g.screen.PendingChoice = 18; // the second-half kickoff
+    g.screen.PendingChoice = PendingChoice::HalfOver; // the second-half kickoff
 }
 
 void EndGame(Game& g) {

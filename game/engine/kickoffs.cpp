@@ -27,7 +27,7 @@ bool PeriodEndedBeforeKickoff(Game& g) {
 
 // A decision whose answer is (or may be) this kickoff. Once the ball is kicked it is settled,
 // however the kick came about: its OK must never kick off a second time.
-bool DecidesKickoff(int pendingChoice) {
+bool DecidesKickoff(PendingChoice pendingChoice) {
     switch (pendingChoice) {
     case PendingChoice::ComputerKicksOff:
     case PendingChoice::ComputerReceives:

@@ -36,7 +36,7 @@ bool Between(int code, int first, int last) {
     return code >= first && code <= last;
 }
 
-int ChoosePassCase(const Game& g) {
+PassCase ChoosePassCase(const Game& g) {
     const PlayResult& r = g.result;
     if (r.SackFlag == 1) return PassCase::Sack;
     if (r.QBForcedRun == 1) return PassCase::ForcedRun;

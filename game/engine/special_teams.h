@@ -8,6 +8,7 @@
 #include <string>
 
 struct Game;
+enum class PendingChoice : int;
 struct GameTeam;
 struct PlayerRecord;
 
@@ -50,7 +51,7 @@ int PickPuntTackler(Game& g, int kickingSide);
 void FirstAndTenAt(Game& g, int spot);
 
 // Puts a question to the human: both play panels away, the options frame with the captions.
-void AskChoice(Game& g, int pendingChoice, const std::string& option1, const std::string& option2);
+void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1, const std::string& option2);
 
 // Shows a text in the result label without writing it to the play-by-play log.
 void ShowOnly(Game& g, const std::string& text);

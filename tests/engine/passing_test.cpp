@@ -451,7 +451,7 @@ TEST(PassPlay, ComputerTouchdownOnTheLastPlayOfTheHalfEndsItOnce) {
     EXPECT_GE(g.state.Score[V], 6);
     EXPECT_EQ(g.result.TouchdownFlag, 0); // the computer's try is made
     EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 1);
-    EXPECT_EQ(g.screen.PendingChoice, 18);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
 }
 
 TEST(PassPlay, Incompletion) {
