@@ -5,6 +5,7 @@
 #include "game/engine/clock.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/game.h"
+#include "game/engine/injuries.h"
 #include "game/engine/messages.h"
 #include "game/engine/window_ops.h"
 
@@ -116,7 +117,7 @@ void EndHalf(Game& g) {
     HideDefensePanel(g);
     ShowOptionsFrame(g);
     ShowOkOnly(g);
-    g.screen.PendingChoice = 18; // the second-half kickoff
+    g.screen.PendingChoice = PendingChoice::HalfOver; // the second-half kickoff
 }
 
 void EndGame(Game& g) {
@@ -173,4 +174,24 @@ bool HandleEndOfPeriod(Game& g) {
         return true;
     }
     return false;
+}
+
+bool EndGameIfOvertimeOver(Game& g) {
+    const GameState& s = g.state;
+    if (s.Quarter != 5 || s.QuarterSeconds != 0 ||
+        s.Score[TeamSide::Visitors] == s.Score[TeamSide::Home])
+        return false;
+    EndGame(g);
+    return true;
+}
+
+void EndScrimmageSnap(Game& g) {
+    CheckForInjury(g);
+    // A touchdown's convert makes the end-of-period checks: a human's when it is chosen, a
+    // computer's kick at once, leaving PlayCode::Kick behind as a safety restarted at once does.
+    // A computer's two-point try comes only before the last minute of the fourth period ends,
+    // where the checks find nothing.
+    const bool touchdown = g.result.TouchdownFlag == 1;
+    const bool kickedOff = g.call.PlayCode == PlayCode::Kick;
+    if (!touchdown && !kickedOff) HandleEndOfPeriod(g);
 }

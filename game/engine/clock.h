@@ -17,3 +17,11 @@ bool HandleEndOfPeriod(Game& g);
 // Every snap and every kick starts with this: a penalty flag left from an earlier play must
 // not hold the clock of this one.
 void BeginSnap(Game& g);
+
+// A snap or a kick at 0:00 of overtime with the scores different ends the game instead: true
+// when it did.
+bool EndGameIfOvertimeOver(Game& g);
+// The end of a scrimmage snap that runs and passes share: the injury check, then the
+// end-of-period checks, unless a touchdown (its convert makes them) or a safety restarted at
+// once (its kickoff made them) ended the play.
+void EndScrimmageSnap(Game& g);

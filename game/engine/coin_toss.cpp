@@ -22,16 +22,16 @@ void CoinToss(Game& g) {
     // The announcement continues the toss line: no leading line break.
     const std::string tossLine = g.screen.Message;
     if (g.IsComputerSide(s.Possession)) {
-        int choice = 0;
+        PendingChoice choice = PendingChoice::None;
         if (elect < 0.5f) {
             AnnounceNoBreak(g, tossLine + "They elect to kickoff." + CRLF +
                                    "Click on the OK button below to continue.");
-            choice = 1; // the computer kicks off
+            choice = PendingChoice::ComputerKicksOff;
         } else {
             AnnounceNoBreak(g, tossLine + "They elect to receive." + CRLF +
                                    "Click on the OK button below to continue.");
             ChangePossession(g); // the other side kicks off
-            choice = 2;
+            choice = PendingChoice::ComputerReceives;
         }
         ShowOptionsFrame(g);
         ShowOkOnly(g);
@@ -40,7 +40,7 @@ void CoinToss(Game& g) {
         AnnounceNoBreak(g, tossLine + "Kick or Receive?" + CRLF +
                                "Make your choice below and click on the OK button.");
         ShowOptionsFrame(g);
-        PostChoice(g, 3, "Kickoff", "Onside KO", "Receive");
+        PostChoice(g, PendingChoice::KickoffChoice, "Kickoff", "Onside KO", "Receive");
     }
 
     InitOpeningKickoff(g);

@@ -83,7 +83,7 @@ void MissedShort(Game& g) {
 
 void FieldGoal(Game& g) {
     GameState& s = g.state;
-    if (EndGameIfRegulationOver(g)) return;
+    if (EndGameIfOvertimeOver(g)) return;
     BeginSnap(g);
     g.snap.BallPosition = s.BallPosition;
     g.call.PlayCode = 0;

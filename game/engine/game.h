@@ -11,6 +11,7 @@
 #include "game/engine/stats_columns.h"
 
 #include <array>
+#include <ostream>
 #include <functional>
 #include <string>
 
@@ -34,10 +35,17 @@ namespace PassOutcome {
 inline constexpr int None = 0, Complete = 1, Intercepted = 2, Incomplete = 3, Sacked = 4;
 }
 // The ending a passing play takes.
-namespace PassCase {
-inline constexpr int Complete = 0, FirstDown = 1, Touchdown = 2, Incomplete = 3, CompleteFumble = 4,
-                     Penalty = 5, Interception = 6, Sack = 7, ForcedRun = 8;
-}
+enum class PassCase {
+    Complete,
+    FirstDown,
+    Touchdown,
+    Incomplete,
+    CompleteFumble,
+    Penalty,
+    Interception,
+    Sack,
+    ForcedRun
+};
 namespace GameOverState {
 inline constexpr int Playing = 0, GameOver = 1, Overtime = 2;
 }
@@ -71,19 +79,43 @@ inline constexpr int Screen1 = 9, Screen2 = 10, Dump1 = 11, Dump2 = 12, Hook = 1
                      Streak2 = 21, Option = 22;
 } // namespace PlayCode
 // The ending a running play takes.
-namespace RunCase {
-inline constexpr int Normal = 0, FirstDown = 1, Touchdown = 2, Penalty = 3, Fumble = 4;
-}
+enum class RunCase { Normal, FirstDown, Touchdown, Penalty, Fumble };
 
 // The decision the OK button of the "Choose Option" frame carries out next.
-namespace PendingChoice {
-inline constexpr int None = 0, ComputerKicksOff = 1, ComputerReceives = 2, KickoffChoice = 3,
-                     KickChoice = 4, ConvertChoice = 5, ConcedeOrReturn = 6,
-                     ComputerKickoffAfterConvert = 7, AcceptOrDecline = 8, PassPenaltyDeclined = 9,
-                     PenaltyAccepted = 10, RunPenaltyDeclined = 11, SafetyChoice = 12,
-                     SafetyComputerReceives = 13, AfterFieldGoalChoice = 14,
-                     ComputerReceivesAfterFieldGoal = 15, ComputerTakesBallAfterFieldGoal = 16,
-                     AutomaticPenalty = 17, HalfOver = 18, InjuryLineup = 19;
+// The saved game holds it as its number (PendingChoiceNumber, PendingChoiceFromNumber).
+enum class PendingChoice : int {
+    None = 0,
+    ComputerKicksOff = 1,
+    ComputerReceives = 2,
+    KickoffChoice = 3,
+    KickChoice = 4,
+    ConvertChoice = 5,
+    ConcedeOrReturn = 6,
+    ComputerKickoffAfterConvert = 7,
+    AcceptOrDecline = 8,
+    PassPenaltyDeclined = 9,
+    PenaltyAccepted = 10,
+    RunPenaltyDeclined = 11,
+    SafetyChoice = 12,
+    SafetyComputerReceives = 13,
+    AfterFieldGoalChoice = 14,
+    ComputerReceivesAfterFieldGoal = 15,
+    ComputerTakesBallAfterFieldGoal = 16,
+    AutomaticPenalty = 17,
+    HalfOver = 18,
+    InjuryLineup = 19
+};
+inline constexpr int PendingChoiceCount = 19; // the numbers of the decisions are 0..19
+inline constexpr int PendingChoiceNumber(PendingChoice c) {
+    return static_cast<int>(c);
+}
+// Tests and messages show a decision as its number.
+inline std::ostream& operator<<(std::ostream& out, PendingChoice c) {
+    return out << PendingChoiceNumber(c);
+}
+// The decision of a number 0..19 (the caller has checked the range).
+inline constexpr PendingChoice PendingChoiceFromNumber(int n) {
+    return static_cast<PendingChoice>(n);
 }
 
 inline constexpr int ScoringLogRows = 35;
@@ -173,8 +205,8 @@ struct PlayResult {
     int FumbleFlag = 0;
     int SnapFumble = 0;
     int PassOutcome = 0;
-    int RunCase = 0;
-    int PassCase = 0;
+    ::RunCase RunCase = ::RunCase::Normal;
+    ::PassCase PassCase = ::PassCase::Complete;
     int SackFlag = 0;
     float SackChance = 0.0f;
     int SackLoss = 0;
@@ -237,7 +269,7 @@ struct InjuryState {
 
 // The window's own state record; the engine writes PendingChoice, Message and DisplayText.
 struct ScreenState {
-    int PendingChoice = 0;
+    ::PendingChoice PendingChoice = ::PendingChoice::None;
     int ChosenOption = 0;
     std::string DisplayText;
     std::string Message;

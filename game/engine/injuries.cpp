@@ -17,17 +17,17 @@ namespace {
 // kickoff after it, the penalty choices, the safety choices and the half.
 bool DecisionOpen(const Game& g) {
     switch (g.screen.PendingChoice) {
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 17:
-    case 18:
+    case PendingChoice::KickoffChoice:
+    case PendingChoice::ConvertChoice:
+    case PendingChoice::ComputerKickoffAfterConvert:
+    case PendingChoice::AcceptOrDecline:
+    case PendingChoice::PassPenaltyDeclined:
+    case PendingChoice::PenaltyAccepted:
+    case PendingChoice::RunPenaltyDeclined:
+    case PendingChoice::SafetyChoice:
+    case PendingChoice::SafetyComputerReceives:
+    case PendingChoice::AutomaticPenalty:
+    case PendingChoice::HalfOver:
         return true;
     default:
         return false;

@@ -20,14 +20,14 @@ namespace {
 bool PeriodEndedBeforeKickoff(Game& g) {
     const GameState& s = g.state;
     if (s.GameOverState == GameOverState::GameOver) return true; // already announced
-    if (EndGameIfRegulationOver(g)) return true;
+    if (EndGameIfOvertimeOver(g)) return true;
     return s.HalfOver == 1 && s.Quarter == 3 && s.QuarterSeconds == 0 &&
            s.Possession != s.SecondHalfKicker;
 }
 
 // A decision whose answer is (or may be) this kickoff. Once the ball is kicked it is settled,
 // however the kick came about: its OK must never kick off a second time.
-bool DecidesKickoff(int pendingChoice) {
+bool DecidesKickoff(PendingChoice pendingChoice) {
     switch (pendingChoice) {
     case PendingChoice::ComputerKicksOff:
     case PendingChoice::ComputerReceives:

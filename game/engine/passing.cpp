@@ -26,10 +26,6 @@ using passing::AddTo;
 
 namespace {
 
-int TotalPoints(const Game& g) {
-    return g.state.Score[TeamSide::Visitors] + g.state.Score[TeamSide::Home];
-}
-
 // Caps and floors the completion chance.
 void Bound(float& chance, float cap, float floor) {
     if (chance > cap) chance = cap;
@@ -40,7 +36,7 @@ bool Between(int code, int first, int last) {
     return code >= first && code <= last;
 }
 
-int ChoosePassCase(const Game& g) {
+PassCase ChoosePassCase(const Game& g) {
     const PlayResult& r = g.result;
     if (r.SackFlag == 1) return PassCase::Sack;
     if (r.QBForcedRun == 1) return PassCase::ForcedRun;
@@ -147,13 +143,8 @@ void FinishSack(Game& g) {
 void PassPlay(Game& g) {
     GameState& s = g.state;
     PlayResult& r = g.result;
-    if (s.Quarter == 5 && s.QuarterSeconds == 0 &&
-        s.Score[TeamSide::Visitors] != s.Score[TeamSide::Home]) {
-        EndGame(g);
-        return;
-    }
+    if (EndGameIfOvertimeOver(g)) return;
     BeginSnap(g);
-    const int pointsBefore = TotalPoints(g);
     g.snap.Possession = s.Possession;
     g.snap.Down = s.Down;
     g.snap.BallPosition = s.BallPosition;
@@ -226,12 +217,7 @@ void PassPlay(Game& g) {
         return;
     }
 
-    CheckForInjury(g);
-    const bool touchdown = r.TouchdownFlag == 1 || TotalPoints(g) - pointsBefore >= 6;
-    // A safety restarted at once has kicked off: the kickoff made the checks, as a convert does.
-    const bool kickedOff = g.call.PlayCode == PlayCode::Kick;
-    if (touchdown || kickedOff) return;
-    HandleEndOfPeriod(g);
+    EndScrimmageSnap(g);
 }
 
 void SetQuarterbackOdds(Game& g) {

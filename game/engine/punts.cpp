@@ -81,7 +81,7 @@ void PuntByComputer(Game& g) {
 
 void Punt(Game& g) {
     GameState& s = g.state;
-    if (EndGameIfRegulationOver(g)) return;
+    if (EndGameIfOvertimeOver(g)) return;
     BeginSnap(g);
     g.call.PlayCode = 0;
     g.call.KickType = KickType::Punt;

@@ -45,10 +45,6 @@ const PlayerRecord& OffensiveSlotPlayer(Game& g, int slot) {
     return o.Players.at(o.Lineup.at(slot, o.OffFormation, Unit::Offense));
 }
 
-int TotalPoints(const Game& g) {
-    return g.state.Score[TeamSide::Visitors] + g.state.Score[TeamSide::Home];
-}
-
 // The flag of a forced run on the Option lasts for its one snap, whichever way the snap ends.
 struct ForcedRunEnds {
     Game& g;
@@ -122,11 +118,7 @@ PlayerRecord& BallCarrier(Game& g) {
 void RunPlay(Game& g) {
     ForcedRunEnds forcedRunEnds{g};
     GameState& s = g.state;
-    if (s.Quarter == 5 && s.QuarterSeconds == 0 &&
-        s.Score[TeamSide::Visitors] != s.Score[TeamSide::Home]) {
-        EndGame(g);
-        return;
-    }
+    if (EndGameIfOvertimeOver(g)) return;
     BeginSnap(g);
     g.window->ClearOddsLabels();
 
@@ -175,7 +167,6 @@ void RunPlay(Game& g) {
     else
         r.RunCase = RunCase::Normal;
 
-    const int pointsBefore = TotalPoints(g);
     switch (r.RunCase) {
     case RunCase::Normal:
         FinishNormalRun(g);
@@ -194,13 +185,7 @@ void RunPlay(Game& g) {
         break;
     }
 
-    CheckForInjury(g);
-    // After a touchdown for either side the convert makes the end-of-period checks. A computer
-    // convert has already cleared the flag, but the six points tell.
-    const bool touchdown = r.TouchdownFlag == 1 || TotalPoints(g) - pointsBefore >= 6;
-    // A safety restarted at once has kicked off, and the kickoff made the checks.
-    const bool kickedOff = g.call.PlayCode == PlayCode::Kick;
-    if (!touchdown && !kickedOff) HandleEndOfPeriod(g);
+    EndScrimmageSnap(g);
 }
 
 void RollRunColumn(Game& g) {

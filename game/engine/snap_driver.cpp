@@ -125,12 +125,12 @@ bool AnswerPendingChoice(Game& g) {
     if (!IsComputerBoth(g)) return false;
     GameState& s = g.state;
     switch (g.screen.PendingChoice) {
-    case 5: // a convert left to a human side: the computer tries it
+    case PendingChoice::ConvertChoice: // a convert left to a human side: the computer tries it
         if (g.result.TouchdownFlag != 1) return false;
         ConvertByComputer(g);
         return true;
-    case 12: // a safety against a human side
-    case 13: // a safety against a computer side
+    case PendingChoice::SafetyChoice: // a safety against a human side
+    case PendingChoice::SafetyComputerReceives: // a safety against a computer side
         // The decision is still open while the ball lies where the safety left it, behind the
         // goal line; a period end that followed the safety has moved it since.
         if (Field::BetweenGoalLines(s.BallPosition)) return false;
@@ -139,7 +139,7 @@ bool AnswerPendingChoice(Game& g) {
         ChangePossession(g);
         g.call.PlayCode = PlayCode::Kick;
         g.call.KickType = KickType::Kickoff;
-        if (g.screen.PendingChoice == 12)
+        if (g.screen.PendingChoice == PendingChoice::SafetyChoice)
             KickoffByComputer(g);
         else
             Kickoff(g);

@@ -117,15 +117,6 @@ int PickReturner(Game& g, const GameTeam& team, int firstSlot, int secondSlot, i
     return g.call.SelectedPlayer;
 }
 
-bool EndGameIfRegulationOver(Game& g) {
-    const GameState& s = g.state;
-    if (s.Quarter != 5 || s.QuarterSeconds != 0 ||
-        s.Score[TeamSide::Visitors] == s.Score[TeamSide::Home])
-        return false;
-    EndGame(g);
-    return true;
-}
-
 void FirstAndTenAt(Game& g, int spot) {
     g.state.BallPosition = spot;
     g.state.Down = 1;
@@ -133,7 +124,7 @@ void FirstAndTenAt(Game& g, int spot) {
     ComputeYardsToGoal(g);
 }
 
-void AskChoice(Game& g, int pendingChoice, const std::string& option1, const std::string& option2) {
+void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1, const std::string& option2) {
     HideDefensePanel(g);
     HideOffensePanel(g);
     DisablePlayButtons(g);

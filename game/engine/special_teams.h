@@ -8,6 +8,7 @@
 #include <string>
 
 struct Game;
+enum class PendingChoice : int;
 struct GameTeam;
 struct PlayerRecord;
 
@@ -46,13 +47,11 @@ int PickReturner(Game& g, const GameTeam& team, int firstSlot, int secondSlot, i
 int PickKickoffTackler(Game& g, int kickingSide);
 int PickPuntTackler(Game& g, int kickingSide);
 
-// A kick tried at 0:00 of the fifth period with the scores different ends the game instead.
-bool EndGameIfRegulationOver(Game& g);
 // The side in possession starts first and 10 from the spot after a single.
 void FirstAndTenAt(Game& g, int spot);
 
 // Puts a question to the human: both play panels away, the options frame with the captions.
-void AskChoice(Game& g, int pendingChoice, const std::string& option1, const std::string& option2);
+void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1, const std::string& option2);
 
 // Shows a text in the result label without writing it to the play-by-play log.
 void ShowOnly(Game& g, const std::string& text);

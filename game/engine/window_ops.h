@@ -8,6 +8,7 @@
 #include <string>
 
 struct Game;
+enum class PendingChoice : int;
 
 class WindowOps {
   public:
@@ -81,7 +82,7 @@ void DrawFormation(Game& g);
 void RefreshScoreboard(Game& g);
 
 // Posts a decision: captions of the three option buttons ("" hides a button) and the choice.
-void PostChoice(Game& g, int pendingChoice, const std::string& option1,
+void PostChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
                 const std::string& option2 = "", const std::string& option3 = "");
 
 // Sounds the system beep n times when GameOptions.SoundOn is 1.

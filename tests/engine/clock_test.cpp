@@ -212,7 +212,7 @@ TEST_F(ClockTest, HalfOverAnnouncesAndPostsTheSecondHalfKickoff) {
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->screen.DisplayText, "\r\nHalf Over");
     EXPECT_EQ(window.Count("Beep"), 2);
-    EXPECT_EQ(g->screen.PendingChoice, 18);
+    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::HalfOver);
     const std::vector<std::string> tail(window.calls.end() - 4, window.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"HideOffensePanel", "HideDefensePanel",
                                               "ShowOptionsFrame", "ShowOkOnly"}));
@@ -313,7 +313,7 @@ TEST_F(ClockTest, HalfOverWithoutSoundDoesNotBeep) {
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"ShowPlayResult", "HideOffensePanel", "HideDefensePanel",
                                         "ShowOptionsFrame", "ShowOkOnly"}));
-    EXPECT_EQ(g->screen.PendingChoice, 18);
+    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::HalfOver);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(CoinTossTest, ComputerWinnerElectsToKickOff) {
     EXPECT_EQ(g->state.Possession, TeamSide::Home);
     EXPECT_EQ(g->screen.DisplayText, "Regina won the toss.  They elect to kickoff.\r\n"
                                      "Click on the OK button below to continue.");
-    EXPECT_EQ(g->screen.PendingChoice, 1);
+    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::ComputerKicksOff);
     EXPECT_EQ(g->state.BallPosition, 75);
     EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Visitors);
     EXPECT_TRUE(window.Called("ShowOptionsFrame"));
@@ -76,7 +76,7 @@ TEST_F(CoinTossTest, ComputerWinnerElectsToReceive) {
     // The human's side has the ball on its own kickoff line; OK alone starts the kickoff.
     EXPECT_EQ(g->state.Possession, TeamSide::Visitors);
     EXPECT_EQ(g->state.BallPosition, 35);
-    EXPECT_EQ(g->screen.PendingChoice, 2);
+    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::ComputerReceives);
     EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Home);
     EXPECT_EQ(g->screen.DisplayText, "Regina won the toss.  They elect to receive.\r\n"
                                      "Click on the OK button below to continue.");
@@ -90,7 +90,7 @@ TEST_F(CoinTossTest, HumanWinnerIsOfferedThreeOptions) {
         g->rng.Script({0.2f, 0.1f}); // the visitors win; the second draw decides nothing
         CoinToss(*g);
         EXPECT_EQ(g->state.Possession, TeamSide::Visitors);
-        EXPECT_EQ(g->screen.PendingChoice, 3);
+        EXPECT_EQ(g->screen.PendingChoice, PendingChoice::KickoffChoice);
         EXPECT_EQ(g->screen.DisplayText, "Halifax won the toss.  Kick or Receive?\r\n"
                                          "Make your choice below and click on the OK button.");
         for (const char* call :
@@ -110,7 +110,7 @@ TEST_F(CoinTossTest, AComputerSideIsNeverOfferedTheKickoffOptions) {
     g->options.ComputerRole = ComputerRole::ComputerVisitors;
     g->rng.Script({0.2f, 0.3f});
     CoinToss(*g);
-    EXPECT_EQ(g->screen.PendingChoice, 1);
+    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::ComputerKicksOff);
     EXPECT_FALSE(window.Called("SetOptionCaption(1,Kickoff)"));
 }
 

@@ -112,7 +112,7 @@ TEST_F(FieldGoals, SideScoredUponChoosesWhatFollows) {
     struct Case {
         bool computerBoth;
         float choice;
-        int pending;
+        PendingChoice pending;
         int kickoffPending;
         bool takenAtOnce;
     };

@@ -139,7 +139,7 @@ TEST(CheckForInjury, AnnouncesWithThreeBeepsAndSubstitutesForTheComputer) {
     EXPECT_EQ(f.window.Count("Beep"), 3);
     EXPECT_EQ(f.place(TeamSide::Home, 4, Unit::Defense), 27);
     EXPECT_TRUE(f.window.Called("DrawFormation"));
-    EXPECT_NE(f.g.screen.PendingChoice, 19);
+    EXPECT_NE(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
 }
 
 namespace {
@@ -224,7 +224,7 @@ TEST(AutoSubstitute, SubstituteSearch) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), c.substitute);
         EXPECT_EQ(f.window.Called("DrawFormation"), c.substitute != 5);
-        EXPECT_EQ(f.g.screen.PendingChoice, 0);
+        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
     }
 }
 
@@ -250,12 +250,12 @@ TEST(AutoSubstitute, ReportedModeKeepsTheComputersPlayerButAsksTheHuman) {
     f.player(1, 26).text(PT::Position1) = "WR";
     HandleInjuryReplacement(f.g);
     EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 5);
-    EXPECT_EQ(f.g.screen.PendingChoice, 0);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
 
     f.g.options.ComputerRole = ComputerRole::ComputerHome;
     HandleInjuryReplacement(f.g);
     EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 5);
-    EXPECT_EQ(f.g.screen.PendingChoice, 19);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
 }
 
 TEST(HandleInjuryReplacement, HumanSideGetsTheLineupChoice) {
@@ -264,7 +264,7 @@ TEST(HandleInjuryReplacement, HumanSideGetsTheLineupChoice) {
     InjureVisitorWideReceiver(f);
     f.player(1, 26).text(PT::Position1) = "WR";
     HandleInjuryReplacement(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, 19);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
     EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 5);
     for (const char* call :
          {"HideDefensePanel", "HideOffensePanel", "ShowOptionsFrame", "ShowOkOnly"})
@@ -274,16 +274,16 @@ TEST(HandleInjuryReplacement, HumanSideGetsTheLineupChoice) {
 TEST(HandleInjuryReplacement, HumanInjuryWaitsForAnOpenDecision) {
     struct Case {
         const char* what;
-        int pending;
+        PendingChoice pending;
         int quarter;
         int seconds;
     };
     const Case cases[] = {
-        {"accept or decline", 8, 2, 500},
-        {"automatic penalty", 17, 2, 500},
-        {"safety", 12, 2, 500},
-        {"convert", 5, 2, 500},
-        {"the half has just ended", 0, 3, 0},
+        {"accept or decline", PendingChoice::AcceptOrDecline, 2, 500},
+        {"automatic penalty", PendingChoice::AutomaticPenalty, 2, 500},
+        {"safety", PendingChoice::SafetyChoice, 2, 500},
+        {"convert", PendingChoice::ConvertChoice, 2, 500},
+        {"the half has just ended", PendingChoice::None, 3, 0},
     };
     for (const auto& c : cases) {
         InjuryFixture f;
@@ -299,16 +299,16 @@ TEST(HandleInjuryReplacement, HumanInjuryWaitsForAnOpenDecision) {
         EXPECT_FALSE(f.window.Called("ShowOkOnly"));
 
         // Still open (the end of the half posts its choice after the injury check).
-        if (c.pending == 0) f.g.screen.PendingChoice = 18;
+        if (c.pending == PendingChoice::None) f.g.screen.PendingChoice = PendingChoice::HalfOver;
         OfferWaitingInjury(f.g);
-        EXPECT_NE(f.g.screen.PendingChoice, 19);
+        EXPECT_NE(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
         EXPECT_EQ(f.g.injury.InjuryWaiting, 1);
 
         // The dispatcher carries the decision out and nothing new is open.
-        f.g.screen.PendingChoice = 0;
+        f.g.screen.PendingChoice = PendingChoice::None;
         f.g.state.QuarterSeconds = 40;
         OfferWaitingInjury(f.g);
-        EXPECT_EQ(f.g.screen.PendingChoice, 19);
+        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
         EXPECT_EQ(f.g.injury.InjuryWaiting, 0);
         EXPECT_TRUE(f.window.Called("ShowOkOnly"));
     }
@@ -316,37 +316,37 @@ TEST(HandleInjuryReplacement, HumanInjuryWaitsForAnOpenDecision) {
 
 TEST(HandleInjuryReplacement, WaitingInjuryYieldsToTheNextDecisionAndIsDroppedAtGameOver) {
     InjuryFixture f;
-    f.g.screen.PendingChoice = 5;
+    f.g.screen.PendingChoice = PendingChoice::ConvertChoice;
     InjureVisitorWideReceiver(f);
     HandleInjuryReplacement(f.g);
     // The convert was carried out and posted the kickoff choice.
-    f.g.screen.PendingChoice = 3;
+    f.g.screen.PendingChoice = PendingChoice::KickoffChoice;
     OfferWaitingInjury(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, 3);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::KickoffChoice);
     EXPECT_EQ(f.g.injury.InjuryWaiting, 1);
 
-    f.g.screen.PendingChoice = 0;
+    f.g.screen.PendingChoice = PendingChoice::None;
     f.g.state.GameOverState = GameOverState::GameOver;
     OfferWaitingInjury(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, 0);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
     EXPECT_EQ(f.g.injury.InjuryWaiting, 0);
 }
 
 TEST(HandleInjuryReplacement, ComputerSideSubstitutesAtOnceWhileADecisionIsOpen) {
     InjuryFixture f;
     f.g.options.ComputerRole = ComputerRole::ComputerVisitors;
-    f.g.screen.PendingChoice = 8;
+    f.g.screen.PendingChoice = PendingChoice::AcceptOrDecline;
     InjureVisitorWideReceiver(f);
     f.player(1, 26).text(PT::Position1) = "WR";
     HandleInjuryReplacement(f.g);
     EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 26);
-    EXPECT_EQ(f.g.screen.PendingChoice, 8);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::AcceptOrDecline);
     EXPECT_EQ(f.g.injury.InjuryWaiting, 0);
 }
 
 TEST(OfferWaitingInjury, NothingWaitingDoesNothing) {
     InjuryFixture f;
     OfferWaitingInjury(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, 0);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
     EXPECT_TRUE(f.window.calls.empty());
 }

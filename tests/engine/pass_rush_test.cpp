@@ -164,7 +164,7 @@ struct SafetyCase {
     int sacked; // the side scored against
     int ball;   // where the sack left the ball
     int role;   // ComputerRole
-    int choice; // posted
+    PendingChoice choice; // posted
     const char* message;
 };
 

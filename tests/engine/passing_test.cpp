@@ -436,6 +436,24 @@ TEST(PassPlay, TouchdownPass) {
     EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 0);
 }
 
+// The computer's touchdown pass on the last play of the half: its convert ends the half, and the
+// end of the snap does not end it a second time.
+TEST(PassPlay, ComputerTouchdownOnTheLastPlayOfTheHalfEndsItOnce) {
+    Fixture f;
+    Game& g = f.g;
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    f.SetBall(100);
+    g.state.Quarter = 2;
+    g.state.QuarterSeconds = 895;
+    f.ScriptPass(0.1f, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    PassPlay(g);
+    EXPECT_EQ(g.result.PassCase, PassCase::Touchdown);
+    EXPECT_GE(g.state.Score[V], 6);
+    EXPECT_EQ(g.result.TouchdownFlag, 0); // the computer's try is made
+    EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 1);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
+}
+
 TEST(PassPlay, Incompletion) {
     Fixture f;
     Game& g = f.g;

@@ -25,17 +25,17 @@ TEST(HandleRushPenalty, DeciderForEachComputerRoleAndFoulingSide) {
         int role;
         int penalized;
         int decider;
-        int pending;
+        PendingChoice pending;
     };
     const Case cases[] = {
-        {ComputerRole::ComputerVisitors, TeamSide::Visitors, PenaltyDecider::User, 8},
-        {ComputerRole::ComputerVisitors, TeamSide::Home, PenaltyDecider::Computer, 10},
-        {ComputerRole::ComputerHome, TeamSide::Visitors, PenaltyDecider::Computer, 10},
-        {ComputerRole::ComputerHome, TeamSide::Home, PenaltyDecider::User, 8},
-        {ComputerRole::HumanBothOffenses, TeamSide::Visitors, PenaltyDecider::User, 8},
-        {ComputerRole::HumanBothOffenses, TeamSide::Home, PenaltyDecider::User, 8},
-        {ComputerRole::ComputerBoth, TeamSide::Visitors, PenaltyDecider::Computer, 10},
-        {ComputerRole::ComputerBoth, TeamSide::Home, PenaltyDecider::Computer, 10},
+        {ComputerRole::ComputerVisitors, TeamSide::Visitors, PenaltyDecider::User, PendingChoice::AcceptOrDecline},
+        {ComputerRole::ComputerVisitors, TeamSide::Home, PenaltyDecider::Computer, PendingChoice::PenaltyAccepted},
+        {ComputerRole::ComputerHome, TeamSide::Visitors, PenaltyDecider::Computer, PendingChoice::PenaltyAccepted},
+        {ComputerRole::ComputerHome, TeamSide::Home, PenaltyDecider::User, PendingChoice::AcceptOrDecline},
+        {ComputerRole::HumanBothOffenses, TeamSide::Visitors, PenaltyDecider::User, PendingChoice::AcceptOrDecline},
+        {ComputerRole::HumanBothOffenses, TeamSide::Home, PenaltyDecider::User, PendingChoice::AcceptOrDecline},
+        {ComputerRole::ComputerBoth, TeamSide::Visitors, PenaltyDecider::Computer, PendingChoice::PenaltyAccepted},
+        {ComputerRole::ComputerBoth, TeamSide::Home, PenaltyDecider::Computer, PendingChoice::PenaltyAccepted},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -78,7 +78,7 @@ TEST(HandleRushPenalty, AutomaticPenaltyWaitsForOkUnlessTheComputerPlaysBoth) {
         f.g.rng.Script({DefenceFacemask});
         HandleRushPenalty(f.g);
         EXPECT_EQ(f.g.penalty.PenaltyDecider, PenaltyDecider::Automatic);
-        EXPECT_EQ(f.g.screen.PendingChoice, 17);
+        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::AutomaticPenalty);
         EXPECT_TRUE(f.window.Called("ShowOkOnly"));
         // The prompt continues the announcement's line.
         EXPECT_TRUE(Contains(f.g.screen.DisplayText,
@@ -96,7 +96,7 @@ TEST(HandlePassPenalty, AutomaticPromptIsALineOfItsOwn) {
     f.g.penalty.PenalizedTeam = TeamSide::Home;
     f.g.rng.Script({0.97f}); // roughing the passer
     HandlePassPenalty(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, 17);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::AutomaticPenalty);
     EXPECT_EQ(f.g.screen.Message, "\r\nClick on OK to continue");
     EXPECT_TRUE(Contains(f.g.screen.DisplayText, "Roughng the QB  15 yard penalty.  \r\nClick"));
 }
@@ -132,7 +132,7 @@ TEST(HandlePassPenalty, InterferenceOnACompletedPassLeavesNoPenalty) {
         EXPECT_EQ(f.g.state.YardsToGo, c.toGo);
         EXPECT_EQ(f.g.tally[TeamSide::Visitors].FirstDownsPassing, c.firstDown);
         EXPECT_EQ(Contains(f.g.screen.DisplayText, "Firstdown on the play."), c.firstDown == 1);
-        EXPECT_EQ(f.g.screen.PendingChoice, 0);
+        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
         EXPECT_FALSE(f.window.Called("ShowOptionsFrame"));
         EXPECT_EQ(f.g.tally[TeamSide::Home].Penalties, 0);
         EXPECT_EQ(f.g.rng.Draws(), c.draws);
@@ -191,18 +191,18 @@ TEST(HandlePenalty, NeverTakesAwayAScoreOfTheSideThatDidNotFoul) {
         int penalized;
         int touchdown;
         int outcome;
-        int pending;
+        PendingChoice pending;
     };
     const int V = TeamSide::Visitors, H = TeamSide::Home;
     const Case cases[] = {
         {"human decides, touchdown run", true, ComputerRole::HumanBothOffenses, DefenceOffside, H,
-         1, 0, 11},
+         1, 0, PendingChoice::RunPenaltyDeclined},
         {"automatic facemask on a touchdown run", true, ComputerRole::HumanBothOffenses,
-         DefenceFacemask, H, 1, 0, 11},
+         DefenceFacemask, H, 1, 0, PendingChoice::RunPenaltyDeclined},
         {"roughing the passer on a touchdown pass", false, ComputerRole::ComputerVisitors, 0.97f, H,
-         1, PassOutcome::Complete, 9},
+         1, PassOutcome::Complete, PendingChoice::PassPenaltyDeclined},
         {"offence holds on an interception", false, ComputerRole::HumanBothOffenses,
-         OffenceIllegalProcedure, V, 0, PassOutcome::Intercepted, 9},
+         OffenceIllegalProcedure, V, 0, PassOutcome::Intercepted, PendingChoice::PassPenaltyDeclined},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -240,7 +240,7 @@ TEST(HandlePenalty, ComputerDeclineOfARunPostsItsChoice) {
     HandleRushPenalty(f.g);
     EXPECT_EQ(f.g.penalty.PenaltyDecider, PenaltyDecider::Computer);
     EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 0);
-    EXPECT_EQ(f.g.screen.PendingChoice, 11);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::RunPenaltyDeclined);
     EXPECT_TRUE(f.window.Called("ShowOkOnly"));
     EXPECT_EQ(f.g.state.BallPosition, 40); // OK finishes the run
 
@@ -351,7 +351,7 @@ TEST(ApplyPenalty, AnAcceptedFoulOnATouchdownLeavesNoConvertToCome) {
     f.g.penalty.PenalizedTeam = TeamSide::Visitors;
     f.g.rng.Script({0.6f}); // holding
     HandleRushPenalty(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, 10);
+    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::PenaltyAccepted);
     EXPECT_EQ(f.g.state.BallPosition, 30);
     EXPECT_EQ(f.g.state.Down, 2);
     EXPECT_EQ(f.g.result.TouchdownFlag, 0);
@@ -445,7 +445,7 @@ TEST(CheckReturnPenalty, DrawnAnnouncedAndEnforcedWithoutAChoice) {
         f.Snap(TeamSide::Visitors, 2, 8, punt ? 40 : 70);
         f.g.state.Possession = TeamSide::Home;
         f.g.state.BallPosition = 80;
-        f.g.screen.PendingChoice = 0;
+        f.g.screen.PendingChoice = PendingChoice::None;
         f.g.kick.ReceivingTeam = TeamSide::Home;
         f.g.kick.SingleSource = c.source;
         f.g.kick.PuntLanding = punt ? 90 : 20;
@@ -459,7 +459,7 @@ TEST(CheckReturnPenalty, DrawnAnnouncedAndEnforcedWithoutAChoice) {
         EXPECT_EQ(f.g.state.Possession, c.possession);
         EXPECT_EQ(f.g.state.BallPosition, c.ballAfter);
         EXPECT_EQ(f.g.state.Down, 1);
-        EXPECT_EQ(f.g.screen.PendingChoice, 0);
+        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
         EXPECT_TRUE(Contains(f.g.screen.DisplayText, " yard penalty.  "));
     }
 }

@@ -62,3 +62,27 @@ TEST(Random, ScriptedDrawsComeFirstAndLeaveTheGeneratorWhereItWas) {
     EXPECT_EQ(scripted.ScriptedLeft(), 0u);
     EXPECT_EQ(scripted.Draws(), 0u);
 }
+
+// The first draws of a few seeds, as the 24 bits each R is made of, and the first rolls of 1..10.
+// Every seeded game and every figure of the simulator rests on these: a change of the generator
+// fails here, beside its cause, before it fails the games.
+TEST(Random, FirstDrawsOfASeedArePinned) {
+    struct Case {
+        std::uint64_t seed;
+        std::uint32_t bits[5];
+        int rolls[5];
+    };
+    const Case cases[] = {
+        {0, {10087519, 12545567, 1728388, 6989204, 12297645}, {7, 8, 2, 5, 8}},
+        {1, {11793071, 8731477, 9631895, 6565404, 11696712}, {8, 6, 6, 4, 7}},
+        {20261216, {4309665, 11245871, 2307792, 14883330, 13237502}, {3, 7, 2, 9, 8}},
+    };
+    for (const Case& c : cases) {
+        Random draws(c.seed), rolls(c.seed);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(draws.R(), static_cast<float>(c.bits[i]) / 16777216.0f)
+                << "seed " << c.seed << " draw " << i + 1;
+            EXPECT_EQ(rolls.Roll(10), c.rolls[i]) << "seed " << c.seed << " roll " << i + 1;
+        }
+    }
+}

@@ -117,7 +117,7 @@ TEST(RunPlay, TouchdownScoresLogsAndWaitsForTheConvert) {
     EXPECT_TRUE(f.Shows("\r\nTouchdown!"));
     EXPECT_EQ(g.tally[TeamSide::Visitors].FirstDownsRushing, 0);
     // The human's convert choice is posted; the end of the half waits for the try.
-    EXPECT_EQ(g.screen.PendingChoice, 5);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
     EXPECT_EQ(g.result.TouchdownFlag, 1);
     EXPECT_FALSE(f.Shows("Half Over"));
 }
@@ -222,7 +222,7 @@ TEST(RunPlay, EndOfTheHalfAfterAnOrdinaryRun) {
     EXPECT_EQ(g.state.Quarter, 3);
     EXPECT_EQ(g.state.QuarterSeconds, 0);
     EXPECT_TRUE(f.Shows("\r\nHalf Over"));
-    EXPECT_EQ(g.screen.PendingChoice, 18);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
 }
 
 TEST(RunPlay, SneakOnThirdAndOneByTheQuarterback) {
@@ -310,7 +310,7 @@ TEST(QuarterbackSneak, TouchdownFromTheOne) {
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 6);
     EXPECT_EQ(g.state.ScoringLog[1][5], "2");
     EXPECT_EQ(g.state.ScoringLog[1][6], "Vis1");
-    EXPECT_EQ(g.screen.PendingChoice, 5);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
     EXPECT_FALSE(f.Shows("Touchdown!")); // the sneak tells no touchdown line of its own
 }
 
@@ -472,7 +472,32 @@ TEST(RunPlay, ComputerTouchdownOnTheLastPlayOfTheHalfEndsItOnce) {
     const auto first = text.find("Half Over");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(text.find("Half Over", first + 1), std::string::npos);
-    EXPECT_EQ(g.screen.PendingChoice, 18);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
+}
+
+// A computer side two points behind after its touchdown in the last minute tries for two: the
+// try leaves the run's code in PlayCall and the touchdown flag cleared, and the end of the snap
+// finds no end of period to check.
+TEST(RunPlay, ComputerTwoPointTryInTheLastMinuteLeavesThePeriodRunning) {
+    Driver f;
+    Game& g = f.g;
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    g.state.Quarter = 4;
+    g.state.QuarterSeconds = 850;
+    g.state.Score[TeamSide::Home] = 8;
+    f.SetBall(100);
+    g.state.YardsToGo = 11;
+    f.offensePlayer(2).num(PF::RushInColumn) = 29;
+    f.Draws(0.7f); // the try's draw above 0.5 fails
+    RunPlay(g);
+    EXPECT_EQ(g.result.RunCase, RunCase::Touchdown);
+    EXPECT_TRUE(f.Shows("Two point convert is not good!"));
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], 6);
+    EXPECT_EQ(g.call.PlayCode, PlayCode::LeftGuard);
+    EXPECT_EQ(g.result.TouchdownFlag, 0);
+    EXPECT_EQ(g.state.Quarter, 4);
+    EXPECT_FALSE(f.Shows("Game over!"));
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
 }
 
 TEST(QuarterbackSneak, ComputerTouchdownShortOfTheLineToGainSpendsNoDown) {

@@ -95,7 +95,7 @@ TEST(ScoreRushingTouchdown, SixPointsLogRowAndConvertChoice) {
     EXPECT_EQ(row[7], "");
     EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::RushingTouchdowns], 1);
     // The human plays both offences: the convert choice is posted.
-    EXPECT_EQ(g.screen.PendingChoice, 5);
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
 }
 
 TEST(ScoreRushingTouchdown, PointsCountBeyondTheLastLogRow) {

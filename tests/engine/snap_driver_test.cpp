@@ -155,12 +155,12 @@ TEST(RunNextSnap, ComputerKneelEndsTheStep) {
 TEST(AnswerPendingChoice, OnlyWhatIsStillOpenWithTheComputerOnBothSides) {
     CoachFixture f;
     Game& g = f.g;
-    g.screen.PendingChoice = 13;
+    g.screen.PendingChoice = PendingChoice::SafetyComputerReceives;
     EXPECT_FALSE(AnswerPendingChoice(g)); // a stale 13: the ball is back in the field
-    g.screen.PendingChoice = 5;
+    g.screen.PendingChoice = PendingChoice::ConvertChoice;
     EXPECT_FALSE(AnswerPendingChoice(g)); // no touchdown awaits its convert
     g.options.ComputerRole = ComputerRole::ComputerHome;
-    g.screen.PendingChoice = 13;
+    g.screen.PendingChoice = PendingChoice::SafetyComputerReceives;
     g.state.BallPosition = 112;
     EXPECT_FALSE(AnswerPendingChoice(g)); // the human's OK carries it out
     g.options.ComputerRole = ComputerRole::ComputerBoth;
@@ -173,7 +173,7 @@ TEST(AnswerPendingChoice, OnlyWhatIsStillOpenWithTheComputerOnBothSides) {
 // A safety choice left open for a human when the computer takes both sides over is answered as
 // a computer side answers it: the side scored upon receives, the scoring side kicks off.
 TEST(AnswerPendingChoice, SafetyChoiceOfAHumanIsAnsweredByReceiving) {
-    for (int choice : {PendingChoice::SafetyChoice, PendingChoice::SafetyComputerReceives}) {
+    for (PendingChoice choice : {PendingChoice::SafetyChoice, PendingChoice::SafetyComputerReceives}) {
         CoachFixture f;
         Game& g = f.g;
         KickoffKickersInRow5(g);
@@ -256,7 +256,8 @@ TEST(DispatchPlay, OvertimeIsKickedOffOnce) {
 TEST(DispatchPlay, KickoffLeftBehindByAReturnTouchdownFollowsTheConvert) {
     struct Case {
         int role;
-        int kickoffs, pendingChoice;
+        int kickoffs;
+        PendingChoice pendingChoice;
     };
     const Case cases[] = {
         // The kickoff settles the decision posted for it: no OK can kick it again.
@@ -289,7 +290,7 @@ TEST(DispatchPlay, KickoffLeftBehindByAReturnTouchdownFollowsTheConvert) {
 TEST(AnswerPendingChoice, ConvertLeftToAHumanIsTriedByTheComputer) {
     CoachFixture f;
     Game& g = f.g;
-    g.screen.PendingChoice = 5;
+    g.screen.PendingChoice = PendingChoice::ConvertChoice;
     g.result.TouchdownFlag = 1;
     g.state.Score[TeamSide::Visitors] = 6;
     g.team[TeamSide::Visitors].Players[5].num(PF::ConvertRate) = 1;

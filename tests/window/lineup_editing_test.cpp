@@ -223,7 +223,7 @@ TEST(LineupExit, TheHumansBallShowsTheOffenceWithItsPlayButtons) {
 }
 
 TEST(LineupExit, ATouchdownWaitingForItsConvertIsOfferedAgain) {
-    for (const int pending : {PendingChoice::None, PendingChoice::ConvertChoice}) {
+    for (const PendingChoice pending : {PendingChoice::None, PendingChoice::ConvertChoice}) {
         LineupsGame w;
         UnderWay(w, H);
         w.g.result.TouchdownFlag = 1;
@@ -243,7 +243,8 @@ TEST(LineupExit, ATouchdownWaitingForItsConvertIsOfferedAgain) {
 // A decision the form hid comes back as it was, never replaced by another.
 TEST(LineupExit, AHiddenDecisionIsOfferedAgain) {
     struct Case {
-        int role, touchdown, pending;
+        int role, touchdown;
+        PendingChoice pending;
     };
     for (const Case c :
          {Case{V, 0, PendingChoice::AcceptOrDecline}, Case{H, 0, PendingChoice::KickChoice},

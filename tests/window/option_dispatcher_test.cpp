@@ -206,10 +206,10 @@ TEST(OptionDispatcher, EachDecisionAndOption) {
 // Nothing pending, a value beyond the table, or no option chosen: OK does nothing at all.
 TEST(OptionDispatcher, ValuesWithNothingToDo) {
     WindowGame w;
-    for (int choice : {PendingChoice::None, 20, 99, -1}) {
+    for (PendingChoice choice : {PendingChoice::None, PendingChoiceFromNumber(20), PendingChoiceFromNumber(99), PendingChoiceFromNumber(-1)}) {
         for (int option : {0, 1, 2, 3}) {
             w.g.screen.PendingChoice = choice;
-            EXPECT_EQ(CarryOutChoice(w.g, option), OkOutcome::NothingToDo) << choice;
+            EXPECT_EQ(CarryOutChoice(w.g, option), OkOutcome::NothingToDo) << PendingChoiceNumber(choice);
             EXPECT_EQ(w.g.screen.PendingChoice, choice);
         }
     }
@@ -248,7 +248,7 @@ TEST(OptionDispatcher, HiddenDecisionIsOfferedAgain) {
         SCOPED_TRACE(key);
         auto w = Restore(moment);
         const MainPanels shown = w->panels;
-        const int choice = w->g.screen.PendingChoice;
+        const PendingChoice choice = w->g.screen.PendingChoice;
         // The coin's redraw: the panels for the side with the ball, the frame hidden.
         w->g.window->HideOptionsFrame();
         ApplyPanelRule(w->g);

@@ -93,7 +93,7 @@ void FillDistinct(Game& g) {
     o.KickoffYardLine = 45;
     o.SoundOn = 1;
     o.OvertimeRule = 2;
-    g.screen.PendingChoice = 0;
+    g.screen.PendingChoice = PendingChoice::None;
     int n = 1;
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         TeamTally& t = g.tally[side];
@@ -302,14 +302,16 @@ TEST_F(SavedGameTest, ATextThatWouldSplitOrASideNotLoadedIsNotSaved) {
 TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
     struct Case {
         const char* name;
-        int quarter, pendingChoice, possession, computerRole;
+        int quarter;
+        PendingChoice pendingChoice;
+        int possession, computerRole;
         ResumePoint resume;
         std::vector<std::string> calls; // in this order, among others
     };
     const Case cases[] = {
         {"before the toss",
          0,
-         3,
+         PendingChoice::KickoffChoice,
          0,
          1,
          ResumePoint::CoinToss,
@@ -331,19 +333,19 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
          {"ShowOptionsFrame", "ShowOkOnly"}},
         {"computer has the ball",
          2,
-         0,
+         PendingChoice::None,
          1,
          1,
          ResumePoint::DefensePanel,
          {"HideOffensePanel", "ShowDefensePanel"}},
         {"human has the ball",
          2,
-         0,
+         PendingChoice::None,
          2,
          1,
          ResumePoint::OffensePanel,
          {"HideDefensePanel", "ShowOffensePanel", "EnablePlayButtons", "DisableOptionsFrame"}},
-        {"computer plays both", 4, 0, 2, 4, ResumePoint::OffensePanel, {"ShowOffensePanel"}},
+        {"computer plays both", 4, PendingChoice::None, 2, 4, ResumePoint::OffensePanel, {"ShowOffensePanel"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

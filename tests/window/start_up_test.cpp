@@ -42,7 +42,7 @@ TEST_F(WindowCore, AGameIsUnderWayWhileATeamOfItIsLoaded) {
     EXPECT_EQ(g().team[TeamSide::Home].TeamIndex, 0);
     EXPECT_EQ(g().team[TeamSide::Home].Players[1].Num[1], 0.0f);
     EXPECT_EQ(g().state.Quarter, 0);
-    EXPECT_EQ(g().screen.PendingChoice, 0);
+    EXPECT_EQ(g().screen.PendingChoice, PendingChoice::None);
 }
 
 TEST_F(WindowCore, StartUpValues) {
@@ -70,7 +70,7 @@ TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     // Later the click only redraws: the panel rule for the side with the ball, nothing tossed.
     window.Clear();
     g().state.Possession = TeamSide::Home;
-    const int pending = g().screen.PendingChoice;
+    const PendingChoice pending = g().screen.PendingChoice;
     CoinPictureClick(g());
     EXPECT_FALSE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
     ASSERT_GE(window.calls.size(), 6u);

@@ -81,7 +81,7 @@ TEST(WholeGameThroughTheWindow, ComputerTakesOverFromGameOptions) {
         }
         if (g.state.GameOverState == GameOverState::GameOver) continue;
         ++handedOver;
-        const int open = g.screen.PendingChoice;
+        const PendingChoice open = g.screen.PendingChoice;
         OpenGameOptions(g);
         ChooseComputerRole(g, 4);
         const DoneResult done = PressDone(g);

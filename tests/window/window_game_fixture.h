@@ -240,7 +240,7 @@ class Clicker {
     template <typename F> bool Act(F action) {
         Game& g = w_.g;
         const int kicked = KickoffsKicked(g);
-        const int choice = g.screen.PendingChoice;
+        const PendingChoice choice = g.screen.PendingChoice;
         action();
         const auto& before = w_.recording.beforeKickoff;
         for (int k = std::max(kicked, 1); k < KickoffsKicked(g); ++k) {
@@ -297,9 +297,9 @@ inline std::map<std::string, Moment> HarvestDecisions(int games = 60) {
         Clicker person(w, static_cast<std::uint32_t>(n) + 11);
         for (int i = 0; i < 20000; ++i) {
             const Game& g = w.g;
-            const int c = g.screen.PendingChoice;
+            const PendingChoice c = g.screen.PendingChoice;
             if (c != PendingChoice::None && w.panels.optionsVisible && w.panels.mainWindowVisible) {
-                std::string key = std::to_string(c);
+                std::string key = std::to_string(PendingChoiceNumber(c));
                 if (c == PendingChoice::KickChoice)
                     key += g.state.YardsToGoal < 56 ? " in range" : " out of range";
                 if (c == PendingChoice::KickoffChoice)

@@ -225,7 +225,7 @@ TEST_F(GameFormsTest, ExitShowsThePanelsForTheGameAsItStands) {
         g().state.Possession = V;
         g().options.ComputerRole = c.computerRole;
         g().result.TouchdownFlag = c.touchdown;
-        g().screen.PendingChoice = c.touchdown ? PendingChoice::ConvertChoice : 0;
+        g().screen.PendingChoice = c.touchdown ? PendingChoice::ConvertChoice : PendingChoice::None;
         window->HideOffensePanel();
         window->HideDefensePanel();
         window->HideOptionsFrame();

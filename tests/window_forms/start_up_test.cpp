@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, CoinClickBeforeTheKickoffTossesTheCoin) {
     EXPECT_EQ(g().state.Quarter, 1);
     EXPECT_TRUE(item("mnuSaveGame")->isEnabled());
     EXPECT_TRUE(shown("fraOptions"));
-    EXPECT_NE(g().screen.PendingChoice, 0);
+    EXPECT_NE(g().screen.PendingChoice, PendingChoice::None);
 }
 
 TEST_F(MainWindowTest, ClosingTheSplashDoesWhatItsOkDoes) {

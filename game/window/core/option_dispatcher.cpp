@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int FieldGoalRange = 56;
-constexpr int LastPendingChoice = PendingChoice::InjuryLineup;
 
 // The opening toss offers "Receive" too; a convert's kickoff choice does not.
 bool AtOpeningToss(const Game& g) {
@@ -74,7 +73,7 @@ bool Offers(const Game& g, int option) {
 }
 
 // The action of the decision; the decision is already cleared.
-void Dispatch(Game& g, int choice, int option) {
+void Dispatch(Game& g, PendingChoice choice, int option) {
     GameState& s = g.state;
     switch (choice) {
     case PendingChoice::ComputerKicksOff:
@@ -202,7 +201,7 @@ void Dispatch(Game& g, int choice, int option) {
 
 } // namespace
 
-bool IsOkOnly(int pendingChoice) {
+bool IsOkOnly(PendingChoice pendingChoice) {
     switch (pendingChoice) {
     case PendingChoice::ComputerKicksOff:
     case PendingChoice::ComputerReceives:
@@ -261,8 +260,9 @@ OkOutcome PressOk(Game& g, const MainPanels& panels) {
 }
 
 OkOutcome CarryOutChoice(Game& g, int option) {
-    const int choice = g.screen.PendingChoice;
-    if (choice < 1 || choice > LastPendingChoice || !Offers(g, option))
+    const PendingChoice choice = g.screen.PendingChoice;
+    const int number = PendingChoiceNumber(choice);
+    if (number < 1 || number > PendingChoiceCount || !Offers(g, option))
         return OkOutcome::NothingToDo;
     // Cleared first: whatever the action posts is the next decision, and an injury that
     // waited for this one sees it carried out.
@@ -275,8 +275,9 @@ OkOutcome CarryOutChoice(Game& g, int option) {
 }
 
 bool OfferHiddenDecision(Game& g) {
-    const int choice = g.screen.PendingChoice;
-    if (choice < 1 || choice > LastPendingChoice) return false;
+    const PendingChoice choice = g.screen.PendingChoice;
+    const int number = PendingChoiceNumber(choice);
+    if (number < 1 || number > PendingChoiceCount) return false;
     if (g.state.GameOverState == GameOverState::GameOver) return false;
     HideDefensePanel(g);
     if (choice == PendingChoice::ConvertChoice) {
@@ -335,7 +336,7 @@ void AnswerAsComputer(Game& g) {
         g.injury.InjuryWaiting = 0;
         if (g.IsComputerSide(g.injury.InjuredTeam)) HandleInjuryReplacement(g);
     }
-    const int choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.screen.PendingChoice;
     const auto withdraw = [&g] {
         g.screen.PendingChoice = PendingChoice::None;
         HideFrame(g);

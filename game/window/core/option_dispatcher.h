@@ -11,12 +11,13 @@
 #include <string>
 
 struct Game;
+enum class PendingChoice : int;
 
 // What the frame offers for the pending decision: the captions of optOffense(1..3) (index 0
 // unused; an empty caption is a hidden button). All empty for a decision acknowledged with
 // OK alone.
 std::array<std::string, 4> OfferedOptions(const Game& g);
-bool IsOkOnly(int pendingChoice);
+bool IsOkOnly(PendingChoice pendingChoice);
 
 // optOffense(index) Click: stores the option and makes OK usable. False when that button is
 // not shown.

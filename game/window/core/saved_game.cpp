@@ -28,7 +28,7 @@ struct SavedRecords {
     PerSide<GameTeam> team;
     PerSide<TeamTally> tally;
     GameOptions options;
-    int pendingChoice = 0;
+    int pendingChoice = 0; // the number the file holds
 };
 
 std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
@@ -43,7 +43,7 @@ std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
     r->team = g.team;
     r->tally = g.tally;
     r->options = g.options;
-    r->pendingChoice = g.screen.PendingChoice;
+    r->pendingChoice = PendingChoiceNumber(g.screen.PendingChoice);
     return r;
 }
 
@@ -111,7 +111,7 @@ template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
     io.Single(tv.RunFreq);
     io.Single(th.RunFreq);
     io.Int(s.SecondHalfKicker, {0, 2, "the second-half kicker"});
-    io.Int(r.pendingChoice, {0, 19, "the pending decision"});
+    io.Int(r.pendingChoice, {0, PendingChoiceCount, "the pending decision"});
     io.Int(o.OvertimeRule, {1, 2, "the overtime rule"});
     io.Int(th.Coverage, {0, 2, "a coverage"});
     io.Int(tv.Coverage, {0, 2, "a coverage"});
@@ -246,7 +246,7 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
 
 } // namespace
 
-std::array<std::string, 3> PendingChoiceCaptions(const Game& g, int pendingChoice) {
+std::array<std::string, 3> PendingChoiceCaptions(const Game& g, PendingChoice pendingChoice) {
     const GameState& s = g.state;
     switch (pendingChoice) {
     case PendingChoice::KickoffChoice: {
@@ -335,7 +335,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     g.team[H].Loaded = true;
     g.tally = r->tally;
     g.options = r->options;
-    g.screen.PendingChoice = r->pendingChoice;
+    g.screen.PendingChoice = PendingChoiceFromNumber(r->pendingChoice);
     r.reset();
 
     RefreshScoreboard(g);

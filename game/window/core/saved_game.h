@@ -7,6 +7,7 @@
 #include <string>
 
 struct Game;
+enum class PendingChoice : int;
 
 inline constexpr const char* SaveGameFileName = "VUDSave.dat";
 inline constexpr int SaveGameLines = 28000;
@@ -31,7 +32,7 @@ struct OpenGameResult {
     bool ok = false;
     std::string error; // why nothing was changed, naming the file
     ResumePoint resume = ResumePoint::OffensePanel;
-    int pendingChoice = 0;
+    PendingChoice pendingChoice{};
     // The captions of the offered decision ("" hides a button); all empty for an OK-only one.
     std::array<std::string, 3> captions{};
 };
@@ -46,4 +47,4 @@ OpenGameResult OpenGame(Game& g, const std::string& path = SaveGameFileName,
                         const std::string& tablesPath = "Game.dat");
 
 // The captions a pending decision offers; all empty for the decisions that show OK only.
-std::array<std::string, 3> PendingChoiceCaptions(const Game& g, int pendingChoice);
+std::array<std::string, 3> PendingChoiceCaptions(const Game& g, PendingChoice pendingChoice);
