@@ -315,7 +315,7 @@ TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
         SCOPED_TRACE(key);
         auto w = Restore(Moments().at(key));
         Game& g = w->g;
-        const int choice = g.screen.PendingChoice;
+        const PendingChoice choice = g.screen.PendingChoice;
         g.window->HideOptionsFrame(); // the lineup form was opened from the menu
         ReturnFromLineup(g);
         EXPECT_EQ(g.screen.PendingChoice, choice);

@@ -263,7 +263,7 @@ class WindowPlayer {
     template <typename F> void Act(F action) {
         Game& g = w_.g();
         const int kicked = window_fixture::KickoffsKicked(g);
-        const int choice = g.screen.PendingChoice;
+        const PendingChoice choice = g.screen.PendingChoice;
         const std::string before = g.screen.DisplayText;
         // The half the kick belongs to is the one before the action: a kickoff may run out
         // the half's clock.

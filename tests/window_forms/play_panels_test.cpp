@@ -238,7 +238,7 @@ TEST(PlayButtons, NothingStartsBesideAnOpenDecision) {
     WindowPlayer person(w, 2);
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const int choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.screen.PendingChoice;
     const int seconds = g.state.QuarterSeconds;
     for (int i = 1; i <= 4; ++i) w.control<QAbstractButton>("cmdOPlay", i)->click();
     w.control<QAbstractButton>("cmdDefense")->click();
@@ -258,7 +258,7 @@ TEST(HiddenDecision, TheCoinShowsItAgain) {
     WindowPlayer person(w, 3);
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const int choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.screen.PendingChoice;
     ClickWidget(w.control("Image1"));
     EXPECT_EQ(g.screen.PendingChoice, choice);
     EXPECT_TRUE(w.usable("fraOptions"));
@@ -274,7 +274,7 @@ TEST(HiddenDecision, TheLineupFormShowsItAgainWhenLeft) {
     bool opened = false;
     w.window->openLineups = [&] { opened = true; };
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const int choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.screen.PendingChoice;
     w.item("VisLineup")->trigger();
     ASSERT_TRUE(opened);
     EXPECT_TRUE(w.window->isHidden());
