@@ -6,7 +6,9 @@
 
 void CoinPictureClick(Game& g) {
     if (g.state.Quarter == 0) {
-        CoinToss(g);
+        // A side whose team is not loaded (reset after the last game, its file unread) is
+        // never played: the coin waits for New Game to choose it again.
+        if (g.team[TeamSide::Visitors].Loaded && g.team[TeamSide::Home].Loaded) CoinToss(g);
         return;
     }
     RefreshScoreboard(g);
