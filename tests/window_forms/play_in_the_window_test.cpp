@@ -217,3 +217,22 @@ TEST(PlayInTheWindow, GamesGoOnThroughTheOtherFormsAndASavedGame) {
         EXPECT_EQ(w.dialogs.shown().size(), 1u) << w.dialogs.shown().back().text;
     }
 }
+
+// After the end of the game a click on the logo redraws the scoreboard and nothing more: no
+// play panel and no player label comes back that could not be used.
+TEST(PlayInTheWindow, TheLogoAfterTheGameShowsNoPanel) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 77);
+    WindowPlayer person(w, 77);
+    person.PlayOut();
+    const Game& g = w.g();
+    ASSERT_EQ(g.state.GameOverState, GameOverState::GameOver);
+    const int quarter = g.state.Quarter, seconds = g.state.QuarterSeconds;
+    ClickWidget(w.control("Image1"));
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions", "cmdDefense"})
+        EXPECT_FALSE(w.shown(panel)) << panel;
+    ExpectGameOverOnScreen(w);
+    EXPECT_EQ(g.state.Quarter, quarter);
+    EXPECT_EQ(g.state.QuarterSeconds, seconds);
+}

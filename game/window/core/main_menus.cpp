@@ -12,6 +12,9 @@ void CoinPictureClick(Game& g) {
         return;
     }
     RefreshScoreboard(g);
+    // After the end of the game the play area stays as the end left it: no panel and no
+    // player label that no play can follow.
+    if (g.state.GameOverState == GameOverState::GameOver) return;
     DrawFormation(g);
     HideOffensePanel(g);
     HideDefensePanel(g);
