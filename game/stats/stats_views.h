@@ -16,19 +16,21 @@ enum class StatsOpener { TeamCumulative, Standings, Leaders, VisitorStats, HomeS
 // What an opener draws once the window is set up.
 enum class StatsPage { None, Standings, VisitorSheet, HomeSheet, GameSummary };
 
-struct CellPlace {
+// Where a button of the window goes, in character cells. (Its own name: the game window's
+// formation code, linked into the same program, has a CellPlace of another layout.)
+struct ButtonPlace {
     int column;
     int line;
-    bool operator==(const CellPlace&) const = default;
+    bool operator==(const ButtonPlace&) const = default;
 };
 
 struct StatsViewSetup {
-    const char* menuItem;             // objectName of the main window's menu item
-    bool mainWindowShown;             // the main window stays shown (only the game summary)
-    std::vector<const char*> shown;   // controls made visible (objectNames)
-    std::vector<const char*> hidden;  // controls hidden; a control in neither list keeps its state
-    std::optional<CellPlace> printAt; // where cmdPrint moves; none: it stays where it was
-    std::optional<CellPlace> exitAt;  // where cmdExit moves; none: it stays where it was
+    const char* menuItem;            // objectName of the main window's menu item
+    bool mainWindowShown;            // the main window stays shown (only the game summary)
+    std::vector<const char*> shown;  // controls made visible (objectNames)
+    std::vector<const char*> hidden; // controls hidden; a control in neither list keeps its state
+    std::optional<ButtonPlace> printAt; // where cmdPrint moves; none: it stays where it was
+    std::optional<ButtonPlace> exitAt;  // where cmdExit moves; none: it stays where it was
     bool clearWindow;
     bool outputToWindow;       // ScreenState.StatsOutput becomes the window
     bool refillTeamList;       // comTeamList emptied, then one item per team (TeamListItems)

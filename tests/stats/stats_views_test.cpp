@@ -20,7 +20,7 @@ TEST(StatsViews, SetUpTable) {
         const char* menu;
         bool mainShown;
         std::set<std::string> shown;
-        std::optional<CellPlace> print, exit;
+        std::optional<ButtonPlace> print, exit;
         StatsPage page;
         std::optional<int> view;
     } cases[] = {
@@ -29,24 +29,24 @@ TEST(StatsViews, SetUpTable) {
          false,
          {"comTeamList", "cmdOffense", "cmdDefense", "cmdKicking", "cmdSummary", "cmdPrint",
           "cmdExit"},
-         CellPlace{67, 0},
-         CellPlace{80, 0},
+         ButtonPlace{67, 0},
+         ButtonPlace{80, 0},
          StatsPage::None,
          StatsView::TeamCumulative},
         {StatsOpener::Standings,
          "mnuStandings",
          false,
          {"cmdPrint", "cmdExit"},
-         CellPlace{75, 32},
-         CellPlace{88, 32},
+         ButtonPlace{75, 32},
+         ButtonPlace{88, 32},
          StatsPage::Standings,
          StatsView::Standings},
         {StatsOpener::Leaders,
          "mnuLeaders",
          false,
          {"fraLeaders", "cmdPrint", "cmdExit"},
-         CellPlace{75, 32},
-         CellPlace{88, 32},
+         ButtonPlace{75, 32},
+         ButtonPlace{88, 32},
          StatsPage::None,
          StatsView::Leaders},
         {StatsOpener::VisitorStats,
@@ -54,7 +54,7 @@ TEST(StatsViews, SetUpTable) {
          false,
          {"cmdExit"},
          {},
-         CellPlace{88, 32},
+         ButtonPlace{88, 32},
          StatsPage::VisitorSheet,
          {}},
         {StatsOpener::HomeStats,
@@ -62,7 +62,7 @@ TEST(StatsViews, SetUpTable) {
          false,
          {"cmdExit"},
          {},
-         CellPlace{88, 32},
+         ButtonPlace{88, 32},
          StatsPage::HomeSheet,
          {}},
         {StatsOpener::GameSummary, "mnuSummary", true, {}, {}, {}, StatsPage::GameSummary, {}},

@@ -158,6 +158,7 @@ TEST_F(AutoSeasonTest, ABadFilePlaysNoGame) {
         if (std::string(c.name) == "second swap 0") lines[game1 + 2] = "1";
         if (std::string(c.name) == "swap place 73") lines[game1 + 13] = "4";
         g->options.InjuryMode = 1;
+        g->options.ComputerRole = ComputerRole::ComputerHome;
         const AutoSeasonResult r =
             RunAutoSeason(*g, Schedule(lines, "bad.as"), dir.path("Game.dat"));
         EXPECT_FALSE(r.ok);
@@ -166,15 +167,20 @@ TEST_F(AutoSeasonTest, ABadFilePlaysNoGame) {
         EXPECT_NE(r.message.find(c.said), std::string::npos) << r.message;
         EXPECT_EQ(g->screen.AutoSeason, 0);
         EXPECT_EQ(g->options.InjuryMode, 1);
+        EXPECT_EQ(g->options.ComputerRole, ComputerRole::ComputerHome); // the game goes on
         EXPECT_EQ(Slurp(g->league.Teams[1].StatFile), before);
     }
 }
 
 TEST_F(AutoSeasonTest, ACancelledDialogEndsTheRun) {
+    g->options.ComputerRole = ComputerRole::ComputerHome;
+    g->options.SoundOn = 1;
     const AutoSeasonResult r = RunAutoSeason(*g, "", dir.path("Game.dat"));
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.message, "");
     EXPECT_EQ(g->screen.AutoSeason, 0);
+    EXPECT_EQ(g->options.ComputerRole, ComputerRole::ComputerHome);
+    EXPECT_EQ(g->options.SoundOn, 1);
 }
 
 TEST_F(AutoSeasonTest, ExchangesAndSpecialistsOfTheFile) {

@@ -364,6 +364,8 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
         EXPECT_EQ(result.resume, c.resume);
         EXPECT_EQ(g.screen.PendingChoice, c.pendingChoice);
         EXPECT_TRUE(window.Called("EnableMenuItem(mnuSaveGame,1)"));
+        // Another game's update must not add the one opened.
+        EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,0)"));
         EXPECT_TRUE(window.Called("DrawFormation"));
         auto at = window.calls.begin();
         for (const std::string& call : c.calls) {

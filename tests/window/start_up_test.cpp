@@ -63,6 +63,12 @@ TEST_F(WindowCore, StartUpValues) {
 TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     g().options.ComputerRole = ComputerRole::ComputerHome;
     g().options.KickoffYardLine = 35;
+    // A side not loaded (reset after the last game, its file unread) is never tossed for.
+    g().team[TeamSide::Visitors].Loaded = true;
+    CoinPictureClick(g());
+    EXPECT_FALSE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
+    EXPECT_EQ(g().state.Quarter, 0);
+    g().team[TeamSide::Home].Loaded = true;
     CoinPictureClick(g());
     EXPECT_TRUE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
     EXPECT_EQ(g().state.Quarter, 1);

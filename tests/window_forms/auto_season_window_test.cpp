@@ -118,3 +118,62 @@ TEST(AutoSeasonInTheWindow, ACancelledDialogPlaysNothing) {
     EXPECT_EQ(w.g().screen.AutoSeason, 0);
     EXPECT_EQ(Slurp(w.folder.path(w.g().league.Teams[1].StatFile)), before);
 }
+
+namespace {
+
+// The first game of the sample schedule alone, as a schedule file of the working folder.
+std::string OneGameSchedule(GameWindow& w) {
+    std::ifstream in(w.folder.path("sample.as"), std::ios::binary);
+    std::vector<std::string> lines = Lines(std::string(std::istreambuf_iterator<char>(in), {}));
+    lines.resize(7 + 36);
+    lines[0] = " 1\r";
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    return w.folder.file("one.as", text);
+}
+
+// A human game under way with the visitors played by the person, some snaps in.
+void GameUnderWay(GameWindow& w, WindowPlayer& person) {
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 8);
+    ClickWidget(w.control("Image1"));
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(person.Step());
+}
+
+} // namespace
+
+// A run over a game under way gives that game up whole: no decision of it is offered again
+// afterwards (Game Options' Done would otherwise carry it out on the reset teams) and none of
+// its player labels stays on the window.
+TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
+    GameWindow w;
+    WindowPlayer person(w, 8);
+    GameUnderWay(w, person);
+    w.g().screen.PendingChoice = PendingChoice::ComputerTakesBallAfterFieldGoal;
+    w.dialogs.ChooseFile(OneGameSchedule(w));
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    w.item("mnuAutoSeason")->trigger();
+    Game& g = w.g();
+    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(w.shown("lblVisButton", i)) << i;
+    w.item("mnuGameOptions")->trigger();
+    w.formControl<QPushButton>("PlayGameButton")->click();
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
+        EXPECT_FALSE(w.shown(panel)) << panel;
+    EXPECT_EQ(g.state.Quarter, 0);
+}
+
+// A cancelled run leaves the game under way as it was: the person plays on.
+TEST(AutoSeasonInTheWindow, ACancelMidGameLetsThePersonPlayOn) {
+    GameWindow w;
+    WindowPlayer person(w, 8);
+    GameUnderWay(w, person);
+    const int role = w.g().options.ComputerRole, sound = w.g().options.SoundOn;
+    w.dialogs.CancelFile();
+    w.item("mnuAutoSeason")->trigger();
+    EXPECT_EQ(w.g().options.ComputerRole, role);
+    EXPECT_EQ(w.g().options.SoundOn, sound);
+    const int plays = person.plays;
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(person.Step());
+    EXPECT_GT(person.plays, plays);
+}

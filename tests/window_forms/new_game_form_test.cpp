@@ -267,3 +267,49 @@ TEST(NewGameForm, NewGameInTheMiddleOfAGame) {
     EXPECT_EQ(w.g().state.Quarter, 1);
     for (int i = 0; i < 50; ++i) ASSERT_TRUE(person.Step());
 }
+
+// The close box of New Game in the middle of a game is Done: New Game has already set the game
+// back to the toss, so the play area of the abandoned game goes and the coin starts the new one
+// (never a stale defence panel whose OK no longer plays).
+TEST(NewGameForm, ClosingNewGameInTheMiddleOfAGameIsDone) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 8);
+    ClickWidget(w.control("Image1"));
+    WindowPlayer person(w, 8);
+    for (int i = 0; i < 500 && !w.shown("lblVisButton", 1); ++i) ASSERT_TRUE(person.Step());
+    w.item("mnuNewGame")->trigger();
+    w.formControl<QRadioButton>("optComputerRole", 2)->click();
+    w.newGameForm()->close();
+    EXPECT_TRUE(w.newGameForm()->isHidden());
+    ASSERT_FALSE(w.window->isHidden());
+    EXPECT_EQ(w.g().state.Quarter, 0);
+    EXPECT_TRUE(w.shown("Image1"));
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(w.shown("lblVisButton", i));
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
+        EXPECT_FALSE(w.shown(panel)) << panel;
+    ClickWidget(w.control("Image1"));
+    EXPECT_EQ(w.g().state.Quarter, 1);
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(person.Step());
+}
+
+// After a finished game New Game resets the teams; closing the form without choosing them
+// again goes back to the main window, and the coin there starts no game with zeroed rosters.
+TEST(NewGameForm, ClosingNewGameAfterAFinishedGameStartsNothing) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 4, 8);
+    ClickWidget(w.control("Image1"));
+    ASSERT_EQ(w.g().state.GameOverState, GameOverState::GameOver);
+    w.item("mnuNewGame")->trigger();
+    ASSERT_FALSE(w.g().team[TeamSide::Visitors].Loaded);
+    w.newGameForm()->close();
+    EXPECT_TRUE(w.newGameForm()->isHidden());
+    ASSERT_FALSE(w.window->isHidden());
+    EXPECT_EQ(w.dialogs.shown().size(), 1u); // the season dialog only: no message
+    ClickWidget(w.control("Image1"));
+    EXPECT_EQ(w.g().state.Quarter, 0);
+    EXPECT_EQ(w.g().screen.DisplayText.find("won the toss"), std::string::npos);
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
+        EXPECT_FALSE(w.shown(panel)) << panel;
+}

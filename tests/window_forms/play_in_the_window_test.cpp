@@ -1,5 +1,7 @@
 // Whole games played through the main window's controls: New Game, the coin, the panels, the
 // player labels, the play buttons and every posted decision through optOffense and cmdOK.
+#include "game/window/forms/lineups_form.h"
+#include "game/window/forms/test_form.h"
 #include "game_window_fixture.h"
 
 using namespace game_window;
@@ -159,4 +161,78 @@ TEST(PlayInTheWindow, TheSteppedComputerGamePausesAfterEverySnap) {
     EXPECT_EQ(w.g().state.GameOverState, GameOverState::GameOver);
     EXPECT_GT(answers.pauses, 100);
     ExpectScoreIsTheLog(w.g());
+}
+
+// Whole games in which the person also does, now and then, what a user does between snaps:
+// Save Game and Open Game, a lineup form opened and left, the test form opened and left, a
+// click on the logo; the injured side's lineup is left through the real form's Exit. Every
+// role's game goes on to its end.
+TEST(PlayInTheWindow, GamesGoOnThroughTheOtherFormsAndASavedGame) {
+    for (int role : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "role " << role);
+        GameWindow w;
+        w.ReadSeason();
+        w.g().options.InjuryChance = 0.3f;
+        w.NewGame(role, role + 3, role, 40 + static_cast<std::uint64_t>(role));
+        WindowPlayer person(w, 13u * static_cast<std::uint32_t>(role));
+        auto* lineups = w.window->findChild<LineupsForm*>("frmLineups");
+        auto* test = w.window->findChild<TestForm*>("frmVUDTest");
+        ASSERT_NE(lineups, nullptr);
+        ASSERT_NE(test, nullptr);
+        std::mt19937 aside(static_cast<std::uint32_t>(role));
+        const Game& g = w.g();
+        for (int step = 0; step < 20000 && g.state.GameOverState != GameOverState::GameOver;
+             ++step) {
+            if (w.window->isHidden()) {
+                ASSERT_FALSE(lineups->isHidden()) << "no window to go on with";
+                platform::FindControl<QPushButton>(lineups, "cmdExit")->click();
+                QApplication::processEvents();
+                ASSERT_FALSE(w.window->isHidden()) << "the lineup form cannot be left";
+                continue;
+            }
+            if (g.state.Quarter > 0) {
+                switch (aside() % 40) {
+                case 0:
+                    w.item("mnuSaveGame")->trigger();
+                    w.item("mnuOpenGame")->trigger();
+                    break;
+                case 1:
+                    w.item(aside() % 2 ? "VisLineup" : "HomeLineup")->trigger();
+                    QApplication::processEvents();
+                    continue;
+                case 2:
+                    w.item("mnuTest")->trigger();
+                    platform::FindControl<QPushButton>(test, "ExitTestButton")->click();
+                    break;
+                case 3:
+                    ClickWidget(w.control("Image1"));
+                    break;
+                }
+                QApplication::processEvents();
+            }
+            ASSERT_TRUE(person.Step());
+        }
+        EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver);
+        ExpectScoreIsTheLog(g);
+        EXPECT_EQ(w.dialogs.shown().size(), 1u) << w.dialogs.shown().back().text;
+    }
+}
+
+// After the end of the game a click on the logo redraws the scoreboard and nothing more: no
+// play panel and no player label comes back that could not be used.
+TEST(PlayInTheWindow, TheLogoAfterTheGameShowsNoPanel) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 77);
+    WindowPlayer person(w, 77);
+    person.PlayOut();
+    const Game& g = w.g();
+    ASSERT_EQ(g.state.GameOverState, GameOverState::GameOver);
+    const int quarter = g.state.Quarter, seconds = g.state.QuarterSeconds;
+    ClickWidget(w.control("Image1"));
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions", "cmdDefense"})
+        EXPECT_FALSE(w.shown(panel)) << panel;
+    ExpectGameOverOnScreen(w);
+    EXPECT_EQ(g.state.Quarter, quarter);
+    EXPECT_EQ(g.state.QuarterSeconds, seconds);
 }

@@ -97,3 +97,25 @@ TEST_F(GameFormsTest, RouteCaptionsStandOverTheirOwnColumns) {
     }
     EXPECT_EQ(text(&players(), "txtRecords", PF::FlagColumn), "44");
 }
+
+// Every caption of the game's forms fits its label in the forms' own fonts (the design places
+// were made for narrower fonts): no cut captions.
+TEST_F(GameFormsTest, EveryCaptionFitsItsLabel) {
+    OpenLineups(TeamSide::Visitors);
+    item("mnuTest")->trigger();
+    QList<QWidget*> forms = window->findChildren<QWidget*>();
+    forms.push_back(window.get());
+    int labels = 0;
+    for (QWidget* form : forms) {
+        if (!form->isWindow()) continue;
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (label->window() != form || text.isEmpty() || label->wordWrap()) continue;
+            ++labels;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+                << form->objectName().toStdString() << " " << label->objectName().toStdString()
+                << " \"" << text.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(labels, 100);
+}

@@ -270,6 +270,7 @@ TEST_F(MainWindowTest, CoinClickRedrawsDuringAGameAndNeverRestartsIt) {
 TEST_F(MainWindowTest, CoinClickBeforeTheKickoffTossesTheCoin) {
     g().options.ComputerRole = ComputerRole::ComputerHome;
     g().options.KickoffYardLine = 35;
+    g().team[TeamSide::Visitors].Loaded = g().team[TeamSide::Home].Loaded = true;
     window->ShowPregamePrompt();
     QWidget* coin = control("Image1");
     coin->resize(40, 40);

@@ -5,6 +5,7 @@
 #include "game/window/core/test_setup.h"
 
 #include <QRadioButton>
+#include <QWindow>
 
 #include <cmath>
 #include <cstring>
@@ -42,6 +43,11 @@ TEST_F(TestFormTest, OpensWithTheValuesAndStoresNothing) {
     ASSERT_TRUE(testForm().isVisible());
     EXPECT_FALSE(window->isHidden());
     EXPECT_EQ(testForm().windowTitle(), "VIZ Evuzezav uro Durizad");
+    // The main window stays usable beside it, and a click on it does not bury the form: a
+    // dialog with the main window as its transient parent, which X11 window managers keep above.
+    EXPECT_EQ(testForm().windowType(), Qt::Dialog);
+    ASSERT_NE(testForm().windowHandle(), nullptr);
+    EXPECT_EQ(testForm().windowHandle()->transientParent(), window->windowHandle());
     EXPECT_EQ(box(TestBox::Down)->text(), "2");
     EXPECT_EQ(box(TestBox::YardLine)->text(), "40");
     EXPECT_EQ(box(TestBox::Team)->text(), "1");

@@ -175,6 +175,9 @@ bool PlayComputerGame(Game& g, std::string* error) {
 void ResetForNextGame(Game& g) {
     g.state.GameOverState = GameOverState::Playing;
     ResetGameData(g);
+    // A decision the last game posted after its final play ends with it: once the game is no
+    // longer over, the window would offer it again.
+    g.screen.PendingChoice = PendingChoice::None;
     g.state.Down = 1;
     g.tally[V] = TeamTally{};
     g.tally[H] = TeamTally{};
@@ -183,8 +186,6 @@ void ResetForNextGame(Game& g) {
 AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::string& tablesPath) {
     AutoSeasonResult result;
     g.screen.AutoSeason = 1;
-    g.options.SoundOn = 0;
-    g.options.ComputerRole = ComputerRole::ComputerBoth;
     // However the run ends, the window is interactive again afterwards.
     struct ClearAutoSeason {
         Game& g;
@@ -213,8 +214,15 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
     g.options.QuotaEnforced[H] = file->QuotaEnforcedHome;
     g.options.KickoffYardLine = file->KickoffYardLine;
     g.options.SavePlayByPlay = file->SavePlayByPlay;
+    // Only a run that plays takes the game under way from the user: a cancel or a bad file
+    // leaves it as it was, who plays which side included.
+    g.options.SoundOn = 0;
+    g.options.ComputerRole = ComputerRole::ComputerBoth;
+    // The game under way is given up: none of its panels or labels outlives the run.
     HideOffensePanel(g);
     HideDefensePanel(g);
+    g.window->HideOptionsFrame();
+    g.window->HidePlayerLabels();
 
     for (int number = 1; number <= result.gamesInFile; ++number) {
         const AutoSeasonGame& game = file->Games[number - 1];

@@ -7,10 +7,15 @@
 
 void CoinPictureClick(Game& g) {
     if (g.state.Quarter == 0) {
-        CoinToss(g);
+        // A side whose team is not loaded (reset after the last game, its file unread) is
+        // never played: the coin waits for New Game to choose it again.
+        if (g.team[TeamSide::Visitors].Loaded && g.team[TeamSide::Home].Loaded) CoinToss(g);
         return;
     }
     RefreshScoreboard(g);
+    // After the end of the game the play area stays as the end left it: no panel and no
+    // player label that no play can follow.
+    if (g.state.GameOverState == GameOverState::GameOver) return;
     DrawFormation(g);
     HideOffensePanel(g);
     HideDefensePanel(g);

@@ -9,6 +9,7 @@ inline constexpr const char* UpdateStatsQuestion =
     "You are about to add the stats for the current game to the total stats.  Do you wish to "
     "continue";
 
-// The coin picture's click: before the opening kickoff it tosses the coin; during or after a
-// game it only redraws the play area (a pending decision loses its frame but stays pending).
+// The coin picture's click: before the opening kickoff it tosses the coin (when both sides are
+// loaded); during a game it only redraws the play area (a pending decision loses its frame but
+// stays pending), after the game only the scoreboard.
 void CoinPictureClick(Game& g);

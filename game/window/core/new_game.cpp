@@ -120,26 +120,31 @@ void ChooseLogo(Game& g, int side, const std::string& path) {
     if (side == TeamSide::Visitors || side == TeamSide::Home) g.team[side].LogoFile = path;
 }
 
-DoneResult PressDone(Game& g) {
-    DoneResult result;
+bool DoneStaysOpen(const Game& g, std::string* message) {
+    const auto stay = [&](std::string text) {
+        if (message) *message = std::move(text);
+        return true;
+    };
     // A side never chosen: the form stays, silently.
     if (g.team[TeamSide::Visitors].TeamIndex == 0 || g.team[TeamSide::Home].TeamIndex == 0)
-        return result;
+        return stay("");
+    if (g.screen.GameOptionsMode != 0) return false;
+    // A side whose file did not read, or whose players the last game's reset zeroed, is
+    // chosen again before a game starts with it.
+    for (int side : {TeamSide::Visitors, TeamSide::Home})
+        if (!g.team[side].Loaded)
+            return stay(std::string("Choose the ") + SideWord(side) +
+                        " team again: its team file is not loaded.");
+    if (!g.tables.Loaded)
+        return stay("The game tables (Game.dat) are not loaded: no game can start.");
+    return false;
+}
+
+DoneResult PressDone(Game& g) {
+    DoneResult result;
+    if (DoneStaysOpen(g, &result.message)) return result;
 
     if (g.screen.GameOptionsMode == 0) {
-        // A side whose file did not read, or whose players the last game's reset zeroed, is
-        // chosen again before a game starts with it.
-        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-            if (!g.team[side].Loaded) {
-                result.message = std::string("Choose the ") + SideWord(side) +
-                                 " team again: its team file is not loaded.";
-                return result;
-            }
-        }
-        if (!g.tables.Loaded) {
-            result.message = "The game tables (Game.dat) are not loaded: no game can start.";
-            return result;
-        }
         g.window->ShowCoinPicture("goldmapleleaf.jpg");
         for (const char* item :
              {"mnuTest", "mnuGameOptions", "mnuSaveGame", "VisStats", "HomeStats"})

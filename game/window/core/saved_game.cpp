@@ -343,6 +343,10 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     for (const char* item : {"mnuSaveGame", "VisStats", "HomeStats", "Lineups", "VisLineup",
                              "HomeLineup", "mnuTest", "mnuOptions"})
         g.window->EnableMenuItem(item, true);
+    // The game in memory is another one now: the last game's Update Statistics must not add it
+    // (a finished game saved after its update would otherwise count twice). Its own end
+    // enables the item again.
+    g.window->EnableMenuItem("mnuUpdateStats", false);
 
     result.ok = true;
     result.pendingChoice = g.screen.PendingChoice;

@@ -185,7 +185,14 @@ void NewGameForm::BackToMainWindow() {
     play_.ReturnToMainWindow();
 }
 
+// The close box is Done: after New Game the game state is already set for a new game, so only
+// the coin may follow. Where Done would keep the form open, it goes back to the main window
+// without starting anything (the coin starts no game with a side that is not loaded).
 void NewGameForm::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (!isHidden()) BackToMainWindow();
+    if (isHidden()) return;
+    if (DoneStaysOpen(g_))
+        BackToMainWindow();
+    else
+        Done();
 }

@@ -22,7 +22,7 @@ class NewGameForm : public QWidget {
     void Done();
 
   protected:
-    // Closing the form goes back to the main window without Done.
+    // Closing the form is Done, or goes back to the main window where Done would keep it.
     void closeEvent(QCloseEvent* event) override;
 
   private:

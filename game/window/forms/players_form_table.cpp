@@ -143,7 +143,7 @@ Builder BuildTable() {
 
     // The right half: the field goals by distance, then the kicks and fumbles.
     top = halves;
-    t.Group("Field Goals", RightGroup, top, 840);
+    t.Group("Field Goals", RightGroup, top, 900); // reaches under the "Att" caption's margin
     const char* columns[] = {"Att", "Good", "%", "Long", "S"};
     for (int c = 0; c < 5; ++c) t.Caption(columns[c], Right + BoxStep * c - 15, top, BoxWidth + 30);
     top += CaptionHeight + 60;

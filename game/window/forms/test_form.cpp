@@ -98,7 +98,7 @@ const char* TestBoxName(TestBox box) {
     return "";
 }
 
-TestForm::TestForm(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+TestForm::TestForm(MainWindow& main) : QWidget(&main, Qt::Dialog), main_(main) {
     setObjectName("frmVUDTest");
     setWindowTitle(ProgramCaption);
     setFixedSize(platform::TwipsToPixels(TestFormWidth), platform::TwipsToPixels(TestFormHeight));
