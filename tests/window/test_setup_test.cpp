@@ -118,6 +118,31 @@ TEST(TestSetup, TheTeamBoxRedoesThePanelsAndTheYardLineTheYardsToGoal) {
     }
 }
 
+// The Team box stores the side but shows no panel where no play may follow: before the toss,
+// after the end of the game, or with a side whose team is not loaded.
+TEST(TestSetup, TheTeamBoxShowsNoPanelOutsideAGameInPlay) {
+    struct Case {
+        const char* name;
+        int quarter, gameOver;
+        bool homeLoaded;
+    };
+    for (const Case& c : {Case{"before the toss", 0, 0, true}, Case{"after the end", 4, 1, true},
+                          Case{"a side not loaded", 2, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        LineupsGame w;
+        w.g.state.Quarter = c.quarter;
+        w.g.state.GameOverState = c.gameOver;
+        w.team(H).Loaded = c.homeLoaded;
+        w.g.options.ComputerRole = H;
+        ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "1"), TestEdit::Stored);
+        EXPECT_EQ(w.g.state.Possession, V);
+        EXPECT_FALSE(w.panels.offenceVisible);
+        EXPECT_FALSE(w.panels.playTypeButtonsEnabled);
+        ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "2"), TestEdit::Stored);
+        EXPECT_FALSE(w.panels.defenceVisible);
+    }
+}
+
 TEST(TestSetup, ExitSetsTheClockAndOffersAHiddenDecisionAgain) {
     LineupsGame w;
     w.g.state.Quarter = 2;

@@ -4,6 +4,8 @@
 #include "game/window/forms/test_form.h"
 #include "game_window_fixture.h"
 
+#include <QLineEdit>
+
 using namespace game_window;
 using window_fixture::LoggedPoints;
 
@@ -235,4 +237,31 @@ TEST(PlayInTheWindow, TheLogoAfterTheGameShowsNoPanel) {
     ExpectGameOverOnScreen(w);
     EXPECT_EQ(g.state.Quarter, quarter);
     EXPECT_EQ(g.state.QuarterSeconds, seconds);
+}
+
+// The test form left open while another season ends the game: its Team box can no longer
+// bring back a play panel, so no play runs with the reset teams.
+TEST(PlayInTheWindow, TheTestFormCannotRestartAGameAnotherSeasonEnded) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 5);
+    ClickWidget(w.control("Image1"));
+    WindowPlayer person(w, 5);
+    for (int i = 0; i < 25; ++i) ASSERT_TRUE(person.Step());
+    w.item("mnuTest")->trigger();
+    auto* test = w.window->findChild<TestForm*>("frmVUDTest");
+    ASSERT_NE(test, nullptr);
+    w.dialogs.ChooseFile(w.folder.path("sample.vud"));
+    w.dialogs.AnswerMessage(platform::Answer::Yes);
+    w.window->SelectSeason();
+    ASSERT_FALSE(w.g().team[TeamSide::Visitors].Loaded);
+    platform::FindControl<QLineEdit>(test, "txtChangeQuarter")->setText("2");
+    for (const char* team : {"1", "2"}) {
+        platform::FindControl<QLineEdit>(test, "txtChangeTeam")->setText(team);
+        for (const char* panel : {"fraOffense1", "fraDefense1", "cmdDefense"})
+            EXPECT_FALSE(w.shown(panel)) << panel << " after Team " << team;
+    }
+    platform::FindControl<QPushButton>(test, "ExitTestButton")->click();
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
+        EXPECT_FALSE(w.shown(panel)) << panel;
 }

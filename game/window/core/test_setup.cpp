@@ -97,8 +97,14 @@ template <typename G> auto RealField(G& g, TestBox box) -> decltype(&g.options.I
 }
 
 // The panels for the side now given the ball: the defence when it is the computer's, else the
-// offence with its play buttons and the options frame unusable.
+// offence with its play buttons and the options frame unusable. Only a game in play has them:
+// not before the toss, not after the end, and never for a side whose team is not loaded (a game
+// another season or Auto Season ended while the form stayed open).
 void RedoPanels(Game& g) {
+    const GameState& s = g.state;
+    if (s.Quarter < 1 || s.GameOverState == GameOverState::GameOver ||
+        !g.team[TeamSide::Visitors].Loaded || !g.team[TeamSide::Home].Loaded)
+        return;
     if (g.state.Possession == g.options.ComputerRole) {
         HideOffensePanel(g);
         ShowDefensePanel(g);
