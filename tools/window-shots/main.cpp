@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     }
     if (!shots.humanOffence()) {
         std::fprintf(stderr, "the visitors' offence never came: quarter %d, choice %d\n",
-                     game->state.Quarter, game->screen.PendingChoice);
+                     game->state.Quarter, PendingChoiceNumber(game->screen.PendingChoice));
         return 1;
     }
     shots.click("cmdOPlay", 1);
