@@ -23,10 +23,6 @@ namespace {
 
 constexpr int LineupSlots = 12;
 
-bool IsRun(int code) {
-    return code >= PlayCode::SweepLeft && code <= PlayCode::Draw;
-}
-
 // A return never runs backwards: a loss on the chart is a return of no yards.
 int ReturnYardsFromChart(Game& g) {
     return std::max(0, passing::ChartYards(g));
@@ -59,7 +55,7 @@ void OffenceRecovers(Game& g, const FumbleTexts& texts) {
     AddStat(offense, g.call.SelectedPlayer, SC::Fumbles, 1);
     AddStat(offense, r.Recoverer, SC::FumbleReturns, 1);
     Announce(g, texts.offenceRecovers + FullName(offense.Players.at(r.Recoverer)));
-    if (IsRun(g.call.PlayCode))
+    if (IsRunCode(g.call.PlayCode))
         RecordRushStats(g);
     else
         RecordPassStats(g);

@@ -15,7 +15,7 @@
 namespace {
 
 bool IsRun(const Game& g) {
-    return g.call.PlayCode <= 8;
+    return g.call.PlayCode <= PlayCode::Draw; // the runs, and a kick (code 0)
 }
 
 int Decider(const Game& g) {
