@@ -24,13 +24,15 @@ struct SampleSeason {
     }
 };
 
-// One whole game per iteration, the round robin of the sample league in turn.
-void WholeGame(benchmark::State& state, bool check) {
+// One whole game per iteration, the round robin of the sample league in turn. Headless, as the
+// simulator plays, no message is built; with text every message is, as for a window.
+void WholeGame(benchmark::State& state, bool check, bool text = false) {
     SampleSeason season;
     if (!season.simulator) {
         state.SkipWithError(season.error.c_str());
         return;
     }
+    season.game->headless = !text;
     int k = 0;
     long snaps = 0;
     for (auto _ : state) {
@@ -56,6 +58,11 @@ void BM_WholeGameChecked(benchmark::State& state) {
     WholeGame(state, true);
 }
 BENCHMARK(BM_WholeGameChecked)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeGameWithText(benchmark::State& state) {
+    WholeGame(state, false, true);
+}
+BENCHMARK(BM_WholeGameWithText)->Unit(benchmark::kMicrosecond);
 
 // The season of the sample auto-season file: every game of its schedule, with its options.
 void BM_SampleSchedule(benchmark::State& state) {

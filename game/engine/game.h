@@ -298,13 +298,12 @@ struct ScreenState {
     StatsSurface* StatsOutput = nullptr;
 };
 
-// The unit strengths computed in a game (lineup_strength.cpp), by side and formation, with the
-// roster rows of the places they were computed from: a total is computed again only when a
-// place of its formation changed hands, or after ForgetLineupStrength.
+// The unit strengths computed in a game (lineup_strength.cpp), by side and formation. They
+// stand until ForgetLineupStrength: whatever changes a lineup place, a player's positions or
+// ratings, or the position labels calls it.
 struct LineupStrengthMemo {
     struct Entry {
         bool valid = false;
-        std::array<int, 13> rows{}; // places 1..12; places not counted stay 0
         int total = 0;
     };
     using Formations = std::array<Entry, 5>; // formation 0..4

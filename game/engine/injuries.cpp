@@ -3,6 +3,7 @@
 #include "game/engine/injuries.h"
 
 #include "common/numbers.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
@@ -78,6 +79,7 @@ void AutoSubstitute(Game& g, int side) {
         if (!plays || InLineup(t, p.text(PT::PlayerId))) continue;
         if (p.num(PF::GamesInjured) > 0 || p.text(PT::Position1) == "QB") continue;
         t.Lineup.at(inj.InjuredSlot, InjuredFormation(t, inj.InjuredUnit), inj.InjuredUnit) = row;
+        ForgetLineupStrength(g);
         DrawFormation(g);
         return;
     }

@@ -8,6 +8,7 @@
 #include "common/position_match.h"
 
 #include <array>
+#include <cassert>
 
 namespace {
 
@@ -41,22 +42,24 @@ int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit, c
     return total;
 }
 
-// The remembered total of places first..12 when they hold the rows it was computed from, else
-// compute(rows) taken and remembered. The formation was checked by the caller. Written out:
-// this runs for four units at every snap.
+// The remembered total, else compute(rows) of the places first..12 taken and remembered. The
+// formation was checked by the caller. Debug builds compute every total afresh and check that
+// the remembered one still holds: a change of the lineup or the roster that did not call
+// ForgetLineupStrength stops the tests there.
 template <typename Compute>
 int Remembered(LineupStrengthMemo::Entry& memo, const GameTeam& team, int formation, int unit,
                int first, Compute compute) {
-    bool same = memo.valid;
-    for (int slot = first; same && slot <= Slots; ++slot)
-        same = memo.rows[slot] == team.Lineup.Place[slot][formation][unit];
-    if (!same) {
-        memo.valid = false; // until the total of the new rows stands
+    const auto fresh = [&] {
+        Places rows{};
         for (int slot = first; slot <= Slots; ++slot)
-            memo.rows[slot] = team.Lineup.Place[slot][formation][unit];
-        memo.total = compute(memo.rows);
+            rows[slot] = team.Lineup.Place[slot][formation][unit];
+        return compute(rows);
+    };
+    if (!memo.valid) {
+        memo.total = fresh();
         memo.valid = true;
     }
+    assert(memo.total == fresh() && "a lineup or roster changed without ForgetLineupStrength");
     return memo.total;
 }
 

@@ -172,6 +172,7 @@ void ComputePenaltyYards(Game& g) {
 }
 
 void AnnouncePenalty(Game& g) {
+    if (!TextWanted(g)) return; // nothing but the text is made here
     const PenaltyState& p = g.penalty;
     const GameTeam& fouled = g.team[p.PenalizedTeam];
     const int row = fouled.TeamIndex;

@@ -13,14 +13,16 @@ void Random::Seed(std::uint64_t seed) {
     std::uint64_t x = seed;
     for (auto& s : s_) s = SplitMix64(x);
     scripted_.clear();
-    nextScripted_ = 0;
+    scriptedLeft_ = 0;
     draws_ = 0;
 }
 
 void Random::Script(std::initializer_list<float> values) {
-    if (nextScripted_ == scripted_.size()) {
-        scripted_.clear();
-        nextScripted_ = 0;
-    }
+    if (scriptedLeft_ == 0) scripted_.clear();
     scripted_.insert(scripted_.end(), values);
+    scriptedLeft_ += values.size();
+}
+
+float Random::NextScripted() {
+    return scripted_[scripted_.size() - scriptedLeft_--];
 }

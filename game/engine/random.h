@@ -20,8 +20,8 @@ class Random {
     // makes thousands of draws, so the generator's path is inline and the scripted one apart.
     float R() {
         ++draws_;
-        if (nextScripted_ < scripted_.size()) [[unlikely]]
-            return scripted_[nextScripted_++];
+        if (scriptedLeft_ != 0) [[unlikely]]
+            return NextScripted();
         return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f);
     }
 
@@ -35,7 +35,7 @@ class Random {
 
     // Scripted draws are used first, in order; for tests.
     void Script(std::initializer_list<float> values);
-    std::size_t ScriptedLeft() const { return scripted_.size() - nextScripted_; }
+    std::size_t ScriptedLeft() const { return scriptedLeft_; }
     std::uint64_t Draws() const { return draws_; }
 
   private:
@@ -53,7 +53,8 @@ class Random {
     }
 
     std::uint64_t s_[4]{};
-    std::vector<float> scripted_; // the draws from nextScripted_ on are still to come
-    std::size_t nextScripted_ = 0;
+    float NextScripted();
+    std::vector<float> scripted_; // the last scriptedLeft_ of them are still to come
+    std::size_t scriptedLeft_ = 0;
     std::uint64_t draws_ = 0;
 };

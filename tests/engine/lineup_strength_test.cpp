@@ -137,8 +137,8 @@ TEST_F(LineupStrengthTest, AfterAChangeOfPossessionTheNewSidesAreRated) {
     EXPECT_EQ(g->result.Matchup, 16);
 }
 
-// Totals are remembered with the formation and rows of their places: a substitution or a
-// change of formation is counted at once, an edit of the roster after ForgetLineupStrength.
+// Totals are remembered by side and formation: a change of formation or of possession finds
+// its own total, a substitution or a roster edit is counted after ForgetLineupStrength.
 TEST_F(LineupStrengthTest, RememberedTotalsFollowEveryChangeOfTheirInputs) {
     GameTeam& visitors = g->team[TeamSide::Visitors];
     GameTeam& home = g->team[TeamSide::Home];
@@ -147,9 +147,11 @@ TEST_F(LineupStrengthTest, RememberedTotalsFollowEveryChangeOfTheirInputs) {
 
     // The quarterback's place taken by a defensive end: out of position.
     visitors.Lineup.at(1, 2, Unit::Offense) = 13;
+    ForgetLineupStrength(*g);
     ComputeLineupStrength(*g);
     EXPECT_EQ(visitors.OffenseTotal, 55);
     visitors.Lineup.at(1, 2, Unit::Offense) = 1;
+    ForgetLineupStrength(*g);
     ComputeLineupStrength(*g);
     EXPECT_EQ(visitors.OffenseTotal, 60);
 
@@ -164,17 +166,24 @@ TEST_F(LineupStrengthTest, RememberedTotalsFollowEveryChangeOfTheirInputs) {
     // A back's place in the alignment changes hands: the DB total follows.
     home.Lineup.at(12, 1, Unit::Defense) = 13; // the end (4) in place of a safety (4)
     Player(TeamSide::Home, 13).num(PF::Rating1) = 7.0f;
-    ForgetLineupStrength(*g); // the roster changed
+    ForgetLineupStrength(*g);
     ComputeLineupStrength(*g);
     EXPECT_EQ(home.DBTotal, 23);
     EXPECT_EQ(home.DefenseTotal, 47); // the end counts at his own place only: 48 + 3 - 4
     EXPECT_EQ(g->result.Matchup, 13);
 
-    // A roster edit alone is seen after ForgetLineupStrength, as a new game or a team read does.
+    // A roster edit alone, as a new game or a team read makes it.
     Player(TeamSide::Visitors, 2).num(PF::Rating1) = 9.0f;
     ForgetLineupStrength(*g);
     ComputeLineupStrength(*g);
     EXPECT_EQ(visitors.OffenseTotal, 64);
+}
+
+// A change that forgets to say so is caught where the tests run: in debug builds.
+TEST_F(LineupStrengthTest, AChangeWithoutForgetLineupStrengthStopsADebugBuild) {
+    ComputeLineupStrength(*g);
+    g->team[TeamSide::Visitors].Lineup.at(1, 2, Unit::Offense) = 13;
+    EXPECT_DEBUG_DEATH(ComputeLineupStrength(*g), "ForgetLineupStrength");
 }
 
 TEST_F(LineupStrengthTest, DefensiveBackTotalFollowsTheAlignment) {
