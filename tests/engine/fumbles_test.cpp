@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using passing_fixture::Fixture;
-using passing_fixture::RollDraw;
+
 
 namespace {
 

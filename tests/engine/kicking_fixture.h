@@ -3,6 +3,7 @@
 // column + roll - 1 yards, so with a roll of 1 a kick or return goes exactly its column.
 
 #include "game/engine/game.h"
+#include "draws.h"
 #include "game/engine/recording_window.h"
 #include "game/engine/special_teams.h"
 
@@ -19,10 +20,6 @@ inline constexpr int KickoffKickerRow = 1, PunterRow = 2, FieldGoalKickerRow = 3
                      KickoffReturner1Row = 4, KickoffReturner2Row = 5, PuntReturner1Row = 6,
                      PuntReturner2Row = 7, ConvertSpecialistRow = 8, FirstCoverRow = 9;
 
-// The draw R that gives roll k of 1..n.
-inline float RollR(int k, int n) {
-    return (static_cast<float>(k) - 0.5f) / static_cast<float>(n);
-}
 
 class KickingTest : public ::testing::Test {
   protected:

@@ -8,7 +8,6 @@
 #include <cmath>
 
 using passing_fixture::Fixture;
-using passing_fixture::RollDraw;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 namespace passing_fixture {
 
-using running_fixture::RollDraw;
+
 
 // Draws of a pass up to its outcome, with no fumbled snap, rusher in slot 1 and no sack.
 inline constexpr float NoSnapFumble = 0.9f;
