@@ -70,7 +70,8 @@ void ChoosePassTarget(Game& g) {
             slot = d < 0.5 ? coach::RollBetween(g, 2, 5) : coach::RollBetween(g, 2, 3);
         } else if (code == PlayCode::Out1 || code == PlayCode::Out2) {
             const float d = g.rng.R();
-            slot = d < 0.7 ? coach::RollBetween(g, 2, LastReceivingSlot) : coach::RollBetween(g, 5, 6);
+            slot =
+                d < 0.7 ? coach::RollBetween(g, 2, LastReceivingSlot) : coach::RollBetween(g, 5, 6);
         } else if (code >= PlayCode::Post1 && code <= PlayCode::Streak2) {
             // Deep routes go to the receivers of the set, never to the backs.
             const int first = formation == 1 ? 5 : formation == 2 ? 4 : formation == 3 ? 3 : 2;

@@ -1,11 +1,11 @@
 // The game clock and the periods: seconds charged by play, the end of a period, the half,
 // the end of the game and overtime.
 
-#include "game/engine/ball.h"
 #include "game/engine/clock.h"
-#include "game/engine/kickoffs.h"
+#include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/injuries.h"
+#include "game/engine/kickoffs.h"
 #include "game/engine/messages.h"
 #include "game/engine/window_ops.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int PeriodSeconds = 900;
 constexpr int RegulationPeriods = 4;
-
 
 int NormalPaceSeconds(Game& g) {
     const int code = g.call.PlayCode;

@@ -22,5 +22,4 @@ inline int OffensePlace(Game& g, int slot) {
     return off.Lineup.at(slot, off.OffFormation, Unit::Offense);
 }
 
-
 } // namespace coach

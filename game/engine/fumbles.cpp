@@ -1,18 +1,18 @@
 // Turnovers of scrimmage play: carrier fumbles and their recovery, fumbled snaps, and the
 // return of an intercepted pass.
 
+#include "game/engine/fumbles.h"
 #include "common/numbers.h"
-#include "game/engine/field.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
 #include "game/engine/converts.h"
-#include "game/engine/fumbles.h"
-#include "game/engine/pass_gain.h"
-#include "game/engine/running.h"
-#include "game/engine/rushing_stats.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/pass_gain.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/running.h"
+#include "game/engine/rushing_stats.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -134,7 +134,8 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
     RefreshScoreboard(g);
     AnnounceNoBreak(g, message); // continues the line of the fumble
 
-    const bool inEndZone = texts.homeFumbled ? spot > Field::HomeGoalLine : spot < Field::VisitorsGoalLine;
+    const bool inEndZone =
+        texts.homeFumbled ? spot > Field::HomeGoalLine : spot < Field::VisitorsGoalLine;
     if (inEndZone) {
         DefenceScores(g, texts);
         return;

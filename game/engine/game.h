@@ -11,8 +11,8 @@
 #include "game/engine/stats_columns.h"
 
 #include <array>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 class WindowOps;

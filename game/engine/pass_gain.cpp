@@ -1,14 +1,14 @@
 // What a pass gains, what it counts in the statistics, and the touchdowns it scores.
 
+#include "game/engine/pass_gain.h"
 #include "common/numbers.h"
 #include "game/engine/ball.h"
 #include "game/engine/converts.h"
 #include "game/engine/fumbles.h"
-#include "game/engine/pass_gain.h"
-#include "game/engine/running.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/running.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -60,8 +60,8 @@ void ComputePassGain(Game& g) {
         if (PlayCodeIn(code, PlayCode::Screen1, PlayCode::Screen2)) gain += g.rng.Roll(10) + 3;
         if (PlayCodeIn(code, PlayCode::Hook, PlayCode::Option)) gain += g.rng.Roll(10) + 2 * blitz;
     }
-    if (g.defense().Coverage == Coverage::Zone && PlayCodeIn(code, PlayCode::Hook, PlayCode::Option) &&
-        g.rng.R() > 0.93f)
+    if (g.defense().Coverage == Coverage::Zone &&
+        PlayCodeIn(code, PlayCode::Hook, PlayCode::Option) && g.rng.R() > 0.93f)
         gain += 15;
     if (g.rng.R() > 0.5f) gain += NearestEven(r.Matchup / 3.0);
 

@@ -1,23 +1,23 @@
 // The passing-play driver and the pass odds: the chances of a completion and an interception,
 // step by step, and the draw between them.
 
+#include "game/engine/passing.h"
+#include "common/numbers.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
 #include "game/engine/fumbles.h"
+#include "game/engine/game.h"
+#include "game/engine/injuries.h"
 #include "game/engine/lineup_strength.h"
+#include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
 #include "game/engine/pass_narration.h"
 #include "game/engine/pass_rush.h"
-#include "game/engine/passing.h"
-#include "game/engine/running.h"
-#include "game/engine/tacklers.h"
-#include "common/numbers.h"
-#include "game/engine/game.h"
-#include "game/engine/injuries.h"
-#include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
+#include "game/engine/running.h"
 #include "game/engine/scoring_log.h"
+#include "game/engine/tacklers.h"
 #include "game/engine/window_ops.h"
 
 #include <string>

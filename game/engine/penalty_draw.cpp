@@ -7,8 +7,8 @@
 #include "game/engine/penalties.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -116,14 +116,16 @@ void ChooseRushPenalty(Game& g) {
     PenaltyState& p = g.penalty;
     const float r = g.rng.R();
     p.PenaltyOnOffense = p.PenalizedTeam == g.snap.Possession ? 1 : 0;
-    ChooseKind(g, p.PenaltyOnOffense == 1 ? BandOf(RushOffenceBands, r) : BandOf(RushDefenceBands, r));
+    ChooseKind(g,
+               p.PenaltyOnOffense == 1 ? BandOf(RushOffenceBands, r) : BandOf(RushDefenceBands, r));
 }
 
 void ChoosePassPenalty(Game& g) {
     PenaltyState& p = g.penalty;
     const float r = g.rng.R();
     p.PenaltyOnOffense = p.PenalizedTeam == g.snap.Possession ? 1 : 0;
-    ChooseKind(g, p.PenaltyOnOffense == 1 ? BandOf(PassOffenceBands, r) : BandOf(PassDefenceBands, r));
+    ChooseKind(g,
+               p.PenaltyOnOffense == 1 ? BandOf(PassOffenceBands, r) : BandOf(PassDefenceBands, r));
 }
 
 // The spot where a returned punt or missed field goal came down.
@@ -154,14 +156,16 @@ void ComputePenaltyYards(Game& g) {
 
     if (kind == PenaltyKind::NoYards) {
         yards = g.rng.R() <= 0.5f ? 15 : 5;
-        const int toGoal = g.kick.ReceivingTeam == TeamSide::Visitors ? Field::HomeGoalLine - g.state.BallPosition
-                                                                      : g.state.BallPosition;
+        const int toGoal = g.kick.ReceivingTeam == TeamSide::Visitors
+                               ? Field::HomeGoalLine - g.state.BallPosition
+                               : g.state.BallPosition;
         if (toGoal < yards) yards = Half(toGoal);
     }
 
     if (kind == PenaltyKind::IllegalBlock) {
         const int landing = ReturnedKickLanding(g);
-        const int ownGoal = g.kick.ReceivingTeam == TeamSide::Visitors ? landing : Field::HomeGoalLine - landing;
+        const int ownGoal =
+            g.kick.ReceivingTeam == TeamSide::Visitors ? landing : Field::HomeGoalLine - landing;
         const int tableYards = g.tables.PenaltyTable[PenaltyKind::IllegalBlock].Yards;
         yards = ownGoal > tableYards ? tableYards : Half(ownGoal);
     }

@@ -1,11 +1,11 @@
 // The computer's offensive play call: an ordered list of rules over the situation and two
 // draws A and B; the first rule that holds decides.
 
-#include "game/engine/defensive_call.h"
-#include "game/engine/kneel_sneak.h"
 #include "game/engine/play_calling.h"
 #include "game/engine/coach_helpers.h"
+#include "game/engine/defensive_call.h"
 #include "game/engine/game.h"
+#include "game/engine/kneel_sneak.h"
 
 namespace {
 
@@ -64,18 +64,25 @@ void FirstDown(Game& g, const Situation& s) {
     if (s.toGo >= 10 && s.quarter == 4 && s.seconds >= 781 && s.margin > 0)
         return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Dump2));
     if (TrailingHurryUp(g, s)) return;
-    if (s.toGo > 10) return SetPlay(g, s.a > 0.2 ? RollBetween(g, PlayCode::Screen1, PlayCode::Flag2) : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
+    if (s.toGo > 10)
+        return SetPlay(g, s.a > 0.2 ? RollBetween(g, PlayCode::Screen1, PlayCode::Flag2)
+                                    : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     if (s.toGo == 10) {
-        if (s.quarter < 4 && s.b < rf + 0.07) return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
-        if (s.quarter == 4 && s.margin > 0 && s.b < rf + 0.2) return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
-        if (s.quarter == 4 && s.margin < 0 && s.b < s.rf) return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
+        if (s.quarter < 4 && s.b < rf + 0.07)
+            return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
+        if (s.quarter == 4 && s.margin > 0 && s.b < rf + 0.2)
+            return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
+        if (s.quarter == 4 && s.margin < 0 && s.b < s.rf)
+            return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
         if (OptionByMobility(s)) return SetPlay(g, PlayCode::Option);
         if (s.a > 0.75) return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Dump2));
         if (s.a > 0.45) return SetPlay(g, RollBetween(g, PlayCode::Hook, PlayCode::Out2));
         if (s.a > 0.05) return SetPlay(g, RollBetween(g, PlayCode::Post1, PlayCode::Flag2));
         return SetPlay(g, RollBetween(g, PlayCode::Streak1, PlayCode::Streak2));
     }
-    if (s.toGo >= 6) return SetPlay(g, s.a > 0.5 ? RollBetween(g, PlayCode::Draw, PlayCode::Out2) : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
+    if (s.toGo >= 6)
+        return SetPlay(g, s.a > 0.5 ? RollBetween(g, PlayCode::Draw, PlayCode::Out2)
+                                    : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     if (s.a < rf + 0.15) return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
     SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Option));
 }
@@ -83,7 +90,9 @@ void FirstDown(Game& g, const Situation& s) {
 void SecondDown(Game& g, const Situation& s) {
     const double rf = s.rf;
     if (TrailingHurryUp(g, s)) return;
-    if (s.toGo > 10) return SetPlay(g, s.a > 0.2 ? RollBetween(g, PlayCode::Screen1, PlayCode::Flag2) : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
+    if (s.toGo > 10)
+        return SetPlay(g, s.a > 0.2 ? RollBetween(g, PlayCode::Screen1, PlayCode::Flag2)
+                                    : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     if (s.toGo == 10) {
         if (OptionByMobility(s)) return SetPlay(g, PlayCode::Option);
         if (s.a > 0.6) return SetPlay(g, RollBetween(g, PlayCode::Hook, PlayCode::Out2));

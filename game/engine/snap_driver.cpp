@@ -1,24 +1,23 @@
 // The snap driver of the computer coach and the computer-plays-both loop.
 
+#include "game/engine/snap_driver.h"
 #include "game/engine/ball.h"
-#include "game/engine/field.h"
 #include "game/engine/ball_carrier.h"
 #include "game/engine/clock.h"
+#include "game/engine/coach_helpers.h"
 #include "game/engine/converts.h"
 #include "game/engine/defensive_call.h"
+#include "game/engine/field.h"
 #include "game/engine/field_goals.h"
+#include "game/engine/game.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/passing.h"
 #include "game/engine/play_calling.h"
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
-#include "game/engine/snap_driver.h"
-#include "game/engine/coach_helpers.h"
-#include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
 namespace {
-
 
 bool IsComputerBoth(const Game& g) {
     return g.options.ComputerRole == ComputerRole::ComputerBoth;
@@ -129,7 +128,7 @@ bool AnswerPendingChoice(Game& g) {
         if (g.result.TouchdownFlag != 1) return false;
         ConvertByComputer(g);
         return true;
-    case PendingChoice::SafetyChoice: // a safety against a human side
+    case PendingChoice::SafetyChoice:           // a safety against a human side
     case PendingChoice::SafetyComputerReceives: // a safety against a computer side
         // The decision is still open while the ball lies where the safety left it, behind the
         // goal line; a period end that followed the safety has moved it since.

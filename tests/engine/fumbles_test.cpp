@@ -6,7 +6,6 @@
 
 using passing_fixture::Fixture;
 
-
 namespace {
 
 constexpr int V = TeamSide::Visitors;

@@ -2,8 +2,8 @@
 // Two small teams and a yardage chart built in code for the kicking tests. The chart gives
 // column + roll - 1 yards, so with a roll of 1 a kick or return goes exactly its column.
 
-#include "game/engine/game.h"
 #include "draws.h"
+#include "game/engine/game.h"
 #include "game/engine/recording_window.h"
 #include "game/engine/special_teams.h"
 
@@ -19,7 +19,6 @@ namespace kicking_test {
 inline constexpr int KickoffKickerRow = 1, PunterRow = 2, FieldGoalKickerRow = 3,
                      KickoffReturner1Row = 4, KickoffReturner2Row = 5, PuntReturner1Row = 6,
                      PuntReturner2Row = 7, ConvertSpecialistRow = 8, FirstCoverRow = 9;
-
 
 class KickingTest : public ::testing::Test {
   protected:

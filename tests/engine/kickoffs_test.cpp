@@ -240,9 +240,9 @@ TEST_F(Kickoffs, KickLengthFromTheChartWithinItsColumnsAndTheBoomer) {
         {60, RollDraw(1, 10), 0, 0, 60},
         {60, RollDraw(4, 10), 0, 0, 63},
         {60, RollDraw(1, 10), 0.995f, RollDraw(5, 25), 75}, // 10 + 5 more
-        {60, RollDraw(1, 10), 0.99f, 0, 60},             // .99 is no boomer
-        {200, RollDraw(1, 10), 0, 0, 84},                // beyond the chart: its last column
-        {-5, RollDraw(1, 10), 0, 0, 1},                  // below it: its first
+        {60, RollDraw(1, 10), 0.99f, 0, 60},                // .99 is no boomer
+        {200, RollDraw(1, 10), 0, 0, 84},                   // beyond the chart: its last column
+        {-5, RollDraw(1, 10), 0, 0, 1},                     // below it: its first
     };
     for (const Case& c : cases) {
         SetUp();

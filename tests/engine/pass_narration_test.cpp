@@ -8,7 +8,6 @@
 
 using passing_fixture::Fixture;
 
-
 namespace {
 
 constexpr int V = TeamSide::Visitors;

@@ -1,5 +1,5 @@
-#include "game/engine/game.h"
 #include "draws.h"
+#include "game/engine/game.h"
 #include "game/engine/penalties.h"
 #include "penalty_fixture.h"
 

@@ -229,11 +229,11 @@ TEST_F(Punts, PuntLengthWithItsAngleShankAndBoomer) {
         int gain;
     };
     const Case cases[] = {
-        {0, RollDraw(3, 4), 0.5f, 0, 43},             // plain: 1..4 more
-        {1, RollDraw(5, 8), 0.5f, 0, 35},             // angled: 1..8 less
+        {0, RollDraw(3, 4), 0.5f, 0, 43},                // plain: 1..4 more
+        {1, RollDraw(5, 8), 0.5f, 0, 35},                // angled: 1..8 less
         {0, RollDraw(1, 4), 0.02f, RollDraw(4, 10), 37}, // a shank
         {0, RollDraw(1, 4), 0.98f, RollDraw(4, 10), 45}, // a boomer
-        {0, RollDraw(1, 4), 0.03f, 0, 41},            // neither at the limits
+        {0, RollDraw(1, 4), 0.03f, 0, 41},               // neither at the limits
         {0, RollDraw(1, 4), 0.97f, 0, 41},
     };
     for (const Case& c : cases) {

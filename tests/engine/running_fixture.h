@@ -115,5 +115,4 @@ struct Driver : Fixture {
     }
 };
 
-
 } // namespace running_fixture
