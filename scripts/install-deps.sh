@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only when one is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev fonts-liberation2 xvfb xauth xdotool poppler-utils imagemagick)
+          qt6-base-dev fonts-liberation2 xvfb xauth xdotool poppler-utils imagemagick
+          clang-format)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

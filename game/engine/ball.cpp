@@ -2,8 +2,8 @@
 
 #include "game/engine/ball.h"
 #include "game/engine/field.h"
-#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/window_ops.h"
 
 namespace {

@@ -67,16 +67,17 @@ void ChoosePassTarget(Game& g) {
         int slot = 0;
         if (code == PlayCode::Screen1 || code == PlayCode::Screen2) {
             const float d = g.rng.R();
-            slot = d < 0.5 ? coach::Between(g, 2, 5) : coach::Between(g, 2, 3);
+            slot = d < 0.5 ? coach::RollBetween(g, 2, 5) : coach::RollBetween(g, 2, 3);
         } else if (code == PlayCode::Out1 || code == PlayCode::Out2) {
             const float d = g.rng.R();
-            slot = d < 0.7 ? coach::Between(g, 2, LastReceivingSlot) : coach::Between(g, 5, 6);
+            slot =
+                d < 0.7 ? coach::RollBetween(g, 2, LastReceivingSlot) : coach::RollBetween(g, 5, 6);
         } else if (code >= PlayCode::Post1 && code <= PlayCode::Streak2) {
             // Deep routes go to the receivers of the set, never to the backs.
             const int first = formation == 1 ? 5 : formation == 2 ? 4 : formation == 3 ? 3 : 2;
-            slot = coach::Between(g, first, LastReceivingSlot);
+            slot = coach::RollBetween(g, first, LastReceivingSlot);
         } else {
-            slot = coach::Between(g, 2, LastReceivingSlot); // dumps, the hook and the option
+            slot = coach::RollBetween(g, 2, LastReceivingSlot); // dumps, the hook and the option
         }
         g.call.SelectedPlayer = coach::OffensePlace(g, slot);
         const float threshold = 9.0f * g.rng.R();

@@ -1,11 +1,11 @@
 // The game clock and the periods: seconds charged by play, the end of a period, the half,
 // the end of the game and overtime.
 
-#include "game/engine/ball.h"
 #include "game/engine/clock.h"
-#include "game/engine/kickoffs.h"
+#include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/injuries.h"
+#include "game/engine/kickoffs.h"
 #include "game/engine/messages.h"
 #include "game/engine/window_ops.h"
 
@@ -14,17 +14,10 @@ namespace {
 constexpr int PeriodSeconds = 900;
 constexpr int RegulationPeriods = 4;
 
-bool IsPass(int playCode) {
-    return playCode >= 9 && playCode <= 22;
-}
-bool IsRun(int playCode) {
-    return playCode >= 1 && playCode <= 8;
-}
-
 int NormalPaceSeconds(Game& g) {
     const int code = g.call.PlayCode;
-    if (IsRun(code)) return 21 + g.rng.Roll(5);
-    if (IsPass(code)) {
+    if (IsRunCode(code)) return 21 + g.rng.Roll(5);
+    if (IsPassCode(code)) {
         switch (g.result.PassOutcome) {
         case PassOutcome::Complete:
         case PassOutcome::Intercepted:
@@ -55,7 +48,7 @@ int NormalPaceSeconds(Game& g) {
 int HurryUpSeconds(Game& g) {
     int seconds = 5 + g.rng.Roll(5);
     const int code = g.call.PlayCode;
-    if (!IsPass(code)) return seconds; // kicks and runs alike
+    if (!IsPassCode(code)) return seconds; // kicks and runs alike
     const bool outPass = code == 14 || code == 15;
     if (g.result.PassOutcome == PassOutcome::Incomplete) seconds -= 1;
     if (g.result.PassOutcome == PassOutcome::Complete && outPass) seconds -= 2;

@@ -6,7 +6,7 @@
 namespace coach {
 
 // A code or slot from a to b: NearestEven((b - a + 1) * R + 0.5) + (a - 1), a fresh draw.
-inline int Between(Game& g, int a, int b) {
+inline int RollBetween(Game& g, int a, int b) {
     return g.rng.Roll(b - a + 1) + (a - 1);
 }
 
@@ -20,13 +20,6 @@ inline int ScoreMargin(const Game& g) {
 inline int OffensePlace(Game& g, int slot) {
     GameTeam& off = g.offense();
     return off.Lineup.at(slot, off.OffFormation, Unit::Offense);
-}
-
-inline bool IsRunCode(int code) {
-    return code >= 1 && code <= 8;
-}
-inline bool IsPassCode(int code) {
-    return code >= 9 && code <= 22;
 }
 
 } // namespace coach

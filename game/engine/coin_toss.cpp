@@ -1,11 +1,11 @@
 // The coin toss and the set-up of the opening kickoff.
 
-#include "game/engine/ball.h"
 #include "game/engine/coin_toss.h"
-#include "game/engine/lineup_strength.h"
-#include "game/engine/snap_driver.h"
+#include "game/engine/ball.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/messages.h"
+#include "game/engine/snap_driver.h"
 #include "game/engine/window_ops.h"
 
 void CoinToss(Game& g) {

@@ -1,8 +1,8 @@
 // Converts after a touchdown: kicked or two-point, and the kickoff set up after the try.
 
+#include "game/engine/converts.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
-#include "game/engine/converts.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/special_teams.h"

@@ -1,20 +1,19 @@
 // Field goals: the try, its outcomes and the choice of the side scored upon.
 
-#include "game/engine/ball.h"
-#include "game/engine/field.h"
-#include "game/engine/clock.h"
 #include "game/engine/field_goals.h"
-#include "game/engine/punts.h"
-#include "game/engine/singles.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/punts.h"
+#include "game/engine/singles.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 
 #include <algorithm>
 
 namespace {
-
 
 int FieldGoalKickerRow(const Game& g, int side) {
     return SpecialistRow(g.team[side], Specialist::FieldGoalKicker);
@@ -150,14 +149,16 @@ void ComputeMissedFieldGoalFlight(Game& g) {
     int landing = 0;
     if (s.Possession == TeamSide::Visitors) {
         landing = s.BallPosition + k.MissedFieldGoalLength;
-        k.MissedFieldGoalFlight = landing > Field::HomeEndLine ? MissedFieldGoalFlight::ThroughEndZone
+        k.MissedFieldGoalFlight = landing > Field::HomeEndLine
+                                      ? MissedFieldGoalFlight::ThroughEndZone
                                   : landing > Field::HomeGoalLine ? MissedFieldGoalFlight::InEndZone
                                                                   : MissedFieldGoalFlight::Short;
     } else {
         landing = s.BallPosition - k.MissedFieldGoalLength;
-        k.MissedFieldGoalFlight = landing < Field::VisitorsEndLine ? MissedFieldGoalFlight::ThroughEndZone
-                                  : landing < Field::VisitorsGoalLine ? MissedFieldGoalFlight::InEndZone
-                                                        : MissedFieldGoalFlight::Short;
+        k.MissedFieldGoalFlight =
+            landing < Field::VisitorsEndLine    ? MissedFieldGoalFlight::ThroughEndZone
+            : landing < Field::VisitorsGoalLine ? MissedFieldGoalFlight::InEndZone
+                                                : MissedFieldGoalFlight::Short;
     }
     k.MissedFieldGoalLanding = landing;
     DrawField(g);

@@ -1,18 +1,18 @@
 // Turnovers of scrimmage play: carrier fumbles and their recovery, fumbled snaps, and the
 // return of an intercepted pass.
 
+#include "game/engine/fumbles.h"
 #include "common/numbers.h"
-#include "game/engine/field.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
 #include "game/engine/converts.h"
-#include "game/engine/fumbles.h"
-#include "game/engine/pass_gain.h"
-#include "game/engine/running.h"
-#include "game/engine/rushing_stats.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/pass_gain.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/running.h"
+#include "game/engine/rushing_stats.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -22,10 +22,6 @@
 namespace {
 
 constexpr int LineupSlots = 12;
-
-bool IsRun(int code) {
-    return code >= PlayCode::SweepLeft && code <= PlayCode::Draw;
-}
 
 // A return never runs backwards: a loss on the chart is a return of no yards.
 int ReturnYardsFromChart(Game& g) {
@@ -59,7 +55,7 @@ void OffenceRecovers(Game& g, const FumbleTexts& texts) {
     AddStat(offense, g.call.SelectedPlayer, SC::Fumbles, 1);
     AddStat(offense, r.Recoverer, SC::FumbleReturns, 1);
     Announce(g, texts.offenceRecovers + FullName(offense.Players.at(r.Recoverer)));
-    if (IsRun(g.call.PlayCode))
+    if (IsRunCode(g.call.PlayCode))
         RecordRushStats(g);
     else
         RecordPassStats(g);
@@ -138,7 +134,8 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
     RefreshScoreboard(g);
     AnnounceNoBreak(g, message); // continues the line of the fumble
 
-    const bool inEndZone = texts.homeFumbled ? spot > Field::HomeGoalLine : spot < Field::VisitorsGoalLine;
+    const bool inEndZone =
+        texts.homeFumbled ? spot > Field::HomeGoalLine : spot < Field::VisitorsGoalLine;
     if (inEndZone) {
         DefenceScores(g, texts);
         return;

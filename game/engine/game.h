@@ -11,8 +11,8 @@
 #include "game/engine/stats_columns.h"
 
 #include <array>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 class WindowOps;
@@ -78,6 +78,16 @@ inline constexpr int Screen1 = 9, Screen2 = 10, Dump1 = 11, Dump2 = 12, Hook = 1
                      Out2 = 15, Post1 = 16, Post2 = 17, Flag1 = 18, Flag2 = 19, Streak1 = 20,
                      Streak2 = 21, Option = 22;
 } // namespace PlayCode
+// Whether a play code lies in first..last; the runs and the passes (the Option among them).
+inline constexpr bool PlayCodeIn(int code, int first, int last) {
+    return code >= first && code <= last;
+}
+inline constexpr bool IsRunCode(int code) {
+    return PlayCodeIn(code, PlayCode::SweepLeft, PlayCode::Draw);
+}
+inline constexpr bool IsPassCode(int code) {
+    return PlayCodeIn(code, PlayCode::Screen1, PlayCode::Option);
+}
 // The ending a running play takes.
 enum class RunCase { Normal, FirstDown, Touchdown, Penalty, Fumble };
 

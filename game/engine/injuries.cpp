@@ -3,8 +3,8 @@
 #include "game/engine/injuries.h"
 
 #include "common/numbers.h"
-#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/window_ops.h"

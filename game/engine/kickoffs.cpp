@@ -1,11 +1,11 @@
 // Kickoffs, onside kicks and kickoff returns.
 
+#include "game/engine/kickoffs.h"
 #include "common/numbers.h"
-#include "game/engine/field.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
 #include "game/engine/converts.h"
-#include "game/engine/kickoffs.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
@@ -172,8 +172,10 @@ void ReturnKickoff(Game& g) {
     AddStat(returners, returner, SC::KickoffReturnLong, g.result.Gain);
 
     const bool visitors = receiving == TeamSide::Visitors;
-    const bool inOwnEndZone = visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
-    const bool touchdown = visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
+    const bool inOwnEndZone =
+        visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
+    const bool touchdown =
+        visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
 
     if (inOwnEndZone) {
         Announce(g, "Tackled in the endzone for a single point");

@@ -1,13 +1,13 @@
 // The quarterback's own plays: the kneel and the sneak.
-#include "game/engine/ball.h"
-#include "game/engine/field.h"
-#include "game/engine/clock.h"
 #include "game/engine/kneel_sneak.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/field.h"
+#include "game/engine/game.h"
+#include "game/engine/messages.h"
 #include "game/engine/pass_rush.h"
 #include "game/engine/running.h"
 #include "game/engine/rushing_stats.h"
-#include "game/engine/game.h"
-#include "game/engine/messages.h"
 #include "game/engine/window_ops.h"
 
 #include <string>

@@ -1,22 +1,18 @@
 // What a pass gains, what it counts in the statistics, and the touchdowns it scores.
 
+#include "game/engine/pass_gain.h"
 #include "common/numbers.h"
 #include "game/engine/ball.h"
 #include "game/engine/converts.h"
 #include "game/engine/fumbles.h"
-#include "game/engine/pass_gain.h"
-#include "game/engine/running.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/running.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
 namespace {
-
-bool Between(int code, int first, int last) {
-    return code >= first && code <= last;
-}
 
 // The receiver's chart column for the pass thrown.
 float ReceiverColumn(const PlayerRecord& receiver, int code) {
@@ -56,16 +52,16 @@ void ComputePassGain(Game& g) {
     int gain = passing::ChartYards(g);
 
     if (code == PlayCode::Hook && gain < 8) gain = 8;
-    if (Between(code, PlayCode::Out1, PlayCode::Out2) && gain < 6) gain = 6;
-    if (Between(code, PlayCode::Post1, PlayCode::Flag2) && gain < 20) gain = 20 + g.rng.Roll(2);
+    if (PlayCodeIn(code, PlayCode::Out1, PlayCode::Out2) && gain < 6) gain = 6;
+    if (PlayCodeIn(code, PlayCode::Post1, PlayCode::Flag2) && gain < 20) gain = 20 + g.rng.Roll(2);
 
     const int blitz = g.call.Blitz;
     if (blitz > 0) {
-        if (Between(code, PlayCode::Screen1, PlayCode::Screen2)) gain += g.rng.Roll(10) + 3;
-        if (Between(code, PlayCode::Hook, PlayCode::Option)) gain += g.rng.Roll(10) + 2 * blitz;
+        if (PlayCodeIn(code, PlayCode::Screen1, PlayCode::Screen2)) gain += g.rng.Roll(10) + 3;
+        if (PlayCodeIn(code, PlayCode::Hook, PlayCode::Option)) gain += g.rng.Roll(10) + 2 * blitz;
     }
-    if (g.defense().Coverage == Coverage::Zone && Between(code, PlayCode::Hook, PlayCode::Option) &&
-        g.rng.R() > 0.93f)
+    if (g.defense().Coverage == Coverage::Zone &&
+        PlayCodeIn(code, PlayCode::Hook, PlayCode::Option) && g.rng.R() > 0.93f)
         gain += 15;
     if (g.rng.R() > 0.5f) gain += NearestEven(r.Matchup / 3.0);
 

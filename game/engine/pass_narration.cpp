@@ -1,9 +1,9 @@
 // The play-by-play sentence of a pass: who threw to whom, what came of it and who covered.
 
+#include "game/engine/pass_narration.h"
 #include "common/numbers.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/pass_narration.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/special_teams.h"
 

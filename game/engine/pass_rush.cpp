@@ -1,11 +1,11 @@
 // The pass rush: who rushes the passer, the Option's forced run, sacks and safety touches.
 
-#include "common/numbers.h"
-#include "game/engine/field.h"
-#include "game/engine/ball.h"
-#include "game/engine/kickoffs.h"
 #include "game/engine/pass_rush.h"
+#include "common/numbers.h"
+#include "game/engine/ball.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
+#include "game/engine/kickoffs.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/scoring_log.h"
@@ -125,7 +125,8 @@ bool CheckSafety(Game& g) {
     if (Field::BetweenGoalLines(s.BallPosition)) return false;
 
     // Behind the home goal line the home team is scored against, behind 0 the visitors.
-    const int scoredAgainst = s.BallPosition > Field::HomeGoalLine ? TeamSide::Home : TeamSide::Visitors;
+    const int scoredAgainst =
+        s.BallPosition > Field::HomeGoalLine ? TeamSide::Home : TeamSide::Visitors;
     const int scoring = OtherSide(scoredAgainst);
     s.Score[scoring] += SafetyPoints;
     AddScoringLogRow(g, ScoringType::Safety, scoring);

@@ -1,23 +1,23 @@
 // The passing-play driver and the pass odds: the chances of a completion and an interception,
 // step by step, and the draw between them.
 
+#include "game/engine/passing.h"
+#include "common/numbers.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
 #include "game/engine/fumbles.h"
+#include "game/engine/game.h"
+#include "game/engine/injuries.h"
 #include "game/engine/lineup_strength.h"
+#include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
 #include "game/engine/pass_narration.h"
 #include "game/engine/pass_rush.h"
-#include "game/engine/passing.h"
-#include "game/engine/running.h"
-#include "game/engine/tacklers.h"
-#include "common/numbers.h"
-#include "game/engine/game.h"
-#include "game/engine/injuries.h"
-#include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
+#include "game/engine/running.h"
 #include "game/engine/scoring_log.h"
+#include "game/engine/tacklers.h"
 #include "game/engine/window_ops.h"
 
 #include <string>
@@ -30,10 +30,6 @@ namespace {
 void Bound(float& chance, float cap, float floor) {
     if (chance > cap) chance = cap;
     if (chance < floor) chance = floor;
-}
-
-bool Between(int code, int first, int last) {
-    return code >= first && code <= last;
 }
 
 PassCase ChoosePassCase(const Game& g) {
@@ -236,17 +232,17 @@ void AdjustOddsForPassType(Game& g) {
         if (g.call.DeepPassClass == 1) AddTo(chance, -0.1);
         if (g.call.DeepPassClass == 2) AddTo(chance, -0.05);
     };
-    if (Between(code, PlayCode::Screen1, PlayCode::Dump2)) {
+    if (PlayCodeIn(code, PlayCode::Screen1, PlayCode::Dump2)) {
         AddTo(cc, 0.06);
         Bound(cc, 0.7f, 0.5f);
-    } else if (Between(code, PlayCode::Hook, PlayCode::Out2)) {
+    } else if (PlayCodeIn(code, PlayCode::Hook, PlayCode::Out2)) {
         AddTo(cc, -0.02);
         Bound(cc, 0.65f, 0.45f);
-    } else if (Between(code, PlayCode::Post1, PlayCode::Flag2)) {
+    } else if (PlayCodeIn(code, PlayCode::Post1, PlayCode::Flag2)) {
         AddTo(cc, -0.1);
         deepClassCost(cc);
         Bound(cc, 0.55f, 0.25f);
-    } else if (Between(code, PlayCode::Streak1, PlayCode::Streak2)) {
+    } else if (PlayCodeIn(code, PlayCode::Streak1, PlayCode::Streak2)) {
         AddTo(cc, -0.35);
         deepClassCost(cc);
         Bound(cc, 0.25f, 0.1f);
@@ -302,13 +298,13 @@ void AdjustOddsForDefence(Game& g) {
     const bool sixBacks = alignment == 2 || alignment == 4;
     const int code = g.call.PlayCode;
     const int call = g.call.DefensiveCall;
-    const bool shortPass = Between(code, PlayCode::Screen1, PlayCode::Dump2);
+    const bool shortPass = PlayCodeIn(code, PlayCode::Screen1, PlayCode::Dump2);
 
     if (call == DefensiveCall::Pass && code >= PlayCode::Screen1) {
         AddTo(cc, -0.07);
         AddTo(ic, 0.003);
     }
-    if (call == DefensiveCall::Prevent && Between(code, PlayCode::Post1, PlayCode::Streak2)) {
+    if (call == DefensiveCall::Prevent && PlayCodeIn(code, PlayCode::Post1, PlayCode::Streak2)) {
         AddTo(cc, -0.1);
         AddTo(ic, 0.02);
     }
@@ -318,18 +314,18 @@ void AdjustOddsForDefence(Game& g) {
     }
     if (shortPass) ApplyBlitz(g, ShortPassAgainstBlitz);
     if (shortPass && sixBacks) AddTo(cc, 0.03);
-    if (Between(code, PlayCode::Hook, PlayCode::Streak2) && g.call.Blitz == 0 && sixBacks) {
+    if (PlayCodeIn(code, PlayCode::Hook, PlayCode::Streak2) && g.call.Blitz == 0 && sixBacks) {
         AddTo(cc, alignment == 2 ? -0.03 : -0.05);
         AddTo(ic, 0.005);
     }
-    if (Between(code, PlayCode::Hook, PlayCode::Option)) ApplyBlitz(g, LongerPassAgainstBlitz);
+    if (PlayCodeIn(code, PlayCode::Hook, PlayCode::Option)) ApplyBlitz(g, LongerPassAgainstBlitz);
 
     const PlayerRecord& covering = defense.Players.at(g.result.CoveringDefender);
     if (defense.Coverage == Coverage::Zone) {
         const int threshold = sixBacks ? 16 : 13;
         if (defense.DBTotal < threshold)
             AddTo(cc, 0.04);
-        else if (Between(code, PlayCode::Hook, PlayCode::Option))
+        else if (PlayCodeIn(code, PlayCode::Hook, PlayCode::Option))
             AddTo(cc, -0.04);
         else if (shortPass)
             AddTo(cc, 0.02);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -54,66 +55,77 @@ void DrawPenalty(Game& g) {
     }
 }
 
+namespace {
+
+// A band of the penalty draw: the draws up to top (top itself only where included) name the
+// kind; an automatic kind is enforced without a choice. Each ladder's last band reaches 1.
+struct PenaltyBand {
+    float top;
+    bool topIncluded;
+    int kind;
+    bool automatic;
+};
+
+constexpr PenaltyBand RushOffenceBands[] = {
+    {0.45f, false, PenaltyKind::IllegalProcedure, false},
+    {0.9f, true, PenaltyKind::Holding, false},
+    {0.95f, true, PenaltyKind::Roughing, true},
+    // The top band names a foul the offence commits that no other band draws.
+    {1.0f, true, PenaltyKind::Clipping, false},
+};
+constexpr PenaltyBand RushDefenceBands[] = {
+    {0.05f, false, PenaltyKind::Roughing, true},
+    {0.98f, true, PenaltyKind::Offside, false},
+    {1.0f, true, PenaltyKind::Facemasking, true},
+};
+constexpr PenaltyBand PassOffenceBands[] = {
+    {0.3f, false, PenaltyKind::IllegalProcedure, false},
+    {0.95f, true, PenaltyKind::Holding, false},
+    {1.0f, true, PenaltyKind::Roughing, true},
+};
+constexpr PenaltyBand PassDefenceBands[] = {
+    {0.05f, false, PenaltyKind::Roughing, true},
+    {0.5f, true, PenaltyKind::Offside, false},
+    {0.55f, true, PenaltyKind::Facemasking, true},
+    {0.95f, true, PenaltyKind::PassInterference, false},
+    {1.0f, true, PenaltyKind::RoughingTheQB, true},
+};
+
+template <std::size_t N> const PenaltyBand& BandOf(const PenaltyBand (&bands)[N], float r) {
+    for (const PenaltyBand& band : bands)
+        if (band.topIncluded ? r <= band.top : r < band.top) return band;
+    return bands[N - 1];
+}
+
+// The kind of the band the draw r falls in, on the ladder of the side penalized.
+void ChooseKind(Game& g, const PenaltyBand& band) {
+    PenaltyState& p = g.penalty;
+    // A caught ball cannot have been interfered with: no penalty at all.
+    if (band.kind == PenaltyKind::PassInterference &&
+        g.result.PassOutcome == PassOutcome::Complete) {
+        p.PenaltyOnPlay = 0;
+        return;
+    }
+    p.PenaltyKind = band.kind;
+    if (band.automatic) p.AutomaticPenalty = 1;
+}
+
+} // namespace
+
 void ChooseRushPenalty(Game& g) {
     PenaltyState& p = g.penalty;
     const float r = g.rng.R();
-    p.PenaltyOnOffense = 0;
-    if (p.PenalizedTeam == g.snap.Possession) {
-        p.PenaltyOnOffense = 1;
-        if (r < 0.45f) {
-            p.PenaltyKind = PenaltyKind::IllegalProcedure;
-        } else if (r <= 0.9f) {
-            p.PenaltyKind = PenaltyKind::Holding;
-        } else if (r <= 0.95f) {
-            p.PenaltyKind = PenaltyKind::Roughing;
-            p.AutomaticPenalty = 1;
-        } else {
-            // The top band names a foul the offence commits that no other band draws.
-            p.PenaltyKind = PenaltyKind::Clipping;
-        }
-    } else if (r < 0.05f) {
-        p.PenaltyKind = PenaltyKind::Roughing;
-        p.AutomaticPenalty = 1;
-    } else if (r <= 0.98f) {
-        p.PenaltyKind = PenaltyKind::Offside;
-    } else {
-        p.PenaltyKind = PenaltyKind::Facemasking;
-        p.AutomaticPenalty = 1;
-    }
+    p.PenaltyOnOffense = p.PenalizedTeam == g.snap.Possession ? 1 : 0;
+    ChooseKind(g,
+               p.PenaltyOnOffense == 1 ? BandOf(RushOffenceBands, r) : BandOf(RushDefenceBands, r));
 }
 
 void ChoosePassPenalty(Game& g) {
     PenaltyState& p = g.penalty;
     const float r = g.rng.R();
-    p.PenaltyOnOffense = 0;
-    if (p.PenalizedTeam == g.snap.Possession) {
-        p.PenaltyOnOffense = 1;
-        if (r < 0.3f) {
-            p.PenaltyKind = PenaltyKind::IllegalProcedure;
-        } else if (r <= 0.95f) {
-            p.PenaltyKind = PenaltyKind::Holding;
-        } else {
-            p.PenaltyKind = PenaltyKind::Roughing;
-            p.AutomaticPenalty = 1;
-        }
-    } else if (r < 0.05f) {
-        p.PenaltyKind = PenaltyKind::Roughing;
-        p.AutomaticPenalty = 1;
-    } else if (r <= 0.5f) {
-        p.PenaltyKind = PenaltyKind::Offside;
-    } else if (r <= 0.55f) {
-        p.PenaltyKind = PenaltyKind::Facemasking;
-        p.AutomaticPenalty = 1;
-    } else if (r <= 0.95f) {
-        // A caught ball cannot have been interfered with: no penalty at all.
-        if (g.result.PassOutcome == PassOutcome::Complete)
-            p.PenaltyOnPlay = 0;
-        else
-            p.PenaltyKind = PenaltyKind::PassInterference;
-    } else {
-        p.PenaltyKind = PenaltyKind::RoughingTheQB;
-        p.AutomaticPenalty = 1;
-    }
+    p.PenaltyOnOffense = p.PenalizedTeam == g.snap.Possession ? 1 : 0;
+    ChooseKind(g,
+               p.PenaltyOnOffense == 1 ? BandOf(PassOffenceBands, r) : BandOf(PassDefenceBands, r));
 }
 
 // The spot where a returned punt or missed field goal came down.
@@ -144,14 +156,16 @@ void ComputePenaltyYards(Game& g) {
 
     if (kind == PenaltyKind::NoYards) {
         yards = g.rng.R() <= 0.5f ? 15 : 5;
-        const int toGoal = g.kick.ReceivingTeam == TeamSide::Visitors ? Field::HomeGoalLine - g.state.BallPosition
-                                                                      : g.state.BallPosition;
+        const int toGoal = g.kick.ReceivingTeam == TeamSide::Visitors
+                               ? Field::HomeGoalLine - g.state.BallPosition
+                               : g.state.BallPosition;
         if (toGoal < yards) yards = Half(toGoal);
     }
 
     if (kind == PenaltyKind::IllegalBlock) {
         const int landing = ReturnedKickLanding(g);
-        const int ownGoal = g.kick.ReceivingTeam == TeamSide::Visitors ? landing : Field::HomeGoalLine - landing;
+        const int ownGoal =
+            g.kick.ReceivingTeam == TeamSide::Visitors ? landing : Field::HomeGoalLine - landing;
         const int tableYards = g.tables.PenaltyTable[PenaltyKind::IllegalBlock].Yards;
         yards = ownGoal > tableYards ? tableYards : Half(ownGoal);
     }

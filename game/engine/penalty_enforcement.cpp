@@ -1,12 +1,12 @@
 // Who settles a penalty, the choice it leaves on the options panel, and its enforcement.
 
 #include "game/engine/ball.h"
-#include "game/engine/pass_gain.h"
-#include "game/engine/running.h"
-#include "game/engine/rushing_stats.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/pass_gain.h"
 #include "game/engine/penalties.h"
+#include "game/engine/running.h"
+#include "game/engine/rushing_stats.h"
 #include "game/engine/window_ops.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 namespace {
 
 bool IsRun(const Game& g) {
-    return g.call.PlayCode <= 8;
+    return g.call.PlayCode <= PlayCode::Draw; // the runs, and a kick (code 0)
 }
 
 int Decider(const Game& g) {

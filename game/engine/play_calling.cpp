@@ -1,15 +1,15 @@
 // The computer's offensive play call: an ordered list of rules over the situation and two
 // draws A and B; the first rule that holds decides.
 
-#include "game/engine/defensive_call.h"
-#include "game/engine/kneel_sneak.h"
 #include "game/engine/play_calling.h"
 #include "game/engine/coach_helpers.h"
+#include "game/engine/defensive_call.h"
 #include "game/engine/game.h"
+#include "game/engine/kneel_sneak.h"
 
 namespace {
 
-using coach::Between;
+using coach::RollBetween;
 
 // What one call of the rules came to; the kneel is carried out by the caller.
 enum class Call { Play, Kneel };
@@ -47,14 +47,14 @@ bool TrailingHurryUp(Game& g, const Situation& s) {
     if (!(s.toGo >= 10 && s.quarter == 4 && s.hurryUp && s.margin < 0)) return false;
     if (s.toGoal > 40) {
         if (s.a > 0.3)
-            SetPlay(g, Between(g, 14, 15));
+            SetPlay(g, RollBetween(g, PlayCode::Out1, PlayCode::Out2));
         else
-            SetPlay(g, Between(g, 1, 21));
+            SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     } else {
         if (s.a > 0.5)
-            SetPlay(g, Between(g, 14, 15));
+            SetPlay(g, RollBetween(g, PlayCode::Out1, PlayCode::Out2));
         else
-            SetPlay(g, Between(g, 1, 19));
+            SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Flag2));
     }
     return true;
 }
@@ -62,64 +62,73 @@ bool TrailingHurryUp(Game& g, const Situation& s) {
 void FirstDown(Game& g, const Situation& s) {
     const double rf = s.rf;
     if (s.toGo >= 10 && s.quarter == 4 && s.seconds >= 781 && s.margin > 0)
-        return SetPlay(g, Between(g, 1, 12));
+        return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Dump2));
     if (TrailingHurryUp(g, s)) return;
-    if (s.toGo > 10) return SetPlay(g, s.a > 0.2 ? Between(g, 9, 19) : Between(g, 1, 21));
+    if (s.toGo > 10)
+        return SetPlay(g, s.a > 0.2 ? RollBetween(g, PlayCode::Screen1, PlayCode::Flag2)
+                                    : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     if (s.toGo == 10) {
-        if (s.quarter < 4 && s.b < rf + 0.07) return SetPlay(g, Between(g, 1, 8));
-        if (s.quarter == 4 && s.margin > 0 && s.b < rf + 0.2) return SetPlay(g, Between(g, 1, 8));
-        if (s.quarter == 4 && s.margin < 0 && s.b < s.rf) return SetPlay(g, Between(g, 1, 8));
+        if (s.quarter < 4 && s.b < rf + 0.07)
+            return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
+        if (s.quarter == 4 && s.margin > 0 && s.b < rf + 0.2)
+            return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
+        if (s.quarter == 4 && s.margin < 0 && s.b < s.rf)
+            return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
         if (OptionByMobility(s)) return SetPlay(g, PlayCode::Option);
-        if (s.a > 0.75) return SetPlay(g, Between(g, 9, 12));
-        if (s.a > 0.45) return SetPlay(g, Between(g, 13, 15));
-        if (s.a > 0.05) return SetPlay(g, Between(g, 16, 19));
-        return SetPlay(g, Between(g, 20, 21));
+        if (s.a > 0.75) return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Dump2));
+        if (s.a > 0.45) return SetPlay(g, RollBetween(g, PlayCode::Hook, PlayCode::Out2));
+        if (s.a > 0.05) return SetPlay(g, RollBetween(g, PlayCode::Post1, PlayCode::Flag2));
+        return SetPlay(g, RollBetween(g, PlayCode::Streak1, PlayCode::Streak2));
     }
-    if (s.toGo >= 6) return SetPlay(g, s.a > 0.5 ? Between(g, 8, 15) : Between(g, 1, 21));
-    if (s.a < rf + 0.15) return SetPlay(g, Between(g, 1, 8));
-    SetPlay(g, Between(g, 1, 22));
+    if (s.toGo >= 6)
+        return SetPlay(g, s.a > 0.5 ? RollBetween(g, PlayCode::Draw, PlayCode::Out2)
+                                    : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
+    if (s.a < rf + 0.15) return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
+    SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Option));
 }
 
 void SecondDown(Game& g, const Situation& s) {
     const double rf = s.rf;
     if (TrailingHurryUp(g, s)) return;
-    if (s.toGo > 10) return SetPlay(g, s.a > 0.2 ? Between(g, 9, 19) : Between(g, 1, 21));
+    if (s.toGo > 10)
+        return SetPlay(g, s.a > 0.2 ? RollBetween(g, PlayCode::Screen1, PlayCode::Flag2)
+                                    : RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     if (s.toGo == 10) {
         if (OptionByMobility(s)) return SetPlay(g, PlayCode::Option);
-        if (s.a > 0.6) return SetPlay(g, Between(g, 13, 15));
-        if (s.a > 0.1) return SetPlay(g, Between(g, 9, 19));
-        return SetPlay(g, Between(g, 1, 21));
+        if (s.a > 0.6) return SetPlay(g, RollBetween(g, PlayCode::Hook, PlayCode::Out2));
+        if (s.a > 0.1) return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Flag2));
+        return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     }
     if (s.toGo >= 8) {
-        if (s.a > 0.5) return SetPlay(g, Between(g, 9, 15));
-        if (s.a > 0.1) return SetPlay(g, Between(g, 8, 19));
-        return SetPlay(g, Between(g, 1, 21));
+        if (s.a > 0.5) return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Out2));
+        if (s.a > 0.1) return SetPlay(g, RollBetween(g, PlayCode::Draw, PlayCode::Flag2));
+        return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     }
     if (s.toGo >= 6) {
-        if (s.b < rf - 0.05) return SetPlay(g, Between(g, 1, 8));
-        if (s.a > 0.5) return SetPlay(g, Between(g, 9, 15));
-        if (s.a > 0.1) return SetPlay(g, Between(g, 9, 19));
-        return SetPlay(g, Between(g, 1, 21));
+        if (s.b < rf - 0.05) return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
+        if (s.a > 0.5) return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Out2));
+        if (s.a > 0.1) return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Flag2));
+        return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Streak2));
     }
     if (s.toGo >= 4) {
-        if (s.b < rf + 0.2) return SetPlay(g, Between(g, 1, 8));
+        if (s.b < rf + 0.2) return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
         // A draw of exactly 0.5 would match neither pass rule and replay the last call: it
         // takes the longer pass, so that the two rules split the draws at 0.5.
-        if (s.a < 0.5) return SetPlay(g, Between(g, 9, 15));
-        return SetPlay(g, Between(g, 9, 21));
+        if (s.a < 0.5) return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Out2));
+        return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Streak2));
     }
     if (s.toGo == 1 && s.toGoal > 1 && g.state.LongOneYard == 0 && s.a > 0.2) return SetSneak(g);
-    if (s.b < rf + 0.3) return SetPlay(g, Between(g, 1, 8));
+    if (s.b < rf + 0.3) return SetPlay(g, RollBetween(g, PlayCode::SweepLeft, PlayCode::Draw));
     if (s.a > 0.8 && s.qbRush >= 4) return SetPlay(g, PlayCode::Option);
-    if (s.a > 0.3) return SetPlay(g, Between(g, 9, 15));
-    SetPlay(g, Between(g, 9, 19));
+    if (s.a > 0.3) return SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Out2));
+    SetPlay(g, RollBetween(g, PlayCode::Screen1, PlayCode::Flag2));
 }
 
 void ThirdDown(Game& g, const Situation& s) {
     const bool sneakTime = s.quarter < 4 || (s.quarter == 4 && s.seconds < 840);
     if (s.toGo == 1 && s.toGoal > 1 && g.state.LongOneYard == 0 && sneakTime) return SetSneak(g);
     if (s.quarter == 4 && s.seconds >= 811) {
-        if (s.margin < -3) return SetPlay(g, Between(g, 13, 15));
+        if (s.margin < -3) return SetPlay(g, RollBetween(g, PlayCode::Hook, PlayCode::Out2));
         if (s.toGoal <= 43) return SetKick(g, KickType::FieldGoal);
     }
     // Third and 1 with the sneak barred falls through to the kick as well, so that no call of

@@ -1,16 +1,16 @@
 // Punts, punt returns and the returns of missed field goals.
 
+#include "game/engine/punts.h"
 #include "common/numbers.h"
-#include "game/engine/field.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
 #include "game/engine/converts.h"
-#include "game/engine/punts.h"
-#include "game/engine/singles.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
+#include "game/engine/singles.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 
@@ -134,8 +134,9 @@ void AnnouncePunt(Game& g) {
                                FullName(punting, punter));
     MoveBallFor(g, s.Possession, g.result.Gain);
     if (InEndZone(s.BallPosition)) {
-        const int depth =
-            s.BallPosition < Field::VisitorsGoalLine ? -s.BallPosition : s.BallPosition - Field::HomeGoalLine;
+        const int depth = s.BallPosition < Field::VisitorsGoalLine
+                              ? -s.BallPosition
+                              : s.BallPosition - Field::HomeGoalLine;
         if (TextWanted(g))
             AnnounceNoBreak(g, "... Ball comes down " + std::to_string(depth) +
                                    " yds deep in the endzone. ");
@@ -198,8 +199,10 @@ void ReturnPunt(Game& g) {
     MoveBallFor(g, receiving, g.result.Gain);
 
     const bool visitors = receiving == TeamSide::Visitors;
-    const bool inOwnEndZone = visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
-    const bool touchdown = visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
+    const bool inOwnEndZone =
+        visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
+    const bool touchdown =
+        visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
     if (inOwnEndZone) {
         ReturnEndsInSingle(g, receiving);
         return;

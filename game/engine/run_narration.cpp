@@ -1,7 +1,7 @@
 // The play-by-play line of a run: carrier, direction, blocker, yards and tackler.
+#include "game/engine/run_narration.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/run_narration.h"
 #include "game/engine/running.h"
 #include "game/engine/scoring_log.h"
 

@@ -1,4 +1,5 @@
 // The running play: the driver, the chart column of a run and the endings of the snap.
+#include "game/engine/running.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
 #include "game/engine/fumbles.h"
@@ -6,7 +7,6 @@
 #include "game/engine/lineup_strength.h"
 #include "game/engine/pass_rush.h"
 #include "game/engine/run_narration.h"
-#include "game/engine/running.h"
 #include "game/engine/rushing_stats.h"
 #include "game/engine/tacklers.h"
 

@@ -1,7 +1,7 @@
 // Rushing statistics and the rushing touchdown.
-#include "game/engine/game.h"
-#include "game/engine/converts.h"
 #include "game/engine/rushing_stats.h"
+#include "game/engine/converts.h"
+#include "game/engine/game.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 

@@ -3,8 +3,8 @@
 #include "common/numbers.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
-#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/window_ops.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // Singles on punts and missed field goals, and the choice to concede one or bring the kick out.
 
-#include "game/engine/ball.h"
-#include "game/engine/field.h"
-#include "game/engine/clock.h"
-#include "game/engine/punts.h"
 #include "game/engine/singles.h"
+#include "game/engine/ball.h"
+#include "game/engine/clock.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/punts.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 
@@ -27,7 +27,9 @@ void PuntThroughEndZoneSingle(Game& g) {
 
 void DecideConcedeSingle(Game& g) {
     const GameState& s = g.state;
-    const int depth = s.BallPosition < Field::VisitorsGoalLine ? -s.BallPosition : s.BallPosition - Field::HomeGoalLine;
+    const int depth = s.BallPosition < Field::VisitorsGoalLine
+                          ? -s.BallPosition
+                          : s.BallPosition - Field::HomeGoalLine;
     const bool levelLate = s.Quarter == 4 && s.QuarterSeconds > 450 &&
                            s.Score[TeamSide::Visitors] == s.Score[TeamSide::Home];
     // A single gives the game away late in a tie; otherwise only a shallow kick is run out.

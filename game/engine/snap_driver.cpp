@@ -1,24 +1,23 @@
 // The snap driver of the computer coach and the computer-plays-both loop.
 
+#include "game/engine/snap_driver.h"
 #include "game/engine/ball.h"
-#include "game/engine/field.h"
 #include "game/engine/ball_carrier.h"
 #include "game/engine/clock.h"
+#include "game/engine/coach_helpers.h"
 #include "game/engine/converts.h"
 #include "game/engine/defensive_call.h"
+#include "game/engine/field.h"
 #include "game/engine/field_goals.h"
+#include "game/engine/game.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/passing.h"
 #include "game/engine/play_calling.h"
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
-#include "game/engine/snap_driver.h"
-#include "game/engine/coach_helpers.h"
-#include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
 namespace {
-
 
 bool IsComputerBoth(const Game& g) {
     return g.options.ComputerRole == ComputerRole::ComputerBoth;
@@ -28,11 +27,11 @@ bool IsComputerBoth(const Game& g) {
 
 void AdjustComputerCall(Game& g) {
     PlayCall& c = g.call;
-    if (coach::IsRunCode(c.PlayCode)) {
+    if (IsRunCode(c.PlayCode)) {
         for (int side : {TeamSide::Visitors, TeamSide::Home}) {
             const float r = g.rng.R();
             if (r > 0.1f && g.state.Possession == side && g.team[side].OffFormation == 4) {
-                c.PlayCode = coach::Between(g, 9, 19);
+                c.PlayCode = coach::RollBetween(g, 9, 19);
                 c.QBSneak = 0; // a sneak turned into a pass is no sneak any more
             }
         }
@@ -41,8 +40,8 @@ void AdjustComputerCall(Game& g) {
     const auto deep = [&] {
         return c.PlayCode >= PlayCode::Post1 && c.PlayCode <= PlayCode::Streak2;
     };
-    if (d > 0.7 && c.DeepPassClass == 1 && deep()) c.PlayCode = coach::Between(g, 9, 15);
-    if (d > 0.85 && c.DeepPassClass == 2 && deep()) c.PlayCode = coach::Between(g, 9, 15);
+    if (d > 0.7 && c.DeepPassClass == 1 && deep()) c.PlayCode = coach::RollBetween(g, 9, 15);
+    if (d > 0.85 && c.DeepPassClass == 2 && deep()) c.PlayCode = coach::RollBetween(g, 9, 15);
 }
 
 // A follow-up entry runs only while the game goes on, and a follow-up kickoff only when one is
@@ -54,11 +53,11 @@ void DispatchPlay(Game& g) {
     const auto followUpAllowed = [&] {
         return !ran || g.state.GameOverState == GameOverState::Playing;
     };
-    if (coach::IsRunCode(c.PlayCode)) {
+    if (IsRunCode(c.PlayCode)) {
         RunPlay(g);
         ran = true;
     }
-    if (coach::IsPassCode(c.PlayCode) && followUpAllowed()) {
+    if (IsPassCode(c.PlayCode) && followUpAllowed()) {
         PassPlay(g);
         ran = true;
     }
@@ -110,9 +109,9 @@ void RunNextSnap(Game& g) {
         ClassifyQuarterback(g);
         if (CallOffensivePlay(g)) return; // the kneel was the snap
         AdjustComputerCall(g);
-        if (coach::IsRunCode(g.call.PlayCode))
+        if (IsRunCode(g.call.PlayCode))
             ChooseBallCarrier(g);
-        else if (coach::IsPassCode(g.call.PlayCode))
+        else if (IsPassCode(g.call.PlayCode))
             ChoosePassTarget(g);
     } else {
         AdjustDefFormation(g);
@@ -129,7 +128,7 @@ bool AnswerPendingChoice(Game& g) {
         if (g.result.TouchdownFlag != 1) return false;
         ConvertByComputer(g);
         return true;
-    case PendingChoice::SafetyChoice: // a safety against a human side
+    case PendingChoice::SafetyChoice:           // a safety against a human side
     case PendingChoice::SafetyComputerReceives: // a safety against a computer side
         // The decision is still open while the ball lies where the safety left it, behind the
         // goal line; a period end that followed the safety has moved it since.

@@ -124,7 +124,8 @@ void FirstAndTenAt(Game& g, int spot) {
     ComputeYardsToGoal(g);
 }
 
-void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1, const std::string& option2) {
+void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
+               const std::string& option2) {
     HideDefensePanel(g);
     HideOffensePanel(g);
     DisablePlayButtons(g);

@@ -2,8 +2,8 @@
 // Pieces shared by the kicking procedures: who stands in a special-teams place, chart lookups
 // of kicks and returns, the special-teams tackler picks and the spots play restarts from.
 
-#include "game/engine/scoring_log.h"
 #include "game/engine/field.h"
+#include "game/engine/scoring_log.h"
 
 #include <string>
 
@@ -51,7 +51,8 @@ int PickPuntTackler(Game& g, int kickingSide);
 void FirstAndTenAt(Game& g, int spot);
 
 // Puts a question to the human: both play panels away, the options frame with the captions.
-void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1, const std::string& option2);
+void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
+               const std::string& option2);
 
 // Shows a text in the result label without writing it to the play-by-play log.
 void ShowOnly(Game& g, const std::string& text);

@@ -1,7 +1,7 @@
 // The defender in a scrimmage play: the tackler of a run and the defender covering a pass.
+#include "game/engine/tacklers.h"
 #include "common/numbers.h"
 #include "game/engine/game.h"
-#include "game/engine/tacklers.h"
 
 namespace {
 

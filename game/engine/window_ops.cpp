@@ -82,8 +82,8 @@ void DrawFormation(Game& g) {
     g.window->DrawFormation();
 }
 
-void PostChoice(Game& g, PendingChoice pendingChoice, const std::string& option1, const std::string& option2,
-                const std::string& option3) {
+void PostChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
+                const std::string& option2, const std::string& option3) {
     const std::string* captions[] = {&option1, &option2, &option3};
     for (int i = 1; i <= 3; ++i) {
         const std::string& caption = *captions[i - 1];

@@ -1,5 +1,5 @@
-#include "game/engine/defensive_call.h"
 #include "coach_fixture.h"
+#include "game/engine/defensive_call.h"
 
 #include <gtest/gtest.h>
 

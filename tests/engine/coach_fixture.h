@@ -6,8 +6,6 @@
 
 namespace coach_fixture {
 
-using running_fixture::RollDraw;
-
 struct CoachFixture : running_fixture::Fixture {
     CoachFixture() {
         g.options.ComputerRole = ComputerRole::ComputerBoth;

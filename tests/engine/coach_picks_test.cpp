@@ -1,5 +1,5 @@
-#include "game/engine/ball_carrier.h"
 #include "coach_fixture.h"
+#include "game/engine/ball_carrier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "game/engine/play_calling.h"
 #include "coach_fixture.h"
+#include "game/engine/play_calling.h"
 
 #include <gtest/gtest.h>
 

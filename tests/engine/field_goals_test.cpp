@@ -25,7 +25,7 @@ class FieldGoals : public KickingTest {
         g.state.YardsToGoal = kicking == TeamSide::Visitors ? 110 - spot : spot;
     }
     // Clock, success draw and flight: a roll of 1 for the clock, the flight 40 + roll.
-    void TryDraws(float success, int flightRoll) { Script({0, success, RollR(flightRoll, 7)}); }
+    void TryDraws(float success, int flightRoll) { Script({0, success, RollDraw(flightRoll, 7)}); }
     static std::string Tag(int side) { return side == TeamSide::Visitors ? "V" : "H"; }
     static std::string Name(int side) { return side == TeamSide::Visitors ? "Visitors" : "Home"; }
 };

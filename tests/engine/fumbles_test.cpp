@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 using passing_fixture::Fixture;
-using passing_fixture::RollDraw;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "draws.h"
 #include "game/engine/game.h"
 #include "game/engine/injuries.h"
 #include "penalty_fixture.h"
@@ -7,11 +8,6 @@
 using penalty_fixture::Fixture;
 
 namespace {
-
-// A draw R that gives roll k of 1..n.
-float RollDraw(int k, int n) {
-    return (static_cast<float>(k) - 0.4f) / static_cast<float>(n);
-}
 
 struct InjuryFixture : Fixture {
     InjuryFixture() {

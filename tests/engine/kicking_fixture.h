@@ -2,6 +2,7 @@
 // Two small teams and a yardage chart built in code for the kicking tests. The chart gives
 // column + roll - 1 yards, so with a roll of 1 a kick or return goes exactly its column.
 
+#include "draws.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
 #include "game/engine/special_teams.h"
@@ -18,11 +19,6 @@ namespace kicking_test {
 inline constexpr int KickoffKickerRow = 1, PunterRow = 2, FieldGoalKickerRow = 3,
                      KickoffReturner1Row = 4, KickoffReturner2Row = 5, PuntReturner1Row = 6,
                      PuntReturner2Row = 7, ConvertSpecialistRow = 8, FirstCoverRow = 9;
-
-// The draw R that gives roll k of 1..n.
-inline float RollR(int k, int n) {
-    return (static_cast<float>(k) - 0.5f) / static_cast<float>(n);
-}
 
 class KickingTest : public ::testing::Test {
   protected:

@@ -36,7 +36,7 @@ TEST_F(Kickoffs, LandingAtTheEndLineIsReturnedAndBeyondItIsASingle) {
         SetUp();
         g.options.KickoffYardLine = 45;
         SetKick(c.kicking, 84, 30);
-        Script({0, RollR(c.roll, 10), 0, 0, 0, 0, 0, 0});
+        Script({0, RollDraw(c.roll, 10), 0, 0, 0, 0, 0, 0});
         Kickoff(g);
         const int receiving = OtherSide(c.kicking);
         const int kicked = 83 + c.roll;
@@ -224,7 +224,7 @@ TEST_F(Kickoffs, EmptyKickerAndReturnerPlacesKickAndReturnNoYards) {
     g.team[TeamSide::Visitors].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,
                                          Unit::SpecialTeams) = 0;
     SetKick(TeamSide::Visitors, 60, 30);
-    Script({0, 0, 0.995f, RollR(5, 25), 0, 0, 0, 0, 0});
+    Script({0, 0, 0.995f, RollDraw(5, 25), 0, 0, 0, 0, 0});
     Kickoff(g);
     EXPECT_TRUE(Shows("KO is 0 yards..."));
     EXPECT_EQ(g.kick.Kicker, 0);
@@ -237,12 +237,12 @@ TEST_F(Kickoffs, KickLengthFromTheChartWithinItsColumnsAndTheBoomer) {
         int gain;
     };
     const Case cases[] = {
-        {60, RollR(1, 10), 0, 0, 60},
-        {60, RollR(4, 10), 0, 0, 63},
-        {60, RollR(1, 10), 0.995f, RollR(5, 25), 75}, // 10 + 5 more
-        {60, RollR(1, 10), 0.99f, 0, 60},             // .99 is no boomer
-        {200, RollR(1, 10), 0, 0, 84},                // beyond the chart: its last column
-        {-5, RollR(1, 10), 0, 0, 1},                  // below it: its first
+        {60, RollDraw(1, 10), 0, 0, 60},
+        {60, RollDraw(4, 10), 0, 0, 63},
+        {60, RollDraw(1, 10), 0.995f, RollDraw(5, 25), 75}, // 10 + 5 more
+        {60, RollDraw(1, 10), 0.99f, 0, 60},                // .99 is no boomer
+        {200, RollDraw(1, 10), 0, 0, 84},                   // beyond the chart: its last column
+        {-5, RollDraw(1, 10), 0, 0, 1},                     // below it: its first
     };
     for (const Case& c : cases) {
         SetUp();
@@ -307,7 +307,7 @@ TEST_F(Kickoffs, OnsideKickKeptOrLostElevenToThirteenYardsOut) {
         g.state.KickoffPending = 1;
         g.state.Quarter = 4;
         g.state.QuarterSeconds = 880;
-        Script({c.draw, RollR(2, 3), RollR(5, 5)});
+        Script({c.draw, RollDraw(2, 3), RollDraw(5, 5)});
         OnsideKick(g);
         const int receiving = OtherSide(c.kicking);
         SCOPED_TRACE(c.draw);
@@ -397,12 +397,12 @@ TEST_F(Kickoffs, PanelsAfterTheKickoffFollowWhoHasTheBall) {
 TEST_F(Kickoffs, TacklerDrawsUntilTheWeightReachesTheRollAndEndsEvenWhenNoneCan) {
     // Weights of 1 are taken on a roll of 1 only.
     for (int slot = 1; slot <= 12; ++slot) Player(1, slot + 8).num(PF::SpecialTeamsTackles) = 1;
-    Script({RollR(2, 3), 0, RollR(1, 3), 0.32f}); // slot 2 passed over, then slot 5 taken
+    Script({RollDraw(2, 3), 0, RollDraw(1, 3), 0.32f}); // slot 2 passed over, then slot 5 taken
     EXPECT_EQ(PickKickoffTackler(g, TeamSide::Visitors), 13);
 
     // A figure of 0 counts as 2.
     Player(1, 10).num(PF::SpecialTeamsTackles) = 0;
-    Script({RollR(2, 3), 0});
+    Script({RollDraw(2, 3), 0});
     EXPECT_EQ(PickKickoffTackler(g, TeamSide::Visitors), 10);
 
     // Figures that no roll can reach: the draws are bounded and the heaviest is taken.
@@ -417,7 +417,7 @@ TEST_F(Kickoffs, SingleBeyondAFullScoringLogStillCounts) {
     g.state.ScoringLog[ScoringLogRows][1] = "4";
     g.options.KickoffYardLine = 45;
     SetKick(TeamSide::Visitors, 84, 30);
-    Script({0, RollR(3, 10), 0});
+    Script({0, RollDraw(3, 10), 0});
     Kickoff(g);
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 1);
     EXPECT_EQ(g.state.ScoringPlays, ScoringLogRows);

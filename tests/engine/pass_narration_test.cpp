@@ -7,7 +7,6 @@
 #include <string>
 
 using passing_fixture::Fixture;
-using passing_fixture::RollDraw;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <cmath>
 
 using passing_fixture::Fixture;
-using passing_fixture::RollDraw;
 
 namespace {
 
@@ -161,9 +160,9 @@ TEST(ResolveSack, TellsTheLossAndMovesTheBallBack) {
 
 struct SafetyCase {
     const char* name;
-    int sacked; // the side scored against
-    int ball;   // where the sack left the ball
-    int role;   // ComputerRole
+    int sacked;           // the side scored against
+    int ball;             // where the sack left the ball
+    int role;             // ComputerRole
     PendingChoice choice; // posted
     const char* message;
 };

@@ -12,8 +12,6 @@
 
 namespace passing_fixture {
 
-using running_fixture::RollDraw;
-
 // Draws of a pass up to its outcome, with no fumbled snap, rusher in slot 1 and no sack.
 inline constexpr float NoSnapFumble = 0.9f;
 inline constexpr float RusherSlot1 = 0.05f;

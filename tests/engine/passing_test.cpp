@@ -13,7 +13,6 @@
 
 using passing_fixture::Fixture;
 using passing_fixture::Occurrences;
-using passing_fixture::RollDraw;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "draws.h"
 #include "game/engine/game.h"
 #include "game/engine/penalties.h"
 #include "penalty_fixture.h"
@@ -7,15 +8,6 @@
 #include <string>
 
 using penalty_fixture::Fixture;
-
-namespace {
-
-// A draw R that makes DrawPenalty's roll come out as k when the weights add up to total.
-float RollTo(int k, int total) {
-    return (static_cast<float>(k) - 0.5f) / static_cast<float>(total);
-}
-
-} // namespace
 
 TEST(DrawPenalty, BandsOfEachSideWithEitherTeamOnOffence) {
     // Averages 10 and 10 with the frequency 100: rolls 1..120. The offence's weight is 7, the
@@ -44,7 +36,7 @@ TEST(DrawPenalty, BandsOfEachSideWithEitherTeamOnOffence) {
         f.g.penalty.PenaltyOnPlay = 1;
         f.g.penalty.AutomaticPenalty = 1;
         f.g.penalty.PenalizedTeam = 0;
-        f.g.rng.Script({RollTo(c.roll, 120)});
+        f.g.rng.Script({RollDraw(c.roll, 120)});
         DrawPenalty(f.g);
         SCOPED_TRACE("possession " + std::to_string(c.possession) + " roll " +
                      std::to_string(c.roll));
@@ -64,7 +56,7 @@ TEST(DrawPenalty, ZeroAverageBecomesTenAndStays) {
     DrawPenalty(f.g);
     EXPECT_EQ(f.g.team[TeamSide::Home].PenaltyAverage, 10.0f);
     // The 10 counts in the same draw: the home band ends at roll 20 of 120.
-    f.g.rng.Script({RollTo(20, 120)});
+    f.g.rng.Script({RollDraw(20, 120)});
     DrawPenalty(f.g);
     EXPECT_EQ(f.g.penalty.PenalizedTeam, TeamSide::Home);
 }

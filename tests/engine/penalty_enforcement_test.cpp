@@ -28,14 +28,22 @@ TEST(HandleRushPenalty, DeciderForEachComputerRoleAndFoulingSide) {
         PendingChoice pending;
     };
     const Case cases[] = {
-        {ComputerRole::ComputerVisitors, TeamSide::Visitors, PenaltyDecider::User, PendingChoice::AcceptOrDecline},
-        {ComputerRole::ComputerVisitors, TeamSide::Home, PenaltyDecider::Computer, PendingChoice::PenaltyAccepted},
-        {ComputerRole::ComputerHome, TeamSide::Visitors, PenaltyDecider::Computer, PendingChoice::PenaltyAccepted},
-        {ComputerRole::ComputerHome, TeamSide::Home, PenaltyDecider::User, PendingChoice::AcceptOrDecline},
-        {ComputerRole::HumanBothOffenses, TeamSide::Visitors, PenaltyDecider::User, PendingChoice::AcceptOrDecline},
-        {ComputerRole::HumanBothOffenses, TeamSide::Home, PenaltyDecider::User, PendingChoice::AcceptOrDecline},
-        {ComputerRole::ComputerBoth, TeamSide::Visitors, PenaltyDecider::Computer, PendingChoice::PenaltyAccepted},
-        {ComputerRole::ComputerBoth, TeamSide::Home, PenaltyDecider::Computer, PendingChoice::PenaltyAccepted},
+        {ComputerRole::ComputerVisitors, TeamSide::Visitors, PenaltyDecider::User,
+         PendingChoice::AcceptOrDecline},
+        {ComputerRole::ComputerVisitors, TeamSide::Home, PenaltyDecider::Computer,
+         PendingChoice::PenaltyAccepted},
+        {ComputerRole::ComputerHome, TeamSide::Visitors, PenaltyDecider::Computer,
+         PendingChoice::PenaltyAccepted},
+        {ComputerRole::ComputerHome, TeamSide::Home, PenaltyDecider::User,
+         PendingChoice::AcceptOrDecline},
+        {ComputerRole::HumanBothOffenses, TeamSide::Visitors, PenaltyDecider::User,
+         PendingChoice::AcceptOrDecline},
+        {ComputerRole::HumanBothOffenses, TeamSide::Home, PenaltyDecider::User,
+         PendingChoice::AcceptOrDecline},
+        {ComputerRole::ComputerBoth, TeamSide::Visitors, PenaltyDecider::Computer,
+         PendingChoice::PenaltyAccepted},
+        {ComputerRole::ComputerBoth, TeamSide::Home, PenaltyDecider::Computer,
+         PendingChoice::PenaltyAccepted},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -202,7 +210,8 @@ TEST(HandlePenalty, NeverTakesAwayAScoreOfTheSideThatDidNotFoul) {
         {"roughing the passer on a touchdown pass", false, ComputerRole::ComputerVisitors, 0.97f, H,
          1, PassOutcome::Complete, PendingChoice::PassPenaltyDeclined},
         {"offence holds on an interception", false, ComputerRole::HumanBothOffenses,
-         OffenceIllegalProcedure, V, 0, PassOutcome::Intercepted, PendingChoice::PassPenaltyDeclined},
+         OffenceIllegalProcedure, V, 0, PassOutcome::Intercepted,
+         PendingChoice::PassPenaltyDeclined},
     };
     for (const auto& c : cases) {
         Fixture f;

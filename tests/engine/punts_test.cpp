@@ -229,12 +229,12 @@ TEST_F(Punts, PuntLengthWithItsAngleShankAndBoomer) {
         int gain;
     };
     const Case cases[] = {
-        {0, RollR(3, 4), 0.5f, 0, 43},             // plain: 1..4 more
-        {1, RollR(5, 8), 0.5f, 0, 35},             // angled: 1..8 less
-        {0, RollR(1, 4), 0.02f, RollR(4, 10), 37}, // a shank
-        {0, RollR(1, 4), 0.98f, RollR(4, 10), 45}, // a boomer
-        {0, RollR(1, 4), 0.03f, 0, 41},            // neither at the limits
-        {0, RollR(1, 4), 0.97f, 0, 41},
+        {0, RollDraw(3, 4), 0.5f, 0, 43},                // plain: 1..4 more
+        {1, RollDraw(5, 8), 0.5f, 0, 35},                // angled: 1..8 less
+        {0, RollDraw(1, 4), 0.02f, RollDraw(4, 10), 37}, // a shank
+        {0, RollDraw(1, 4), 0.98f, RollDraw(4, 10), 45}, // a boomer
+        {0, RollDraw(1, 4), 0.03f, 0, 41},               // neither at the limits
+        {0, RollDraw(1, 4), 0.97f, 0, 41},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -250,7 +250,7 @@ TEST_F(Punts, PuntLengthWithItsAngleShankAndBoomer) {
     g.state.Possession = TeamSide::Home;
     g.team[TeamSide::Home].Lineup.at(Specialist::Punter, SpecialFormation::Specialists,
                                      Unit::SpecialTeams) = 0;
-    Script({0, RollR(4, 4), 0.99f, RollR(9, 10)});
+    Script({0, RollDraw(4, 4), 0.99f, RollDraw(9, 10)});
     ComputePuntDistance(g);
     EXPECT_EQ(g.result.Gain, 0);
 }
@@ -392,12 +392,12 @@ TEST_F(Punts, PuntReturnerIsChosenByHisPuntReturnsAtLeastEighteen) {
 }
 
 TEST_F(Punts, TacklerComesFromTheNearPlacesNineTimesInTen) {
-    Script({RollR(1, 4), 0.95f, 0}); // the far places 8..12
+    Script({RollDraw(1, 4), 0.95f, 0}); // the far places 8..12
     EXPECT_EQ(PickPuntTackler(g, TeamSide::Visitors), 16);
-    Script({RollR(1, 4), 0.9f, 0.999f}); // the near places 2..7
+    Script({RollDraw(1, 4), 0.9f, 0.999f}); // the near places 2..7
     EXPECT_EQ(PickPuntTackler(g, TeamSide::Visitors), 15);
     // A figure of 3 is not taken on a roll of 4.
-    Script({RollR(4, 4), 0, 0, RollR(3, 4), 0, 0.2f});
+    Script({RollDraw(4, 4), 0, 0, RollDraw(3, 4), 0, 0.2f});
     EXPECT_EQ(PickPuntTackler(g, TeamSide::Visitors), 11);
 }
 

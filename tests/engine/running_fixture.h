@@ -6,6 +6,7 @@
 // are "V1"/"Vis1" .. for the visitors and "H1"/"Home1" .. for the home team (first/last).
 
 #include "common/numbers.h"
+#include "draws.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
 
@@ -113,10 +114,5 @@ struct Driver : Fixture {
         return g.team[side].GameStats[row];
     }
 };
-
-// A draw R that gives roll k of 1..n.
-inline float RollDraw(int k, int n) {
-    return (static_cast<float>(k) - 0.4f) / static_cast<float>(n);
-}
 
 } // namespace running_fixture

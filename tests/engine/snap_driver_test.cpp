@@ -1,5 +1,5 @@
-#include "game/engine/snap_driver.h"
 #include "coach_fixture.h"
+#include "game/engine/snap_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +173,8 @@ TEST(AnswerPendingChoice, OnlyWhatIsStillOpenWithTheComputerOnBothSides) {
 // A safety choice left open for a human when the computer takes both sides over is answered as
 // a computer side answers it: the side scored upon receives, the scoring side kicks off.
 TEST(AnswerPendingChoice, SafetyChoiceOfAHumanIsAnsweredByReceiving) {
-    for (PendingChoice choice : {PendingChoice::SafetyChoice, PendingChoice::SafetyComputerReceives}) {
+    for (PendingChoice choice :
+         {PendingChoice::SafetyChoice, PendingChoice::SafetyComputerReceives}) {
         CoachFixture f;
         Game& g = f.g;
         KickoffKickersInRow5(g);

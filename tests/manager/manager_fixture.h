@@ -61,8 +61,8 @@ inline void SetRow(Manager& m, int d, int r, const std::string& city, const std:
 
 inline bool SameRows(const League& a, const League& b) {
     auto fields = [](const LeagueTeam& t) {
-        return std::tie(t.City, t.Nickname, t.TeamFile, t.StatFile, t.LogoFile, t.Color1,
-                        t.Color2, t.Games);
+        return std::tie(t.City, t.Nickname, t.TeamFile, t.StatFile, t.LogoFile, t.Color1, t.Color2,
+                        t.Games);
     };
     for (std::size_t i = 0; i < a.Teams.size(); ++i)
         if (fields(a.Teams[i]) != fields(b.Teams[i])) return false;

@@ -206,10 +206,12 @@ TEST(OptionDispatcher, EachDecisionAndOption) {
 // Nothing pending, a value beyond the table, or no option chosen: OK does nothing at all.
 TEST(OptionDispatcher, ValuesWithNothingToDo) {
     WindowGame w;
-    for (PendingChoice choice : {PendingChoice::None, PendingChoiceFromNumber(20), PendingChoiceFromNumber(99), PendingChoiceFromNumber(-1)}) {
+    for (PendingChoice choice : {PendingChoice::None, PendingChoiceFromNumber(20),
+                                 PendingChoiceFromNumber(99), PendingChoiceFromNumber(-1)}) {
         for (int option : {0, 1, 2, 3}) {
             w.g.screen.PendingChoice = choice;
-            EXPECT_EQ(CarryOutChoice(w.g, option), OkOutcome::NothingToDo) << PendingChoiceNumber(choice);
+            EXPECT_EQ(CarryOutChoice(w.g, option), OkOutcome::NothingToDo)
+                << PendingChoiceNumber(choice);
             EXPECT_EQ(w.g.screen.PendingChoice, choice);
         }
     }

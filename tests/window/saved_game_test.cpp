@@ -226,7 +226,8 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
         {"another league", 2, "Other League", 0, "belongs to the league \"Other League\""},
         {"another city", 6, "Dunmore", 0, "names \"Dunmore\" as the home team"},
         {"kickoff line 40", 34, "40", 0, "as the kickoff yard line (line 34)"},
-        {"a plain field beyond 16 bits", 1, "40000", 0, "holds 40000, a number out of range (line 1)"},
+        {"a plain field beyond 16 bits", 1, "40000", 0,
+         "holds 40000, a number out of range (line 1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,7 +346,13 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
          1,
          ResumePoint::OffensePanel,
          {"HideDefensePanel", "ShowOffensePanel", "EnablePlayButtons", "DisableOptionsFrame"}},
-        {"computer plays both", 4, PendingChoice::None, 2, 4, ResumePoint::OffensePanel, {"ShowOffensePanel"}},
+        {"computer plays both",
+         4,
+         PendingChoice::None,
+         2,
+         4,
+         ResumePoint::OffensePanel,
+         {"ShowOffensePanel"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

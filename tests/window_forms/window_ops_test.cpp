@@ -128,7 +128,8 @@ const std::vector<OperationCase> Cases = {
      }},
     {"OfferConvertChoice", ShowOffence, OfferConvertChoice,
      [](Harness& h, bool as) {
-         EXPECT_EQ(h.g().screen.PendingChoice, as ? PendingChoice::None : PendingChoice::ConvertChoice);
+         EXPECT_EQ(h.g().screen.PendingChoice,
+                   as ? PendingChoice::None : PendingChoice::ConvertChoice);
          EXPECT_EQ(h.shown("fraOptions"), !as);
          EXPECT_EQ(h.enabled("cmdOPlay", 1), as);
          EXPECT_EQ(h.enabled("fraOffense1"), as);

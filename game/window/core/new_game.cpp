@@ -1,9 +1,9 @@
 #include "game/window/core/new_game.h"
 
 #include "game/engine/ball.h"
-#include "game/engine/snap_driver.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
+#include "game/engine/snap_driver.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/option_dispatcher.h"
 

@@ -3,14 +3,14 @@
 #include "game/engine/ball.h"
 #include "game/engine/converts.h"
 #include "game/engine/field_goals.h"
+#include "game/engine/game.h"
+#include "game/engine/injuries.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/pass_gain.h"
+#include "game/engine/penalties.h"
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
 #include "game/engine/singles.h"
-#include "game/engine/game.h"
-#include "game/engine/injuries.h"
-#include "game/engine/penalties.h"
 #include "game/engine/window_ops.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "game/window/core/play_calling.h"
 
+#include "game/engine/game.h"
+#include "game/engine/injuries.h"
 #include "game/engine/kneel_sneak.h"
 #include "game/engine/passing.h"
 #include "game/engine/running.h"
 #include "game/engine/snap_driver.h"
-#include "game/engine/game.h"
-#include "game/engine/injuries.h"
 #include "game/engine/window_ops.h"
 
 #include <array>

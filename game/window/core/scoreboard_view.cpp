@@ -4,7 +4,6 @@
 #include "common/numbers.h"
 #include "game/engine/game.h"
 
-
 int BallOnNumber(int ballPosition) {
     return ballPosition <= Field::Midfield ? ballPosition : Field::HomeGoalLine - ballPosition;
 }
