@@ -20,7 +20,6 @@ namespace sim {
 
 namespace {
 
-
 // Every column of a side's game statistics summed over the roster rows, in one pass over the
 // table. A cell holds one game's figure, so the sums stay far inside an int.
 using ColumnSums = std::array<int, SC::Count + 1>;

@@ -1,8 +1,8 @@
 #include "game/window/core/lineup_editing.h"
 
 #include "common/position_match.h"
-#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/lineup_swaps.h"

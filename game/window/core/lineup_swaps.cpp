@@ -1,7 +1,7 @@
 #include "game/window/core/lineup_swaps.h"
 
-#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "game/window/core/player_screen.h"
 
 #include "common/numbers.h"
-#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 
 #include <cmath>
 #include <limits>

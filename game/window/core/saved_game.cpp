@@ -2,8 +2,8 @@
 
 #include "common/numbers.h"
 #include "common/text_file.h"
-#include "game/engine/lineup_strength.h"
 #include "game/engine/game.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
 
