@@ -211,7 +211,7 @@ TEST_F(ClockTest, HalfOverAnnouncesAndPostsTheSecondHalfKickoff) {
     g->state.QuarterSeconds = 0;
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->screen.DisplayText, "\r\nHalf Over");
-    EXPECT_EQ(window.Count("Beep"), 2);
+    EXPECT_EQ(window.TimesCalled("Beep"), 2);
     EXPECT_EQ(g->screen.PendingChoice, PendingChoice::HalfOver);
     const std::vector<std::string> tail(window.calls.end() - 4, window.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"HideOffensePanel", "HideDefensePanel",
@@ -226,7 +226,7 @@ TEST_F(ClockTest, GameOverShowsTheHintsButLogsOnlyTheMessage) {
     g->state.Quarter = 5;
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->state.GameOverState, GameOverState::GameOver);
-    EXPECT_EQ(window.Count("Beep"), 3);
+    EXPECT_EQ(window.TimesCalled("Beep"), 3);
     EXPECT_TRUE(window.Called("RefreshScoreboard"));
     EXPECT_TRUE(window.Called("HideOptionsFrame"));
     EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,1)"));
@@ -285,7 +285,7 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsOvertimeAtOnce) {
     EXPECT_EQ(ReadLog().rfind("\r\nOvertime!\r\n", 0), 0u) << ReadLog();
     EXPECT_EQ(window.calls.front(), "RefreshScoreboard");
     EXPECT_EQ(window.calls.back(), "DrawFormation");
-    EXPECT_GE(window.Count("Beep"), 1);
+    EXPECT_GE(window.TimesCalled("Beep"), 1);
 }
 
 TEST_F(ClockTest, NothingEndsInTheMiddleOfAPeriod) {

@@ -144,7 +144,7 @@ TEST(HandlePassPenalty, InterferenceOnACompletedPassLeavesNoPenalty) {
         EXPECT_FALSE(f.window.Called("ShowOptionsFrame"));
         EXPECT_EQ(f.g.tally[TeamSide::Home].Penalties, 0);
         EXPECT_EQ(f.g.rng.Draws(), c.draws);
-        EXPECT_EQ(f.window.Count("RefreshScoreboard"), 1);
+        EXPECT_EQ(f.window.TimesCalled("RefreshScoreboard"), 1);
     }
 }
 
