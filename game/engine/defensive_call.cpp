@@ -7,13 +7,6 @@
 
 namespace {
 
-namespace Off {
-inline constexpr int ThreeReceivers = 1, FourReceivers = 2, FiveReceivers = 3, SixReceivers = 4;
-}
-namespace Def {
-inline constexpr int Def435 = 1, Def426 = 2, Def345 = 3, Def336 = 4;
-}
-
 void SetPass(Game& g) {
     g.call.DefensiveCall = DefensiveCall::Pass;
     g.call.Blitz = g.rng.Roll(4);
@@ -33,21 +26,22 @@ void ChooseOffFormation(Game& g) {
     const GameState& s = g.state;
     GameTeam& off = g.offense();
     // A three-receiver team keeps its set nine snaps in ten, whatever the situation.
-    if (off.DefaultOffFormation == Off::ThreeReceivers && g.rng.R() > 0.1f) return;
+    if (off.DefaultOffFormation == OffenseSet::ThreeReceivers && g.rng.R() > 0.1f) return;
 
     // The two sides use swapped thresholds.
     const bool visitors = s.Possession == TeamSide::Visitors;
     if (s.Down == 1 && s.Quarter == 4 && coach::ScoreMargin(g) > 0) {
         const float r = g.rng.R();
         if (r > (visitors ? 0.5 : 0.1))
-            off.OffFormation = Off::FourReceivers;
+            off.OffFormation = OffenseSet::FourReceivers;
         else
             off.OffFormation = off.DefaultOffFormation;
     } else if (s.Down == 2 && s.YardsToGo >= 4) {
         const float r = g.rng.R();
-        off.OffFormation = r > (visitors ? 0.1 : 0.5) ? Off::FiveReceivers : Off::SixReceivers;
+        off.OffFormation =
+            r > (visitors ? 0.1 : 0.5) ? OffenseSet::FiveReceivers : OffenseSet::SixReceivers;
     } else if (s.Down == 2 && s.YardsToGo >= 1 && s.YardsToGo <= 3) {
-        off.OffFormation = Off::FourReceivers;
+        off.OffFormation = OffenseSet::FourReceivers;
     }
     DrawFormation(g);
 }
@@ -72,10 +66,10 @@ void AdjustDefFormation(Game& g) {
         for (int side : {TeamSide::Visitors, TeamSide::Home}) {
             if (!g.IsComputerSide(side)) continue;
             int& f = g.team[side].DefFormation;
-            if (f == Def::Def435)
-                f = Def::Def426;
-            else if (f == Def::Def345)
-                f = Def::Def336;
+            if (f == Alignment::Def435)
+                f = Alignment::Def426;
+            else if (f == Alignment::Def345)
+                f = Alignment::Def336;
         }
     }
     DrawFormation(g);

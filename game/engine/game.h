@@ -69,6 +69,14 @@ namespace MissedFieldGoalFlight {
 inline constexpr int ThroughEndZone = 1, InEndZone = 2, Short = 3;
 }
 
+// A team's offence set (OffFormation) and defensive alignment (DefFormation), 1..4.
+namespace OffenseSet {
+inline constexpr int ThreeReceivers = 1, FourReceivers = 2, FiveReceivers = 3, SixReceivers = 4;
+}
+namespace Alignment {
+inline constexpr int Def435 = 1, Def426 = 2, Def345 = 3, Def336 = 4; // 4-3-5, 4-2-6, ...
+}
+
 // Play codes: 0 a kick, 1..8 the runs, 9..22 the passes.
 namespace PlayCode {
 inline constexpr int Kick = 0;

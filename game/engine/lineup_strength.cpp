@@ -74,11 +74,11 @@ double ShownRating(float rating) {
 // The first defensive-back place of the alignment; 0 for an unknown alignment.
 int FirstBackPlace(int alignment) {
     switch (alignment) {
-    case 1: // 4-3-5
-    case 3: // 3-4-5
+    case Alignment::Def435:
+    case Alignment::Def345:
         return 8;
-    case 2: // 4-2-6
-    case 4: // 3-3-6
+    case Alignment::Def426:
+    case Alignment::Def336:
         return 7;
     default:
         return 0;
@@ -140,7 +140,7 @@ void ComputeLineupStrength(Game& g) {
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         GameTeam& team = g.team[side];
         const int alignment = team.DefFormation;
-        const int first = FirstBackPlace(alignment); // 0 unless alignment 1..4
+        const int first = FirstBackPlace(alignment); // 0 for an unknown alignment
         if (first == 0) {
             team.DBTotal = 0;
             continue;

@@ -16,7 +16,7 @@ class RecordingWindow : public WindowOps {
     bool Called(const std::string& name) const {
         return std::find(calls.begin(), calls.end(), name) != calls.end();
     }
-    int Count(const std::string& name) const {
+    int TimesCalled(const std::string& name) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), name));
     }
     void Clear() {

@@ -208,10 +208,10 @@ void AddHoleBlocking(Game& g) {
 void AddBackfieldBlocking(Game& g) {
     int backs = 0; // the backs in slots 2.. whose blocking counts
     switch (g.offense().OffFormation) {
-    case 1:
+    case OffenseSet::ThreeReceivers:
         backs = 3;
         break;
-    case 2:
+    case OffenseSet::FourReceivers:
         backs = 2;
         break;
     default:
@@ -231,16 +231,16 @@ void ApplyDefenceToRun(Game& g) {
     float& column = g.result.ChartColumn;
     column += g.call.DefensiveCall == DefensiveCall::Run ? -5.0f : 2.0f;
     switch (g.defense().DefFormation) {
-    case 1:
+    case Alignment::Def435:
         column -= 1.0f;
         break;
-    case 2:
+    case Alignment::Def426:
         column += 1.0f;
         break;
-    case 3:
+    case Alignment::Def345:
         column += 2.0f;
         break;
-    case 4:
+    case Alignment::Def336:
         column += 3.0f;
         break;
     default:

@@ -30,7 +30,8 @@ void AdjustComputerCall(Game& g) {
     if (IsRunCode(c.PlayCode)) {
         for (int side : {TeamSide::Visitors, TeamSide::Home}) {
             const float r = g.rng.R();
-            if (r > 0.1f && g.state.Possession == side && g.team[side].OffFormation == 4) {
+            if (r > 0.1f && g.state.Possession == side &&
+                g.team[side].OffFormation == OffenseSet::SixReceivers) {
                 c.PlayCode = coach::RollBetween(g, 9, 19);
                 c.QBSneak = 0; // a sneak turned into a pass is no sneak any more
             }

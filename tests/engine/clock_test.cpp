@@ -59,26 +59,26 @@ TEST_F(ClockTest, SecondsByPlayAndPace) {
         int seconds;
     };
     const Case cases[] = {
-        {"run low", 3, 0, 0, 4, false, 0.0f, 22},
-        {"run high", 8, 0, 0, 4, false, 0.999f, 26},
-        {"complete high", 9, 0, PassOutcome::Complete, 8, false, 0.999f, 28},
-        {"intercepted low", 20, 0, PassOutcome::Intercepted, 0, false, 0.0f, 23},
-        {"incomplete high", 12, 0, PassOutcome::Incomplete, 0, false, 0.999f, 24},
-        {"sacked high", 12, 0, PassOutcome::Sacked, -7, false, 0.999f, 26},
-        {"kickoff", 0, KickType::Kickoff, 0, 0, false, 0.999f, 15},
-        {"punt", 0, KickType::Punt, 0, 0, false, 0.0f, 22},
-        {"punt high", 0, KickType::Punt, 0, 0, false, 0.999f, 28},
-        {"field goal", 0, KickType::FieldGoal, 0, 0, false, 0.999f, 6},
-        {"hurry-up run", 2, 0, 0, 40, false, 0.0f, 22},
-        {"hurry-up run", 2, 0, 0, 40, true, 0.0f, 6},
-        {"hurry-up punt", 0, KickType::Punt, 0, 0, true, 0.999f, 10},
-        {"hurry-up field goal", 0, KickType::FieldGoal, 0, 0, true, 0.0f, 6},
-        {"hurry-up incomplete", 10, 0, PassOutcome::Incomplete, 0, true, 0.0f, 5},
-        {"hurry-up out complete", 14, 0, PassOutcome::Complete, 12, true, 0.0f, 4},
+        {"run low", PlayCode::LeftGuard, 0, 0, 4, false, 0.0f, 22},
+        {"run high", PlayCode::Draw, 0, 0, 4, false, 0.999f, 26},
+        {"complete high", PlayCode::Screen1, 0, PassOutcome::Complete, 8, false, 0.999f, 28},
+        {"intercepted low", PlayCode::Streak1, 0, PassOutcome::Intercepted, 0, false, 0.0f, 23},
+        {"incomplete high", PlayCode::Dump2, 0, PassOutcome::Incomplete, 0, false, 0.999f, 24},
+        {"sacked high", PlayCode::Dump2, 0, PassOutcome::Sacked, -7, false, 0.999f, 26},
+        {"kickoff", PlayCode::Kick, KickType::Kickoff, 0, 0, false, 0.999f, 15},
+        {"punt", PlayCode::Kick, KickType::Punt, 0, 0, false, 0.0f, 22},
+        {"punt high", PlayCode::Kick, KickType::Punt, 0, 0, false, 0.999f, 28},
+        {"field goal", PlayCode::Kick, KickType::FieldGoal, 0, 0, false, 0.999f, 6},
+        {"hurry-up run", PlayCode::LeftTackle, 0, 0, 40, false, 0.0f, 22},
+        {"hurry-up run", PlayCode::LeftTackle, 0, 0, 40, true, 0.0f, 6},
+        {"hurry-up punt", PlayCode::Kick, KickType::Punt, 0, 0, true, 0.999f, 10},
+        {"hurry-up field goal", PlayCode::Kick, KickType::FieldGoal, 0, 0, true, 0.0f, 6},
+        {"hurry-up incomplete", PlayCode::Screen2, 0, PassOutcome::Incomplete, 0, true, 0.0f, 5},
+        {"hurry-up out complete", PlayCode::Out1, 0, PassOutcome::Complete, 12, true, 0.0f, 4},
         // A completed Out pass of 35 yards: 5 + roll - 2 + 3.
-        {"hurry-up long out", 15, 0, PassOutcome::Complete, 35, true, 0.999f, 11},
-        {"hurry-up long hook", 13, 0, PassOutcome::Complete, 30, true, 0.0f, 9},
-        {"hurry-up long interception", 16, 0, PassOutcome::Intercepted, 30, true, 0.0f, 9},
+        {"hurry-up long out", PlayCode::Out2, 0, PassOutcome::Complete, 35, true, 0.999f, 11},
+        {"hurry-up long hook", PlayCode::Hook, 0, PassOutcome::Complete, 30, true, 0.0f, 9},
+        {"hurry-up long pick", PlayCode::Post1, 0, PassOutcome::Intercepted, 30, true, 0.0f, 9},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(g->rng.ScriptedLeft(), 0u) << "every play draws one roll";
@@ -211,7 +211,7 @@ TEST_F(ClockTest, HalfOverAnnouncesAndPostsTheSecondHalfKickoff) {
     g->state.QuarterSeconds = 0;
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->screen.DisplayText, "\r\nHalf Over");
-    EXPECT_EQ(window.Count("Beep"), 2);
+    EXPECT_EQ(window.TimesCalled("Beep"), 2);
     EXPECT_EQ(g->screen.PendingChoice, PendingChoice::HalfOver);
     const std::vector<std::string> tail(window.calls.end() - 4, window.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"HideOffensePanel", "HideDefensePanel",
@@ -226,7 +226,7 @@ TEST_F(ClockTest, GameOverShowsTheHintsButLogsOnlyTheMessage) {
     g->state.Quarter = 5;
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->state.GameOverState, GameOverState::GameOver);
-    EXPECT_EQ(window.Count("Beep"), 3);
+    EXPECT_EQ(window.TimesCalled("Beep"), 3);
     EXPECT_TRUE(window.Called("RefreshScoreboard"));
     EXPECT_TRUE(window.Called("HideOptionsFrame"));
     EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,1)"));
@@ -285,7 +285,7 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsOvertimeAtOnce) {
     EXPECT_EQ(ReadLog().rfind("\r\nOvertime!\r\n", 0), 0u) << ReadLog();
     EXPECT_EQ(window.calls.front(), "RefreshScoreboard");
     EXPECT_EQ(window.calls.back(), "DrawFormation");
-    EXPECT_GE(window.Count("Beep"), 1);
+    EXPECT_GE(window.TimesCalled("Beep"), 1);
 }
 
 TEST_F(ClockTest, NothingEndsInTheMiddleOfAPeriod) {

@@ -9,17 +9,17 @@ TEST(ChooseOffFormation, ThreeReceiverTeamsKeepTheirSetNineTimesInTen) {
     CoachFixture f;
     Game& g = f.g;
     GameTeam& off = g.offense();
-    off.DefaultOffFormation = 1;
-    off.OffFormation = 1;
+    off.DefaultOffFormation = OffenseSet::ThreeReceivers;
+    off.OffFormation = OffenseSet::ThreeReceivers;
     f.Situation(1, 100, 2, 8, 40);
     g.rng.Script({0.11f});
     ChooseOffFormation(g);
-    EXPECT_EQ(off.OffFormation, 1);
+    EXPECT_EQ(off.OffFormation, OffenseSet::ThreeReceivers);
     EXPECT_FALSE(f.window.Called("DrawFormation"));
 
     g.rng.Script({0.1f, 0.2f}); // the tenth time the table applies: second and long
     ChooseOffFormation(g);
-    EXPECT_EQ(off.OffFormation, 3);
+    EXPECT_EQ(off.OffFormation, OffenseSet::FiveReceivers);
     EXPECT_TRUE(f.window.Called("DrawFormation"));
 }
 
@@ -30,13 +30,14 @@ TEST(ChooseOffFormation, SituationsBySide) {
         float r;
         int formation;
     };
+    const int V = TeamSide::Visitors, H = TeamSide::Home;
+    const int Four = OffenseSet::FourReceivers, Five = OffenseSet::FiveReceivers,
+              Six = OffenseSet::SixReceivers;
     const Case cases[] = {
-        {TeamSide::Visitors, 4, 1, 10, 3, 0.51f, 2}, {TeamSide::Visitors, 4, 1, 10, 3, 0.5f, 3},
-        {TeamSide::Home, 4, 1, 10, 3, 0.11f, 2},     {TeamSide::Home, 4, 1, 10, 3, 0.09f, 3},
-        {TeamSide::Visitors, 1, 2, 4, 0, 0.11f, 3},  {TeamSide::Visitors, 1, 2, 4, 0, 0.09f, 4},
-        {TeamSide::Home, 1, 2, 9, 0, 0.51f, 3},      {TeamSide::Home, 1, 2, 9, 0, 0.5f, 4},
-        {TeamSide::Home, 1, 2, 3, 0, -1, 2},         {TeamSide::Home, 1, 3, 3, 0, -1, 3},
-        {TeamSide::Visitors, 4, 1, 10, 0, -1, 3},
+        {V, 4, 1, 10, 3, 0.51f, Four}, {V, 4, 1, 10, 3, 0.5f, Five}, {H, 4, 1, 10, 3, 0.11f, Four},
+        {H, 4, 1, 10, 3, 0.09f, Five}, {V, 1, 2, 4, 0, 0.11f, Five}, {V, 1, 2, 4, 0, 0.09f, Six},
+        {H, 1, 2, 9, 0, 0.51f, Five},  {H, 1, 2, 9, 0, 0.5f, Six},   {H, 1, 2, 3, 0, -1, Four},
+        {H, 1, 3, 3, 0, -1, Five},     {V, 4, 1, 10, 0, -1, Five},
     };
     for (const auto& c : cases) {
         CoachFixture f;
@@ -45,7 +46,7 @@ TEST(ChooseOffFormation, SituationsBySide) {
         f.Situation(c.quarter, 100, c.down, c.toGo, 40);
         g.state.Score[c.side] = 10 + c.margin;
         g.state.Score[OtherSide(c.side)] = 10;
-        g.offense().OffFormation = 3;
+        g.offense().OffFormation = OffenseSet::FiveReceivers;
         if (c.r >= 0) g.rng.Script({c.r});
         ChooseOffFormation(g);
         EXPECT_EQ(g.offense().OffFormation, c.formation) << c.side << " " << c.down << " " << c.r;
@@ -81,8 +82,17 @@ TEST(AdjustDefFormation, SecondAndFourOrMoreBringsAnExtraBack) {
     struct Case {
         int role, toGo, before, visitorsAfter, homeAfter;
     };
-    const Case cases[] = {{4, 4, 1, 2, 2}, {4, 4, 3, 4, 4}, {4, 4, 2, 2, 2},
-                          {4, 3, 1, 1, 1}, {1, 9, 1, 2, 1}, {2, 9, 3, 3, 4}};
+    const int Both = ComputerRole::ComputerBoth, ComputerVisitors = ComputerRole::ComputerVisitors,
+              ComputerHome = ComputerRole::ComputerHome;
+    using namespace Alignment;
+    const Case cases[] = {
+        {Both, 4, Def435, Def426, Def426},
+        {Both, 4, Def345, Def336, Def336},
+        {Both, 4, Def426, Def426, Def426},
+        {Both, 3, Def435, Def435, Def435},
+        {ComputerVisitors, 9, Def435, Def426, Def435},
+        {ComputerHome, 9, Def345, Def345, Def336},
+    };
     for (const auto& c : cases) {
         CoachFixture f;
         Game& g = f.g;

@@ -11,8 +11,8 @@ struct CoachFixture : running_fixture::Fixture {
         g.options.ComputerRole = ComputerRole::ComputerBoth;
         g.options.MaxFG = 40;
         for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-            g.team[side].DefaultOffFormation = 3;
-            g.team[side].DefaultDefFormation = 1;
+            g.team[side].DefaultOffFormation = OffenseSet::FiveReceivers;
+            g.team[side].DefaultDefFormation = Alignment::Def435;
         }
     }
 

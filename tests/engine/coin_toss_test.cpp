@@ -134,7 +134,7 @@ TEST_F(CoinTossTest, PreparesTheOpeningKickoff) {
     for (const char* item : {"EnableMenuItem(mnuSaveGame,1)", "EnableMenuItem(VisStats,1)",
                              "EnableMenuItem(HomeStats,1)"})
         EXPECT_TRUE(window.Called(item)) << item;
-    EXPECT_GE(window.Count("RefreshScoreboard"), 2);
+    EXPECT_GE(window.TimesCalled("RefreshScoreboard"), 2);
     EXPECT_EQ(g->rng.ScriptedLeft(), 0u);
 }
 

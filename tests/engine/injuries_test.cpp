@@ -132,7 +132,7 @@ TEST(CheckForInjury, AnnouncesWithThreeBeepsAndSubstitutesForTheComputer) {
     EXPECT_EQ(f.g.screen.Message, "\r\nInjury on the play to F16 Home16 for 6 games.");
     EXPECT_EQ(f.g.screen.DisplayText,
               "Run for 3.\r\nInjury on the play to F16 Home16 for 6 games.");
-    EXPECT_EQ(f.window.Count("Beep"), 3);
+    EXPECT_EQ(f.window.TimesCalled("Beep"), 3);
     EXPECT_EQ(f.place(TeamSide::Home, 4, Unit::Defense), 27);
     EXPECT_TRUE(f.window.Called("DrawFormation"));
     EXPECT_NE(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);

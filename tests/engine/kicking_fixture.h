@@ -2,14 +2,11 @@
 // Two small teams and a yardage chart built in code for the kicking tests. The chart gives
 // column + roll - 1 yards, so with a roll of 1 a kick or return goes exactly its column.
 
-#include "draws.h"
-#include "game/engine/game.h"
-#include "game/engine/recording_window.h"
+#include "engine_fixture.h"
 #include "game/engine/special_teams.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,16 +17,11 @@ inline constexpr int KickoffKickerRow = 1, PunterRow = 2, FieldGoalKickerRow = 3
                      KickoffReturner1Row = 4, KickoffReturner2Row = 5, PuntReturner1Row = 6,
                      PuntReturner2Row = 7, ConvertSpecialistRow = 8, FirstCoverRow = 9;
 
-class KickingTest : public ::testing::Test {
+class KickingTest : public ::testing::Test, protected engine_fixture::GameFixture {
   protected:
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    Game& g = *game;
-    RecordingWindow window;
-
+    // Tests call it again for a fresh game.
     void SetUp() override {
-        InitGame(g);
-        window = RecordingWindow{};
-        g.window = &window;
+        Reset();
         for (int c = 1; c <= ChartColumns; ++c)
             for (int r = 1; r <= 10; ++r) g.tables.YardageChart[c][r] = c + r - 1;
         g.tables.Loaded = true;
@@ -37,9 +29,6 @@ class KickingTest : public ::testing::Test {
         MakeTeam(TeamSide::Home, "Home", "H");
         g.options.KickoffYardLine = 35;
         g.options.OvertimeRule = OvertimeRule::NoOvertime;
-        g.options.ComputerRole = ComputerRole::HumanBothOffenses;
-        g.state.Quarter = 1;
-        g.state.QuarterSeconds = 100;
         g.state.Down = 1;
         g.state.YardsToGo = 10;
         g.state.SecondHalfKicker = TeamSide::Home;
@@ -50,8 +39,8 @@ class KickingTest : public ::testing::Test {
         t.Name = name;
         t.Loaded = true;
         t.NumPlayers = 20;
-        t.OffFormation = 1;
-        t.DefFormation = 1;
+        t.OffFormation = OffenseSet::ThreeReceivers;
+        t.DefFormation = Alignment::Def435;
         const char* roles[] = {"",       "Kicker",  "Punter",  "Foot",   "Runner",
                                "Dasher", "Catcher", "Fielder", "Convert"};
         for (int row = 1; row <= 20; ++row) {
@@ -97,24 +86,13 @@ class KickingTest : public ::testing::Test {
     }
 
     PlayerRecord& Player(int side, int row) { return g.team[side].Players[row]; }
-    int Stat(int side, int row, int column) const { return g.team[side].GameStats[row][column]; }
-    void Script(const std::vector<float>& draws) {
-        for (float r : draws) g.rng.Script({r});
-    }
     // The row last logged, as text columns 1..7.
     std::vector<std::string> LastLogRow() const {
         const auto& row = g.state.ScoringLog[g.state.ScoringPlays];
         return {row.begin() + 1, row.end()};
     }
-    bool Shows(const std::string& text) const {
-        return g.screen.DisplayText.find(text) != std::string::npos;
-    }
     int Occurrences(const std::string& text) const {
-        int n = 0;
-        for (auto at = g.screen.DisplayText.find(text); at != std::string::npos;
-             at = g.screen.DisplayText.find(text, at + 1))
-            ++n;
-        return n;
+        return engine_fixture::Occurrences(g.screen.DisplayText, text);
     }
 };
 

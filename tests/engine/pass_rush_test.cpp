@@ -151,7 +151,7 @@ TEST(ResolveSack, TellsTheLossAndMovesTheBallBack) {
         EXPECT_EQ(g.state.YardsToGoal, c.side == TeamSide::Visitors ? 110 - c.newBall : c.newBall);
         EXPECT_EQ(g.result.SackFlag, 1);
         EXPECT_EQ(g.result.PassOutcome, PassOutcome::Sacked);
-        EXPECT_EQ(f.window.Count("Beep"), 1);
+        EXPECT_EQ(f.window.TimesCalled("Beep"), 1);
         const std::string who = c.side == TeamSide::Visitors ? "V1 Vis1 is sacked by Home20"
                                                              : "H1 Home1 is sacked by Vis20";
         EXPECT_EQ(g.screen.DisplayText, who + " for a loss of " + std::to_string(c.loss));

@@ -60,15 +60,9 @@ struct Fixture : running_fixture::Fixture {
         g.rng.Script(rest);
     }
 
-    int Stat(int side, int row, int column) const { return g.team[side].GameStats[row][column]; }
     const std::string& Log(int row, int column) const { return g.state.ScoringLog[row][column]; }
 };
 
-// Counts the times a text stands in another.
-inline int Occurrences(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using engine_fixture::Occurrences;
 
 } // namespace passing_fixture

@@ -144,7 +144,7 @@ TEST(HandlePassPenalty, InterferenceOnACompletedPassLeavesNoPenalty) {
         EXPECT_FALSE(f.window.Called("ShowOptionsFrame"));
         EXPECT_EQ(f.g.tally[TeamSide::Home].Penalties, 0);
         EXPECT_EQ(f.g.rng.Draws(), c.draws);
-        EXPECT_EQ(f.window.Count("RefreshScoreboard"), 1);
+        EXPECT_EQ(f.window.TimesCalled("RefreshScoreboard"), 1);
     }
 }
 
@@ -160,22 +160,22 @@ TEST(DecidePenaltyAcceptance, ComputerRules) {
         int accepted;
     };
     const int V = TeamSide::Visitors, H = TeamSide::Home;
+    const int Run = PlayCode::LeftGuard, Pass = PlayCode::Hook;
     const Case cases[] = {
-        {"offence, 3rd down short", true, 3, 3, 4, 0, V, 0},
-        {"offence, 3rd down made", true, 3, 3, 10, 0, V, 1},
-        {"offence, ball changed hands", true, 3, 1, 0, 0, H, 0},
-        {"offence, pass intercepted", true, 13, 1, 0, PassOutcome::Intercepted, V, 0},
-        {"offence, 2nd down incomplete", true, 13, 2, 0, PassOutcome::Incomplete, V, 0},
-        {"offence, 2nd down complete", true, 13, 2, 4, PassOutcome::Complete, V, 1},
+        {"offence, 3rd down short", true, Run, 3, 4, 0, V, 0},
+        {"offence, 3rd down made", true, Run, 3, 10, 0, V, 1},
+        {"offence, ball changed hands", true, Run, 1, 0, 0, H, 0},
+        {"offence, pass intercepted", true, Pass, 1, 0, PassOutcome::Intercepted, V, 0},
+        {"offence, 2nd down incomplete", true, Pass, 2, 0, PassOutcome::Incomplete, V, 0},
+        {"offence, 2nd down complete", true, Pass, 2, 4, PassOutcome::Complete, V, 1},
         // A run leaves PassOutcome as the last pass set it (perhaps the other team's, in
         // another drive): the 2nd-down rule for an incompletion is for passes only.
-        {"offence, 2nd down run after an incompletion", true, 3, 2, 4, PassOutcome::Incomplete, V,
-         1},
-        {"offence, 2nd down run after a completion", true, 3, 2, 4, PassOutcome::Complete, V, 1},
-        {"offence, run after an interception", true, 3, 1, 4, PassOutcome::Intercepted, V, 1},
-        {"defence, gain short", false, 3, 1, 9, 0, V, 1},
-        {"defence, gain reaches the line", false, 3, 1, 10, 0, V, 0},
-        {"defence, incomplete pass", false, 13, 2, 0, PassOutcome::Incomplete, V, 1},
+        {"offence, run after an incompletion", true, Run, 2, 4, PassOutcome::Incomplete, V, 1},
+        {"offence, 2nd down run after a completion", true, Run, 2, 4, PassOutcome::Complete, V, 1},
+        {"offence, run after an interception", true, Run, 1, 4, PassOutcome::Intercepted, V, 1},
+        {"defence, gain short", false, Run, 1, 9, 0, V, 1},
+        {"defence, gain reaches the line", false, Run, 1, 10, 0, V, 0},
+        {"defence, incomplete pass", false, Pass, 2, 0, PassOutcome::Incomplete, V, 1},
     };
     for (const auto& c : cases) {
         Fixture f;

@@ -3,9 +3,8 @@
 // the penalty table, position labels and the recording window. The visitors have the ball on
 // their own 40, 2nd and 10, and the situation is saved as the snap.
 
-#include "game/engine/game.h"
+#include "engine_fixture.h"
 #include "game/engine/penalties.h"
-#include "game/engine/recording_window.h"
 #include "game/engine/setup.h"
 
 #include <unistd.h>
@@ -29,13 +28,9 @@ inline void FillTeam(GameTeam& t, int leagueRow, const std::string& last) {
         p.text(PT::PlayerId) = last + "-" + std::to_string(row);
         p.text(PT::Position1) = "XX";
     }
-    for (int f = 1; f <= 4; ++f)
-        for (int s = 1; s <= 12; ++s) {
-            t.Lineup.at(s, f, Unit::Offense) = s;
-            t.Lineup.at(s, f, Unit::Defense) = 12 + s;
-        }
-    t.OffFormation = 1;
-    t.DefFormation = 1;
+    engine_fixture::FillLineups(t);
+    t.OffFormation = OffenseSet::ThreeReceivers;
+    t.DefFormation = Alignment::Def435;
     t.PenaltyAverage = 10;
 }
 
@@ -59,14 +54,8 @@ inline const GameTables& LoadedTables() {
     return tables;
 }
 
-struct Fixture {
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    RecordingWindow window;
-    Game& g;
-
-    Fixture() : g(*game) {
-        InitGame(g);
-        g.window = &window;
+struct Fixture : engine_fixture::GameFixture {
+    Fixture() {
         g.league.NumTeams = 2;
         g.league.Teams[1].City = "Vancouver";
         g.league.Teams[2].City = "Halifax";
@@ -80,9 +69,6 @@ struct Fixture {
                 g.tables.PositionLabel[s][f][Unit::Offense] = "O" + std::to_string(s);
                 g.tables.PositionLabel[s][f][Unit::Defense] = "D" + std::to_string(s);
             }
-        g.options.ComputerRole = ComputerRole::HumanBothOffenses;
-        g.state.Quarter = 1;
-        g.state.QuarterSeconds = 100;
         Snap(TeamSide::Visitors, 2, 10, 40);
     }
 
@@ -92,8 +78,7 @@ struct Fixture {
         s.Possession = side;
         s.Down = down;
         s.YardsToGo = toGo;
-        s.BallPosition = ball;
-        s.YardsToGoal = side == TeamSide::Visitors ? 110 - ball : ball;
+        SetBall(ball);
         g.snap.Possession = side;
         g.snap.Down = down;
         g.snap.YardsToGo = toGo;

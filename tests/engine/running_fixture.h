@@ -6,11 +6,8 @@
 // are "V1"/"Vis1" .. for the visitors and "H1"/"Home1" .. for the home team (first/last).
 
 #include "common/numbers.h"
-#include "draws.h"
-#include "game/engine/game.h"
-#include "game/engine/recording_window.h"
+#include "engine_fixture.h"
 
-#include <memory>
 #include <string>
 
 namespace running_fixture {
@@ -24,14 +21,9 @@ inline void FillTeam(GameTeam& t, const std::string& first, const std::string& l
         t.Players[row].num(PF::Rating1) = 5; // never drawn again as a tackler
         t.Players[row].num(PF::RushLong) = 99;
     }
-    for (int f = 1; f <= 4; ++f) {
-        for (int s = 1; s <= 12; ++s) {
-            t.Lineup.at(s, f, Unit::Offense) = s;
-            t.Lineup.at(s, f, Unit::Defense) = 12 + s;
-        }
-    }
-    t.OffFormation = 3; // no backfield blocking
-    t.DefFormation = 1;
+    engine_fixture::FillLineups(t);
+    t.OffFormation = OffenseSet::FiveReceivers; // no backfield blocking
+    t.DefFormation = Alignment::Def435;
     t.PenaltyAverage = 3;
 }
 
@@ -49,37 +41,22 @@ inline void FillTables(GameTables& t) {
     t.Loaded = true;
 }
 
-struct Fixture {
-    std::unique_ptr<Game> game = std::make_unique<Game>();
-    RecordingWindow window;
-    Game& g;
-
-    Fixture() : g(*game) {
-        InitGame(g);
-        g.window = &window;
+struct Fixture : engine_fixture::GameFixture {
+    Fixture() {
         FillTeam(g.team[TeamSide::Visitors], "V", "Vis");
         FillTeam(g.team[TeamSide::Home], "H", "Home");
         g.team[TeamSide::Visitors].Name = "Visitors City";
         g.team[TeamSide::Home].Name = "Home City";
         FillTables(g.tables);
-        g.options.ComputerRole = ComputerRole::HumanBothOffenses;
         g.options.OvertimeRule = OvertimeRule::PlayOvertime;
         g.options.KickoffYardLine = 35;
         g.options.InjuryMode = InjuryMode::NoInjuries;
         g.options.InjuryChance = 0;
         g.options.PenaltyFrequency = 30000; // practically never a flag
-        g.state.Quarter = 1;
-        g.state.QuarterSeconds = 100;
         g.state.Possession = TeamSide::Visitors;
         g.state.Down = 1;
         g.state.YardsToGo = 10;
         SetBall(40);
-    }
-
-    // Puts the ball on a field coordinate and sets the distance to the goal from it.
-    void SetBall(int position) {
-        g.state.BallPosition = position;
-        g.state.YardsToGoal = g.state.Possession == TeamSide::Visitors ? 110 - position : position;
     }
 
     GameTeam& offense() { return g.offense(); }
@@ -106,9 +83,6 @@ struct Driver : Fixture {
     // An inside run of the carrier in row 2 that reads the given yards when v <= 0.5.
     void InsideRunFor(int yards) {
         offensePlayer(2).num(PF::RushInColumn) = static_cast<float>(yards + 14);
-    }
-    bool Shows(const std::string& text) const {
-        return g.screen.DisplayText.find(text) != std::string::npos;
     }
     const std::array<int, SC::Count + 1>& Stats(int side, int row) {
         return g.team[side].GameStats[row];

@@ -27,12 +27,15 @@ TEST(AdjustComputerCall, RunFromSixReceiversTurnsIntoAPass) {
         int result;
         unsigned draws;
     };
+    const int V = TeamSide::Visitors, H = TeamSide::Home;
+    const int Six = OffenseSet::SixReceivers, Five = OffenseSet::FiveReceivers;
+    const int Run = PlayCode::LeftGuard, Hook = PlayCode::Hook, Out = PlayCode::Out1;
     const Case cases[] = {
-        {TeamSide::Visitors, 4, 3, 0.11f, 0.5f, 13, 4}, // R1, the code, R2, D
-        {TeamSide::Visitors, 4, 3, 0.1f, 0.5f, 3, 3},
-        {TeamSide::Home, 4, 3, 0.5f, 0.11f, 13, 4},
-        {TeamSide::Home, 3, 3, 0.5f, 0.5f, 3, 3},
-        {TeamSide::Visitors, 4, 14, 0.5f, 0.5f, 14, 1}, // a pass is left alone: D only
+        {V, Six, Run, 0.11f, 0.5f, Hook, 4}, // R1, the code, R2, D
+        {V, Six, Run, 0.1f, 0.5f, Run, 3},
+        {H, Six, Run, 0.5f, 0.11f, Hook, 4},
+        {H, Five, Run, 0.5f, 0.5f, Run, 3},
+        {V, Six, Out, 0.5f, 0.5f, Out, 1}, // a pass is left alone: D only
     };
     for (const auto& c : cases) {
         CoachFixture f;
@@ -43,7 +46,7 @@ TEST(AdjustComputerCall, RunFromSixReceiversTurnsIntoAPass) {
         g.call.PlayCode = c.code;
         g.call.QBSneak = c.code == PlayCode::Middle ? 1 : 0;
         g.call.DeepPassClass = 4;
-        if (c.code <= 8) {
+        if (IsRunCode(c.code)) {
             g.rng.Script({c.r1});
             if (c.side == TeamSide::Visitors && c.result != c.code) g.rng.Script({RollDraw(5, 11)});
             g.rng.Script({c.r2});
@@ -60,12 +63,12 @@ TEST(AdjustComputerCall, RunFromSixReceiversTurnsIntoAPass) {
 TEST(AdjustComputerCall, SneakTurnedIntoAPassIsNoSneak) {
     CoachFixture f;
     Game& g = f.g;
-    g.team[TeamSide::Visitors].OffFormation = 4;
+    g.team[TeamSide::Visitors].OffFormation = OffenseSet::SixReceivers;
     g.call.PlayCode = PlayCode::Middle;
     g.call.QBSneak = 1;
     g.rng.Script({0.5f, RollDraw(1, 11), 0.5f, 0.0f});
     AdjustComputerCall(g);
-    EXPECT_EQ(g.call.PlayCode, 9);
+    EXPECT_EQ(g.call.PlayCode, PlayCode::Screen1);
     EXPECT_EQ(g.call.QBSneak, 0);
 }
 
@@ -76,9 +79,12 @@ TEST(AdjustComputerCall, DeepPassDampingByQuarterbackClass) {
         float d;
         int result;
     };
-    const Case cases[] = {{1, 16, 0.71f, 9}, {1, 21, 0.7f, 21}, {1, 15, 0.99f, 15},
-                          {2, 18, 0.86f, 9}, {2, 18, 0.8f, 18}, {3, 20, 0.99f, 20},
-                          {4, 22, 0.99f, 22}};
+    using namespace PlayCode;
+    const Case cases[] = {
+        {1, Post1, 0.71f, Screen1}, {1, Streak2, 0.7f, Streak2}, {1, Out2, 0.99f, Out2},
+        {2, Flag1, 0.86f, Screen1}, {2, Flag1, 0.8f, Flag1},     {3, Streak1, 0.99f, Streak1},
+        {4, Option, 0.99f, Option},
+    };
     for (const auto& c : cases) {
         CoachFixture f;
         Game& g = f.g;

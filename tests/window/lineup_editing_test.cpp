@@ -236,7 +236,7 @@ TEST(LineupExit, ATouchdownWaitingForItsConvertIsOfferedAgain) {
         EXPECT_EQ(w.panels.optionCaption[2], "2 Pt Convert");
         EXPECT_FALSE(w.panels.optionVisible[3]);
         EXPECT_FALSE(w.panels.playTypeButtonsEnabled);
-        EXPECT_EQ(w.recording.Count("ShowOptionsFrame"), 1); // offered once
+        EXPECT_EQ(w.recording.TimesCalled("ShowOptionsFrame"), 1); // offered once
     }
 }
 

@@ -89,10 +89,10 @@ Builder BuildTable() {
            {"", "txtNames", 6, false, 600},
            {"", "txtNames", 7, false, 600},
            {"", "txtNames", 8, false, 600},
-           {"Games", "txtRecords", 97, false, 510},
-           {"Import Status", "txtRecords", 37, false, 960},
-           {"All Star", "txtRecords", 105, false, 660},
-           {"Type", "txtRecords", 107, false, 510}},
+           {"Games", "txtRecords", PF::Games, false, 510},
+           {"Import Status", "txtRecords", PF::ImportStatus, false, 960},
+           {"All Star", "txtRecords", PF::AllStar, false, 660},
+           {"Type", "txtRecords", PF::PlayerType, false, 510}},
           Left, top);
     top += RowStep;
     t.Group("Ratings", GroupLeft, top + CaptionHeight, 1080);
@@ -127,9 +127,9 @@ Builder BuildTable() {
                        R("TD", 55), R("Freq", 40, true)});
     // Each route's caption stands over its own column: "Flag" over FlagColumn, "Post" over
     // PostColumn.
-    left("",
-         {R("Screen", 12, true), R("Dump", 11, true), R("Hook", 9, true), R("Out", 10, true),
-          R("Flag", PF::FlagColumn, true), R("Post", PF::PostColumn, true), R("Streak", 15, true)});
+    left("", {R("Screen", 12, true), R("Dump", 11, true), R("Hook", 9, true), R("Out", 10, true),
+              R("Flag", PF::FlagColumn, true), R("Post", PF::PostColumn, true),
+              R("Streak", PF::StreakColumn, true)});
     left("KO Returns", {R("No.", 61), R("Yds", 62), Avg("Avg.", "txtAvgKOReturn"), R("Long", 21),
                         R("TD", 63), R("Column", 20, true)});
     left("Punt Returns", {R("No.", 64), R("Yds", 65), Avg("Avg.", "txtPuntRetAvg"), R("Long", 23),
