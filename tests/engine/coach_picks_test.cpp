@@ -10,9 +10,9 @@ using namespace coach_fixture;
 TEST(ChooseBallCarrier, DrawsUntilAPickIsTaken) {
     CoachFixture f;
     Game& g = f.g;
-    g.offense().OffFormation = 1;              // slots 1..4
-    f.offensePlayer(2).num(PF::RushFreq) = 4;  // taken when T < 4
-    f.offensePlayer(3).num(PF::RushFreq) = 16; // always taken
+    g.offense().OffFormation = OffenseSet::ThreeReceivers; // slots 1..4
+    f.offensePlayer(2).num(PF::RushFreq) = 4;              // taken when T < 4
+    f.offensePlayer(3).num(PF::RushFreq) = 16;             // always taken
     // T = 16 * 0.5 = 8 refuses slot 2; T = 0 takes... slot 2 again, with 4 > 0.
     g.rng.Script({0.5f, RollDraw(2, 4), 0.2f, RollDraw(2, 4)});
     ChooseBallCarrier(g);
@@ -34,7 +34,7 @@ TEST(ChooseBallCarrier, SneakKeepsThePickAndSixReceiversGiveTheQuarterback) {
     EXPECT_EQ(g.rng.Draws(), 0u);
 
     g.call.QBSneak = 0;
-    g.offense().OffFormation = 4;
+    g.offense().OffFormation = OffenseSet::SixReceivers;
     f.offensePlayer(1).num(PF::RushFreq) = 3;
     g.rng.Script({0.1f}); // T = 1.6: no slot draw with six receivers
     ChooseBallCarrier(g);
@@ -47,12 +47,12 @@ TEST(ChooseBallCarrier, SneakKeepsThePickAndSixReceiversGiveTheQuarterback) {
 TEST(ChooseBallCarrier, EndsWhenNoCandidateCanBeTaken) {
     CoachFixture f;
     Game& g = f.g;
-    g.offense().OffFormation = 4;
+    g.offense().OffFormation = OffenseSet::SixReceivers;
     ChooseBallCarrier(g);
     EXPECT_EQ(g.call.SelectedPlayer, 1);
     EXPECT_EQ(g.rng.Draws(), 0u);
 
-    g.offense().OffFormation = 2; // slots 1..3, all at 0: the quarterback
+    g.offense().OffFormation = OffenseSet::FourReceivers; // slots 1..3, all at 0: the quarterback
     ChooseBallCarrier(g);
     EXPECT_EQ(g.call.SelectedPlayer, 1);
 
@@ -70,18 +70,20 @@ TEST(ChoosePassTarget, SlotsByPlayAndFormation) {
         float slotDraw;
         int slot;
     };
+    using namespace PlayCode;
+    using namespace OffenseSet;
     const Case cases[] = {
-        {PlayCode::Screen1, 1, 0.49f, RollDraw(4, 4), 5},
-        {PlayCode::Screen2, 1, 0.5f, RollDraw(2, 2), 3},
-        {PlayCode::Dump1, 1, -1, RollDraw(1, 6), 2},
-        {PlayCode::Hook, 2, -1, RollDraw(6, 6), 7},
-        {PlayCode::Out1, 1, 0.69f, RollDraw(1, 6), 2},
-        {PlayCode::Out2, 4, 0.71f, RollDraw(1, 2), 5},
-        {PlayCode::Post1, 1, -1, RollDraw(1, 3), 5},
-        {PlayCode::Flag2, 2, -1, RollDraw(1, 4), 4},
-        {PlayCode::Streak1, 3, -1, RollDraw(1, 5), 3},
-        {PlayCode::Streak2, 4, -1, RollDraw(1, 6), 2},
-        {PlayCode::Option, 3, -1, RollDraw(6, 6), 7},
+        {Screen1, ThreeReceivers, 0.49f, RollDraw(4, 4), 5},
+        {Screen2, ThreeReceivers, 0.5f, RollDraw(2, 2), 3},
+        {Dump1, ThreeReceivers, -1, RollDraw(1, 6), 2},
+        {Hook, FourReceivers, -1, RollDraw(6, 6), 7},
+        {Out1, ThreeReceivers, 0.69f, RollDraw(1, 6), 2},
+        {Out2, SixReceivers, 0.71f, RollDraw(1, 2), 5},
+        {Post1, ThreeReceivers, -1, RollDraw(1, 3), 5},
+        {Flag2, FourReceivers, -1, RollDraw(1, 4), 4},
+        {Streak1, FiveReceivers, -1, RollDraw(1, 5), 3},
+        {Streak2, SixReceivers, -1, RollDraw(1, 6), 2},
+        {Option, FiveReceivers, -1, RollDraw(6, 6), 7},
     };
     for (const auto& c : cases) {
         CoachFixture f;
@@ -124,9 +126,9 @@ TEST(ChoosePassTarget, NeverAnEmptyPlace) {
     EXPECT_EQ(g.rng.ScriptedLeft(), 0u);
 
     // A deep pass from three receivers reaches places 5..7 only; all three are empty.
-    off.OffFormation = 1;
-    for (int slot = 5; slot <= 7; ++slot) off.Lineup.at(slot, 1, Unit::Offense) = 0;
-    off.Lineup.at(4, 1, Unit::Offense) = 0;
+    off.OffFormation = OffenseSet::ThreeReceivers;
+    for (int slot = 5; slot <= 7; ++slot) off.Lineup.at(slot, off.OffFormation, Unit::Offense) = 0;
+    off.Lineup.at(4, off.OffFormation, Unit::Offense) = 0;
     f.offensePlayer(3).num(PF::ReceivingFreq) = 2; // the filled place that catches most
     g.call.PlayCode = PlayCode::Streak1;
     ChoosePassTarget(g);
@@ -134,7 +136,7 @@ TEST(ChoosePassTarget, NeverAnEmptyPlace) {
     EXPECT_LE(g.rng.Draws(), 4u + 2u * MaxPickDraws);
 
     // No receiving place filled at all: the quarterback keeps the ball himself.
-    for (int slot = 2; slot <= 7; ++slot) off.Lineup.at(slot, 1, Unit::Offense) = 0;
+    for (int slot = 2; slot <= 7; ++slot) off.Lineup.at(slot, off.OffFormation, Unit::Offense) = 0;
     ChoosePassTarget(g);
     EXPECT_EQ(g.call.SelectedPlayer, 1);
 }
