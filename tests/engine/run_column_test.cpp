@@ -87,7 +87,11 @@ TEST(RunColumn, BackfieldBlockingByFormation) {
         float added;
     };
     // Slots 2, 3, 4 block 1, 2 and 4; the carrier (row 6) blocks 0.5.
-    const Case cases[] = {{1, 1 + 2 + 4 - 0.5f}, {2, 1 + 2 - 0.5f}, {3, 0}, {4, 0}};
+    using namespace OffenseSet;
+    const Case cases[] = {{ThreeReceivers, 1 + 2 + 4 - 0.5f},
+                          {FourReceivers, 1 + 2 - 0.5f},
+                          {FiveReceivers, 0},
+                          {SixReceivers, 0}};
     for (const auto& c : cases) {
         ColumnFixture f;
         f.g.call.SelectedPlayer = 6;
@@ -104,7 +108,7 @@ TEST(RunColumn, BackfieldBlockingByFormation) {
 
 TEST(RunColumn, CarrierInTheBackfieldStillSubtractsHisOwnBlocking) {
     ColumnFixture f;
-    f.offense().OffFormation = 2;
+    f.offense().OffFormation = OffenseSet::FourReceivers;
     f.g.call.SelectedPlayer = 2;
     f.offensePlayer(2).num(PF::BlockRating) = 3;
     f.offensePlayer(3).num(PF::BlockRating) = 1;
@@ -129,10 +133,12 @@ TEST(RunColumn, DefensiveCallAndAlignment) {
         int alignment;
         float added;
     };
+    using namespace Alignment;
     const Case cases[] = {
-        {DefensiveCall::Run, 1, -6},    {DefensiveCall::Run, 4, -2}, {DefensiveCall::Pass, 1, 1},
-        {DefensiveCall::Pass, 2, 3},    {DefensiveCall::Kick, 3, 4}, {DefensiveCall::Prevent, 3, 6},
-        {DefensiveCall::Prevent, 4, 7},
+        {DefensiveCall::Run, Def435, -6},    {DefensiveCall::Run, Def336, -2},
+        {DefensiveCall::Pass, Def435, 1},    {DefensiveCall::Pass, Def426, 3},
+        {DefensiveCall::Kick, Def345, 4},    {DefensiveCall::Prevent, Def345, 6},
+        {DefensiveCall::Prevent, Def336, 7},
     };
     for (const auto& c : cases) {
         ColumnFixture f;
