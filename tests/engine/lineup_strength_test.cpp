@@ -10,7 +10,7 @@
 
 namespace {
 
-// Offence places of formation 2 and defence places of alignments 1 and 2, as Game.dat gives
+// Offence places of four receivers and defence places of 4-3-5 and 4-2-6, as Game.dat gives
 // them; each side dresses a player per place, rated 5 at the place's position.
 const char* const OffenceLabels[13] = {"",   "QB", "RB", "FB", "WR", "WR", "TE",
                                        "LT", "LG", "C",  "RG", "RT", "WR"};
@@ -31,12 +31,12 @@ struct LineupStrengthTest : ::testing::Test {
             }
         for (int side : {TeamSide::Visitors, TeamSide::Home}) {
             GameTeam& t = g->team[side];
-            t.OffFormation = 2;
-            t.DefFormation = 1;
+            t.OffFormation = OffenseSet::FourReceivers;
+            t.DefFormation = Alignment::Def435;
             t.NumPlayers = 24;
             for (int slot = 1; slot <= 12; ++slot) {
                 Dress(side, slot, OffenceLabels[slot], 5.0f);
-                t.Lineup.at(slot, 2, Unit::Offense) = slot;
+                t.Lineup.at(slot, OffenseSet::FourReceivers, Unit::Offense) = slot;
                 Dress(side, 12 + slot, DefenceLabels[slot], 4.0f);
                 for (int alignment = 1; alignment <= 4; ++alignment)
                     t.Lineup.at(slot, alignment, Unit::Defense) = 12 + slot;
@@ -105,7 +105,7 @@ TEST_F(LineupStrengthTest, WhichRatingAPlayerCountsWith) {
 }
 
 TEST_F(LineupStrengthTest, AnEmptyPlaceAddsNothing) {
-    g->team[TeamSide::Visitors].Lineup.at(4, 2, Unit::Offense) = 0;
+    g->team[TeamSide::Visitors].Lineup.at(4, OffenseSet::FourReceivers, Unit::Offense) = 0;
     ComputeLineupStrength(*g);
     EXPECT_EQ(g->team[TeamSide::Visitors].OffenseTotal, 55);
 }
@@ -118,9 +118,9 @@ TEST_F(LineupStrengthTest, TheRunningTotalIsRoundedToEvenAfterEachAddition) {
 }
 
 TEST_F(LineupStrengthTest, EachSideUsesItsOwnFormation) {
-    // The home team's defence in alignment 3, where a tackle stands in a linebacker's place.
-    g->team[TeamSide::Home].DefFormation = 3;
-    g->tables.PositionLabel[3][3][Unit::Defense] = "LB";
+    // The home team's defence in 3-4-5, where a tackle stands in a linebacker's place.
+    g->team[TeamSide::Home].DefFormation = Alignment::Def345;
+    g->tables.PositionLabel[3][Alignment::Def345][Unit::Defense] = "LB";
     ComputeLineupStrength(*g);
     EXPECT_EQ(g->team[TeamSide::Home].DefenseTotal, 44);
 }
@@ -146,25 +146,26 @@ TEST_F(LineupStrengthTest, RememberedTotalsFollowEveryChangeOfTheirInputs) {
     ASSERT_EQ(visitors.OffenseTotal, 60);
 
     // The quarterback's place taken by a defensive end: out of position.
-    visitors.Lineup.at(1, 2, Unit::Offense) = 13;
+    visitors.Lineup.at(1, OffenseSet::FourReceivers, Unit::Offense) = 13;
     ForgetLineupStrength(*g);
     ComputeLineupStrength(*g);
     EXPECT_EQ(visitors.OffenseTotal, 55);
-    visitors.Lineup.at(1, 2, Unit::Offense) = 1;
+    visitors.Lineup.at(1, OffenseSet::FourReceivers, Unit::Offense) = 1;
     ForgetLineupStrength(*g);
     ComputeLineupStrength(*g);
     EXPECT_EQ(visitors.OffenseTotal, 60);
 
-    // Formation 3 with nobody in its places, then back to formation 2.
-    visitors.OffFormation = 3;
+    // Five receivers with nobody in their places, then back to four.
+    visitors.OffFormation = OffenseSet::FiveReceivers;
     ComputeLineupStrength(*g);
     EXPECT_EQ(visitors.OffenseTotal, 0);
-    visitors.OffFormation = 2;
+    visitors.OffFormation = OffenseSet::FourReceivers;
     ComputeLineupStrength(*g);
     EXPECT_EQ(visitors.OffenseTotal, 60);
 
     // A back's place in the alignment changes hands: the DB total follows.
-    home.Lineup.at(12, 1, Unit::Defense) = 13; // the end (4) in place of a safety (4)
+    // The end (4) in place of a safety (4).
+    home.Lineup.at(12, Alignment::Def435, Unit::Defense) = 13;
     Player(TeamSide::Home, 13).num(PF::Rating1) = 7.0f;
     ForgetLineupStrength(*g);
     ComputeLineupStrength(*g);
@@ -182,7 +183,7 @@ TEST_F(LineupStrengthTest, RememberedTotalsFollowEveryChangeOfTheirInputs) {
 // A change that forgets to say so is caught where the tests run: in debug builds.
 TEST_F(LineupStrengthTest, AChangeWithoutForgetLineupStrengthStopsADebugBuild) {
     ComputeLineupStrength(*g);
-    g->team[TeamSide::Visitors].Lineup.at(1, 2, Unit::Offense) = 13;
+    g->team[TeamSide::Visitors].Lineup.at(1, OffenseSet::FourReceivers, Unit::Offense) = 13;
     EXPECT_DEBUG_DEATH(ComputeLineupStrength(*g), "ForgetLineupStrength");
 }
 
@@ -196,7 +197,9 @@ TEST_F(LineupStrengthTest, DefensiveBackTotalFollowsTheAlignment) {
         int alignment, total;
     };
     // Five backs (places 8..12) in 4-3-5 and 3-4-5, six (7..12) in 4-2-6 and 3-3-6.
-    const Case cases[] = {{1, 50}, {2, 57}, {3, 50}, {4, 57}, {0, 0}};
+    // No alignment at all (0) has no backs.
+    using namespace Alignment;
+    const Case cases[] = {{Def435, 50}, {Def426, 57}, {Def345, 50}, {Def336, 57}, {0, 0}};
     for (const Case& c : cases) {
         g->team[TeamSide::Home].DefFormation = c.alignment;
         g->team[TeamSide::Home].DBTotal = -1;
@@ -220,7 +223,7 @@ TEST_F(LineupStrengthTest, DefensiveBackTotalAddsTheRatingsAsTheLineupFormShowsT
     };
     const Case cases[] = {{JustBelow, 0.0f, 4}, {JustBelow, 2.5f, 6}, {1.25f, 1.25f, 2}};
     GameTeam& home = g->team[TeamSide::Home];
-    home.DefFormation = 1; // five backs: places 8..12
+    home.DefFormation = Alignment::Def435; // five backs: places 8..12
     for (const Case& c : cases) {
         for (int slot = 8; slot <= 12; ++slot)
             Player(TeamSide::Home, 12 + slot).num(PF::Rating1) = 0;
