@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -157,16 +158,6 @@ void SetGains(PlayerRecord& p, const GainFields& f, int plays, double perPlay, i
     p.num(f.touchdowns) = static_cast<float>(Near(plays / f.playsPerTouchdown, 0.4, rng));
 }
 
-void SetRushing(PlayerRecord& p, int carries, double perCarry, int longest, Random& rng,
-                int breakaway = 0) {
-    SetGains(p, Rushing, carries, perCarry, longest, rng, breakaway);
-}
-
-void SetReceiving(PlayerRecord& p, int catches, double perCatch, int longest, Random& rng,
-                  int breakaway = 0) {
-    SetGains(p, Receiving, catches, perCatch, longest, rng, breakaway);
-}
-
 void SetReturns(PlayerRecord& p, int countField, int n, double average, int longest, Random& rng) {
     if (n <= 0) return;
     const int yards = Near(n * average, 0.05, rng);
@@ -231,157 +222,222 @@ void SetFieldGoals(PlayerRecord& p, int attempts, double rate, Random& rng) {
     p.num(PF::FieldGoalSingles) = static_cast<float>(Between(0, 3, rng));
 }
 
-// The raw season figures of the role.
-void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
+void SetKicking(PlayerRecord& p, double kicking, Random& rng) {
+    SetFieldGoals(p, Near(50, 0.1, rng), 0.86 + 0.06 * rng.R() * kicking, rng);
+    p.num(PF::ConvertAttempts) = static_cast<float>(Near(46, 0.1, rng));
+    p.num(PF::ConvertsGood) = p.num(PF::ConvertAttempts) - static_cast<float>(Between(0, 2, rng));
+    p.num(PF::Kickoffs) = static_cast<float>(Near(92, 0.08, rng));
+    p.num(PF::KickoffYards) =
+        static_cast<float>(Near(p.num(PF::Kickoffs) * (57.0 + 3 * rng.R()), 0.01, rng));
+    p.num(PF::KickoffLong) = static_cast<float>(Between(72, 80, rng));
+    p.num(PF::KickoffSingles) = static_cast<float>(Between(1, 6, rng));
+}
+
+void SetPunting(PlayerRecord& p, double kicking, Random& rng) {
+    p.num(PF::Punts) = static_cast<float>(Near(100, 0.12, rng));
+    p.num(PF::PuntYards) =
+        static_cast<float>(Near(p.num(PF::Punts) * (43.0 + 3 * rng.R() * kicking), 0.01, rng));
+    p.num(PF::PuntLong) = static_cast<float>(Between(64, 80, rng));
+    p.num(PF::PuntSingles) = static_cast<float>(Between(4, 12, rng));
+}
+
+// Which team quality scales a figure: the base of an About, the width of a Plus.
+enum class By { Nothing, Offence, Defence };
+
+// How one figure is drawn; an absent figure is not drawn at all.
+struct Draw {
+    enum class Kind { Absent, Fixed, About, Range, Plus } kind = Kind::Absent;
+    double a = 0, b = 0;
+    By by = By::Nothing;
+};
+constexpr Draw Fixed(double value) {
+    return {Draw::Kind::Fixed, value};
+}
+// A whole number near base: base x (1 +- spread).
+constexpr Draw About(double base, double spread, By by = By::Nothing) {
+    return {Draw::Kind::About, base, spread, by};
+}
+// A whole number from lo to hi.
+constexpr Draw Range(int lo, int hi) {
+    return {Draw::Kind::Range, double(lo), double(hi)};
+}
+// base plus up to width.
+constexpr Draw Plus(double base, double width, By by = By::Nothing) {
+    return {Draw::Kind::Plus, base, width, by};
+}
+
+double Take(const Draw& d, const TeamQuality& q, Random& rng) {
+    const double scale = d.by == By::Offence ? q.offence : d.by == By::Defence ? q.defence : 1.0;
+    switch (d.kind) {
+    case Draw::Kind::Fixed:
+        return d.a;
+    case Draw::Kind::About:
+        return Near(d.a * scale, d.b, rng);
+    case Draw::Kind::Range:
+        return Between(static_cast<int>(d.a), static_cast<int>(d.b), rng);
+    case Draw::Kind::Plus:
+        return d.a + d.b * rng.R() * scale;
+    case Draw::Kind::Absent:
+        break;
+    }
+    return 0;
+}
+
+struct PassDraws {
+    Draw attempts, rate, perCompletion;
+};
+struct GainDraws {
+    const GainFields* fields = nullptr; // none: the role gains no yards this way
+    Draw plays, perPlay, longest;
+    int breakaway = 0;
+};
+constexpr GainDraws Carries(Draw plays, Draw perPlay, Draw longest, int breakaway = 0) {
+    return {&Rushing, plays, perPlay, longest, breakaway};
+}
+constexpr GainDraws Catches(Draw plays, Draw perPlay, Draw longest, int breakaway = 0) {
+    return {&Receiving, plays, perPlay, longest, breakaway};
+}
+struct ReturnDraws {
+    Draw count, average, longest;
+};
+
+// The raw season figures of a role, drawn in the order of the fields (the gains in the order
+// listed). Offensive linemen carry none; kickers and punters have their own code above.
+struct RoleFigures {
+    PassDraws passing = {};
+    Draw timesSacked = {};
+    std::array<GainDraws, 2> gains = {};
+    ReturnDraws kickoffReturns = {}, puntReturns = {};
+    Draw fumbles = {}, blockRating = {};
+    Draw tackles = {}, sacks = {}, interceptions = {};
+};
+
+const RoleFigures& Figures(int role) {
     using namespace Role;
-    const double o = q.offence, d = q.defence;
-    switch (role) {
-    case QB1:
-        SetPassing(p, Near(540, 0.08, rng), 0.67 + 0.05 * rng.R() * o, 11.5 + 1.3 * rng.R(), rng);
-        p.num(PF::TimesSacked) = static_cast<float>(Between(30, 44, rng));
-        SetRushing(p, Between(45, 75, rng), 5.2 + 1.2 * rng.R(), Between(22, 40, rng), rng);
-        p.num(PF::Fumbles) = static_cast<float>(Between(4, 8, rng));
-        break;
-    case QB2:
-        SetPassing(p, Near(70, 0.3, rng), 0.60 + 0.06 * rng.R(), 11.5 + rng.R(), rng);
-        SetRushing(p, Between(20, 35, rng), 5.0 + rng.R(), Between(15, 30, rng), rng);
-        p.num(PF::Fumbles) = static_cast<float>(Between(1, 3, rng));
-        break;
-    case QB3:
-        SetPassing(p, Between(5, 20, rng), 0.55, 10.5, rng);
-        SetRushing(p, Between(2, 6, rng), 4.0, 9, rng);
-        break;
-    case RB1:
-        SetRushing(p, Near(190 * o, 0.12, rng), 5.3 + 0.9 * rng.R() * o, Between(45, 80, rng), rng,
-                   BreakawayYards);
-        SetReceiving(p, Near(40, 0.25, rng), 8.5 + rng.R(), Between(28, 50, rng), rng);
-        p.num(PF::Fumbles) = static_cast<float>(Between(2, 5, rng));
-        p.num(PF::BlockRating) = 1;
-        break;
-    case RB2:
-        SetRushing(p, Near(60, 0.25, rng), 5.5 + rng.R(), Between(30, 60, rng), rng);
-        SetReceiving(p, Near(18, 0.3, rng), 9.0 + rng.R(), Between(20, 45, rng), rng);
-        SetReturns(p, PF::KickoffReturns, Near(18, 0.3, rng), 21.5, Between(45, 95, rng), rng);
-        p.num(PF::Fumbles) = static_cast<float>(Between(1, 3, rng));
-        p.num(PF::BlockRating) = 1;
-        break;
-    case FB:
-        SetRushing(p, Near(32, 0.25, rng), 4.6 + 0.6 * rng.R(), Between(12, 22, rng), rng);
-        SetReceiving(p, Near(14, 0.3, rng), 7.5, Between(15, 28, rng), rng);
-        p.num(PF::Fumbles) = 1;
-        p.num(PF::BlockRating) = 3;
-        break;
-    case RB3:
-        SetRushing(p, Near(18, 0.3, rng), 4.8 + rng.R(), Between(12, 30, rng), rng);
-        SetReceiving(p, Near(5, 0.4, rng), 7.5, Between(10, 20, rng), rng);
-        p.num(PF::BlockRating) = 2;
-        break;
-    case Returner:
-        SetRushing(p, Near(10, 0.3, rng), 6.0, Between(20, 45, rng), rng);
-        SetReceiving(p, Near(8, 0.4, rng), 10.0, Between(20, 45, rng), rng);
-        SetReturns(p, PF::KickoffReturns, Near(42, 0.15, rng), 25.5 + 2 * rng.R(),
-                   Between(75, 105, rng), rng);
-        SetReturns(p, PF::PuntReturns, Near(60, 0.15, rng), 13.0 + 2 * rng.R(),
-                   Between(60, 95, rng), rng);
-        p.num(PF::Fumbles) = static_cast<float>(Between(2, 5, rng));
-        p.num(PF::BlockRating) = 0;
-        break;
-    case WR1:
-    case WR2:
-    case WR3:
-    case WR4:
-    case WR5: {
-        static constexpr double catches[] = {88, 72, 38, 16, 9};
-        static constexpr double perCatch[] = {14.0, 15.5, 13.0, 12.0, 11.5};
-        const int k = role - WR1;
-        SetReceiving(p, Near(catches[k] * o, 0.12, rng), perCatch[k] + rng.R(),
-                     Between(38, 75, rng), rng, role <= WR2 ? BreakawayYards : 0);
-        if (role == WR5)
-            SetReturns(p, PF::PuntReturns, Near(10, 0.3, rng), 8.5, Between(25, 50, rng), rng);
-        p.num(PF::Fumbles) = static_cast<float>(Between(0, 2, rng));
-        break;
+    constexpr By O = By::Offence, D = By::Defence;
+    static const std::array<RoleFigures, Count + 1> figures = [] {
+        std::array<RoleFigures, Count + 1> s{};
+        s[QB1] = {.passing = {About(540, 0.08), Plus(0.67, 0.05, O), Plus(11.5, 1.3)},
+                  .timesSacked = Range(30, 44),
+                  .gains = {Carries(Range(45, 75), Plus(5.2, 1.2), Range(22, 40))},
+                  .fumbles = Range(4, 8)};
+        s[QB2] = {.passing = {About(70, 0.3), Plus(0.60, 0.06), Plus(11.5, 1)},
+                  .gains = {Carries(Range(20, 35), Plus(5.0, 1), Range(15, 30))},
+                  .fumbles = Range(1, 3)};
+        s[QB3] = {.passing = {Range(5, 20), Fixed(0.55), Fixed(10.5)},
+                  .gains = {Carries(Range(2, 6), Fixed(4.0), Fixed(9))}};
+        s[RB1] = {.gains = {Carries(About(190, 0.12, O), Plus(5.3, 0.9, O), Range(45, 80),
+                                    BreakawayYards),
+                            Catches(About(40, 0.25), Plus(8.5, 1), Range(28, 50))},
+                  .fumbles = Range(2, 5),
+                  .blockRating = Fixed(1)};
+        s[RB2] = {.gains = {Carries(About(60, 0.25), Plus(5.5, 1), Range(30, 60)),
+                            Catches(About(18, 0.3), Plus(9.0, 1), Range(20, 45))},
+                  .kickoffReturns = {About(18, 0.3), Fixed(21.5), Range(45, 95)},
+                  .fumbles = Range(1, 3),
+                  .blockRating = Fixed(1)};
+        s[FB] = {.gains = {Carries(About(32, 0.25), Plus(4.6, 0.6), Range(12, 22)),
+                           Catches(About(14, 0.3), Fixed(7.5), Range(15, 28))},
+                 .fumbles = Fixed(1),
+                 .blockRating = Fixed(3)};
+        s[RB3] = {.gains = {Carries(About(18, 0.3), Plus(4.8, 1), Range(12, 30)),
+                            Catches(About(5, 0.4), Fixed(7.5), Range(10, 20))},
+                  .blockRating = Fixed(2)};
+        s[Returner] = {.gains = {Carries(About(10, 0.3), Fixed(6.0), Range(20, 45)),
+                                 Catches(About(8, 0.4), Fixed(10.0), Range(20, 45))},
+                       .kickoffReturns = {About(42, 0.15), Plus(25.5, 2), Range(75, 105)},
+                       .puntReturns = {About(60, 0.15), Plus(13.0, 2), Range(60, 95)},
+                       .fumbles = Range(2, 5),
+                       .blockRating = Fixed(0)};
+        s[WR1] = {
+            .gains = {Catches(About(88, 0.12, O), Plus(14.0, 1), Range(38, 75), BreakawayYards)},
+            .fumbles = Range(0, 2)};
+        s[WR2] = {
+            .gains = {Catches(About(72, 0.12, O), Plus(15.5, 1), Range(38, 75), BreakawayYards)},
+            .fumbles = Range(0, 2)};
+        s[WR3] = {.gains = {Catches(About(38, 0.12, O), Plus(13.0, 1), Range(38, 75))},
+                  .fumbles = Range(0, 2)};
+        s[WR4] = {.gains = {Catches(About(16, 0.12, O), Plus(12.0, 1), Range(38, 75))},
+                  .fumbles = Range(0, 2)};
+        s[WR5] = {.gains = {Catches(About(9, 0.12, O), Plus(11.5, 1), Range(38, 75))},
+                  .puntReturns = {About(10, 0.3), Fixed(8.5), Range(25, 50)},
+                  .fumbles = Range(0, 2)};
+        s[SB1] = {
+            .gains = {Catches(About(82, 0.12, O), Plus(12.5, 1), Range(35, 70), BreakawayYards)},
+            .fumbles = Range(0, 2)};
+        s[SB2] = {.gains = {Catches(About(64, 0.12, O), Plus(12.0, 1), Range(35, 70))},
+                  .fumbles = Range(0, 2)};
+        s[SB3] = {.gains = {Catches(About(46, 0.12, O), Plus(11.5, 1), Range(35, 70))},
+                  .fumbles = Range(0, 2)};
+        s[SB4] = {.gains = {Catches(About(22, 0.12, O), Plus(12.5, 1), Range(35, 70)),
+                            Carries(Range(4, 9), Fixed(7.0), Range(15, 35))},
+                  .fumbles = Range(0, 2)};
+        for (int r : {DE1, DE2}) s[r] = {.tackles = About(34, 0.2, D), .sacks = About(10, 0.3, D)};
+        s[DE3] = {.tackles = About(14, 0.3), .sacks = About(3, 0.5)};
+        for (int r : {DT1, DT2}) s[r] = {.tackles = About(36, 0.2, D), .sacks = About(5, 0.4, D)};
+        for (int r : {DT3, DL4}) s[r] = {.tackles = About(12, 0.3), .sacks = About(1.5, 0.6)};
+        for (int r : {OLB1, OLB2})
+            s[r] = {.tackles = About(70, 0.15, D),
+                    .sacks = About(3, 0.6),
+                    .interceptions = Range(0, 2)};
+        s[MLB1] = {
+            .tackles = About(92, 0.12, D), .sacks = About(3, 0.6), .interceptions = Range(0, 2)};
+        for (int r : {OLB3, MLB2, LB4}) s[r] = {.tackles = About(22, 0.3), .sacks = About(1, 1.0)};
+        s[DH1] = {.tackles = About(48, 0.15, D),
+                  .sacks = Range(0, 1),
+                  .interceptions = About(3.5, 0.5, D)};
+        s[S1] = {.tackles = About(58, 0.15, D),
+                 .sacks = Range(0, 1),
+                 .interceptions = About(3.5, 0.5, D)};
+        for (int r : {CB1, CB2, DH2}) // first-year starters
+            s[r] = {
+                .tackles = About(34, 0.15, D), .sacks = Range(0, 1), .interceptions = Range(0, 1)};
+        for (int r : {CB3, DH3, S3})
+            s[r] = {.tackles = About(16, 0.3), .sacks = Fixed(0), .interceptions = Range(0, 2)};
+        s[S2] = {.tackles = About(34, 0.3), .sacks = Fixed(0), .interceptions = Range(0, 2)};
+        return s;
+    }();
+    return figures.at(role);
+}
+
+bool Drawn(const Draw& d) {
+    return d.kind != Draw::Kind::Absent;
+}
+
+// The raw season figures of the role. Where one call takes several drawn figures, they are drawn
+// last first: the committed sample season was made in that order.
+void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
+    const RoleFigures& f = Figures(role);
+    auto take = [&](const Draw& d) { return Take(d, q, rng); };
+    auto whole = [&](const Draw& d) { return static_cast<int>(take(d)); };
+    if (Drawn(f.passing.attempts)) {
+        const double perCompletion = take(f.passing.perCompletion);
+        const double rate = take(f.passing.rate);
+        SetPassing(p, whole(f.passing.attempts), rate, perCompletion, rng);
     }
-    case SB1:
-    case SB2:
-    case SB3:
-    case SB4: {
-        static constexpr double catches[] = {82, 64, 46, 22};
-        static constexpr double perCatch[] = {12.5, 12.0, 11.5, 12.5};
-        const int k = role - SB1;
-        SetReceiving(p, Near(catches[k] * o, 0.12, rng), perCatch[k] + rng.R(),
-                     Between(35, 70, rng), rng, role == SB1 ? BreakawayYards : 0);
-        if (role == SB4) SetRushing(p, Between(4, 9, rng), 7.0, Between(15, 35, rng), rng);
-        p.num(PF::Fumbles) = static_cast<float>(Between(0, 2, rng));
-        break;
+    if (Drawn(f.timesSacked)) p.num(PF::TimesSacked) = static_cast<float>(take(f.timesSacked));
+    for (const GainDraws& g : f.gains) {
+        if (!g.fields) continue;
+        const int longest = whole(g.longest);
+        const double perPlay = take(g.perPlay);
+        SetGains(p, *g.fields, whole(g.plays), perPlay, longest, rng, g.breakaway);
     }
-    case DE1:
-    case DE2:
-        SetDefence(p, Near(34 * d, 0.2, rng), Near(10 * d, 0.3, rng), rng);
-        break;
-    case DE3:
-        SetDefence(p, Near(14, 0.3, rng), Near(3, 0.5, rng), rng);
-        break;
-    case DT1:
-    case DT2:
-        SetDefence(p, Near(36 * d, 0.2, rng), Near(5 * d, 0.4, rng), rng);
-        break;
-    case DT3:
-    case DL4:
-        SetDefence(p, Near(12, 0.3, rng), Near(1.5, 0.6, rng), rng);
-        break;
-    case OLB1:
-    case OLB2:
-        SetDefence(p, Near(70 * d, 0.15, rng), Near(3, 0.6, rng), rng);
-        SetInterceptions(p, Between(0, 2, rng), rng);
-        break;
-    case MLB1:
-        SetDefence(p, Near(92 * d, 0.12, rng), Near(3, 0.6, rng), rng);
-        SetInterceptions(p, Between(0, 2, rng), rng);
-        break;
-    case OLB3:
-    case MLB2:
-    case LB4:
-        SetDefence(p, Near(22, 0.3, rng), Near(1, 1.0, rng), rng);
-        break;
-    case DH1:
-    case S1:
-        SetDefence(p, Near((role == S1 ? 58 : 48) * d, 0.15, rng), Between(0, 1, rng), rng);
-        SetInterceptions(p, Near(3.5 * d, 0.5, rng), rng);
-        break;
-    case CB1:
-    case CB2:
-    case DH2: // first-year starters
-        SetDefence(p, Near(34 * d, 0.15, rng), Between(0, 1, rng), rng);
-        SetInterceptions(p, Between(0, 1, rng), rng);
-        break;
-    case CB3:
-    case DH3:
-    case S2:
-    case S3:
-        SetDefence(p, Near(role == S2 ? 34 : 16, 0.3, rng), 0, rng);
-        SetInterceptions(p, Between(0, 2, rng), rng);
-        break;
-    case K:
-        SetFieldGoals(p, Near(50, 0.1, rng), 0.86 + 0.06 * rng.R() * q.kicking, rng);
-        p.num(PF::ConvertAttempts) = static_cast<float>(Near(46, 0.1, rng));
-        p.num(PF::ConvertsGood) =
-            p.num(PF::ConvertAttempts) - static_cast<float>(Between(0, 2, rng));
-        p.num(PF::Kickoffs) = static_cast<float>(Near(92, 0.08, rng));
-        p.num(PF::KickoffYards) =
-            static_cast<float>(Near(p.num(PF::Kickoffs) * (57.0 + 3 * rng.R()), 0.01, rng));
-        p.num(PF::KickoffLong) = static_cast<float>(Between(72, 80, rng));
-        p.num(PF::KickoffSingles) = static_cast<float>(Between(1, 6, rng));
-        break;
-    case P:
-        p.num(PF::Punts) = static_cast<float>(Near(100, 0.12, rng));
-        p.num(PF::PuntYards) = static_cast<float>(
-            Near(p.num(PF::Punts) * (43.0 + 3 * rng.R() * q.kicking), 0.01, rng));
-        p.num(PF::PuntLong) = static_cast<float>(Between(64, 80, rng));
-        p.num(PF::PuntSingles) = static_cast<float>(Between(4, 12, rng));
-        break;
-    default:
-        break; // offensive linemen carry no figures
+    for (const auto& [field, r] : {std::pair{PF::KickoffReturns, &f.kickoffReturns},
+                                   std::pair{PF::PuntReturns, &f.puntReturns}}) {
+        if (!Drawn(r->count)) continue;
+        const int longest = whole(r->longest);
+        const double average = take(r->average);
+        SetReturns(p, field, whole(r->count), average, longest, rng);
     }
+    if (Drawn(f.fumbles)) p.num(PF::Fumbles) = static_cast<float>(take(f.fumbles));
+    if (Drawn(f.blockRating)) p.num(PF::BlockRating) = static_cast<float>(take(f.blockRating));
+    if (Drawn(f.tackles)) {
+        const int sacks = whole(f.sacks);
+        SetDefence(p, whole(f.tackles), sacks, rng);
+    }
+    if (Drawn(f.interceptions)) SetInterceptions(p, whole(f.interceptions), rng);
+    if (role == Role::K) SetKicking(p, q.kicking, rng);
+    if (role == Role::P) SetPunting(p, q.kicking, rng);
 }
 
 } // namespace
