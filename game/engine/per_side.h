@@ -10,6 +10,11 @@ inline constexpr int Visitors = 1;
 inline constexpr int Home = 2;
 } // namespace TeamSide
 
+// Whether a value names one of the two sides (a possession of 0 before the coin toss does not).
+inline constexpr bool IsTeamSide(int side) {
+    return side == TeamSide::Visitors || side == TeamSide::Home;
+}
+
 inline int OtherSide(int side) {
     return side == TeamSide::Visitors ? TeamSide::Home : TeamSide::Visitors;
 }
@@ -21,7 +26,7 @@ template <typename T> class PerSide {
 
   private:
     static int check(int side) {
-        if (side != 1 && side != 2) throw std::out_of_range("TeamSide must be 1 or 2");
+        if (!IsTeamSide(side)) throw std::out_of_range("TeamSide must be 1 or 2");
         return side - 1;
     }
     std::array<T, 2> items_{};

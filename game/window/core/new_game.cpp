@@ -82,7 +82,7 @@ NewGameFormView OpenGameOptions(Game& g) {
 }
 
 bool ChooseTeam(Game& g, int side, int listIndex, std::string* error) {
-    if (side != TeamSide::Visitors && side != TeamSide::Home) return false;
+    if (!IsTeamSide(side)) return false;
     g.team[side].TeamIndex = listIndex + 1;
     return side == TeamSide::Visitors ? LoadVisitorTeam(g, error) : LoadHomeTeam(g, error);
 }
@@ -105,7 +105,7 @@ void ChooseOvertimeRule(Game& g, int index) {
     g.options.OvertimeRule = index;
 }
 void ChooseQuotaRule(Game& g, int side, int value) {
-    if (side == TeamSide::Visitors || side == TeamSide::Home) g.options.QuotaEnforced[side] = value;
+    if (IsTeamSide(side)) g.options.QuotaEnforced[side] = value;
 }
 void ChooseSound(Game& g, int value) {
     g.options.SoundOn = value;
@@ -117,7 +117,7 @@ void ChoosePlayByPlayFile(Game& g, const std::string& text) {
     g.options.PlayByPlayFile = text;
 }
 void ChooseLogo(Game& g, int side, const std::string& path) {
-    if (side == TeamSide::Visitors || side == TeamSide::Home) g.team[side].LogoFile = path;
+    if (IsTeamSide(side)) g.team[side].LogoFile = path;
 }
 
 bool DoneStaysOpen(const Game& g, std::string* message) {

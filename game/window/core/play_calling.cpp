@@ -54,10 +54,6 @@ const std::array<ButtonPlaces, PassButtons> PassPlaces = {{
     {{23, 90}, {23, 0}},
 }};
 
-bool HasBall(int side) {
-    return side == TeamSide::Visitors || side == TeamSide::Home;
-}
-
 // The roster row in an offence place of the side's current receivers set (0 when none).
 int OffenceRow(const Game& g, int side, int place) {
     const GameTeam& team = g.team[side];
@@ -72,7 +68,7 @@ int DefendingSide(const Game& g) {
 
 bool GameUnderWay(const Game& g) {
     return g.state.Quarter >= 1 && g.state.GameOverState == GameOverState::Playing &&
-           HasBall(g.state.Possession);
+           IsTeamSide(g.state.Possession);
 }
 
 // The human's offence panel takes a click; a pending decision is checked by the caller.
@@ -120,13 +116,13 @@ bool HumanMayCallPlay(const Game& g, const MainPanels& panels) {
 }
 
 void ClickHurryUp(Game& g, int value) {
-    if (HasBall(g.state.Possession)) g.team[g.state.Possession].HurryUp = value;
+    if (IsTeamSide(g.state.Possession)) g.team[g.state.Possession].HurryUp = value;
 }
 void ClickShotgun(Game& g, int value) {
-    if (HasBall(g.state.Possession)) g.team[g.state.Possession].Shotgun = value;
+    if (IsTeamSide(g.state.Possession)) g.team[g.state.Possession].Shotgun = value;
 }
 void ClickReceivers(Game& g, int formation) {
-    if (!HasBall(g.state.Possession) || formation < 1 || formation > 4) return;
+    if (!IsTeamSide(g.state.Possession) || formation < 1 || formation > 4) return;
     g.team[g.state.Possession].OffFormation = formation;
     DrawFormation(g);
 }

@@ -275,7 +275,7 @@ void MainWindow::ShowOffensePanel() {
     // The receiver set of the side with the ball; none selected when no side has it or its
     // formation is not one of the four.
     QRadioButton* selected = nullptr;
-    if (g_.state.Possession == TeamSide::Visitors || g_.state.Possession == TeamSide::Home)
+    if (IsTeamSide(g_.state.Possession))
         selected = OptionOf(form_, "optReceivers", g_.offense().OffFormation, 4);
     if (selected)
         platform::SelectOption(selected);
@@ -321,7 +321,7 @@ void MainWindow::ShowDefensePanel() {
     // or a value is not one the panel offers.
     QRadioButton* formation = nullptr;
     QRadioButton* coverage = nullptr;
-    if (g_.state.Possession == TeamSide::Visitors || g_.state.Possession == TeamSide::Home) {
+    if (IsTeamSide(g_.state.Possession)) {
         formation = OptionOf(form_, "optFormation", g_.defense().DefFormation, 4);
         coverage = OptionOf(form_, "optZone", g_.defense().Coverage, 2);
     }
