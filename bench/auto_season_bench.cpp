@@ -4,6 +4,7 @@
 #include "common/league_file.h"
 #include "game/engine/game.h"
 #include "game/window/core/auto_season.h"
+#include "sample_season_copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,16 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void BM_AutoSeason(benchmark::State& state) {
-    // A copy of the sample season, whose season files the runs fill.
-    const fs::path dir = fs::temp_directory_path() / "vud_auto_season_bench";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "zero");
-    for (const auto& entry : fs::directory_iterator(VUD_DATA)) {
-        if (!entry.is_regular_file()) continue;
-        fs::copy_file(entry.path(), dir / entry.path().filename());
-        if (entry.path().extension() == ".sts")
-            fs::copy_file(entry.path(), dir / "zero" / entry.path().filename());
-    }
+    const SampleSeasonCopy season("vud_auto_season_bench");
+    const fs::path& dir = season.dir;
     auto g = std::make_unique<Game>();
     InitGame(*g);
     std::string error;
@@ -41,9 +34,7 @@ void BM_AutoSeason(benchmark::State& state) {
     std::uint64_t seed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& entry : fs::directory_iterator(dir / "zero"))
-            fs::copy_file(entry.path(), dir / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        season.ZeroSeasonFiles();
         g->rng.Seed(++seed);
         state.ResumeTiming();
         const AutoSeasonResult r =
@@ -55,7 +46,6 @@ void BM_AutoSeason(benchmark::State& state) {
         benchmark::DoNotOptimize(r.gamesPlayed);
     }
     state.SetItemsProcessed(state.iterations() * 81);
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_AutoSeason)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "game/window/forms/main_window.h"
 #include "platform/form_builder.h"
 #include "platform/scripted_dialogs.h"
+#include "sample_season_copy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,16 +38,8 @@ QApplication& Application() {
 
 void BM_AutoSeasonInTheWindow(benchmark::State& state) {
     Application();
-    const fs::path dir =
-        fs::temp_directory_path() / ("vud_auto_season_window_bench_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "zero");
-    for (const auto& entry : fs::directory_iterator(VUD_DATA)) {
-        if (!entry.is_regular_file()) continue;
-        fs::copy_file(entry.path(), dir / entry.path().filename());
-        if (entry.path().extension() == ".sts")
-            fs::copy_file(entry.path(), dir / "zero" / entry.path().filename());
-    }
+    const SampleSeasonCopy season("vud_auto_season_window_bench");
+    const fs::path& dir = season.dir;
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
 
@@ -64,9 +57,7 @@ void BM_AutoSeasonInTheWindow(benchmark::State& state) {
     std::uint64_t seed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& entry : fs::directory_iterator(dir / "zero"))
-            fs::copy_file(entry.path(), dir / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        season.ZeroSeasonFiles();
         g->rng.Seed(++seed);
         dialogs.ChooseFile("sample.as");
         dialogs.AnswerMessage(platform::Answer::Ok);
@@ -86,7 +77,6 @@ void BM_AutoSeasonInTheWindow(benchmark::State& state) {
     g->window = &NullWindow();
     window.reset();
     fs::current_path(previous);
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_AutoSeasonInTheWindow)->Unit(benchmark::kMillisecond);
 
