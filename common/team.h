@@ -7,6 +7,11 @@
 
 inline constexpr int MaxPlayers = 72;
 
+// A roster row that can hold a player: 1..72 (row 0 is an empty lineup place).
+inline constexpr bool IsRosterRow(int row) {
+    return row >= 1 && row <= MaxPlayers;
+}
+
 // Lineup units and the formations of the special-teams unit.
 namespace Unit {
 inline constexpr int Offense = 1;

@@ -127,7 +127,7 @@ void SetInjuryLength(Game& g) {
     const float spread = g.rng.R() * static_cast<float>(inj.InjuryLevel);
     inj.InjuryGames = NearestEven(static_cast<double>(spread) + 1.5);
     GameTeam& t = g.team[inj.InjuredTeam];
-    if (inj.InjuredPlayer >= 1 && inj.InjuredPlayer <= MaxPlayers)
+    if (IsRosterRow(inj.InjuredPlayer))
         t.Players[inj.InjuredPlayer].num(PF::GamesInjured) = static_cast<float>(inj.InjuryGames);
 }
 

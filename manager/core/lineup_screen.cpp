@@ -50,10 +50,6 @@ bool IsPlace(int slot) {
     return slot >= 1 && slot <= Slots;
 }
 
-bool IsRosterRow(int row) {
-    return row >= 1 && row <= MaxPlayers;
-}
-
 } // namespace
 
 void RefreshLineupScreen(Manager& m, LineupScreen& s) {

@@ -3,7 +3,7 @@
 #include "manager/core/team_buffers.h"
 
 bool CheckDuplicateId(const Team& team, int row) {
-    if (row < 1 || row > MaxPlayers) return false;
+    if (!IsRosterRow(row)) return false;
     const std::string& id = team.Players[row].text(PT::PlayerId);
     for (int i = 1; i <= team.NumPlayers && i <= MaxPlayers; ++i)
         if (i != row && team.Players[i].text(PT::PlayerId) == id) return true;

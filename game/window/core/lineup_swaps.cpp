@@ -7,10 +7,6 @@
 
 namespace {
 
-bool IsRosterRow(int row) {
-    return row >= 1 && row <= MaxPlayers;
-}
-
 bool SwapPlayers(Game& g, int side) {
     const int a = g.screen.SwapA, b = g.screen.SwapB;
     if (!IsRosterRow(a) || !IsRosterRow(b)) return false;

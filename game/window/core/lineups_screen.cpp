@@ -91,7 +91,7 @@ int LineupSide(const Game& g) {
 }
 
 int RosterRowOf(int entry) {
-    return entry >= 1 && entry <= MaxPlayers ? entry : 0;
+    return IsRosterRow(entry) ? entry : 0;
 }
 
 int ConvertKickerRowOf(const Game& g, int side) {

@@ -10,7 +10,7 @@
 namespace {
 
 bool Shown(const PlayerScreen& screen) {
-    return IsTeamSide(screen.side) && screen.row >= 1 && screen.row <= MaxPlayers;
+    return IsTeamSide(screen.side) && IsRosterRow(screen.row);
 }
 
 // The quotient in single precision as a box shows it; empty when the divisor is not above 0.
@@ -22,7 +22,7 @@ std::string Average(const PlayerRecord& p, int yards, int tries) {
 } // namespace
 
 bool ShowPlayer(const Game& g, PlayerScreen& screen, int side, int row) {
-    if (!IsTeamSide(side) || row < 1 || row > MaxPlayers) return false;
+    if (!IsTeamSide(side) || !IsRosterRow(row)) return false;
     screen.side = side;
     screen.row = row;
     const PlayerRecord& p = g.team[side].Players[row];
