@@ -34,17 +34,17 @@ struct ScoreboardTest : ::testing::Test {
 } // namespace
 
 // Ball On counts from the nearer goal line; below 55 in the visitors' colours (Color1 on
-// Color2), from 55 on in the home colours (Color2 on Color1).
+// Color2), from 55 on in the home colours (Color2 on Color1). A ball on a goal line or in an
+// end zone (a touchdown, a safety, a kick) reads 0, never a negative yard line.
 TEST_F(ScoreboardTest, BallOnTextAndColours) {
     const struct {
         int ball;
         const char* text;
         int fore, back;
-    } cases[] = {{1, "1", 14, 0},
-                 {54, "54", 14, 0},
-                 {55, "55", 15, 2},
-                 {56, "54", 15, 2},
-                 {109, "1", 15, 2}};
+    } cases[] = {{1, "1", 14, 0},   {54, "54", 14, 0}, {55, "55", 15, 2}, {56, "54", 15, 2},
+                 {109, "1", 15, 2}, {0, "0", 14, 0},   {-1, "0", 14, 0},  {-16, "0", 14, 0},
+                 {-25, "0", 14, 0}, {110, "0", 15, 2}, {111, "0", 15, 2}, {126, "0", 15, 2},
+                 {135, "0", 15, 2}};
     for (const auto& c : cases) {
         g->state.BallPosition = c.ball;
         const ScoreboardView v = MakeScoreboardView(*g);

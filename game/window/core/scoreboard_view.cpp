@@ -4,8 +4,14 @@
 #include "common/numbers.h"
 #include "game/engine/game.h"
 
+#include <algorithm>
+
 int BallOnNumber(int ballPosition) {
-    return ballPosition <= Field::Midfield ? ballPosition : Field::HomeGoalLine - ballPosition;
+    const int fromNearerGoal =
+        ballPosition <= Field::Midfield ? ballPosition : Field::HomeGoalLine - ballPosition;
+    // A ball in an end zone (after a touchdown, a safety or a kick) lies behind the goal line:
+    // the field shows it there, at 0, never as a yard line below it.
+    return std::max(fromNearerGoal, Field::VisitorsGoalLine);
 }
 
 std::string ClockText(int minutes, int seconds) {

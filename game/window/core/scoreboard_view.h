@@ -34,7 +34,8 @@ struct ScoreboardView {
 inline constexpr int PaletteYellow = 14;
 inline constexpr int PaletteBrightWhite = 15;
 
-// The yard line the Ball On label shows: counted from the nearer goal line.
+// The yard line the Ball On label shows: counted from the nearer goal line, 0 for a ball on a
+// goal line or in an end zone.
 int BallOnNumber(int ballPosition);
 // The game clock as the scoreboard reads: " 5:07", " 12:00" (a blank before the minutes).
 std::string ClockText(int minutes, int seconds);
