@@ -362,15 +362,33 @@ TEST(KneelDown, ThirdDownGivesFirstAndTenAtTheNewSpot) {
     EXPECT_EQ(g.state.YardsToGo, 10); // ten even inside the 10
 }
 
+// A kneel onto the own goal line is spotted on the 1: one yard lost, and the distance grows by
+// that yard alone.
 TEST(KneelDown, OntoTheOwnGoalLineIsSpottedOnTheOne) {
-    Driver f;
-    Game& g = f.g;
-    f.SetBall(2);
-    f.Draws(0.3f);
-    KneelDown(g);
-    EXPECT_EQ(g.state.BallPosition, 1);
-    EXPECT_EQ(g.state.YardsToGoal, 109);
-    EXPECT_EQ(g.state.Down, 2);
+    struct Case {
+        int side, ball, yardsToGo;
+        int endBall, endYardsToGo;
+    };
+    const Case cases[] = {
+        {TeamSide::Visitors, 2, 10, 1, 11},
+        {TeamSide::Home, 108, 10, 109, 11},
+        {TeamSide::Visitors, 3, 10, 1, 12}, // two yards back, onto the 1 itself
+        {TeamSide::Home, 107, 4, 109, 6},
+    };
+    for (const auto& c : cases) {
+        Driver f;
+        Game& g = f.g;
+        g.state.Possession = c.side;
+        f.SetBall(c.ball);
+        g.state.YardsToGo = c.yardsToGo;
+        f.Draws(0.3f);
+        KneelDown(g);
+        SCOPED_TRACE(c.ball);
+        EXPECT_EQ(g.state.BallPosition, c.endBall);
+        EXPECT_EQ(g.state.YardsToGoal, 109);
+        EXPECT_EQ(g.state.Down, 2);
+        EXPECT_EQ(g.state.YardsToGo, c.endYardsToGo);
+    }
 }
 
 TEST(FinishRunAfterDeclinedPenalty, EndsAsDecidedAtTheSnap) {
