@@ -123,23 +123,33 @@ TEST(RunNextSnap, GameOverAtTheStartRunsNoSnap) {
     EXPECT_EQ(g.call.PlayCode, 9);
 }
 
-// The step after the last play of the half: the half is told again, then the side that kicks
-// off the second half does, whoever had the ball.
+// The step after the last play of the half: the side that kicks off the second half does,
+// whoever had the ball. The half is told once: the play's own checks told it and posted the
+// half-time choice, so the step does not tell it again; a half that ended without being told
+// (the clock set by hand, say) is told by the step, with its two beeps.
 TEST(RunNextSnap, SecondHalfIsKickedOffBySecondHalfKicker) {
-    CoachFixture f;
-    Game& g = f.g;
-    KickoffKickersInRow5(g);
-    f.Situation(3, 0, 2, 6, 40); // the visitors had the ball when the half ended
-    g.state.SecondHalfKicker = TeamSide::Home;
-    g.options.SoundOn = 1;
-    RunNextSnap(g);
-    // "Half Over" again, with its two beeps.
-    EXPECT_EQ(std::count(f.window.calls.begin(), f.window.calls.end(), "Beep"), 2);
-    EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::Kickoffs], 1);
-    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 0);
-    EXPECT_EQ(g.state.KickoffPending, 0);
-    EXPECT_EQ(g.state.Quarter, 3);
-    EXPECT_GT(g.state.QuarterSeconds, 0);
+    struct Case {
+        PendingChoice pending;
+        int beeps; // "Half Over" beeps twice
+    };
+    for (const Case& c : {Case{PendingChoice::HalfOver, 0}, Case{PendingChoice::None, 2}}) {
+        CoachFixture f;
+        Game& g = f.g;
+        KickoffKickersInRow5(g);
+        f.Situation(3, 0, 2, 6, 40); // the visitors had the ball when the half ended
+        g.state.SecondHalfKicker = TeamSide::Home;
+        g.options.SoundOn = 1;
+        g.screen.PendingChoice = c.pending;
+        RunNextSnap(g);
+        SCOPED_TRACE(static_cast<int>(c.pending));
+        EXPECT_EQ(std::count(f.window.calls.begin(), f.window.calls.end(), "Beep"), c.beeps);
+        EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::Kickoffs], 1);
+        EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 0);
+        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+        EXPECT_EQ(g.state.KickoffPending, 0);
+        EXPECT_EQ(g.state.Quarter, 3);
+        EXPECT_GT(g.state.QuarterSeconds, 0);
+    }
 }
 
 // A kneel is the whole step: the pass left in PlayCall is not run after it, and no draw of the

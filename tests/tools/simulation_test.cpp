@@ -15,7 +15,9 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -376,6 +378,25 @@ TEST(Simulation, GamesWithoutMessagesMakeTheDrawsOfGamesWithThem) {
     EXPECT_EQ(silent.games, logged.games);
     EXPECT_GT(std::filesystem::file_size(file), 60u * 1000u); // the log was written
     std::filesystem::remove(file);
+}
+
+// The play-by-play of a game computer against computer tells the end of the half once: the
+// step after the half's last play does not tell it a second time before the second-half
+// kickoff.
+TEST(Simulation, HalfTimeIsToldOnceAGame) {
+    FixtureLeague league;
+    TempDir tmp("vud_half_time");
+    const std::string file = tmp.path("play.sav");
+    league.simulator->SavePlayByPlay(file);
+    constexpr int Games = 12;
+    for (int k = 1; k <= Games; ++k) ASSERT_EQ(league.simulator->Play(k, 3).problem, "");
+    std::ifstream in(file, std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int told = 0;
+    for (auto at = log.find("Half Over"); at != std::string::npos;
+         at = log.find("Half Over", at + 1))
+        ++told;
+    EXPECT_EQ(told, Games);
 }
 
 TEST(ReadSchedule, SampleFileAndBadFiles) {
