@@ -1,6 +1,8 @@
 // The test and setup form: conversion of the boxes, refusals, the Team box's panels and Exit.
 #include "lineups_fixture.h"
 
+#include "game/engine/lineup_strength.h"
+#include "game/window/core/scoreboard_view.h"
 #include "game/window/core/test_setup.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,28 @@ TEST(TestSetup, TheTeamBoxRedoesThePanelsAndTheYardLineTheYardsToGoal) {
     for (const char* typed : {"3", "30"}) {
         ASSERT_EQ(EditTestBox(w.g, TestBox::YardLine, typed), TestEdit::Stored);
         EXPECT_EQ(w.g.state.YardsToGoal, 110 - std::atoi(typed));
+    }
+}
+
+// The scoreboard's unit ratings follow the ball the Team box gives: the new offence and
+// defence show their totals at once, as the next snap would compute them, never 0.
+TEST(TestSetup, TheTeamBoxRatesTheUnitsNowOnTheField) {
+    LineupsGame w;
+    w.g.state.Quarter = 2;
+    w.g.state.Possession = V;
+    w.g.options.ComputerRole = H;
+    ComputeLineupStrength(w.g); // the visitors' offence against the home defence
+    for (const char* side : {"2", "1", "2"}) {
+        ASSERT_EQ(EditTestBox(w.g, TestBox::Team, side), TestEdit::Stored);
+        LeaveTestForm(w.g);
+        const ScoreboardView shown = MakeScoreboardView(w.g);
+        SCOPED_TRACE(side);
+        EXPECT_NE(shown.visitorRating.text, "0");
+        EXPECT_NE(shown.homeRating.text, "0");
+        ComputeLineupStrength(w.g); // what the next snap would find
+        const ScoreboardView atTheSnap = MakeScoreboardView(w.g);
+        EXPECT_EQ(shown.visitorRating.text, atTheSnap.visitorRating.text);
+        EXPECT_EQ(shown.homeRating.text, atTheSnap.homeRating.text);
     }
 }
 

@@ -167,7 +167,14 @@ TestEdit EditTestBox(Game& g, TestBox box, const std::string& text) {
     if (!(value >= range.low && value <= range.high)) return TestEdit::Refused;
     *WholeField(g, box) = static_cast<int>(value);
     if (box == TestBox::YardLine) ComputeYardsToGoal(g);
-    if (box == TestBox::Team) RedoPanels(g);
+    if (box == TestBox::Team) {
+        // The units on the field follow the ball, as at every change of possession, so the
+        // scoreboard's ratings show the new offence and defence, not the totals of units that
+        // were not on the field.
+        if (g.team[TeamSide::Visitors].Loaded && g.team[TeamSide::Home].Loaded)
+            ComputeLineupStrength(g);
+        RedoPanels(g);
+    }
     return TestEdit::Stored;
 }
 
