@@ -125,3 +125,26 @@ TEST_F(TestFormTest, TeamBoxRedoesThePanelsAndExitRedrawsAndOffersTheDecisionAga
     EXPECT_EQ(static_cast<QRadioButton*>(control("optOffense", 1))->text(), "Punt");
     EXPECT_FALSE(shown("fraOffense1"));
 }
+
+// After the Team box gives the ball to the other side, Exit shows the ratings of the units now
+// on the field, not 0 until the next snap.
+TEST_F(TestFormTest, TeamBoxRatingsShowTheUnitsOnTheFieldAtExit) {
+    item("mnuTest")->trigger();
+    for (const char* side : {"2", "1"}) {
+        Type(TestBox::Team, side);
+        on<QPushButton>(&testForm(), "ExitTestButton")->click();
+        const int attack = g().state.Possession;
+        const int defend = OtherSide(attack);
+        SCOPED_TRACE(side);
+        EXPECT_GT(g().team[attack].OffenseTotal, 0);
+        EXPECT_GT(g().team[defend].DefenseTotal, 0);
+        const auto rating = [this](int s) {
+            return static_cast<QLabel*>(control(s == V ? "lblVisRating" : "lblHomeRating"))
+                ->text()
+                .toStdString();
+        };
+        EXPECT_EQ(rating(attack), std::to_string(g().team[attack].OffenseTotal));
+        EXPECT_EQ(rating(defend), std::to_string(g().team[defend].DefenseTotal));
+        item("mnuTest")->trigger();
+    }
+}
