@@ -45,7 +45,7 @@ const PlayerRecord& PlayerAt(const GameTeam& t, int row) {
     return t.Players[row >= 0 && row <= MaxPlayers ? row : 0];
 }
 
-int InjuredFormation(const GameTeam& t, int unit) {
+int CurrentFormation(const GameTeam& t, int unit) {
     return unit == Unit::Offense ? t.OffFormation : t.DefFormation;
 }
 
@@ -58,30 +58,78 @@ void PostInjuryChoice(Game& g) {
     g.injury.InjuryWaiting = 0;
 }
 
-bool InLineup(const GameTeam& t, const std::string& id) {
-    for (int slot = 1; slot <= 12; ++slot) {
-        if (PlayerAt(t, t.Lineup.at(slot, t.OffFormation, Unit::Offense)).text(PT::PlayerId) == id)
-            return true;
-        if (PlayerAt(t, t.Lineup.at(slot, t.DefFormation, Unit::Defense)).text(PT::PlayerId) == id)
-            return true;
-    }
+constexpr int LineupSlots = 12;
+constexpr int Formations = 4; // receivers sets and alignments 1..4
+
+int OtherUnit(int unit) {
+    return unit == Unit::Offense ? Unit::Defense : Unit::Offense;
+}
+
+// Whether a player of this id stands in one of the twelve places of a unit's formation.
+bool InPlaces(const GameTeam& t, int formation, int unit, const std::string& id) {
+    for (int slot = 1; slot <= LineupSlots; ++slot)
+        if (PlayerAt(t, t.Lineup.at(slot, formation, unit)).text(PT::PlayerId) == id) return true;
     return false;
+}
+
+// The first roster row fit to stand in at a place of a unit's formation that asks for
+// position: he plays it (first or second position), stands neither in that lineup nor in the
+// side's current lineup of the other unit, is not hurt himself and is no quarterback by his
+// first position; 0 when nobody is. For the place a player was hurt in (the current formation)
+// the two lineups are the side's current offensive and defensive lineups.
+int FindSubstitute(const GameTeam& t, const std::string& position, int formation, int unit) {
+    const int other = OtherUnit(unit);
+    for (int row = 1; row <= t.NumPlayers && row <= MaxPlayers; ++row) {
+        const PlayerRecord& p = t.Players[row];
+        const bool plays = p.text(PT::Position1) == position || p.text(PT::Position2) == position;
+        if (!plays) continue;
+        const std::string& id = p.text(PT::PlayerId);
+        if (InPlaces(t, formation, unit, id) || InPlaces(t, CurrentFormation(t, other), other, id))
+            continue;
+        if (p.num(PF::GamesInjured) > 0 || p.text(PT::Position1) == "QB") continue;
+        return row;
+    }
+    return 0;
+}
+
+// The injured player is taken out of every offensive and defensive lineup of his side that
+// still names him, so that no change of receivers set or alignment brings him back on the
+// field: each such place is filled as the place he was hurt in is, by its own position.
+// That place itself is left out (the computer has filled it, or the human fills it on the
+// lineup form). True when a place changed; a place nobody can fill keeps him.
+bool ReplaceInOtherLineups(Game& g, int side) {
+    GameTeam& t = g.team[side];
+    const InjuryState& inj = g.injury;
+    if (!IsRosterRow(inj.InjuredPlayer)) return false;
+    bool changed = false;
+    for (int unit : {Unit::Offense, Unit::Defense})
+        for (int formation = 1; formation <= Formations; ++formation)
+            for (int slot = 1; slot <= LineupSlots; ++slot) {
+                int& place = t.Lineup.at(slot, formation, unit);
+                if (place != inj.InjuredPlayer) continue;
+                const bool hurtHere = unit == inj.InjuredUnit &&
+                                      formation == CurrentFormation(t, unit) &&
+                                      slot == inj.InjuredSlot;
+                if (hurtHere) continue;
+                const int row =
+                    FindSubstitute(t, g.tables.Label(slot, formation, unit), formation, unit);
+                if (row == 0) continue;
+                place = row;
+                changed = true;
+            }
+    return changed;
 }
 
 void AutoSubstitute(Game& g, int side) {
     if (g.options.InjuryMode == InjuryMode::InjuriesReported) return;
     GameTeam& t = g.team[side];
     const InjuryState& inj = g.injury;
-    for (int row = 1; row <= t.NumPlayers && row <= MaxPlayers; ++row) {
-        const PlayerRecord& p = t.Players[row];
-        const bool plays = p.text(PT::Position1) == inj.InjuredPosition ||
-                           p.text(PT::Position2) == inj.InjuredPosition;
-        if (!plays || InLineup(t, p.text(PT::PlayerId))) continue;
-        if (p.num(PF::GamesInjured) > 0 || p.text(PT::Position1) == "QB") continue;
-        t.Lineup.at(inj.InjuredSlot, InjuredFormation(t, inj.InjuredUnit), inj.InjuredUnit) = row;
+    const int formation = CurrentFormation(t, inj.InjuredUnit);
+    const int row = FindSubstitute(t, inj.InjuredPosition, formation, inj.InjuredUnit);
+    if (row != 0) t.Lineup.at(inj.InjuredSlot, formation, inj.InjuredUnit) = row;
+    if (ReplaceInOtherLineups(g, side) || row != 0) {
         ForgetLineupStrength(g);
         DrawFormation(g);
-        return;
     }
 }
 
@@ -107,7 +155,7 @@ void PickInjuredPlayer(Game& g) {
     const GameTeam& t = g.team[inj.InjuredTeam];
     // Possession after the play: after a turnover the side now with the ball is the offence.
     inj.InjuredUnit = inj.InjuredTeam == g.state.Possession ? Unit::Offense : Unit::Defense;
-    const int formation = InjuredFormation(t, inj.InjuredUnit);
+    const int formation = CurrentFormation(t, inj.InjuredUnit);
     inj.InjuredPlayer = t.Lineup.at(slot, formation, inj.InjuredUnit);
     inj.InjuryLevel = passing::Whole(PlayerAt(t, inj.InjuredPlayer).num(PF::InjuryLevel));
     inj.InjuredPosition = g.tables.Label(slot, formation, inj.InjuredUnit);
@@ -147,6 +195,12 @@ void HandleInjuryReplacement(Game& g) {
         else
             AutoSubstituteHome(g);
         return;
+    }
+    // The human fills the place his player was hurt in on the lineup form; every other lineup
+    // that names the player is filled at once, as the computer fills its own.
+    if (g.options.InjuryMode == InjuryMode::InjuriesEnforced && ReplaceInOtherLineups(g, side)) {
+        ForgetLineupStrength(g);
+        DrawFormation(g);
     }
     // The human sees the lineup once the decision in front of him has been carried out.
     if (DecisionOpen(g) || PeriodJustEnded(g)) {

@@ -9,6 +9,9 @@ void PickInjuredPlayer(Game& g);
 void TestInjurySeverity(Game& g);
 void SetInjuryLength(Game& g);
 void AnnounceInjury(Game& g);
+// With injuries enforced an injured player leaves every offensive and defensive lineup of his
+// side that names him, each place filled by the computer's substitute search; the place he was
+// hurt in is the computer's to fill, or the human's on the lineup form.
 void HandleInjuryReplacement(Game& g);
 void AutoSubstituteVisitors(Game& g);
 void AutoSubstituteHome(Game& g);

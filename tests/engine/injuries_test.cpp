@@ -346,3 +346,59 @@ TEST(OfferWaitingInjury, NothingWaitingDoesNothing) {
     EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
     EXPECT_TRUE(f.window.calls.empty());
 }
+
+// A player out injured never comes back on the field through another receivers set or
+// alignment: every other lineup that names him is filled at once, each place by its own
+// position, with the same search the computer makes for the place he was hurt in. That place
+// itself is the computer's to fill, or the human's on the lineup form; a place nobody can fill
+// keeps him, and with injuries only reported nothing changes.
+TEST(HandleInjuryReplacement, InjuredPlayerLeavesEveryLineupThatNamesHim) {
+    constexpr int V = TeamSide::Visitors;
+    struct Case {
+        const char* what;
+        int role;
+        int mode;
+        int alignment[5]; // the visitors' defensive slot 9 in alignments 1..4
+        int offence3;     // their offensive slot 5 of receivers set 3
+        bool lineupChoice;
+    };
+    const int I = InjuryMode::InjuriesEnforced, R = InjuryMode::InjuriesReported;
+    const Case cases[] = {
+        {"human", ComputerRole::ComputerHome, I, {0, 21, 26, 27, 21}, 28, true},
+        {"computer", ComputerRole::ComputerVisitors, I, {0, 26, 26, 27, 21}, 28, false},
+        {"human, reported", ComputerRole::ComputerHome, R, {0, 21, 21, 21, 21}, 21, true},
+        {"computer, reported", ComputerRole::ComputerVisitors, R, {0, 21, 21, 21, 21}, 21, false},
+    };
+    for (const Case& c : cases) {
+        InjuryFixture f;
+        Game& g = f.g;
+        g.options.ComputerRole = c.role;
+        g.options.InjuryMode = c.mode;
+        g.state.Possession = TeamSide::Home; // the visitors defend
+        GameTeam& t = g.team[V];
+        // Row 21 stands in defensive slot 9 of every alignment and, a two-way player, in
+        // offensive slot 5 of receivers set 3. He is hurt in alignment 1 ("4-3-5").
+        t.Lineup.at(5, OffenseSet::FiveReceivers, Unit::Offense) = 21;
+        const char* labels[] = {"", "CB", "CB", "S", "LB"};
+        for (int a = 1; a <= 4; ++a) g.tables.PositionLabel[9][a][Unit::Defense] = labels[a];
+        g.tables.PositionLabel[5][OffenseSet::FiveReceivers][Unit::Offense] = "WR";
+        f.player(V, 26).text(PT::Position1) = "CB";
+        f.player(V, 27).text(PT::Position2) = "S";
+        f.player(V, 28).text(PT::Position1) = "WR";
+        g.injury = InjuryState{};
+        g.injury.InjuryOccurred = 1;
+        g.injury.InjuredTeam = V;
+        g.injury.InjuredPlayer = 21;
+        g.injury.InjuredUnit = Unit::Defense;
+        g.injury.InjuredSlot = 9;
+        g.injury.InjuredPosition = "CB";
+        f.player(V, 21).num(PF::GamesInjured) = 3;
+        HandleInjuryReplacement(g);
+        SCOPED_TRACE(c.what);
+        for (int a = 1; a <= 4; ++a)
+            EXPECT_EQ(t.Lineup.at(9, a, Unit::Defense), c.alignment[a]) << "alignment " << a;
+        EXPECT_EQ(t.Lineup.at(5, OffenseSet::FiveReceivers, Unit::Offense), c.offence3);
+        EXPECT_EQ(g.screen.PendingChoice == PendingChoice::InjuryLineup, c.lineupChoice);
+        EXPECT_EQ(f.window.Called("DrawFormation"), c.mode == I);
+    }
+}
