@@ -29,13 +29,13 @@ struct TeamName {
 constexpr std::array<TeamName, 9> TeamNames{{
     {"Quillmoor", "Lanterns", "quillmoor", 14, 0},
     {"Tarrowvale", "Otters", "tarrowvale", 2, 15},
-    {"Ostrevik", "Ironclads", "ostrevik", 8, 4},
+    {"Ostrevik", "Ironclads", "ostrevik", 7, 4},
     {"Marrowgate", "Comets", "marrowgate", 1, 14},
     {"Vellhaven", "Badgers", "vellhaven", 5, 15},
     {"Dunmallow", "Millers", "dunmallow", 6, 0},
     {"Skarrow Bay", "Gales", "skarrowbay", 3, 15},
     {"Harnbeck", "Stags", "harnbeck", 4, 14},
-    {"Pelloran", "Wardens", "pelloran", 9, 0},
+    {"Pelloran", "Wardens", "pelloran", 9, 15},
 }};
 constexpr int FirstDivisionTeams = 5;
 constexpr const char* LeagueFileName = "sample.vud";
