@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int PeriodSeconds = 900;
 constexpr int RegulationPeriods = 4;
 
 int NormalPaceSeconds(Game& g) {
@@ -61,6 +60,11 @@ int GameTime(const GameState& s) {
 }
 
 } // namespace
+
+PeriodClock ClockOfLastPlay(const GameState& s) {
+    if (s.QuarterSeconds == 0 && s.Quarter > 1) return {s.Quarter - 1, PeriodSeconds};
+    return {s.Quarter, s.QuarterSeconds};
+}
 
 void BeginSnap(Game& g) {
     g.penalty.PenaltyOnPlay = 0;

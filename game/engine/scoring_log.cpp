@@ -1,5 +1,6 @@
 #include "game/engine/scoring_log.h"
 
+#include "game/engine/clock.h"
 #include "game/engine/game.h"
 
 #include <string>
@@ -52,8 +53,10 @@ bool AddScoringLogRow(Game& g, int type, int side, int yards, const std::string&
     const LogColumns c = ColumnsOf(type);
     row[1] = std::to_string(type);
     row[2] = g.team[side].Name;
-    row[3] = c.clock ? std::to_string(s.Quarter) : "";
-    row[4] = c.clock ? std::to_string(s.QuarterSeconds) : "";
+    // A kick or run that ran the period out scores in the period its play began in.
+    const PeriodClock at = ClockOfLastPlay(s);
+    row[3] = c.clock ? std::to_string(at.quarter) : "";
+    row[4] = c.clock ? std::to_string(at.seconds) : "";
     row[5] = c.yards ? std::to_string(yards) : "";
     row[6] = c.scorer ? scorer : "";
     row[7] = c.passer ? passer : "";

@@ -174,3 +174,31 @@ void ResetGameData(Game& g) {
     // An injury still waiting for its lineup offer belongs to the finished game.
     g.injury.InjuryWaiting = 0;
 }
+
+void ClearGame(Game& g) {
+    GameState& s = g.state;
+    s.Quarter = 0;
+    s.QuarterSeconds = 0;
+    s.ClockMinutes = 0;
+    s.ClockSeconds = 0;
+    s.Down = 1;
+    s.GameOverState = GameOverState::Playing;
+    s.HalfOver = 0;
+    s.KickoffPending = 0;
+    s.ScoringPlays = 0;
+    for (auto& row : s.ScoringLog)
+        for (auto& column : row) column.clear();
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        s.Score[side] = 0;
+        g.tally[side] = TeamTally{};
+        GameTeam& team = g.team[side];
+        for (auto& row : team.GameStats) row.fill(0);
+        // A team file does not hold injuries: a row keeps them across a reading of the file.
+        for (int row = 1; row <= MaxPlayers; ++row) team.Players[row].num(PF::GamesInjured) = 0;
+        team.HurryUp = 0;
+    }
+    g.injury = InjuryState{};
+    g.penalty = PenaltyState{};
+    g.result = PlayResult{};
+    g.screen.PendingChoice = PendingChoice::None;
+}

@@ -295,6 +295,36 @@ TEST_F(FieldGoals, GoodFieldGoalOnTheLastPlayOfTheHalf) {
     EXPECT_FALSE(Shows("They have chosen"));
 }
 
+// A kick on the last play of a period scores in that period, at its end, even though the clock
+// ran into the next one before the kick: the end of each quarter, the good kick and the single
+// of a miss through the end zone alike. Without overtime the fourth quarter's ends the game.
+TEST_F(FieldGoals, AKickThatRunsThePeriodOutScoresInIt) {
+    struct Case {
+        int quarter;
+        float success; // 0 good, 0.9 a miss through the end zone
+        const char* type;
+        int points;
+    };
+    const Case cases[] = {{1, 0, "4", 3}, {2, 0, "4", 3},    {3, 0, "4", 3},
+                          {4, 0, "4", 3}, {4, 0.9f, "5", 1}, {2, 0.9f, "5", 1}};
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(std::to_string(c.quarter) + " " + c.type);
+        g.options.ComputerRole = TeamSide::Home;
+        g.state.Quarter = c.quarter;
+        g.state.QuarterSeconds = 898; // the try takes 4 seconds
+        SetTry(TeamSide::Visitors, 84);
+        TryDraws(c.success, 7);
+        FieldGoal(g);
+        EXPECT_EQ(g.state.Score[TeamSide::Visitors], c.points);
+        EXPECT_EQ(g.state.Quarter, c.quarter + 1);
+        EXPECT_EQ(LastLogRow(),
+                  (std::vector<std::string>{c.type, "Visitors", std::to_string(c.quarter), "900",
+                                            "33", "VFoot", ""}));
+        EXPECT_EQ(Shows("Game over!"), c.quarter == 4);
+    }
+}
+
 TEST_F(FieldGoals, NoTryOnceRegulationIsOverWithTheScoresDifferent) {
     g.state.Quarter = 5;
     g.state.QuarterSeconds = 0;

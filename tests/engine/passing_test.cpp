@@ -343,8 +343,9 @@ TEST(PassPlay, TouchdownPass) {
     EXPECT_EQ(g.state.ScoringPlays, 1);
     EXPECT_EQ(f.Log(1, 1), "2");
     EXPECT_EQ(f.Log(1, 2), "Visitors City");
-    EXPECT_EQ(f.Log(1, 3), "3");
-    EXPECT_EQ(f.Log(1, 4), "0");
+    // The pass ran the half out: it scored in the second quarter, at its end.
+    EXPECT_EQ(f.Log(1, 3), "2");
+    EXPECT_EQ(f.Log(1, 4), "900");
     EXPECT_EQ(f.Log(1, 5), "11");
     EXPECT_EQ(f.Log(1, 6), "Vis5");
     EXPECT_EQ(f.Log(1, 7), "Vis1");

@@ -68,3 +68,29 @@ TEST(ScoringLog, AThirtySixthScoreIsNotLogged) {
     EXPECT_EQ(g->state.ScoringPlays, 35);
     EXPECT_EQ(g->state.ScoringLog[35][5], "55");
 }
+
+// A score belongs to the period its play began in: a play that ran the clock to 0 seconds of
+// the next period (and the convert after its touchdown) is logged at the end of the one before.
+TEST(ScoringLog, APlayThatRanThePeriodOutScoresInIt) {
+    struct Case {
+        int quarter, seconds;
+        const char* loggedQuarter;
+        const char* loggedSeconds;
+    };
+    const Case cases[] = {{2, 0, "1", "900"},  {3, 0, "2", "900"}, {4, 0, "3", "900"},
+                          {5, 0, "4", "900"},  {6, 0, "5", "900"}, {3, 12, "3", "12"},
+                          {1, 899, "1", "899"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.quarter) + ":" + std::to_string(c.seconds));
+        auto g = std::make_unique<Game>();
+        InitGame(*g);
+        g->state.Quarter = c.quarter;
+        g->state.QuarterSeconds = c.seconds;
+        for (int type : {ScoringType::RushingTouchdown, ScoringType::Convert,
+                         ScoringType::TwoPointConvert, ScoringType::KickoffSingle}) {
+            ASSERT_TRUE(AddScoringLogRow(*g, type, TeamSide::Home, 5, "Lund"));
+            EXPECT_EQ(g->state.ScoringLog[g->state.ScoringPlays][3], c.loggedQuarter);
+            EXPECT_EQ(g->state.ScoringLog[g->state.ScoringPlays][4], c.loggedSeconds);
+        }
+    }
+}

@@ -90,6 +90,22 @@ TEST_F(Singles, ConcededSingleAtTheEndOfTheHalfEndsItOnce) {
     EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
     EXPECT_FALSE(window.Called("ShowOffensePanel"));
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 1);
+    // The punt began in the second quarter: its single is scored there, at its end.
+    EXPECT_EQ(LastLogRow()[2], "2");
+    EXPECT_EQ(LastLogRow()[3], "900");
+}
+
+// A punt that runs the fourth quarter out and goes through the end zone scores its single in
+// the fourth quarter; without overtime the game is then over.
+TEST_F(Singles, PuntSingleOnTheLastPlayOfTheGame) {
+    g.state.Possession = TeamSide::Home;
+    g.state.BallPosition = -25;
+    g.state.Quarter = 5;
+    g.state.QuarterSeconds = 0; // the clock ran out on the punt
+    PuntThroughEndZoneSingle(g);
+    EXPECT_EQ(g.state.Score[TeamSide::Visitors], 1);
+    EXPECT_EQ(LastLogRow(),
+              (std::vector<std::string>{"6", "Visitors", "4", "900", "", "VPunter", ""}));
 }
 
 TEST_F(Singles, HumanIsAskedToConcedeOrReturn) {

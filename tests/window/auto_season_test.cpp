@@ -5,6 +5,8 @@
 #include "common/team_file.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
+#include "game/engine/setup.h"
+#include "window_game_fixture.h"
 
 #include "test_files.h"
 
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -28,6 +31,7 @@ class AutoSeasonTest : public ::testing::Test {
                 fs::copy_file(entry.path(), dir.path(entry.path().filename()));
         InitGame(*g);
         g->window = &window;
+        window.game = g.get();
         g->rng.Seed(17);
         std::string error;
         ASSERT_TRUE(ReadLeagueFile(dir.path("sample.vud"), g->league, &error)) << error;
@@ -74,8 +78,41 @@ class AutoSeasonTest : public ::testing::Test {
 
     TempDir dir{std::string("vud_auto_season_") +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    // A game of the computer on both sides in memory before a run: played to its end, or
+    // stopped part-way as the engine stopping leaves it. Row 5 of each side is injured.
+    void OldGame(bool ended) {
+        std::string error;
+        ASSERT_TRUE(LoadGameTables(*g, &error, dir.path("Game.dat"))) << error;
+        StartNewGame(*g);
+        ASSERT_TRUE(ChooseTeam(*g, TeamSide::Visitors, 6, &error)) << error;
+        ASSERT_TRUE(ChooseTeam(*g, TeamSide::Home, 7, &error)) << error;
+        ChooseComputerRole(*g, 4);
+        ASSERT_EQ(PressDone(*g).outcome, DoneOutcome::ReadyForCoinToss);
+        int snaps = 0;
+        if (!ended)
+            g->beforeSnap = [&snaps](Game&) {
+                if (++snaps == 80) throw std::runtime_error("stopped");
+            };
+        try {
+            CoinToss(*g);
+        } catch (const std::runtime_error&) {
+        }
+        g->beforeSnap = nullptr;
+        ASSERT_EQ(g->state.GameOverState, ended ? GameOverState::GameOver : GameOverState::Playing);
+        for (int side : {TeamSide::Visitors, TeamSide::Home})
+            g->team[side].Players[5].num(PF::GamesInjured) = 2;
+        ASSERT_GT(window_fixture::FiguresOf(*g).stats, 0);
+    }
+    // The first game of the sample schedule alone.
+    std::string OneGame() {
+        std::vector<std::string> lines = schedule;
+        lines.resize(7 + 36);
+        lines[0] = " 1\r";
+        return Schedule(lines, "one.as");
+    }
+
     std::unique_ptr<Game> g = std::make_unique<Game>();
-    RecordingWindow window;
+    window_fixture::KickoffWatch window;
     std::vector<std::string> schedule; // the lines of the sample schedule
 };
 
@@ -99,6 +136,33 @@ TEST_F(AutoSeasonTest, TheSampleSeasonIsPlayedAndAddedWhole) {
     EXPECT_EQ(l.wins + l.ties / 2, 81);
     EXPECT_EQ(l.pointsFor, l.pointsAgainst);
     EXPECT_GT(l.pointsFor, 81 * 20);
+}
+
+// Auto Season over the game in memory, ended or stopped part-way: game 1 starts from nothing
+// (no score, statistics, counters, injuries or log of the old game) and is played snap by snap;
+// the season files get game 1 alone.
+TEST_F(AutoSeasonTest, TheFirstGameStartsCleanWhateverWasInMemory) {
+    for (bool ended : {true, false}) {
+        SCOPED_TRACE(ended ? "after a game that ended" : "over a game under way");
+        for (int row = 1; row <= g->league.NumTeams; ++row)
+            fs::copy_file(std::string(VUD_DATA) + "/" +
+                              fs::path(g->league.Teams[row].StatFile).filename().string(),
+                          g->league.Teams[row].StatFile, fs::copy_options::overwrite_existing);
+        window.atToss.clear();
+        OldGame(ended);
+        int snaps = 0;
+        g->beforeSnap = [&snaps](Game&) { ++snaps; };
+        const AutoSeasonResult r = RunAutoSeason(*g, OneGame(), dir.path("Game.dat"));
+        g->beforeSnap = nullptr;
+        ASSERT_TRUE(r.ok) << r.message;
+        ASSERT_EQ(window.atToss.size(), 2u);
+        EXPECT_EQ(window.atToss[1], window_fixture::GameFigures{}) << window.atToss[1];
+        EXPECT_GT(snaps, 100);
+        const League l = Standings();
+        EXPECT_EQ(l.wins + l.losses + l.ties, 2);
+        EXPECT_EQ(l.pointsFor, l.pointsAgainst);
+        EXPECT_GT(l.pointsFor, 0);
+    }
 }
 
 TEST_F(AutoSeasonTest, AFailedGameStopsTheRunAndAddsNothingOfIt) {
@@ -221,3 +285,17 @@ TEST_F(AutoSeasonTest, ExchangesAndSpecialistsOfTheFile) {
 }
 
 } // namespace
+
+TEST(AutoSeasonQuestion, AskedOnlyOverAGameInPlay) {
+    auto g = std::make_unique<Game>();
+    InitGame(*g);
+    EXPECT_FALSE(AutoSeasonEndsAGame(*g)); // nothing begun
+    g->state.Quarter = 3;
+    EXPECT_TRUE(AutoSeasonEndsAGame(*g));
+    g->state.GameOverState = GameOverState::Overtime;
+    EXPECT_TRUE(AutoSeasonEndsAGame(*g));
+    g->state.GameOverState = GameOverState::GameOver;
+    EXPECT_FALSE(AutoSeasonEndsAGame(*g)); // ended: nothing of it is lost
+    EXPECT_EQ(AutoSeasonQuestion(), "A game is under way.  Auto Season ends it without saving "
+                                    "anything.  Do you want to continue?");
+}

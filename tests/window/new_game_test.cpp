@@ -190,3 +190,47 @@ TEST_F(NewGameTest, GameOptionsPanelsFollowTheNewRoles) {
     EXPECT_TRUE(HumanMayCallPlay(g, w.panels));
     EXPECT_TRUE(w.panels.playTypeButtonsEnabled);
 }
+
+// New Game over a game that did not end: nothing of it goes into the new game, whether the
+// new game keeps its teams (Done without choosing) or plays two others. At the coin toss every
+// figure is 0: scores, statistics, counters, injuries, the scoring log, the open decision.
+TEST_F(NewGameTest, AGameThatDidNotEndLeavesNothingInTheNext) {
+    struct Case {
+        const char* name;
+        int visitors, home; // list positions; -1 keeps the teams loaded
+    };
+    const Case cases[] = {{"two other teams", 4, 6}, {"the same teams", -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowGame game;
+        game.ReadSeason();
+        Game& old = game.g;
+        game.NewGame(0, 1, 2, 71);
+        Clicker person(game, 71);
+        for (int i = 0; i < 400 && old.state.ScoringPlays < 2 && person.Step(); ++i) {
+        }
+        ASSERT_EQ(old.state.GameOverState, GameOverState::Playing);
+        // An injury of the old game on a row both teams use.
+        old.team[TeamSide::Visitors].Players[5].num(PF::GamesInjured) = 2;
+        old.team[TeamSide::Home].Players[5].num(PF::GamesInjured) = 1;
+        const GameFigures before = FiguresOf(old);
+        ASSERT_GT(before.stats, 0);
+        ASSERT_GT(before.scoringPlays, 0);
+
+        StartNewGame(old);
+        if (c.visitors >= 0) {
+            ASSERT_TRUE(ChooseTeam(old, TeamSide::Visitors, c.visitors));
+            ASSERT_TRUE(ChooseTeam(old, TeamSide::Home, c.home));
+        }
+        ChooseComputerRole(old, 2);
+        ASSERT_EQ(PressDone(old).outcome, DoneOutcome::ReadyForCoinToss);
+        CoinToss(old);
+        ASSERT_EQ(game.recording.atToss.size(), 2u);
+        EXPECT_EQ(game.recording.atToss[1], GameFigures{}) << game.recording.atToss[1];
+        // The new game is played from there by the person, to its end.
+        person.PlayOut();
+        EXPECT_EQ(old.state.GameOverState, GameOverState::GameOver);
+        for (int side : {TeamSide::Visitors, TeamSide::Home})
+            EXPECT_EQ(LoggedPoints(old, side), old.state.Score[side]);
+    }
+}

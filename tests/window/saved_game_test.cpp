@@ -2,6 +2,7 @@
 
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
+#include "window_game_fixture.h"
 
 #include "test_files.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -21,7 +23,7 @@ void OpenSeason(Game& g) {
     g.league.LeagueName = "Test League";
     g.league.NumTeams = 3;
     g.league.NumDivisions = 1;
-    g.league.MaxDressed = 40;
+    g.league.MaxDressed = 41;
     g.league.MaxImports = 3;
     const char* cities[] = {"", "Ashford", "Brindle", "Corvay"};
     for (int row = 1; row <= 3; ++row) g.league.Teams[row].City = cities[row];
@@ -31,7 +33,6 @@ void OpenSeason(Game& g) {
 void FillDistinct(Game& g) {
     OpenSeason(g);
     g.screen.SaveReserved = 7;
-    g.league.MaxDressed = 41;
     g.league.MaxImports = 4;
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         GameTeam& t = g.team[side];
@@ -226,6 +227,12 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
         {"another league", 2, "Other League", 0, "belongs to the league \"Other League\""},
         {"another city", 6, "Dunmore", 0, "names \"Dunmore\" as the home team"},
         {"kickoff line 40", 34, "40", 0, "as the kickoff yard line (line 34)"},
+        // The season's own counts are never taken from a file.
+        {"4 teams", 3, " 4", 0, "was saved with 4 teams in the season; the season open has 3"},
+        {"2 divisions", 4, " 2", 0,
+         "was saved with 2 divisions in the season; the season open has 1"},
+        {"40 dressed", 36, " 40", 0,
+         "was saved with 40 players dressed in the season; the season open has 41"},
         {"a plain field beyond 16 bits", 1, "40000", 0,
          "holds 40000, a number out of range (line 1)"},
     };
@@ -257,6 +264,9 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
         EXPECT_EQ(fresh.team[TeamSide::Visitors].Players[1].text(1), "");
         EXPECT_EQ(fresh.team[TeamSide::Visitors].NumPlayers, 0);
         EXPECT_EQ(fresh.league.LeagueName, "Test League");
+        EXPECT_EQ(fresh.league.NumTeams, 3);
+        EXPECT_EQ(fresh.league.NumDivisions, 1);
+        EXPECT_EQ(fresh.league.MaxDressed, 41);
     }
 }
 
@@ -346,13 +356,13 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
          1,
          ResumePoint::OffensePanel,
          {"HideDefensePanel", "ShowOffensePanel", "EnablePlayButtons", "DisableOptionsFrame"}},
-        {"computer plays both",
-         4,
+        {"game over",
+         5,
          PendingChoice::None,
          2,
-         4,
-         ResumePoint::OffensePanel,
-         {"ShowOffensePanel"}},
+         1,
+         ResumePoint::GameOver,
+         {"HideOffensePanel", "HideDefensePanel", "HideOptionsFrame"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,6 +370,8 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
         saved.state.Possession = c.possession;
         saved.screen.PendingChoice = c.pendingChoice;
         saved.options.ComputerRole = c.computerRole;
+        saved.state.GameOverState =
+            c.resume == ResumePoint::GameOver ? GameOverState::GameOver : GameOverState::Playing;
         const std::string path = Save();
         Game g;
         InitGame(g);
@@ -371,6 +383,8 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
         EXPECT_EQ(result.resume, c.resume);
         EXPECT_EQ(g.screen.PendingChoice, c.pendingChoice);
         EXPECT_TRUE(window.Called("EnableMenuItem(mnuSaveGame,1)"));
+        // Whoever played, a side can always be handed over.
+        EXPECT_TRUE(window.Called("EnableMenuItem(mnuGameOptions,1)"));
         // Another game's update must not add the one opened.
         EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,0)"));
         EXPECT_TRUE(window.Called("DrawFormation"));
@@ -379,6 +393,45 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
             at = std::find(at, window.calls.end(), call);
             EXPECT_NE(at, window.calls.end()) << call;
         }
+        if (c.resume == ResumePoint::GameOver) EXPECT_FALSE(window.Called("ShowOffensePanel"));
+    }
+}
+
+// A game of the computer on both sides stopped part-way (the engine stopped, or an Auto Season
+// game failed) and saved is not a dead end when a fresh program opens it: the computer plays it
+// on to its end, settling a decision left open, and Game Options is offered.
+TEST(SavedComputerGame, OpensAndPlaysOn) {
+    TempDir dir("vud_saved_computer_game");
+    const std::string path = dir.path("VUDSave.dat");
+    for (int stopAt : {1, 40, 95}) {
+        SCOPED_TRACE(stopAt);
+        window_fixture::WindowGame w;
+        w.ReadSeason();
+        w.NewGame(2, 5, 4, 600 + static_cast<std::uint64_t>(stopAt));
+        int snaps = 0;
+        w.g.beforeSnap = [&](Game&) {
+            if (++snaps == stopAt) throw std::runtime_error("stopped");
+        };
+        EXPECT_THROW(CoinToss(w.g), std::runtime_error);
+        w.g.beforeSnap = nullptr;
+        ASSERT_EQ(w.g.state.GameOverState, GameOverState::Playing);
+        std::string error;
+        ASSERT_TRUE(SaveGame(w.g, &error, path)) << error;
+
+        window_fixture::WindowGame fresh;
+        fresh.ReadSeason();
+        int played = 0;
+        fresh.g.beforeSnap = [&](Game&) { ++played; };
+        const OpenGameResult result = OpenGame(fresh.g, path, GameDat);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.resume, ResumePoint::ComputerPlays);
+        EXPECT_GT(played, 20); // the rest of the game, snap by snap
+        EXPECT_EQ(fresh.g.state.GameOverState, GameOverState::GameOver);
+        EXPECT_GE(fresh.g.state.Quarter, 4);
+        for (int side : {TeamSide::Visitors, TeamSide::Home})
+            EXPECT_EQ(window_fixture::LoggedPoints(fresh.g, side), fresh.g.state.Score[side]);
+        EXPECT_TRUE(fresh.recording.Called("EnableMenuItem(mnuGameOptions,1)"));
+        EXPECT_FALSE(fresh.panels.offenceVisible);
     }
 }
 

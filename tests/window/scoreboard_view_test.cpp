@@ -180,3 +180,31 @@ TEST(FieldView, YardLinesNumbersBallAndArrow) {
     g->screen.AutoSeason = 1;
     EXPECT_TRUE(DrawFieldPrimitives(*g).empty());
 }
+
+// A game over shows the end of the period its last play began in: the fourth quarter at 15:00
+// for a game that ended in regulation, not the fifth that the clock ran into. While the game
+// goes on the clock shows the period it is in.
+TEST_F(ScoreboardTest, AFinishedGameShowsThePeriodItEndedIn) {
+    const struct {
+        int quarter, seconds, gameOver;
+        const char* shownQuarter;
+        const char* shownClock;
+    } cases[] = {
+        {5, 0, GameOverState::GameOver, "4", " 15:00"}, // regulation
+        {6, 0, GameOverState::GameOver, "5", " 15:00"}, // one overtime period
+        {3, 0, GameOverState::Playing, "3", " 0:00"},   // half time
+        {4, 512, GameOverState::Playing, "4", " 8:32"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownQuarter);
+        GameState& s = g->state;
+        s.Quarter = c.quarter;
+        s.QuarterSeconds = c.seconds;
+        s.ClockMinutes = c.seconds / 60;
+        s.ClockSeconds = c.seconds % 60;
+        s.GameOverState = c.gameOver;
+        const ScoreboardView v = MakeScoreboardView(*g);
+        EXPECT_EQ(v.quarter.text, c.shownQuarter);
+        EXPECT_EQ(v.clock.text, c.shownClock);
+    }
+}

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -51,10 +52,50 @@ inline int KickoffsKicked(const Game& g) {
     return n;
 }
 
+// The sums of what a game has counted: all 0 in a game that starts clean.
+struct GameFigures {
+    int score = 0, stats = 0, tally = 0, injured = 0, scoringPlays = 0, logged = 0, gameOver = 0,
+        pending = 0;
+    bool operator==(const GameFigures&) const = default;
+};
+inline GameFigures FiguresOf(const Game& g) {
+    GameFigures f;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        f.score += g.state.Score[side];
+        for (const auto& row : g.team[side].GameStats)
+            for (int value : row) f.stats += value != 0;
+        const TeamTally& t = g.tally[side];
+        f.tally += t.FirstDownsRushing + t.FirstDownsPassing + t.FirstDownsPenalty + t.Penalties +
+                   t.PenaltyYards + t.PossessionSeconds;
+        for (int row = 1; row <= MaxPlayers; ++row)
+            f.injured += g.team[side].Players[row].num(PF::GamesInjured) != 0.0f;
+    }
+    f.scoringPlays = g.state.ScoringPlays;
+    for (const auto& row : g.state.ScoringLog)
+        for (const auto& text : row) f.logged += !text.empty();
+    f.gameOver = g.state.GameOverState;
+    f.pending = PendingChoiceNumber(g.screen.PendingChoice);
+    return f;
+}
+inline std::ostream& operator<<(std::ostream& out, const GameFigures& f) {
+    return out << "score " << f.score << ", statistics " << f.stats << ", counters " << f.tally
+               << ", injured " << f.injured << ", scoring plays " << f.scoringPlays
+               << ", log texts " << f.logged << ", game over " << f.gameOver << ", decision "
+               << f.pending;
+}
+
 // Every kickoff lines up by hiding the options frame before its clock runs and its statistics
-// count: the state seen there is the state just before that kickoff.
+// count: the state seen there is the state just before that kickoff. The coin of a toss is
+// shown before its first draw: the figures seen there are those a game starts from.
 class KickoffWatch : public RecordingWindow {
   public:
+    std::vector<GameFigures> atToss; // one per coin toss
+
+    void ShowCoinPicture(const std::string& file) override {
+        RecordingWindow::ShowCoinPicture(file);
+        if (file == "kivlogo.jpg" && game) atToss.push_back(FiguresOf(*game));
+    }
+
     struct Snapshot {
         int score = -1, half = -1;
     };

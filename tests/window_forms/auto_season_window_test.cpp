@@ -1,5 +1,6 @@
 // Game | Auto Season in the window over the sample schedule, in a copy of data/.
 #include "common/season_stats_file.h"
+#include "game/window/core/auto_season.h"
 #include "game_window_fixture.h"
 
 #include <fstream>
@@ -151,8 +152,13 @@ TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
     GameUnderWay(w, person);
     w.g().screen.PendingChoice = PendingChoice::ComputerTakesBallAfterFieldGoal;
     w.dialogs.ChooseFile(OneGameSchedule(w));
+    w.dialogs.AnswerMessage(platform::Answer::Yes); // to end the game under way
     w.dialogs.AnswerMessage(platform::Answer::Ok);
     w.item("mnuAutoSeason")->trigger();
+    ASSERT_EQ(w.dialogs.shown().size(), 4u);
+    EXPECT_EQ(w.dialogs.shown()[2].text, AutoSeasonQuestion());
+    EXPECT_NE(w.dialogs.shown()[3].text.find("1 game played"), std::string::npos)
+        << w.dialogs.shown()[3].text;
     Game& g = w.g();
     EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
     for (int i = 1; i <= 12; ++i) EXPECT_FALSE(w.shown("lblVisButton", i)) << i;
@@ -173,6 +179,28 @@ TEST(AutoSeasonInTheWindow, ACancelMidGameLetsThePersonPlayOn) {
     w.item("mnuAutoSeason")->trigger();
     EXPECT_EQ(w.g().options.ComputerRole, role);
     EXPECT_EQ(w.g().options.SoundOn, sound);
+    const int plays = person.plays;
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(person.Step());
+    EXPECT_GT(person.plays, plays);
+}
+
+// Auto Season over a game under way asks first, as choosing another season does: a No plays
+// nothing, adds nothing and leaves the game to the person, who plays on.
+TEST(AutoSeasonInTheWindow, ANoToTheQuestionLeavesTheGameUnderWay) {
+    GameWindow w;
+    WindowPlayer person(w, 8);
+    GameUnderWay(w, person);
+    const std::string season = Slurp(w.folder.path(w.g().league.Teams[1].StatFile));
+    const int role = w.g().options.ComputerRole, quarter = w.g().state.Quarter;
+    w.dialogs.ChooseFile(OneGameSchedule(w));
+    w.dialogs.AnswerMessage(platform::Answer::No);
+    w.item("mnuAutoSeason")->trigger();
+    ASSERT_EQ(w.dialogs.shown().size(), 3u); // the season, the schedule, the question
+    EXPECT_EQ(w.dialogs.shown()[2].text, AutoSeasonQuestion());
+    EXPECT_EQ(w.dialogs.shown()[2].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(w.g().options.ComputerRole, role);
+    EXPECT_EQ(w.g().state.Quarter, quarter);
+    EXPECT_EQ(Slurp(w.folder.path(w.g().league.Teams[1].StatFile)), season);
     const int plays = person.plays;
     for (int i = 0; i < 60; ++i) ASSERT_TRUE(person.Step());
     EXPECT_GT(person.plays, plays);

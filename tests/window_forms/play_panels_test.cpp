@@ -11,6 +11,7 @@
 #include "platform/palette.h"
 
 #include <functional>
+#include <stdexcept>
 
 using namespace game_window;
 using platform::PaletteColor;
@@ -323,4 +324,37 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     EXPECT_EQ(g.state.BallPosition, before.state.BallPosition);
     EXPECT_EQ(w.shown("fraOffense1"), offence);
     EXPECT_EQ(w.shown("fraDefense1"), defence);
+}
+
+// A game of the computer on both sides that stopped part-way (the engine stopped) and was
+// saved is no dead end when a fresh program opens it: the computer plays it on to its end, and
+// Game Options is offered.
+TEST(SavedGame, AStoppedComputerGamePlaysOnWhenOpened) {
+    std::string saved;
+    {
+        GameWindow w;
+        w.ReadSeason();
+        w.NewGame(2, 5, 4, 44);
+        int snaps = 0;
+        w.g().beforeSnap = [&snaps](Game&) {
+            if (++snaps == 50) throw std::runtime_error("stopped");
+        };
+        w.dialogs.AnswerMessage(platform::Answer::Ok); // the window tells of the stop
+        ClickWidget(w.control("Image1"));
+        w.g().beforeSnap = nullptr;
+        ASSERT_EQ(w.g().state.GameOverState, GameOverState::Playing);
+        w.item("mnuSaveGame")->trigger();
+        saved = Slurp(w.folder.path("VUDSave.dat"));
+    }
+    GameWindow fresh; // a fresh start of the program, with the sample season
+    fresh.dialogs.ChooseFile(fresh.folder.path("sample.vud"));
+    fresh.window->StartUp();
+    fresh.g().rng.Seed(44);
+    fresh.folder.file("VUDSave.dat", saved);
+    EXPECT_FALSE(fresh.item("mnuGameOptions")->isEnabled());
+    fresh.item("mnuOpenGame")->trigger();
+    EXPECT_EQ(fresh.g().state.GameOverState, GameOverState::GameOver);
+    EXPECT_TRUE(fresh.item("mnuGameOptions")->isEnabled());
+    for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
+        EXPECT_FALSE(fresh.shown(panel)) << panel;
 }

@@ -132,6 +132,9 @@ bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* err
         if (error) *error = "The game cannot be played: " + why + ".";
         return false;
     }
+    // Each game starts clean, the first one too: the game in memory before the run (ended or
+    // not) must neither be added to the season nor stop the computer's loop before a snap.
+    ClearGame(g);
     g.team[V].TeamIndex = game.VisitorTeam;
     if (!LoadVisitorTeam(g, error)) return false;
     g.team[H].TeamIndex = game.HomeTeam;
@@ -173,14 +176,19 @@ bool PlayComputerGame(Game& g, std::string* error) {
 }
 
 void ResetForNextGame(Game& g) {
-    g.state.GameOverState = GameOverState::Playing;
     ResetGameData(g);
-    // A decision the last game posted after its final play ends with it: once the game is no
+    // A decision the last game posted after its final play ends with it too: once the game is no
     // longer over, the window would offer it again.
-    g.screen.PendingChoice = PendingChoice::None;
-    g.state.Down = 1;
-    g.tally[V] = TeamTally{};
-    g.tally[H] = TeamTally{};
+    ClearGame(g);
+}
+
+bool AutoSeasonEndsAGame(const Game& g) {
+    return g.state.Quarter >= 1 && g.state.GameOverState != GameOverState::GameOver;
+}
+
+std::string AutoSeasonQuestion() {
+    return "A game is under way.  Auto Season ends it without saving anything.  Do you want to "
+           "continue?";
 }
 
 AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::string& tablesPath) {

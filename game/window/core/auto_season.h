@@ -41,17 +41,23 @@ struct AutoSeasonFile {
 bool ReadAutoSeasonFile(const std::string& path, AutoSeasonFile& file, std::string* error,
                         const League* league = nullptr);
 
-// Sets up game `number` of a run: both teams read fresh from their team files, then the roster
-// exchanges (each on the result of the ones before) and the specialists of the file.
+// Sets up game `number` of a run from a clean game (ClearGame): both teams read fresh from their
+// team files, then the roster exchanges (each on the result of the ones before) and the
+// specialists of the file.
 bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* error);
 
 // Plays the prepared game from the coin toss to its end with the computer on both sides. False,
 // with why, when the engine stopped or the game did not end.
 bool PlayComputerGame(Game& g, std::string* error);
 
-// What follows every game of an automatic season: the game state reset and both sides' counters
-// zeroed for the next game.
+// What follows every game of an automatic season: the game data reset (ResetGameData) and the
+// game cleared (ClearGame) for the next one.
 void ResetForNextGame(Game& g);
+
+// Whether a run would end a game begun and not over: the window asks AutoSeasonQuestion first,
+// and a No plays nothing.
+bool AutoSeasonEndsAGame(const Game& g);
+std::string AutoSeasonQuestion();
 
 struct AutoSeasonResult {
     bool ok = false;        // every game of the file was played and added

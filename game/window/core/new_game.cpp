@@ -41,11 +41,7 @@ NewGameFormLoad LoadNewGameForm(Game& g, const std::string& gameDataPath) {
 }
 
 NewGameFormView StartNewGame(Game& g) {
-    GameState& s = g.state;
-    if (s.GameOverState == GameOverState::GameOver) {
-        ResetGameData(g);
-        s.GameOverState = GameOverState::Playing;
-    }
+    if (g.state.GameOverState == GameOverState::GameOver) ResetGameData(g);
     g.screen.GameOptionsMode = 0;
 
     GameOptions& o = g.options;
@@ -57,20 +53,13 @@ NewGameFormView StartNewGame(Game& g) {
     o.QuotaEnforced[TeamSide::Home] = 1;
     o.SoundOn = 1;
 
-    s.Down = 1;
-    s.Quarter = 0;
-    s.QuarterSeconds = 0;
+    // Nothing of the last game, ended or not, goes into this one: its figures, its injuries, its
+    // open decision, a touchdown waiting for its convert. Teams still loaded stay chosen.
+    ClearGame(g);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        s.Score[side] = 0;
         g.team[side].Color1 = 15;
         g.team[side].Color2 = 0;
-        g.tally[side] = TeamTally{};
     }
-    // Nothing of the last game may be carried out in this one: its open decision, an injury
-    // waiting for it, a touchdown waiting for its convert.
-    g.screen.PendingChoice = PendingChoice::None;
-    g.injury.InjuryWaiting = 0;
-    g.result.TouchdownFlag = 0;
     // The season gets a game once, after it has ended.
     g.window->EnableMenuItem("mnuUpdateStats", false);
     return FormView(g, true);

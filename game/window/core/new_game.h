@@ -22,9 +22,10 @@ struct NewGameFormLoad {
 };
 NewGameFormLoad LoadNewGameForm(Game& g, const std::string& gameDataPath = "Game.dat");
 
-// mnuNewGame: a finished game is reset; the options return to their defaults, the scores and
-// counters to zero; no decision of the last game stays open; Update Statistics is disabled
-// until this game ends.
+// mnuNewGame: a finished game is reset (its teams must be chosen again); every game, finished or
+// not, leaves nothing behind (ClearGame: scores, statistics, counters, injuries, scoring log,
+// open decisions); the options return to their defaults; Update Statistics is disabled until
+// this game ends.
 NewGameFormView StartNewGame(Game& g);
 // mnuGameOptions: the same form for the game under way, team lists disabled.
 NewGameFormView OpenGameOptions(Game& g);

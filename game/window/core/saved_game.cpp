@@ -5,7 +5,9 @@
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
 #include "game/engine/setup.h"
+#include "game/engine/snap_driver.h"
 #include "game/engine/window_ops.h"
+#include "game/window/core/option_dispatcher.h"
 
 #include <memory>
 #include <optional>
@@ -239,6 +241,17 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
             return "names \"" + t.Name + "\" as the " + who + ", but team " +
                    std::to_string(t.TeamIndex) + " of the season is \"" + city + "\"";
     }
+    // The file's counts of the season are the season's own, never taken from the file.
+    const struct {
+        int saved, open;
+        const char* what;
+    } counts[] = {{r.numTeams, g.league.NumTeams, "teams"},
+                  {r.numDivisions, g.league.NumDivisions, "divisions"},
+                  {r.maxDressed, g.league.MaxDressed, "players dressed"}};
+    for (const auto& c : counts)
+        if (c.saved != c.open)
+            return "was saved with " + std::to_string(c.saved) + " " + c.what +
+                   " in the season; the season open has " + std::to_string(c.open);
     if (r.state.Quarter > 0 && r.state.Possession == 0)
         return "gives the ball to no side in a game under way";
     return {};
@@ -340,8 +353,9 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
 
     RefreshScoreboard(g);
     DrawFormation(g);
+    // Game Options too: whoever plays which side, the user can always hand a side over.
     for (const char* item : {"mnuSaveGame", "VisStats", "HomeStats", "Lineups", "VisLineup",
-                             "HomeLineup", "mnuTest", "mnuOptions"})
+                             "HomeLineup", "mnuTest", "mnuOptions", "mnuGameOptions"})
         g.window->EnableMenuItem(item, true);
     // The game in memory is another one now: the last game's Update Statistics must not add it
     // (a finished game saved after its update would otherwise count twice). Its own end
@@ -358,6 +372,19 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         g.window->HideOptionsFrame();
         g.window->ShowCoinPicture("goldmapleleaf.jpg");
         ShowPregamePrompt(g);
+    } else if (g.state.GameOverState == GameOverState::GameOver) {
+        // A finished game: nothing to play; New Game starts the next one.
+        result.resume = ResumePoint::GameOver;
+        HideOffensePanel(g);
+        HideDefensePanel(g);
+        g.window->HideOptionsFrame();
+        g.window->HidePlayerLabels();
+    } else if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
+        // No panel of a side is the human's: the computer plays on from where the game stood,
+        // settling the decision that was open, as Game Options' Done hands a game over.
+        result.resume = ResumePoint::ComputerPlays;
+        AnswerAsComputer(g);
+        RunComputerGame(g);
     } else if (g.screen.PendingChoice != PendingChoice::None) {
         // The decision that was open is offered again.
         result.resume = ResumePoint::Decision;

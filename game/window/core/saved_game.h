@@ -22,10 +22,12 @@ std::string SaveGameText(const Game& g, std::string* error = nullptr);
 
 // Where the resumed game stands, for the window to show.
 enum class ResumePoint {
-    CoinToss,     // saved before the coin toss: the coin and the pregame prompt
-    Decision,     // a decision of the "Choose Option" frame is offered again
-    OffensePanel, // the side with the ball is the human's (or the computer plays both)
-    DefensePanel, // the computer's side has the ball
+    CoinToss,      // saved before the coin toss: the coin and the pregame prompt
+    Decision,      // a decision of the "Choose Option" frame is offered again
+    OffensePanel,  // the side with the ball is the human's
+    DefensePanel,  // the computer's side has the ball
+    ComputerPlays, // the computer plays both sides: it played the game on (to its end)
+    GameOver,      // the game had ended: no panel
 };
 
 struct OpenGameResult {
@@ -38,11 +40,13 @@ struct OpenGameResult {
 };
 
 // Reads the saved game, checks every value (ranges, and that the game belongs to the season now
-// open: its league name and the cities of its two teams) and the game tables (Game.dat at
-// tablesPath), and only then puts it into g. Then, through the window operations, it redraws
-// the scoreboard, the field and the formation, enables the menu items of a game under way and
-// shows what the result names: the coin with the pregame prompt, the decision that was pending,
-// or the play panel of the side with the ball. On any failure g is unchanged.
+// open: its league name, its counts of teams, divisions and players dressed, and the cities of
+// its two teams) and the game tables (Game.dat at tablesPath), and only then puts it into g.
+// Then, through the window operations, it redraws the scoreboard, the field and the formation,
+// enables the menu items of a game under way (Game Options among them) and goes on where the
+// game stood: the coin with the pregame prompt, the decision that was pending, the play panel
+// of the side with the ball, or, with the computer on both sides, the computer playing on. On
+// any failure g is unchanged.
 OpenGameResult OpenGame(Game& g, const std::string& path = SaveGameFileName,
                         const std::string& tablesPath = "Game.dat");
 

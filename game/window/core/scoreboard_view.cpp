@@ -1,4 +1,5 @@
 #include "game/window/core/scoreboard_view.h"
+#include "game/engine/clock.h"
 #include "game/engine/field.h"
 
 #include "common/numbers.h"
@@ -50,5 +51,12 @@ ScoreboardView MakeScoreboardView(const Game& g) {
     v.quarter.text = PlainNumber(s.Quarter);
     v.clock =
         LabelView{ClockText(s.ClockMinutes, s.ClockSeconds), PaletteBrightWhite, std::nullopt};
+    if (s.GameOverState == GameOverState::GameOver) {
+        // A finished game shows the end of the period its last play began in, not the start of
+        // the one the clock ran into (a game over in regulation shows the fourth).
+        const PeriodClock end = ClockOfLastPlay(s);
+        v.quarter.text = PlainNumber(end.quarter);
+        v.clock.text = ClockText(end.seconds / 60, end.seconds % 60);
+    }
     return v;
 }

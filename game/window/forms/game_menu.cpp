@@ -62,9 +62,15 @@ void GameMenu::OpenGame() {
 }
 
 void GameMenu::AutoSeason() {
-    const auto path = platform::CurrentDialogs().OpenFile({"Open", AutoSeasonFilter, false});
+    platform::Dialogs& dialogs = platform::CurrentDialogs();
+    const auto path = dialogs.OpenFile({"Open", AutoSeasonFilter, false});
     window_.show();
     window_.raise();
+    // The run replaces the game being played: only after a Yes, as Select Season does.
+    if (path && AutoSeasonEndsAGame(g_) &&
+        dialogs.MessageBox(AutoSeasonQuestion(), ProgramCaption, platform::MessageButtons::YesNo,
+                           platform::MessageIcon::Exclamation) != platform::Answer::Yes)
+        return;
     AutoSeasonResult result;
     window_.EnterEngine([&] { result = RunAutoSeason(g_, path ? *path : std::string()); });
     if (!result.message.empty()) Tell(result.message);
