@@ -156,7 +156,7 @@ TEST(LoadTeam, LoadsTheFileAndTheLeagueRowIntoTheSide) {
     EXPECT_TRUE(home.Loaded);
     EXPECT_EQ(home.NumPlayers, 2);
     EXPECT_EQ(home.Players[2].text(PT::LastName), "Okafor");
-    EXPECT_EQ(home.Lineup.at(8, 1, 3), 108);
+    EXPECT_EQ(home.Lineup.at(8, 1, 3), 102);
     EXPECT_EQ(home.OffFormation, 2);
     EXPECT_EQ(home.DefaultOffFormation, 2);
     EXPECT_EQ(home.DefaultDefFormation, 3);
@@ -166,10 +166,11 @@ TEST(LoadTeam, LoadsTheFileAndTheLeagueRowIntoTheSide) {
     EXPECT_EQ(home.Color1, 14); // the leading number of "14 yellow"
     EXPECT_EQ(home.Color2, 0);
     EXPECT_EQ(home.LogoFile, "");
-    // The load leaves GamesInjured, the game's statistics and the rows above the roster.
+    // The load leaves GamesInjured and the game's statistics; the rows above the roster hold
+    // nothing of the team loaded before.
     EXPECT_EQ(home.Players[1].num(PF::GamesInjured), 2);
     EXPECT_EQ(home.GameStats[1][SC::Tackles], 4);
-    EXPECT_EQ(home.Players[3].text(PT::LastName), "Earlier");
+    EXPECT_EQ(home.Players[3].text(PT::LastName), "");
     EXPECT_TRUE(window.Called("ShowTeamLogo(2,)"));
 
     ASSERT_TRUE(LoadVisitorTeam(*g, &error)) << error;
@@ -215,7 +216,7 @@ TEST(LoadTeam, AFailedLoadChangesNothingAndMarksTheSideNotLoaded) {
         EXPECT_EQ(home.NumPlayers, 2);
         EXPECT_EQ(home.Name, "Lakeview");
         EXPECT_EQ(home.Players[1].text(PT::FirstName), "Ada");
-        EXPECT_EQ(home.Lineup.at(8, 1, 3), 108);
+        EXPECT_EQ(home.Lineup.at(8, 1, 3), 102);
         EXPECT_FALSE(window.Called("ShowTeamLogo(2,)"));
         // A side that did not load is never written back over a team file.
         g->screen.LineupTeam = TeamSide::Home;
@@ -298,7 +299,7 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     EXPECT_EQ(home.Players[3].num(PF::Rating1), 60.0f);
     EXPECT_EQ(visitors.Players[1].num(PF::Rating1), 50.0f);
     EXPECT_EQ(home.Players[2].text(PT::LastName), "Okafor");
-    EXPECT_EQ(home.Lineup.at(8, 1, 3), 108);
+    EXPECT_EQ(home.Lineup.at(8, 1, 3), 102);
     for (int r = 1; r <= 30; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "") << r;
     for (int r = 31; r <= 35; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "4") << r;
     EXPECT_EQ(g->state.ScoringPlays, 33);

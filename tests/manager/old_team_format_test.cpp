@@ -81,7 +81,8 @@ TEST(OldTeamFormat, ExportThenImportGivesTheDefaultLineups) {
     for (int f = 1; f <= 4; ++f)
         for (int slot = 1; slot <= 12; ++slot) {
             EXPECT_EQ(t.Lineup.at(slot, f, Unit::Offense), slot);
-            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), slot + 12);
+            // Rows 21..24 are not on the roster of 20: those places stay empty.
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), slot + 12 <= 20 ? slot + 12 : 0);
         }
     EXPECT_EQ(t.Lineup.at(Specialist::FieldGoalKicker, 1, Unit::SpecialTeams), 17);
     EXPECT_EQ(t.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams), 0); // lost

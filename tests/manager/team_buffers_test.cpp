@@ -23,7 +23,7 @@ TEST(TeamBuffers, TheTwoPlayerTeamRoundTripsByteForByte) {
     EXPECT_EQ(t.Players[1].num(PF::CompletionRate), 0.6f);
     EXPECT_EQ(t.Players[1].num(PF::ReceivingFreq), 1.944444f);
     EXPECT_EQ(t.Players[1].num(PF::InterceptionCutoff), -3.0f);
-    EXPECT_EQ(t.Lineup.at(8, 1, Unit::SpecialTeams), 108);
+    EXPECT_EQ(t.Lineup.at(8, 1, Unit::SpecialTeams), 102);
     EXPECT_EQ(t.FileName, Fixture("two_players.tm"));
     SetRow(*m, 1, 1, "Alpha", tmp.path("alpha.tm"), tmp.path("alpha.sts"));
     ASSERT_TRUE(SaveTeamNewFormat(*m, &error)) << error;

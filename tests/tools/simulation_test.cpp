@@ -255,6 +255,11 @@ TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
     }
     sim::Simulator simulator(*game);
     simulator.UseTeams(std::move(teams));
+    // vud-sim refuses to start such a game; the engine must still survive one.
+    EXPECT_EQ(simulator.Play(1, 5).problem,
+              "Lakeside cannot play: place 3 of the offence with 3 receivers holds no player of "
+              "the team. Fill it in the league manager.");
+    simulator.startWithEmptyPlaces = true;
     CheckPassingAndReceivingAgree(simulator, 60);
 }
 
