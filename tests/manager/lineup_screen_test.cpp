@@ -87,6 +87,27 @@ TEST(LineupScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
     EXPECT_EQ(s.Offense[1], "N1"); // the places still show their rows' names
 }
 
+TEST(LineupScreen, APlaceNamingARowBeyondTheRosterShowsNoOne) {
+    // A team file written before places followed deletions: the row beyond the roster still
+    // holds a player in the buffer, who is not on the team.
+    auto m = FixtureTeam();
+    ManagerTeam& t = m->CurrentTeam;
+    t.Players[7] = MakePlayer("Gone");
+    t.Players[7].text(PT::Position1) = "P4";
+    t.Players[7].num(PF::Rating1) = 5;
+    t.Lineup.at(4, 1, Unit::Offense) = 7;
+    t.Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 7;
+    t.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 107;
+    LineupScreen s;
+    RefreshLineupScreen(*m, s);
+    EXPECT_EQ(s.Offense[4], "");
+    EXPECT_EQ(s.OffenseRating[4], "0");
+    EXPECT_EQ(s.OffenseTotal, "9");
+    EXPECT_EQ(s.ST1[Specialist::Punter], "");
+    EXPECT_EQ(s.ST1[Specialist::ConvertKicker], "");
+    EXPECT_EQ(t.Players[7].text(PT::Position1), "P4");
+}
+
 TEST(LineupScreen, DropsFillPlacesAndTheConvertPlaceStoresRowPlus100) {
     auto m = FixtureTeam();
     LineupScreen s;

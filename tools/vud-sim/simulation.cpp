@@ -350,6 +350,7 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
         g_.beforeSnap = [&checker](Game& game) { checker.BeforeSnap(game); };
     else
         g_.beforeSnap = nullptr;
+    out.played = true;
     try {
         CoinToss(g_);
         if (check) checker.AtEnd(g_);

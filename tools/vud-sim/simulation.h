@@ -45,6 +45,7 @@ bool ReadSchedule(const std::string& path, std::vector<std::pair<int, int>>& gam
 struct GameOutcome {
     int visitors = 0, home = 0; // league rows
     int visitorsScore = 0, homeScore = 0;
+    bool played = false; // false when the game was not started
     // Empty when the game kept every invariant; also why a game was not started (a side with
     // nobody in a place it needs).
     std::string problem;
