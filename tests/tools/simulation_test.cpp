@@ -263,6 +263,35 @@ TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
     CheckPassingAndReceivingAgree(simulator, 60);
 }
 
+// The sides change teams between games: a side that held a longer roster keeps nothing of it
+// behind a shorter one.
+TEST(Simulation, NoRowOfTheTeamPlayedBeforeStaysBehindAShorterRoster) {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    FixtureTables(game->tables);
+    game->league.NumTeams = 2;
+    std::vector<GameTeam> teams;
+    for (const char* name : {"Riverton", "Lakeside"}) {
+        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
+        teams.push_back(FixtureTeam(name, 4.0f));
+    }
+    teams.back().NumPlayers = 25; // rows 26..30 are spares no place names
+    sim::Simulator simulator(*game);
+    simulator.UseTeams(std::move(teams));
+    int games = 0;
+    simulator.afterGame = [&games](const Game& g) {
+        ++games;
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            const GameTeam& t = g.team[side];
+            for (int row = t.NumPlayers + 1; row <= MaxPlayers; ++row)
+                EXPECT_EQ(t.Players[row].text(PT::LastName), "")
+                    << "game " << games << " side " << side << " row " << row;
+        }
+    };
+    for (int k = 1; k <= 2; ++k) ASSERT_EQ(simulator.Play(k, 5).problem, "") << "game " << k;
+    EXPECT_EQ(games, 2);
+}
+
 // A two-team league in which the first team is changed plays game k of its round robin (the
 // first team visits in game 1, is at home in game 2). The game must end and keep every
 // invariant, without an overflow (the sanitizers watch).
