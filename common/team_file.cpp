@@ -1,5 +1,6 @@
 #include "common/team_file.h"
 
+#include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
 
@@ -200,6 +201,11 @@ bool WriteTeamFile(const std::string& path, const Team& team, std::string* error
                 return false;
             }
         }
+    }
+    // A place naming a row the file does not hold would be played as an empty record.
+    if (const std::string beyond = PlaceBeyondRosterText(team); !beyond.empty()) {
+        if (error) *error = Named(path) + " cannot be written: " + beyond + ".";
+        return false;
     }
     return WriteFileSafely(path, FormatTeamFile(team), error);
 }

@@ -26,6 +26,7 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error);
 std::string FormatTeamFile(const Team& team);
 
 // Writes team to path through a temporary file, so that a failure leaves the previous file as
-// it was. Refuses (false, with error) a player count outside 0..72 and a text holding a comma or
-// a line break, which would shift every later item of the file.
+// it was. Refuses (false, with error) a player count outside 0..72, a text holding a comma or a
+// line break, which would shift every later item of the file, and a lineup place naming a row
+// beyond the roster (see PlaceBeyondRosterText).
 bool WriteTeamFile(const std::string& path, const Team& team, std::string* error);

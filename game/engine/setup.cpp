@@ -1,5 +1,6 @@
 #include "game/engine/setup.h"
 
+#include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
@@ -53,6 +54,10 @@ bool LoadTeam(Game& g, int side, std::string* error) {
         team.Loaded = false;
         return false;
     }
+    // Nothing of a team read before stays reachable: rows beyond the roster are empty records,
+    // and a place naming one of them is an empty place.
+    for (int r = team.NumPlayers + 1; r <= MaxPlayers; ++r) team.Players[r] = PlayerRecord{};
+    ClearPlacesBeyondRoster(team);
     team.DefaultOffFormation = team.OffFormation;
     team.DefaultDefFormation = team.DefFormation;
     team.Name = row->City;
@@ -150,6 +155,19 @@ bool SaveTeamFile(Game& g, std::string* error) {
         return false;
     }
     return WriteTeamFile(row->TeamFile, team, error);
+}
+
+std::string EmptyPlaceProblem(const Game& g) {
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        const GameTeam& team = g.team[side];
+        const auto place = FirstEmptyNeededPlace(team);
+        if (!place) continue;
+        const std::string name =
+            team.Name.empty() ? "The " + std::string(SideName(side)) : team.Name;
+        return name + " cannot play: " + PlaceName(*place) +
+               " holds no player of the team. Fill it in the league manager.";
+    }
+    return {};
 }
 
 void ResetGameData(Game& g) {

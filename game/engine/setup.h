@@ -12,9 +12,16 @@ struct Game;
 // GameTables.Loaded stays false until a whole file was read: no game starts without it.
 bool LoadGameTables(Game& g, std::string* error = nullptr, const std::string& path = "Game.dat");
 
-// Read the team file of the side's chosen team (GameTeam.TeamIndex) into the side.
+// Read the team file of the side's chosen team (GameTeam.TeamIndex) into the side. Rows beyond
+// the new roster become empty records and a lineup place naming one of them an empty place, so
+// that no row of a team read before can be played.
 bool LoadHomeTeam(Game& g, std::string* error = nullptr);
 bool LoadVisitorTeam(Game& g, std::string* error = nullptr);
+
+// Why the two sides cannot start a game: the first place (the visitors' first) that the game
+// reads a player from and that holds no player of its team, named with the team, its formation
+// and the place (see IsNeededPlace); empty when both sides are complete.
+std::string EmptyPlaceProblem(const Game& g);
 
 // Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file.
 bool SaveTeamFile(Game& g, std::string* error = nullptr);

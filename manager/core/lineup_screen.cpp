@@ -170,16 +170,18 @@ void ChangeRushingPercent(Manager& m, LineupScreen& s, const std::string& text) 
 
 void CopyLineups(Manager& m, LineupScreen& s) {
     ManagerTeam& t = m.CurrentTeam;
+    // A short roster leaves the places beyond it empty: no place names a missing row.
+    const auto row = [&t](int r) { return r <= t.NumPlayers ? r : 0; };
     for (int formation = 1; formation <= 4; ++formation)
         for (int slot = 1; slot <= Slots; ++slot)
-            t.Lineup.at(slot, formation, Unit::Offense) = slot;
-    for (int slot = 1; slot <= Slots; ++slot) s.Offense[slot] = RowLastName(t, slot);
+            t.Lineup.at(slot, formation, Unit::Offense) = row(slot);
+    for (int slot = 1; slot <= Slots; ++slot) s.Offense[slot] = RowLastName(t, row(slot));
     for (int formation = 1; formation <= 4; ++formation)
         for (int slot = 1; slot <= Slots; ++slot)
-            t.Lineup.at(slot, formation, Unit::Defense) = slot + Slots;
-    for (int slot = 1; slot <= Slots; ++slot) s.Defense[slot] = RowLastName(t, slot + Slots);
+            t.Lineup.at(slot, formation, Unit::Defense) = row(slot + Slots);
+    for (int slot = 1; slot <= Slots; ++slot) s.Defense[slot] = RowLastName(t, row(slot + Slots));
     for (int slot = 8; slot <= Slots; ++slot) {
-        t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) = slot;
-        s.ST2[slot] = RowLastName(t, slot);
+        t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) = row(slot);
+        s.ST2[slot] = RowLastName(t, row(slot));
     }
 }

@@ -55,5 +55,6 @@ std::string ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text)
 void ChangeRushingPercent(Manager& m, LineupScreen& s, const std::string& text);
 
 // Copy Lineups: rows 1..12 on offence and 13..24 on defence in all four formations, rows 8..12
-// as the line of the punt and field-goal unit. Only those labels are redrawn.
+// as the line of the punt and field-goal unit; a place whose row the roster does not reach is
+// left empty. Only those labels are redrawn.
 void CopyLineups(Manager& m, LineupScreen& s);

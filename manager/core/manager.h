@@ -80,7 +80,7 @@ const LeagueTeam* CurrentLeagueRow(const Manager& m);
 std::optional<int> WholeNumberOfText(const std::string& text);
 
 // The last name on a roster row, as the lineup places and buttons show it; empty for row 0 and
-// for a value that names no row (a lineup entry beyond the roster's 72 rows).
+// for a value that names no row of the team (beyond NumPlayers or the roster's 72 rows).
 const std::string& RowLastName(const Team& team, int row);
 
 // Why the league's divisions cannot be walked (more than 4 divisions, a division of more than 8

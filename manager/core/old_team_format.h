@@ -18,7 +18,8 @@ bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error);
 
 // Fills what the older layout lacks: offence rows 1..12 and defence rows 13..24 in every
 // formation, the picks as specialists 1..7, the offensive line (rows 8..12) on the punt and
-// field-goal unit, and the dressed mark on places 1..MaxDressed.
+// field-goal unit, and the dressed mark on places 1..MaxDressed. A place whose row (or pick) the
+// roster does not reach is left empty.
 void ApplyOldTeamDefaults(Manager& m);
 
 // The older-layout text of a team: the first 46 players at most, number 40 (receiving

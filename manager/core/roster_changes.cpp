@@ -1,5 +1,7 @@
 #include "manager/core/roster_changes.h"
 
+#include "common/lineup_places.h"
+
 #include <cmath>
 #include <utility>
 
@@ -18,10 +20,20 @@ std::optional<int> RowFromAnswer(const std::optional<std::string>& answer, int n
     return row;
 }
 
+void FollowDeletedRow(Lineup& lineup, int k) {
+    ForEachPlayerPlace([&](const LineupPlace& place) {
+        const int row = RowInPlace(lineup, place);
+        if (row < k) return;
+        int& entry = lineup.at(place.slot, place.formation, place.unit);
+        entry = row == k ? 0 : entry - 1;
+    });
+}
+
 bool DeletePlayer(Team& team, int k) {
     if (!IsPlayerRow(team, k)) return false;
     for (int r = k; r < team.NumPlayers; ++r) std::swap(team.Players[r], team.Players[r + 1]);
     --team.NumPlayers;
+    FollowDeletedRow(team.Lineup, k);
     return true;
 }
 

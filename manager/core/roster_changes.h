@@ -1,6 +1,6 @@
 #pragma once
 // Roster changes on the roster screen: open a player in the player form, add a row, delete a
-// row, exchange two rows. Rows move whole; lineup entries keep their row numbers.
+// row, exchange two rows. Rows move whole; the lineup places follow the players a deletion moves.
 
 #include "manager/core/manager.h"
 
@@ -11,9 +11,16 @@
 // team; nothing for Cancel (no answer), an empty answer, a word or a number naming no row.
 std::optional<int> RowFromAnswer(const std::optional<std::string>& answer, int numPlayers);
 
-// Removes row k: rows k+1..N move up one place, the removed record ends in row N beyond the new
-// count, and the lineups keep their row numbers. False, changing nothing, when k names no row.
+// Removes row k: rows k+1..N move up one place and the removed record ends in row N beyond the
+// new count. The lineup places follow (FollowDeletedRow), so none names a row the team no longer
+// has. False, changing nothing, when k names no row.
 bool DeletePlayer(Team& team, int k);
+
+// The lineup after row k was removed: a place that named row k is empty (the convert kicker's
+// place 0, so the field-goal kicker kicks the converts), a place that named a later row names it
+// one row up. Places that name no player (specialists 9..12, special formation 4) keep their
+// values.
+void FollowDeletedRow(Lineup& lineup, int k);
 
 // Exchanges rows a and b whole. False, changing nothing, when either names no row.
 bool SwapPlayers(Team& team, int a, int b);

@@ -7,8 +7,9 @@ namespace {
 
 constexpr int Slots = 12;
 
-bool IsRow(int row) {
-    return row >= 0 && row <= MaxPlayers;
+// Row 0 (an empty place) or a row of the team; a row beyond the roster holds no player of it.
+bool IsRow(const Team& team, int row) {
+    return row >= 0 && row <= MaxPlayers && row <= team.NumPlayers;
 }
 
 bool IsFormation(int formation) {
@@ -17,7 +18,7 @@ bool IsFormation(int formation) {
 
 // The rating of row in the place asking for label; 0 without a match.
 int PlaceRating(const Team& team, int row, const std::string& label) {
-    if (!IsRow(row)) return 0;
+    if (!IsRow(team, row)) return 0;
     const PlayerRecord& player = team.Players[row];
     const int k = MatchedPosition(player, label);
     return k > 0 ? NearestEven(player.num(PositionRating[k])) : 0;
@@ -28,7 +29,7 @@ int UnitTotal(const Team& team, const ManagerTables& tables, int formation, int 
     int total = 0;
     for (int slot = 1; slot <= Slots; ++slot) {
         const int row = team.Lineup.at(slot, formation, unit);
-        if (!IsRow(row)) continue;
+        if (!IsRow(team, row)) continue;
         const PlayerRecord& player = team.Players[row];
         const int k = MatchedPosition(player, tables.Label(slot, formation, unit));
         if (k > 0) total = AddRating(total, player.num(PositionRating[k]));
@@ -49,7 +50,7 @@ void RewritePositionCodes(PlayerRecord& player) {
 }
 
 int RateOffenseSlot(Team& team, const ManagerTables& tables, int row, int slot) {
-    if (!IsRow(row) || !IsFormation(team.OffFormation)) return 0;
+    if (!IsRow(team, row) || !IsFormation(team.OffFormation)) return 0;
     RewritePositionCodes(team.Players[row]);
     return PlaceRating(team, row, tables.Label(slot, team.OffFormation, Unit::Offense));
 }

@@ -11,7 +11,7 @@ void RewritePositionCodes(PlayerRecord& player);
 
 // The rating of roster row `row` in offensive place `slot` (1..12) of the shown receivers set,
 // to the nearest whole number (ties to even); 0 without a match. Rewrites the row's codes first.
-// A row outside 0..72 is an empty place.
+// A row outside 0..72 or beyond the roster is an empty place.
 int RateOffenseSlot(Team& team, const ManagerTables& tables, int row, int slot);
 // The same for defensive place `slot` of the shown alignment; rewrites nothing.
 int RateDefenseSlot(const Team& team, const ManagerTables& tables, int row, int slot);

@@ -1,8 +1,18 @@
 #include "manager/core/team_buffers.h"
 
+#include "common/lineup_places.h"
 #include "common/team_file.h"
 
 #include <memory>
+
+namespace {
+
+std::string TeamName(const LeagueTeam& row) {
+    const std::string name = row.City.empty() ? row.Nickname : row.City;
+    return name.empty() ? "The team" : name;
+}
+
+} // namespace
 
 bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error) {
     if (!ReadTeamFile(path, static_cast<Team&>(m.CurrentTeam), error)) {
@@ -27,6 +37,10 @@ bool SaveTeamNewFormat(Manager& m, std::string* error) {
         return fail("Row " + std::to_string(m.CurrentTeamRow) + " of division " +
                     std::to_string(m.CurrentDivision) +
                     " names no team file, so the team is not saved.");
+    // The game would field an empty record (or a row of another team) in such a place.
+    if (const std::string beyond = PlaceBeyondRosterText(m.CurrentTeam); !beyond.empty())
+        return fail(TeamName(*row) + " is not saved: " + beyond +
+                    ". Put a player of the team in that place first.");
     m.CurrentTeam.FileName = row->TeamFile;
     return WriteTeamFile(row->TeamFile, m.CurrentTeam, error);
 }

@@ -15,8 +15,9 @@ bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error);
 
 // Writes CurrentTeam to the team file of its league row (CurrentTeamRow of CurrentDivision) and
 // stores that path in CurrentTeam.FileName. Refuses a team that was not read whole, a row that
-// names no team file, and a text that holds a comma or a line break; a failed write keeps the
-// previous file and says so.
+// names no team file, a lineup place naming a row beyond the roster (the message names the
+// team, the formation and the place) and a text that holds a comma or a line break; a failed
+// write keeps the previous file and says so.
 bool SaveTeamNewFormat(Manager& m, std::string* error);
 
 // The receiving team of a transfer: read from path (whole or nothing), written back to the path

@@ -44,7 +44,7 @@ TEST(TeamFile, ReadsEveryPart) {
     EXPECT_FLOAT_EQ(team->Players[1].num(PF::CompletionRate), 0.6f);
     EXPECT_FLOAT_EQ(team->Players[1].num(PF::SackLossColumn), -3.0f);
     EXPECT_FLOAT_EQ(team->Players[2].num(PF::Reserved110), 0.0f);
-    EXPECT_EQ(team->Lineup.at(8, 1, 3), 108); // the convert kicker is roster row 8 + 100
+    EXPECT_EQ(team->Lineup.at(8, 1, 3), 102); // the convert kicker is roster row 2 + 100
     EXPECT_EQ(team->Lineup.at(1, 4, 1), 1);
     EXPECT_EQ(team->OffFormation, 2);
     EXPECT_EQ(team->DefFormation, 3);
@@ -92,7 +92,7 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
     std::string notANumber = good;
     notANumber.replace(notANumber.find("\r\n .65\r\n") + 2, 4, "abc");
     std::string badLineup = good;
-    badLineup.replace(badLineup.find("\r\n 108\r\n") + 2, 4, " 99999");
+    badLineup.replace(badLineup.find("\r\n 102\r\n") + 2, 4, " 99999");
     std::string seventyThree = " 73\r\n" + good.substr(good.find("\r\n") + 2);
     // The first lineup entry (slot 1, offence formation 1) naming a row past the roster's end,
     // and a formation outside 1..4: either would be read as a table index by the game.
@@ -105,7 +105,7 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
     const std::size_t firstEntry = lineStart(1 + 122 * 2 + 1);
     rowPastRoster.replace(firstEntry, good.find("\r\n", firstEntry) - firstEntry, " 80");
     std::string badConvertKicker = good;
-    badConvertKicker.replace(good.find("\r\n 108\r\n") + 2, 4, " 173");
+    badConvertKicker.replace(good.find("\r\n 102\r\n") + 2, 4, " 173");
     std::string badFormation = good;
     badFormation.replace(good.rfind(" 2  "), 2, " 7");
     // A player's number the game makes a whole number of, beyond its 16 bits.

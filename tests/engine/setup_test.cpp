@@ -1,3 +1,4 @@
+#include "common/lineup_places.h"
 #include "common/team_file.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
@@ -156,7 +157,7 @@ TEST(LoadTeam, LoadsTheFileAndTheLeagueRowIntoTheSide) {
     EXPECT_TRUE(home.Loaded);
     EXPECT_EQ(home.NumPlayers, 2);
     EXPECT_EQ(home.Players[2].text(PT::LastName), "Okafor");
-    EXPECT_EQ(home.Lineup.at(8, 1, 3), 108);
+    EXPECT_EQ(home.Lineup.at(8, 1, 3), 102);
     EXPECT_EQ(home.OffFormation, 2);
     EXPECT_EQ(home.DefaultOffFormation, 2);
     EXPECT_EQ(home.DefaultDefFormation, 3);
@@ -166,10 +167,11 @@ TEST(LoadTeam, LoadsTheFileAndTheLeagueRowIntoTheSide) {
     EXPECT_EQ(home.Color1, 14); // the leading number of "14 yellow"
     EXPECT_EQ(home.Color2, 0);
     EXPECT_EQ(home.LogoFile, "");
-    // The load leaves GamesInjured, the game's statistics and the rows above the roster.
+    // The load leaves GamesInjured and the game's statistics; the rows above the roster hold
+    // nothing of the team loaded before.
     EXPECT_EQ(home.Players[1].num(PF::GamesInjured), 2);
     EXPECT_EQ(home.GameStats[1][SC::Tackles], 4);
-    EXPECT_EQ(home.Players[3].text(PT::LastName), "Earlier");
+    EXPECT_EQ(home.Players[3].text(PT::LastName), "");
     EXPECT_TRUE(window.Called("ShowTeamLogo(2,)"));
 
     ASSERT_TRUE(LoadVisitorTeam(*g, &error)) << error;
@@ -215,12 +217,98 @@ TEST(LoadTeam, AFailedLoadChangesNothingAndMarksTheSideNotLoaded) {
         EXPECT_EQ(home.NumPlayers, 2);
         EXPECT_EQ(home.Name, "Lakeview");
         EXPECT_EQ(home.Players[1].text(PT::FirstName), "Ada");
-        EXPECT_EQ(home.Lineup.at(8, 1, 3), 108);
+        EXPECT_EQ(home.Lineup.at(8, 1, 3), 102);
         EXPECT_FALSE(window.Called("ShowTeamLogo(2,)"));
         // A side that did not load is never written back over a team file.
         g->screen.LineupTeam = TeamSide::Home;
         EXPECT_FALSE(SaveTeamFile(*g, &error));
     }
+}
+
+namespace {
+
+// A team file of n players named <prefix>1..n whose places the game needs all hold row 1.
+std::string TeamText(int n, const std::string& prefix) {
+    auto t = std::make_unique<Team>();
+    t->NumPlayers = n;
+    for (int r = 1; r <= n; ++r) t->Players[r].text(PT::LastName) = prefix + std::to_string(r);
+    t->OffFormation = 1;
+    t->DefFormation = 1;
+    ForEachPlayerPlace(
+        [&](const LineupPlace& p) { t->Lineup.at(p.slot, p.formation, p.unit) = n > 0 ? 1 : 0; });
+    return FormatTeamFile(*t);
+}
+
+// The text with lineup entry (slot, formation, unit) of an n-player team file set to value.
+std::string WithEntry(std::string text, int n, int slot, int formation, int unit, int value) {
+    const int line = 1 + 122 * n + ((slot - 1) * 4 + (formation - 1)) * 3 + unit;
+    std::size_t at = 0;
+    for (int l = 1; l < line; ++l) at = text.find("\r\n", at) + 2;
+    text.replace(at, text.find("\r\n", at) - at, " " + std::to_string(value));
+    return text;
+}
+
+} // namespace
+
+TEST(LoadTeam, APlaceBeyondTheRosterIsEmptyAndNoRowOfAnEarlierTeamRemains) {
+    TempDir tmp("vud_setup_beyond_roster");
+    auto g = NewGame();
+    RecordingWindow window;
+    g->window = &window;
+    std::string shortTeam = TeamText(3, "New");
+    shortTeam = WithEntry(shortTeam, 3, 1, 1, Unit::Offense, 5);
+    shortTeam = WithEntry(shortTeam, 3, 2, 3, Unit::Defense, 3);
+    shortTeam = WithEntry(shortTeam, 3, Specialist::ConvertKicker, 1, Unit::SpecialTeams, 106);
+    shortTeam = WithEntry(shortTeam, 3, 10, SpecialFormation::Specialists, Unit::SpecialTeams, 40);
+    SetSeason(*g, tmp.file("v.tm", TeamText(3, "Vis")), tmp.file("old.tm", TeamText(6, "Old")));
+    std::string error;
+    ASSERT_TRUE(LoadHomeTeam(*g, &error)) << error;
+    g->league.Teams[2].TeamFile = tmp.file("short.tm", shortTeam);
+    ASSERT_TRUE(LoadHomeTeam(*g, &error)) << error;
+    const GameTeam& home = g->team[TeamSide::Home];
+    EXPECT_EQ(home.NumPlayers, 3);
+    EXPECT_EQ(home.Lineup.at(1, 1, Unit::Offense), 0); // row 5: an empty place
+    EXPECT_EQ(home.Lineup.at(2, 3, Unit::Defense), 3);
+    EXPECT_EQ(home.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams), 0);
+    EXPECT_EQ(home.Lineup.at(10, 1, Unit::SpecialTeams), 40); // read by nobody, kept
+    for (int r = 4; r <= MaxPlayers; ++r) {
+        EXPECT_EQ(home.Players[r].text(PT::LastName), "") << r;
+        EXPECT_EQ(home.Players[r].num(PF::Rating1), 0) << r;
+    }
+    EXPECT_EQ(home.Players[3].text(PT::LastName), "New3");
+    // The emptied place stops the game from starting, and says where.
+    ASSERT_TRUE(LoadVisitorTeam(*g, &error)) << error;
+    EXPECT_EQ(EmptyPlaceProblem(*g), "Lakeview cannot play: place 1 of the offence with 3 "
+                                     "receivers holds no player of the team. Fill it in the "
+                                     "league manager.");
+}
+
+TEST(EmptyPlaceProblem, NamesTheFirstSideWithAnEmptyPlaceItNeeds) {
+    TempDir tmp("vud_setup_empty_place");
+    auto g = NewGame();
+    RecordingWindow window;
+    g->window = &window;
+    SetSeason(*g, tmp.file("v.tm", TeamText(30, "V")), tmp.file("h.tm", TeamText(30, "H")));
+    std::string error;
+    ASSERT_TRUE(LoadVisitorTeam(*g, &error)) << error;
+    ASSERT_TRUE(LoadHomeTeam(*g, &error)) << error;
+    EXPECT_EQ(EmptyPlaceProblem(*g), "");
+    GameTeam& home = g->team[TeamSide::Home];
+    GameTeam& visitors = g->team[TeamSide::Visitors];
+    home.Lineup.at(Specialist::PuntReturner2, 1, Unit::SpecialTeams) = 0;
+    EXPECT_EQ(EmptyPlaceProblem(*g), "Lakeview cannot play: place 7 (punt returner 2) of the "
+                                     "specialists holds no player of the team. Fill it in the "
+                                     "league manager.");
+    visitors.Lineup.at(12, 4, Unit::Defense) = 0;
+    EXPECT_EQ(EmptyPlaceProblem(*g), "Ridgeport cannot play: place 12 of the defence in alignment "
+                                     "3-3-6 holds no player of the team. Fill it in the league "
+                                     "manager.");
+    // Places the game never reads a player from may stay empty.
+    visitors.Lineup.at(12, 4, Unit::Defense) = 1;
+    home.Lineup.at(Specialist::PuntReturner2, 1, Unit::SpecialTeams) = 1;
+    home.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 0;
+    home.Lineup.at(1, SpecialFormation::KickoffTeam, Unit::SpecialTeams) = 0;
+    EXPECT_EQ(EmptyPlaceProblem(*g), "");
 }
 
 TEST(SaveTeamFile, WritesTheLineupSidesCurrentTeam) {
@@ -298,7 +386,7 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     EXPECT_EQ(home.Players[3].num(PF::Rating1), 60.0f);
     EXPECT_EQ(visitors.Players[1].num(PF::Rating1), 50.0f);
     EXPECT_EQ(home.Players[2].text(PT::LastName), "Okafor");
-    EXPECT_EQ(home.Lineup.at(8, 1, 3), 108);
+    EXPECT_EQ(home.Lineup.at(8, 1, 3), 102);
     for (int r = 1; r <= 30; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "") << r;
     for (int r = 31; r <= 35; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "4") << r;
     EXPECT_EQ(g->state.ScoringPlays, 33);

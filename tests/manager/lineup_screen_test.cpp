@@ -1,3 +1,4 @@
+#include "common/lineup_places.h"
 #include "manager/core/lineup_screen.h"
 #include "manager_fixture.h"
 
@@ -86,6 +87,27 @@ TEST(LineupScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
     EXPECT_EQ(s.Offense[1], "N1"); // the places still show their rows' names
 }
 
+TEST(LineupScreen, APlaceNamingARowBeyondTheRosterShowsNoOne) {
+    // A team file written before places followed deletions: the row beyond the roster still
+    // holds a player in the buffer, who is not on the team.
+    auto m = FixtureTeam();
+    ManagerTeam& t = m->CurrentTeam;
+    t.Players[7] = MakePlayer("Gone");
+    t.Players[7].text(PT::Position1) = "P4";
+    t.Players[7].num(PF::Rating1) = 5;
+    t.Lineup.at(4, 1, Unit::Offense) = 7;
+    t.Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 7;
+    t.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 107;
+    LineupScreen s;
+    RefreshLineupScreen(*m, s);
+    EXPECT_EQ(s.Offense[4], "");
+    EXPECT_EQ(s.OffenseRating[4], "0");
+    EXPECT_EQ(s.OffenseTotal, "9");
+    EXPECT_EQ(s.ST1[Specialist::Punter], "");
+    EXPECT_EQ(s.ST1[Specialist::ConvertKicker], "");
+    EXPECT_EQ(t.Players[7].text(PT::Position1), "P4");
+}
+
 TEST(LineupScreen, DropsFillPlacesAndTheConvertPlaceStoresRowPlus100) {
     auto m = FixtureTeam();
     LineupScreen s;
@@ -161,7 +183,8 @@ TEST(LineupScreen, CopyLineupsPutsRowsInRosterOrderInEveryFormation) {
     for (int f = 1; f <= 4; ++f)
         for (int slot = 1; slot <= 12; ++slot) {
             EXPECT_EQ(t.Lineup.at(slot, f, Unit::Offense), slot);
-            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), slot + 12);
+            // Rows 21..24 are not on the roster: those places stay empty.
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), slot + 12 <= 20 ? slot + 12 : 0);
         }
     for (int slot = 8; slot <= 12; ++slot) {
         EXPECT_EQ(t.Lineup.at(slot, 2, Unit::SpecialTeams), slot);
@@ -170,8 +193,22 @@ TEST(LineupScreen, CopyLineupsPutsRowsInRosterOrderInEveryFormation) {
     EXPECT_EQ(s.Offense[12], "N12");
     EXPECT_EQ(s.Defense[8], "N20");
     EXPECT_EQ(s.Defense[9], "");
-    EXPECT_EQ(s.Defense[10], "Left behind");
+    EXPECT_EQ(s.Defense[10], "");                        // never the row left behind
     EXPECT_EQ(t.Lineup.at(1, 1, Unit::SpecialTeams), 7); // the rest stays
     EXPECT_EQ(t.Lineup.at(3, 2, Unit::SpecialTeams), 9);
     EXPECT_EQ(s.OffenseTotal, "old");
+    EXPECT_EQ(PlaceBeyondRosterText(t), "");
+
+    // A roster shorter than the offence leaves its places beyond the roster empty too.
+    static_cast<Team&>(t) = *MakeTeam(10);
+    CopyLineups(*m, s);
+    for (int f = 1; f <= 4; ++f)
+        for (int slot = 1; slot <= 12; ++slot) {
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Offense), slot <= 10 ? slot : 0);
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), 0);
+        }
+    EXPECT_EQ(t.Lineup.at(11, 2, Unit::SpecialTeams), 0);
+    EXPECT_EQ(t.Lineup.at(10, 2, Unit::SpecialTeams), 10);
+    EXPECT_EQ(s.Offense[11], "");
+    EXPECT_EQ(PlaceBeyondRosterText(t), "");
 }

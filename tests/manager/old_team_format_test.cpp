@@ -2,7 +2,9 @@
 #include "manager/core/old_team_format.h"
 #include "manager_fixture.h"
 
+#include "common/lineup_places.h"
 #include "common/team_file.h"
+#include "manager/core/team_buffers.h"
 
 #include <filesystem>
 #include <vector>
@@ -81,7 +83,8 @@ TEST(OldTeamFormat, ExportThenImportGivesTheDefaultLineups) {
     for (int f = 1; f <= 4; ++f)
         for (int slot = 1; slot <= 12; ++slot) {
             EXPECT_EQ(t.Lineup.at(slot, f, Unit::Offense), slot);
-            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), slot + 12);
+            // Rows 21..24 are not on the roster of 20: those places stay empty.
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), slot + 12 <= 20 ? slot + 12 : 0);
         }
     EXPECT_EQ(t.Lineup.at(Specialist::FieldGoalKicker, 1, Unit::SpecialTeams), 17);
     EXPECT_EQ(t.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams), 0); // lost
@@ -90,6 +93,33 @@ TEST(OldTeamFormat, ExportThenImportGivesTheDefaultLineups) {
     EXPECT_EQ(t.Lineup.at(1, 3, Unit::SpecialTeams), 0);
     EXPECT_EQ(t.Players[18].num(PF::Dressed), 1);
     EXPECT_EQ(t.Players[19].num(PF::Dressed), 0);
+}
+
+TEST(OldTeamFormat, AShortRosterLeavesTheDefaultPlacesBeyondItEmpty) {
+    TempDir tmp("mgr_dos_short");
+    auto m = NewManager();
+    auto dos = MakeTeam(10);
+    dos->Lineup.at(Specialist::KickoffKicker, 1, Unit::SpecialTeams) = 9;
+    dos->Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 15; // beyond the roster
+    const std::string path = tmp.file("short.tm", FormatDosTeamFile(*dos));
+    SetRow(*m, 1, 1, "Alpha", path, tmp.path("a.sts"), "18");
+    LeagueScreen s;
+    std::string error;
+    ASSERT_TRUE(ClickEditTeam(*m, s, 1, &error)) << error;
+    const ManagerTeam& t = m->CurrentTeam;
+    ASSERT_EQ(t.NumPlayers, 10);
+    for (int f = 1; f <= 4; ++f)
+        for (int slot = 1; slot <= 12; ++slot) {
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Offense), slot <= 10 ? slot : 0);
+            EXPECT_EQ(t.Lineup.at(slot, f, Unit::Defense), 0);
+        }
+    EXPECT_EQ(t.Lineup.at(Specialist::KickoffKicker, 1, Unit::SpecialTeams), 9);
+    EXPECT_EQ(t.Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams), 0);
+    EXPECT_EQ(t.Lineup.at(10, 2, Unit::SpecialTeams), 10);
+    EXPECT_EQ(t.Lineup.at(11, 2, Unit::SpecialTeams), 0);
+    EXPECT_EQ(PlaceBeyondRosterText(t), "");
+    // Saved in the team-file layout as it stands.
+    ASSERT_TRUE(SaveTeamNewFormat(*m, &error)) << error;
 }
 
 TEST(OldTeamFormat, ABadFileChangesNothing) {

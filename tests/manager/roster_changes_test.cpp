@@ -1,9 +1,10 @@
+#include "common/lineup_places.h"
 #include "manager/core/roster_changes.h"
 #include "manager_fixture.h"
 
 #include <vector>
 
-TEST(RosterChanges, DeletePlayerMovesTheRowsUpAndKeepsTheLineupNumbers) {
+TEST(RosterChanges, DeletePlayerMovesTheRowsUpAndThePlacesFollow) {
     struct Case {
         int n, k;
         std::vector<std::string> after; // rows 1..n: the new count's rows, then the former row k
@@ -21,13 +22,50 @@ TEST(RosterChanges, DeletePlayerMovesTheRowsUpAndKeepsTheLineupNumbers) {
         for (int r = 1; r <= c.n; ++r)
             EXPECT_EQ(t->Players[r].text(PT::LastName), c.after[static_cast<std::size_t>(r - 1)])
                 << c.n << " " << c.k << " row " << r;
-        EXPECT_EQ(t->Lineup.at(1, 1, Unit::Offense), c.k); // the place now shows the next row
+        EXPECT_EQ(t->Lineup.at(1, 1, Unit::Offense), 0); // the deleted player's place is empty
+        EXPECT_EQ(PlaceBeyondRosterText(*t), "");
     }
     auto t = MakeTeam(5);
     for (int k : {0, 6, -1, 73}) {
         EXPECT_FALSE(DeletePlayer(*t, k));
         EXPECT_EQ(t->NumPlayers, 5);
         EXPECT_EQ(t->Players[5].text(PT::LastName), "N5");
+    }
+}
+
+TEST(RosterChanges, APlaceKeepsItsPlayerThroughADeletion) {
+    // Row 3 of 30 deleted: what each place holds before and after, and who plays there after.
+    struct Case {
+        int slot, formation, unit, before, after;
+        const char* player; // "" for an empty place or one that names no player
+    };
+    const Case cases[] = {
+        {1, 1, Unit::Offense, 2, 2, "N2"}, // before the deleted row: unchanged
+        {2, 4, Unit::Offense, 3, 0, ""},   // the deleted row: empty
+        {3, 2, Unit::Defense, 4, 3, "N4"}, // after it: one row up, the same player
+        {12, 3, Unit::Defense, 30, 29, "N30"},
+        {Specialist::Punter, SpecialFormation::Specialists, Unit::SpecialTeams, 10, 9, "N10"},
+        {Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams, 103, 0, ""},
+        {Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams, 120, 119,
+         "N20"},
+        {Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams, 100, 100,
+         ""}, // the field-goal kicker kicks the converts
+        {5, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams, 3, 0, ""},
+        {7, SpecialFormation::KickoffTeam, Unit::SpecialTeams, 8, 7, "N8"},
+        // Places that name no player keep whatever they hold.
+        {10, SpecialFormation::Specialists, Unit::SpecialTeams, 8, 8, ""},
+        {1, 4, Unit::SpecialTeams, 8, 8, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot) + " formation " +
+                     std::to_string(c.formation) + " unit " + std::to_string(c.unit));
+        auto t = MakeTeam(30);
+        t->Lineup.at(c.slot, c.formation, c.unit) = c.before;
+        ASSERT_TRUE(DeletePlayer(*t, 3));
+        EXPECT_EQ(t->Lineup.at(c.slot, c.formation, c.unit), c.after);
+        const LineupPlace place{c.slot, c.formation, c.unit};
+        const int row = NamesPlayer(place) ? RowInPlace(t->Lineup, place) : 0;
+        EXPECT_EQ(row == 0 ? "" : t->Players[row].text(PT::LastName), c.player);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "manager/core/league_files.h"
+#include "manager/core/roster_changes.h"
 #include "manager/core/team_buffers.h"
 #include "manager_fixture.h"
 
+#include "common/lineup_places.h"
 #include "common/team_file.h"
 
 #include <filesystem>
@@ -23,7 +25,7 @@ TEST(TeamBuffers, TheTwoPlayerTeamRoundTripsByteForByte) {
     EXPECT_EQ(t.Players[1].num(PF::CompletionRate), 0.6f);
     EXPECT_EQ(t.Players[1].num(PF::ReceivingFreq), 1.944444f);
     EXPECT_EQ(t.Players[1].num(PF::InterceptionCutoff), -3.0f);
-    EXPECT_EQ(t.Lineup.at(8, 1, Unit::SpecialTeams), 108);
+    EXPECT_EQ(t.Lineup.at(8, 1, Unit::SpecialTeams), 102);
     EXPECT_EQ(t.FileName, Fixture("two_players.tm"));
     SetRow(*m, 1, 1, "Alpha", tmp.path("alpha.tm"), tmp.path("alpha.sts"));
     ASSERT_TRUE(SaveTeamNewFormat(*m, &error)) << error;
@@ -91,6 +93,52 @@ TEST(TeamBuffers, SavingSaysWhenItCannotWriteAndKeepsThePreviousFile) {
     LeagueRow(*m, 1, 1)->TeamFile = tmp.path("gone/alpha.tm");
     EXPECT_FALSE(SaveTeamNewFormat(*m, &error));
     EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+}
+
+TEST(TeamBuffers, SaveTeamRefusesAPlaceNamingAMissingRowAndNamesIt) {
+    TempDir tmp("mgr_team_save_missing_row");
+    auto m = NewManager();
+    static_cast<Team&>(m->CurrentTeam) = *MakeTeam(29);
+    m->CurrentTeam.Loaded = true;
+    SetRow(*m, 1, 1, "Alpha", tmp.file("alpha.tm", "previous"), "alpha.sts");
+    struct Case {
+        LineupPlace place;
+        int value;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{12, 2, Unit::Defense}, 30, "place 12 of the defence in alignment 4-2-6 names player 30"},
+        {{1, 4, Unit::Offense}, 72, "place 1 of the offence with 6 receivers names player 72"},
+        {{Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams},
+         131,
+         "place 8 (convert kicker) of the specialists names player 31"},
+        {{9, SpecialFormation::KickoffTeam, Unit::SpecialTeams},
+         35,
+         "place 9 of the kickoff team names player 35"},
+    };
+    for (const Case& c : cases) {
+        const LineupPlace& p = c.place;
+        m->CurrentTeam.Lineup.at(p.slot, p.formation, p.unit) = c.value;
+        std::string error;
+        EXPECT_FALSE(SaveTeamNewFormat(*m, &error));
+        EXPECT_EQ(error, std::string("Alpha is not saved: ") + c.words +
+                             ", and the team has 29 players. Put a player of the team in that "
+                             "place first.");
+        EXPECT_EQ(Slurp(tmp.path("alpha.tm")), "previous");
+        m->CurrentTeam.Lineup.at(p.slot, p.formation, p.unit) = 0;
+    }
+    // After a deletion the places that followed their players save as they stand.
+    m->CurrentTeam.Lineup.at(12, 2, Unit::Defense) = 29;
+    m->CurrentTeam.Lineup.at(3, 1, Unit::Offense) = 5;
+    ASSERT_TRUE(DeletePlayer(m->CurrentTeam, 5));
+    std::string error;
+    ASSERT_TRUE(SaveTeamNewFormat(*m, &error)) << error;
+    auto back = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(tmp.path("alpha.tm"), *back, &error)) << error;
+    EXPECT_EQ(back->NumPlayers, 28);
+    EXPECT_EQ(back->Lineup.at(12, 2, Unit::Defense), 28);
+    EXPECT_EQ(back->Players[28].text(PT::LastName), "N29");
+    EXPECT_EQ(back->Lineup.at(3, 1, Unit::Offense), 0);
 }
 
 TEST(TeamBuffers, TheSampleLeaguesTeamsReadAndWriteBackByteForByte) {

@@ -138,7 +138,10 @@ TEST_F(RosterFormTest, DeleteAndSwapTakeOnlyRowsOfTheTeam) {
     EXPECT_EQ(dialogs.shown()[0].text, "Number of player to delete");
     EXPECT_EQ(team().NumPlayers, 4);
     EXPECT_FALSE(Shown(5));
-    EXPECT_EQ(Label(lineups(), "lblDefense", 1), "N4"); // row 3 now holds the former row 4
+    EXPECT_EQ(Label(lineups(), "lblDefense", 1), ""); // the deleted player's place is empty
+    // The field-goal kicker's place follows him from row 4 up to row 3.
+    EXPECT_EQ(team().Lineup.at(Specialist::FieldGoalKicker, 1, Unit::SpecialTeams), 3);
+    EXPECT_EQ(Label(lineups(), "lblST1", Specialist::FieldGoalKicker), "N4");
 }
 
 TEST_F(RosterFormTest, DropsOnPlacesAndButtons) {
@@ -197,8 +200,8 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
 TEST_F(RosterFormTest, CopyLineupsAndConvertToDos) {
     Click(lineups(), "cmdCopyLineups");
     EXPECT_EQ(Label(lineups(), "lblOffense", 5), "N5");
-    EXPECT_EQ(Label(lineups(), "lblDefense", 1), ""); // row 13: beyond the team
-    EXPECT_EQ(team().Lineup.at(1, 4, Unit::Defense), 13);
+    EXPECT_EQ(Label(lineups(), "lblDefense", 1), ""); // row 13: beyond the team, left empty
+    EXPECT_EQ(team().Lineup.at(1, 4, Unit::Defense), 0);
     TempDir dir(ScratchName("mgrforms_dos"));
     {
         TestDialogs dialogs;

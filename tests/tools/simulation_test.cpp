@@ -257,7 +257,41 @@ TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
     }
     sim::Simulator simulator(*game);
     simulator.UseTeams(std::move(teams));
+    // vud-sim refuses to start such a game; the engine must still survive one.
+    EXPECT_EQ(simulator.Play(1, 5).problem,
+              "Lakeside cannot play: place 3 of the offence with 3 receivers holds no player of "
+              "the team. Fill it in the league manager.");
+    simulator.startWithEmptyPlaces = true;
     CheckPassingAndReceivingAgree(simulator, 60);
+}
+
+// The sides change teams between games: a side that held a longer roster keeps nothing of it
+// behind a shorter one.
+TEST(Simulation, NoRowOfTheTeamPlayedBeforeStaysBehindAShorterRoster) {
+    auto game = std::make_unique<Game>();
+    InitGame(*game);
+    FixtureTables(game->tables);
+    game->league.NumTeams = 2;
+    std::vector<GameTeam> teams;
+    for (const char* name : {"Riverton", "Lakeside"}) {
+        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
+        teams.push_back(FixtureTeam(name, 4.0f));
+    }
+    teams.back().NumPlayers = 25; // rows 26..30 are spares no place names
+    sim::Simulator simulator(*game);
+    simulator.UseTeams(std::move(teams));
+    int games = 0;
+    simulator.afterGame = [&games](const Game& g) {
+        ++games;
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            const GameTeam& t = g.team[side];
+            for (int row = t.NumPlayers + 1; row <= MaxPlayers; ++row)
+                EXPECT_EQ(t.Players[row].text(PT::LastName), "")
+                    << "game " << games << " side " << side << " row " << row;
+        }
+    };
+    for (int k = 1; k <= 2; ++k) ASSERT_EQ(simulator.Play(k, 5).problem, "") << "game " << k;
+    EXPECT_EQ(games, 2);
 }
 
 // A two-team league in which the first team is changed plays game k of its round robin (the

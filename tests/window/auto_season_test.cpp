@@ -189,6 +189,37 @@ TEST_F(AutoSeasonTest, AFailedGameStopsTheRunAndAddsNothingOfIt) {
     EXPECT_EQ(l.pointsFor, l.pointsAgainst);
 }
 
+TEST_F(AutoSeasonTest, AGameWithNobodyInAPlaceItNeedsIsNotStarted) {
+    // Game 2's home punt returner is place 60, beyond the home team's roster.
+    const int line = 7 + 36 * 1 + 29 + Specialist::PuntReturner1 - 1;
+    schedule[line] = " 60";
+    const AutoSeasonResult r =
+        RunAutoSeason(*g, Schedule(schedule, "returner.as"), dir.path("Game.dat"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.gamesPlayed, 1);
+    const std::string home = g->team[TeamSide::Home].Name;
+    EXPECT_NE(r.message.find("Game 2 ("), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(home + " cannot play: place 6 (punt returner 1) of the specialists "
+                                    "holds no player of the team"),
+              std::string::npos)
+        << r.message;
+    EXPECT_EQ(Standings().wins + Standings().losses + Standings().ties, 2);
+
+    // A team file with an empty place: its games are not started either.
+    Team team;
+    std::string error;
+    ASSERT_TRUE(ReadTeamFile(g->league.Teams[3].TeamFile, team, &error)) << error;
+    team.Lineup.at(9, 2, Unit::Defense) = 0;
+    ASSERT_TRUE(WriteTeamFile(g->league.Teams[3].TeamFile, team, &error)) << error;
+    AutoSeasonGame game;
+    game.VisitorTeam = 3;
+    game.HomeTeam = 1;
+    EXPECT_FALSE(PrepareAutoSeasonGame(*g, game, &error));
+    EXPECT_EQ(error, g->league.Teams[3].City +
+                         " cannot play: place 9 of the defence in alignment 4-2-6 holds no player "
+                         "of the team. Fill it in the league manager.");
+}
+
 TEST_F(AutoSeasonTest, ABadFilePlaysNoGame) {
     struct Case {
         const char* name;

@@ -2,6 +2,8 @@
 #include "game/engine/coin_toss.h"
 #include "window_game_fixture.h"
 
+#include "common/lineup_places.h"
+#include "common/team_file.h"
 #include "game/engine/setup.h"
 #include "test_files.h"
 
@@ -151,6 +153,31 @@ TEST_F(NewGameTest, ATeamFileThatDoesNotReadMustBeChosenAgain) {
     EXPECT_EQ(done.outcome, DoneOutcome::StayOpen);
     EXPECT_NE(done.message, "");
     EXPECT_TRUE(ChooseTeam(g, TeamSide::Home, 4));
+    EXPECT_EQ(PressDone(g).outcome, DoneOutcome::ReadyForCoinToss);
+}
+
+TEST_F(NewGameTest, DoneRefusesASideWithAnEmptyPlaceAndNamesIt) {
+    TempDir tmp("vud_new_game_empty_place");
+    const std::string original = g.league.Teams[4].TeamFile;
+    auto team = std::make_unique<Team>();
+    std::string error;
+    ASSERT_TRUE(ReadTeamFile(original, *team, &error)) << error;
+    // The team cut to its first 29 players by hand, its lineups left as they were.
+    team->NumPlayers = 29;
+    const auto place = FirstEmptyNeededPlace(*team);
+    ASSERT_TRUE(place);
+    g.league.Teams[4].TeamFile = tmp.file("cut.tm", FormatTeamFile(*team));
+    StartNewGame(g);
+    ASSERT_TRUE(ChooseTeam(g, TeamSide::Visitors, 0));
+    ASSERT_TRUE(ChooseTeam(g, TeamSide::Home, 3, &error)) << error; // it reads
+    const DoneResult done = PressDone(g);
+    EXPECT_EQ(done.outcome, DoneOutcome::StayOpen);
+    EXPECT_EQ(done.message, g.league.Teams[4].City + " cannot play: " + PlaceName(*place) +
+                                " holds no player of the team. Fill it in the league manager.");
+    EXPECT_FALSE(w.recording.Called("ShowCoinPicture(goldmapleleaf.jpg)"));
+    // The whole team again: the game can start.
+    g.league.Teams[4].TeamFile = original;
+    ASSERT_TRUE(ChooseTeam(g, TeamSide::Home, 3));
     EXPECT_EQ(PressDone(g).outcome, DoneOutcome::ReadyForCoinToss);
 }
 

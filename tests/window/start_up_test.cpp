@@ -1,4 +1,5 @@
 // The start-up's and the menus' logic without widgets, over the recording window.
+#include "common/lineup_places.h"
 #include "game/engine/game.h"
 #include "game/engine/recording_window.h"
 #include "game/window/core/main_menus.h"
@@ -60,9 +61,39 @@ TEST_F(WindowCore, StartUpValues) {
     EXPECT_LT(SecondsSinceMidnight(), 86400u);
 }
 
+namespace {
+
+// Sides of one player who stands in every place.
+void FillEveryPlace(Game& g) {
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        GameTeam& t = g.team[side];
+        t.NumPlayers = 1;
+        ForEachPlayerPlace(
+            [&t](const LineupPlace& p) { t.Lineup.at(p.slot, p.formation, p.unit) = 1; });
+    }
+}
+
+} // namespace
+
+TEST_F(WindowCore, CoinClickTossesOnlyForSidesWithEveryPlaceFilled) {
+    g().options.ComputerRole = ComputerRole::ComputerHome;
+    g().options.KickoffYardLine = 35;
+    FillEveryPlace(g());
+    g().team[TeamSide::Visitors].Loaded = true;
+    g().team[TeamSide::Home].Loaded = true;
+    g().team[TeamSide::Home].Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 0;
+    CoinPictureClick(g());
+    EXPECT_FALSE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
+    EXPECT_EQ(g().state.Quarter, 0);
+    g().team[TeamSide::Home].Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 1;
+    CoinPictureClick(g());
+    EXPECT_EQ(g().state.Quarter, 1);
+}
+
 TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     g().options.ComputerRole = ComputerRole::ComputerHome;
     g().options.KickoffYardLine = 35;
+    FillEveryPlace(g());
     // A side not loaded (reset after the last game, its file unread) is never tossed for.
     g().team[TeamSide::Visitors].Loaded = true;
     CoinPictureClick(g());

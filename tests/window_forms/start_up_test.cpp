@@ -1,5 +1,6 @@
 // The start-up on the splash form's OK, the season dialog, Select Season and leaving.
 #include "common/league_file.h"
+#include "common/lineup_places.h"
 #include "game/window/core/main_menus.h"
 #include "game/window/core/start_up.h"
 #include "game/window/forms/splash_form.h"
@@ -271,6 +272,13 @@ TEST_F(MainWindowTest, CoinClickBeforeTheKickoffTossesTheCoin) {
     g().options.ComputerRole = ComputerRole::ComputerHome;
     g().options.KickoffYardLine = 35;
     g().team[TeamSide::Visitors].Loaded = g().team[TeamSide::Home].Loaded = true;
+    // Sides of one player who stands in every place: a side with nobody in a place is not played.
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        GameTeam& t = g().team[side];
+        t.NumPlayers = 1;
+        ForEachPlayerPlace(
+            [&t](const LineupPlace& p) { t.Lineup.at(p.slot, p.formation, p.unit) = 1; });
+    }
     window->ShowPregamePrompt();
     QWidget* coin = control("Image1");
     coin->resize(40, 40);

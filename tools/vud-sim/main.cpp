@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (int k = 1; k <= static_cast<int>(games); ++k) {
         const sim::GameOutcome game = simulator.Play(k, seed);
-        if (!quiet) {
+        if (!quiet && game.played) {
             std::cout << g->league.Teams[game.visitors].City << ' ' << game.visitorsScore << ", "
                       << g->league.Teams[game.home].City << ' ' << game.homeScore << '\n';
         }

@@ -54,6 +54,8 @@ long DefensiveRecoveries(const GameTeam& t) {
 // game) are left alone, which spares copying a whole side for every game.
 void InstallTeam(GameTeam& side, const GameTeam& team) {
     std::copy_n(team.Players.begin(), team.NumPlayers + 1, side.Players.begin());
+    // No row of the team played before stays behind the new roster.
+    std::fill(side.Players.begin() + team.NumPlayers + 1, side.Players.end(), PlayerRecord{});
     side.NumPlayers = team.NumPlayers;
     side.Lineup = team.Lineup;
     side.OffFormation = team.OffFormation;
@@ -337,12 +339,18 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
     g_.team[TeamSide::Visitors].TeamIndex = visitors;
     g_.team[TeamSide::Home].TeamIndex = home;
     g_.rng.Seed(gameSeed);
+    // As New Game and Auto Season: no game with a side that has nobody in a place it needs.
+    if (std::string why = startWithEmptyPlaces ? "" : EmptyPlaceProblem(g_); !why.empty()) {
+        out.problem = std::move(why);
+        return out;
+    }
 
     Checker checker;
     if (check)
         g_.beforeSnap = [&checker](Game& game) { checker.BeforeSnap(game); };
     else
         g_.beforeSnap = nullptr;
+    out.played = true;
     try {
         CoinToss(g_);
         if (check) checker.AtEnd(g_);

@@ -45,7 +45,10 @@ bool ReadSchedule(const std::string& path, std::vector<std::pair<int, int>>& gam
 struct GameOutcome {
     int visitors = 0, home = 0; // league rows
     int visitorsScore = 0, homeScore = 0;
-    std::string problem; // empty when the game kept every invariant
+    bool played = false; // false when the game was not started
+    // Empty when the game kept every invariant; also why a game was not started (a side with
+    // nobody in a place it needs).
+    std::string problem;
 };
 
 class Simulator {
@@ -73,6 +76,9 @@ class Simulator {
     GameOutcome PlayTeams(int visitors, int home, std::uint64_t gameSeed, bool check = true);
 
     Totals totals;
+    // A game is refused while a side has an empty place the game needs (EmptyPlaceProblem);
+    // tests of the engine's own guards against empty places set this to play it anyway.
+    bool startWithEmptyPlaces = false;
     // Called with each finished game before it is reset, while its statistics still stand.
     std::function<void(const Game&)> afterGame;
 

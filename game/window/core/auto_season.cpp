@@ -158,6 +158,11 @@ bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* err
                 g.team[side].Lineup.at(j, SpecialFormation::Specialists, Unit::SpecialTeams) =
                     specialists[j];
     }
+    // A specialist of the file beyond the roster, or a team file's empty place: nobody to play.
+    if (std::string why = EmptyPlaceProblem(g); !why.empty()) {
+        if (error) *error = std::move(why);
+        return false;
+    }
     return true;
 }
 

@@ -43,7 +43,8 @@ bool ReadAutoSeasonFile(const std::string& path, AutoSeasonFile& file, std::stri
 
 // Sets up game `number` of a run from a clean game (ClearGame): both teams read fresh from their
 // team files, then the roster exchanges (each on the result of the ones before) and the
-// specialists of the file.
+// specialists of the file. Refused when a side then has an empty place the game needs
+// (EmptyPlaceProblem).
 bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* error);
 
 // Plays the prepared game from the coin toss to its end with the computer on both sides. False,

@@ -3,13 +3,17 @@
 #include "game/engine/ball.h"
 #include "game/engine/coin_toss.h"
 #include "game/engine/game.h"
+#include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
 
 void CoinPictureClick(Game& g) {
     if (g.state.Quarter == 0) {
-        // A side whose team is not loaded (reset after the last game, its file unread) is
-        // never played: the coin waits for New Game to choose it again.
-        if (g.team[TeamSide::Visitors].Loaded && g.team[TeamSide::Home].Loaded) CoinToss(g);
+        // A side whose team is not loaded (reset after the last game, its file unread), or
+        // that has nobody in a place it needs, is never played: the coin waits for New Game
+        // to choose it again (its Done says why).
+        if (g.team[TeamSide::Visitors].Loaded && g.team[TeamSide::Home].Loaded &&
+            EmptyPlaceProblem(g).empty())
+            CoinToss(g);
         return;
     }
     RefreshScoreboard(g);

@@ -10,6 +10,7 @@ inline constexpr const char* UpdateStatsQuestion =
     "continue";
 
 // The coin picture's click: before the opening kickoff it tosses the coin (when both sides are
-// loaded); during a game it only redraws the play area (a pending decision loses its frame but
-// stays pending), after the game only the scoreboard.
+// loaded and have a player in every place they need); during a game it only redraws the play
+// area (a pending decision loses its frame but stays pending), after the game only the
+// scoreboard.
 void CoinPictureClick(Game& g);

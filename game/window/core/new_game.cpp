@@ -126,6 +126,8 @@ bool DoneStaysOpen(const Game& g, std::string* message) {
                         " team again: its team file is not loaded.");
     if (!g.tables.Loaded)
         return stay("The game tables (Game.dat) are not loaded: no game can start.");
+    // Nobody may be fielded in a place the game plays.
+    if (std::string why = EmptyPlaceProblem(g); !why.empty()) return stay(std::move(why));
     return false;
 }
 

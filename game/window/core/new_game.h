@@ -60,6 +60,7 @@ struct DoneResult {
 };
 // PlayGameButton: the window hides the form and shows the main window unless StayOpen.
 DoneResult PressDone(Game& g);
-// Whether Done would keep the form open (a side with no team, a side or Game.dat not loaded),
-// with the message it would show ("" when it says nothing). Done changes nothing then.
+// Whether Done would keep the form open (a side with no team, a side or Game.dat not loaded, a
+// side with an empty place its formations need), with the message it would show ("" when it
+// says nothing). Done changes nothing then.
 bool DoneStaysOpen(const Game& g, std::string* message = nullptr);
