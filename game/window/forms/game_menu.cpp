@@ -15,8 +15,8 @@
 namespace {
 constexpr const char* AutoSeasonFilter = "Auto Seasons|*.as";
 
-void Tell(const std::string& text) {
-    platform::CurrentDialogs().MessageBox(text, ProgramCaption);
+void Tell(QWidget* owner, const std::string& text) {
+    platform::DialogsOver(owner).MessageBox(text, ProgramCaption);
 }
 } // namespace
 
@@ -48,24 +48,24 @@ void GameMenu::GameOptions() {
 
 void GameMenu::SaveGame() {
     std::string error;
-    if (!::SaveGame(g_, &error)) Tell(error);
+    if (!::SaveGame(g_, &error)) Tell(&window_, error);
 }
 
 void GameMenu::OpenGame() {
     OpenGameResult result;
     window_.EnterEngine([&] { result = ::OpenGame(g_); });
     if (!result.ok) {
-        if (!result.error.empty()) Tell(result.error);
+        if (!result.error.empty()) Tell(&window_, result.error);
         return;
     }
     play_.HidePlayButtons(); // the game resumes before its next play is called
 }
 
 void GameMenu::AutoSeason() {
-    const auto path = platform::CurrentDialogs().OpenFile({"Open", AutoSeasonFilter, false});
+    const auto path = platform::DialogsOver(&window_).OpenFile({"Open", AutoSeasonFilter, false});
     window_.show();
     window_.raise();
     AutoSeasonResult result;
     window_.EnterEngine([&] { result = RunAutoSeason(g_, path ? *path : std::string()); });
-    if (!result.message.empty()) Tell(result.message);
+    if (!result.message.empty()) Tell(&window_, result.message);
 }
