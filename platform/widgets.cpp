@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -58,6 +59,32 @@ std::string LabelText(const QLabel* label) {
     return label->text().toStdString();
 }
 
+namespace {
+constexpr const char* FitPending = "fitPending";
+
+// Sizes a scrolling label to its text and scrolls to the text's end.
+void FitToText(QLabel* label) {
+    QWidget* viewport = label->parentWidget();
+    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (!area) return;
+    // The label takes the width the view leaves it and the height of its text; the view is
+    // measured here, as a hidden window lays out its scroll area only when shown.
+    const QRect inner = area->contentsRect();
+    QScrollBar* bar = area->verticalScrollBar();
+    int width = inner.width();
+    int height = label->heightForWidth(width);
+    if (height > inner.height()) {
+        width -= bar->sizeHint().width();
+        height = label->heightForWidth(width);
+    }
+    label->resize(width, std::max(height, inner.height()));
+    bar->setRange(0, label->height() - inner.height());
+    bar->setPageStep(inner.height());
+    bar->setValue(bar->maximum());
+    label->move(0, -bar->value());
+}
+} // namespace
+
 QScrollArea* MakeScrolling(QLabel* label) {
     QWidget* parent = label->parentWidget();
     const bool shown = !label->isHidden();
@@ -86,31 +113,21 @@ QScrollArea* MakeScrolling(QLabel* label) {
     area->setWidget(label);
     label->show();
     area->setVisible(shown);
-    SetTextShowingEnd(label, label->text());
+    FitToText(label);
     return area;
 }
 
 void SetTextShowingEnd(QLabel* label, const QString& text) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    QWidget* viewport = label->parentWidget();
-    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
-    if (!area) return;
-    // The label takes the width the view leaves it and the height of its text; the view is
-    // measured here, as a hidden window lays out its scroll area only when shown.
-    const QRect inner = area->contentsRect();
-    QScrollBar* bar = area->verticalScrollBar();
-    int width = inner.width();
-    int height = label->heightForWidth(width);
-    if (height > inner.height()) {
-        width -= bar->sizeHint().width();
-        height = label->heightForWidth(width);
-    }
-    label->resize(width, std::max(height, inner.height()));
-    bar->setRange(0, label->height() - inner.height());
-    bar->setPageStep(inner.height());
-    bar->setValue(bar->maximum());
-    label->move(0, -bar->value());
+    // Fitted once the handler that set the text returns: a loop that shows text after text
+    // (a season played automatically) pays for one fitting, not one per text.
+    if (label->property(FitPending).toBool()) return;
+    label->setProperty(FitPending, true);
+    QTimer::singleShot(0, label, [label] {
+        label->setProperty(FitPending, false);
+        FitToText(label);
+    });
 }
 
 void PlaceAtCell(QWidget* widget, int column, int row) {

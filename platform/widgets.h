@@ -36,8 +36,8 @@ std::string LabelText(const QLabel* label);
 // after it, + "Scroll") that takes the label's place, frame and colours, and scrolls
 // vertically when the text needs it.
 QScrollArea* MakeScrolling(QLabel* label);
-// Sets the text of such a label, plain, and scrolls so that its last line is in view; the
-// earlier lines stay a scroll away.
+// Sets the text of such a label, plain, and scrolls so that its last line is in view (once the
+// handler that set it returns to the event loop); the earlier lines stay a scroll away.
 void SetTextShowingEnd(QLabel* label, const QString& text);
 
 // Places in character cells of the widget's parent (see geometry.h).

@@ -292,6 +292,7 @@ TEST_F(StatsFormsTest, ASeasonFileThatFailsToLoadIsToldAndTheWindowKeepsItsPage)
     emit list->activated(2);
     ASSERT_EQ(h.dialogs.shown().size(), 1u);
     EXPECT_EQ(h.dialogs.shown()[0].kind, DialogKind::MessageBox);
+    EXPECT_EQ(h.dialogs.shown()[0].owner, "frmGameStats");
     EXPECT_TRUE(Contains(h.dialogs.shown()[0].text, damaged)) << h.dialogs.shown()[0].text;
     EXPECT_EQ(h.canvas().texts(), before);
     EXPECT_EQ(h.canvas().clearings(), clearings);
