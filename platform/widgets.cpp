@@ -108,6 +108,9 @@ QScrollArea* MakeScrolling(QLabel* label) {
     bar->setPalette(barColors);
     area->viewport()->setAutoFillBackground(true);
     area->setWidgetResizable(false);
+    // The text keeps the inset a framed label gives it, half an 'x' from the frame.
+    if (label->indent() < 0 && label->frameWidth() > 0)
+        label->setIndent(label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     label->setFrameShape(QFrame::NoFrame);
     label->setWordWrap(true);
     area->setWidget(label);

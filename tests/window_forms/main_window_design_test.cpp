@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 TEST(MainWindowDesign, TablesAreSound) {
     for (const auto& problem : platform::CheckFormTable(MainWindowControls(), MainWindowCheckWidth,
                                                         MainWindowDesignHeight))
@@ -108,7 +110,8 @@ TEST_F(MainWindowTest, PlayResultKeepsItsNewestLineInView) {
         QString shown = QString::fromStdString(text);
         shown.replace("\r\n", "\n");
         ASSERT_EQ(label->text(), shown);
-        const QRect inside = label->contentsRect();
+        const int indent = std::max(label->indent(), 0); // the text's inset from left and top
+        const QRect inside = label->contentsRect().adjusted(indent, indent, 0, 0);
         const QFontMetrics metrics(label->font());
         const QRect block =
             metrics.boundingRect(QRect(0, 0, inside.width(), 1 << 20),
