@@ -20,7 +20,13 @@ Dialogs*& Current() {
     return current;
 }
 
-QWidget* Owner() {
+// The parent of a dialog: the window of its owner while that is shown (a dialog over a hidden
+// window would stand alone in the middle of the screen), else the active window.
+QWidget* ParentOf(const Dialogs& dialogs) {
+    if (QWidget* owner = dialogs.owner()) {
+        QWidget* window = owner->window();
+        if (window->isVisible()) return window;
+    }
     return QApplication::activeWindow();
 }
 
@@ -41,7 +47,15 @@ std::vector<std::string> SplitBars(const std::string& text) {
 } // namespace
 
 Dialogs& CurrentDialogs() {
-    return *Current();
+    Dialogs& dialogs = *Current();
+    dialogs.setOwner(nullptr);
+    return dialogs;
+}
+
+Dialogs& DialogsOver(QWidget* owner) {
+    Dialogs& dialogs = *Current();
+    dialogs.setOwner(owner);
+    return dialogs;
 }
 
 ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(Current()) {
@@ -85,7 +99,7 @@ std::vector<std::string> QtFileFilters(const std::string& filter) {
 
 Answer QtDialogs::MessageBox(const std::string& text, const std::string& caption,
                              MessageButtons buttons, MessageIcon icon) {
-    QMessageBox box(Owner());
+    QMessageBox box(ParentOf(*this));
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
@@ -104,16 +118,16 @@ Answer QtDialogs::MessageBox(const std::string& text, const std::string& caption
 std::string QtDialogs::Prompt(const std::string& title, const std::string& text,
                               const std::string& initial) {
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(Owner(), QString::fromStdString(title), QString::fromStdString(text),
-                              QLineEdit::Normal, QString::fromStdString(initial), &ok);
+    const QString answer = QInputDialog::getText(ParentOf(*this), QString::fromStdString(title),
+                                                 QString::fromStdString(text), QLineEdit::Normal,
+                                                 QString::fromStdString(initial), &ok);
     return ok ? answer.toStdString() : std::string();
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const OpenFileRequest& request) {
     QStringList filters;
     for (const auto& f : QtFileFilters(request.filter)) filters << QString::fromStdString(f);
-    QFileDialog dialog(Owner(), QString::fromStdString(request.title));
+    QFileDialog dialog(ParentOf(*this), QString::fromStdString(request.title));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(filters);
@@ -127,7 +141,7 @@ std::optional<std::string> QtDialogs::OpenFile(const OpenFileRequest& request) {
 
 // Qt's print dialog always offers its PDF output beside the installed printers.
 bool QtDialogs::PrintDialog(QPrinter& printer) {
-    QPrintDialog dialog(&printer, Owner());
+    QPrintDialog dialog(&printer, ParentOf(*this));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }

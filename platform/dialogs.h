@@ -3,12 +3,14 @@
 // prompt, the open-file dialog and the print dialog. The programs use the Qt dialogs; tests install
 // scripted answers (scripted_dialogs.h), so that no test ever waits for a person.
 
+#include <QPointer>
+#include <QWidget>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 class QPrinter;
-class QWidget;
 
 namespace platform {
 
@@ -39,10 +41,23 @@ class Dialogs {
     // The print dialog: sets printer up for the printer or PDF file chosen; false when the user
     // cancelled.
     virtual bool PrintDialog(QPrinter& printer) = 0;
+
+    // The window the dialogs open over, centred on it and owned by it: the window of the form
+    // that asks (DialogsOver). None: the active window.
+    QWidget* owner() const { return owner_; }
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+  private:
+    QPointer<QWidget> owner_;
 };
 
-// The dialogs in use: the Qt ones unless a test installed others.
+// The dialogs in use: the Qt ones unless a test installed others. They open over the active
+// window; a form asks through DialogsOver.
 Dialogs& CurrentDialogs();
+// The dialogs in use, opening over the window of owner, the form that asks: a form need not be
+// the active window (one shown by a handler was never clicked), and a box owned by a hidden
+// window would leave the form that asked behind it.
+Dialogs& DialogsOver(QWidget* owner);
 
 // While alive, CurrentDialogs() is the given one.
 class ScopedDialogs {
@@ -56,7 +71,7 @@ class ScopedDialogs {
     Dialogs* previous_;
 };
 
-// The Qt dialogs, owned by the window that is active when they open.
+// The Qt dialogs, over their owner's window while it is shown, else over the active window.
 class QtDialogs : public Dialogs {
   public:
     Answer MessageBox(const std::string& text, const std::string& caption, MessageButtons buttons,

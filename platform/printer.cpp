@@ -36,7 +36,7 @@ CellPrinter::~CellPrinter() {
     }
 }
 
-bool CellPrinter::Choose(const std::string& documentName) {
+bool CellPrinter::Choose(const std::string& documentName, QWidget* owner) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setDocName(QString::fromStdString(documentName));
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
@@ -46,7 +46,7 @@ bool CellPrinter::Choose(const std::string& documentName) {
     }
     started_ = failed_ = false;
     error_.clear();
-    return CurrentDialogs().PrintDialog(*printer_);
+    return DialogsOver(owner).PrintDialog(*printer_);
 }
 
 void CellPrinter::Fail(const std::string& why) {

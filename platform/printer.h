@@ -1,5 +1,5 @@
 #pragma once
-// Printing texts placed in character cells. The print dialog (through CurrentDialogs(), so
+// Printing texts placed in character cells. The print dialog (through DialogsOver(), so
 // tests script it) chooses a printer or a PDF file; then texts are drawn at columns and lines
 // of 1/12 x 1/6 inch from the top left of the printable area, page after page, in the printer's
 // plain font. A failure of the printer is kept, not thrown: the caller asks afterwards.
@@ -9,6 +9,7 @@
 
 class QPainter;
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -20,8 +21,9 @@ class CellPrinter {
     CellPrinter& operator=(const CellPrinter&) = delete;
 
     // Shows the print dialog for a document of the given name. False when the user cancelled:
-    // nothing is printed. With no printer installed the PDF output is chosen beforehand.
-    bool Choose(const std::string& documentName);
+    // nothing is printed. With no printer installed the PDF output is chosen beforehand. The
+    // dialog opens over owner's window.
+    bool Choose(const std::string& documentName, QWidget* owner = nullptr);
 
     // Opens the chosen printer or file; false, with the error kept, when it cannot be opened.
     // The first output opens it too. The first page takes the first text: no blank page leads.

@@ -4,6 +4,13 @@
 
 namespace platform {
 
+namespace {
+std::string OwnerName(const Dialogs& dialogs) {
+    const QWidget* owner = dialogs.owner();
+    return owner ? owner->window()->objectName().toStdString() : std::string();
+}
+} // namespace
+
 ScriptedDialogs::ScriptedDialogs(std::function<void(const std::string&)> onUnexpected)
     : onUnexpected_(std::move(onUnexpected)) {}
 
@@ -38,7 +45,8 @@ std::size_t ScriptedDialogs::pending() const {
 
 Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption,
                                    MessageButtons buttons, MessageIcon icon) {
-    shown_.push_back({DialogKind::MessageBox, text, caption, buttons, icon, "", true});
+    shown_.push_back(
+        {DialogKind::MessageBox, text, caption, buttons, icon, "", true, OwnerName(*this)});
     if (messages_.empty()) {
         if (onUnexpected_) onUnexpected_("unexpected message box \"" + caption + "\": " + text);
         return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
@@ -50,8 +58,8 @@ Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& c
 
 std::string ScriptedDialogs::Prompt(const std::string& title, const std::string& text,
                                     const std::string& /*initial*/) {
-    shown_.push_back(
-        {DialogKind::Prompt, text, title, MessageButtons::Ok, MessageIcon::None, "", true});
+    shown_.push_back({DialogKind::Prompt, text, title, MessageButtons::Ok, MessageIcon::None, "",
+                      true, OwnerName(*this)});
     if (prompts_.empty()) {
         if (onUnexpected_) onUnexpected_("unexpected prompt \"" + title + "\": " + text);
         return {};
@@ -63,7 +71,7 @@ std::string ScriptedDialogs::Prompt(const std::string& title, const std::string&
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const OpenFileRequest& request) {
     shown_.push_back({DialogKind::OpenFile, "", request.title, MessageButtons::Ok,
-                      MessageIcon::None, request.filter, request.keepLastName});
+                      MessageIcon::None, request.filter, request.keepLastName, OwnerName(*this)});
     if (files_.empty()) {
         if (onUnexpected_) onUnexpected_("unexpected open-file dialog: " + request.filter);
         return std::nullopt;
@@ -75,7 +83,7 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const OpenFileRequest& requ
 
 bool ScriptedDialogs::PrintDialog(QPrinter& printer) {
     shown_.push_back({DialogKind::Print, "", printer.docName().toStdString(), MessageButtons::Ok,
-                      MessageIcon::None, "", true});
+                      MessageIcon::None, "", true, OwnerName(*this)});
     if (prints_.empty()) {
         if (onUnexpected_) onUnexpected_("unexpected print dialog: " + shown_.back().caption);
         return false;

@@ -23,6 +23,7 @@ struct ShownDialog {
     MessageIcon icon = MessageIcon::None;
     std::string filter;       // the open-file filter
     bool keepLastName = true; // the open-file request's flag
+    std::string owner;        // objectName of the window it opened over; empty: none named
 };
 
 class ScriptedDialogs : public Dialogs {

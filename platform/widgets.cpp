@@ -3,13 +3,19 @@
 #include "platform/geometry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -51,6 +57,80 @@ void SetLabelText(QLabel* label, const std::string& text) {
 
 std::string LabelText(const QLabel* label) {
     return label->text().toStdString();
+}
+
+namespace {
+constexpr const char* FitPending = "fitPending";
+
+// Sizes a scrolling label to its text and scrolls to the text's end.
+void FitToText(QLabel* label) {
+    QWidget* viewport = label->parentWidget();
+    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (!area) return;
+    // The label takes the width the view leaves it and the height of its text; the view is
+    // measured here, as a hidden window lays out its scroll area only when shown.
+    const QRect inner = area->contentsRect();
+    QScrollBar* bar = area->verticalScrollBar();
+    int width = inner.width();
+    int height = label->heightForWidth(width);
+    if (height > inner.height()) {
+        width -= bar->sizeHint().width();
+        height = label->heightForWidth(width);
+    }
+    label->resize(width, std::max(height, inner.height()));
+    bar->setRange(0, label->height() - inner.height());
+    bar->setPageStep(inner.height());
+    bar->setValue(bar->maximum());
+    label->move(0, -bar->value());
+}
+} // namespace
+
+QScrollArea* MakeScrolling(QLabel* label) {
+    QWidget* parent = label->parentWidget();
+    const bool shown = !label->isHidden();
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(label->objectName() + "Scroll");
+    area->setGeometry(label->geometry());
+    area->setPalette(label->palette());
+    area->setFrameShape(label->frameShape());
+    area->setFrameShadow(label->frameShadow());
+    area->setLineWidth(label->lineWidth());
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The scroll bar keeps the program's colours, not the label's.
+    QScrollBar* bar = area->verticalScrollBar();
+    const QPalette standard = QApplication::palette(bar);
+    QPalette barColors = bar->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            barColors.setColor(group, static_cast<QPalette::ColorRole>(role),
+                               standard.color(group, static_cast<QPalette::ColorRole>(role)));
+    bar->setPalette(barColors);
+    area->viewport()->setAutoFillBackground(true);
+    area->setWidgetResizable(false);
+    // The text keeps the inset a framed label gives it, half an 'x' from the frame.
+    if (label->indent() < 0 && label->frameWidth() > 0)
+        label->setIndent(label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+    label->setFrameShape(QFrame::NoFrame);
+    label->setWordWrap(true);
+    area->setWidget(label);
+    label->show();
+    area->setVisible(shown);
+    FitToText(label);
+    return area;
+}
+
+void SetTextShowingEnd(QLabel* label, const QString& text) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    // Fitted once the handler that set the text returns: a loop that shows text after text
+    // (a season played automatically) pays for one fitting, not one per text.
+    if (label->property(FitPending).toBool()) return;
+    label->setProperty(FitPending, true);
+    QTimer::singleShot(0, label, [label] {
+        label->setProperty(FitPending, false);
+        FitToText(label);
+    });
 }
 
 void PlaceAtCell(QWidget* widget, int column, int row) {

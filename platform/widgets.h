@@ -14,6 +14,7 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace platform {
 
@@ -30,6 +31,14 @@ void SetButtonColors(QAbstractButton* button, const QColor& back, const QColor& 
 // A label's text, shown as it stands: no rich text, and '&' shows as '&'.
 void SetLabelText(QLabel* label, const std::string& text);
 std::string LabelText(const QLabel* label);
+
+// A word-wrapped label whose text may outgrow its place: it moves into a scroll area (named
+// after it, + "Scroll") that takes the label's place, frame and colours, and scrolls
+// vertically when the text needs it.
+QScrollArea* MakeScrolling(QLabel* label);
+// Sets the text of such a label, plain, and scrolls so that its last line is in view (once the
+// handler that set it returns to the event loop); the earlier lines stay a scroll away.
+void SetTextShowingEnd(QLabel* label, const QString& text);
 
 // Places in character cells of the widget's parent (see geometry.h).
 void PlaceAtCell(QWidget* widget, int column, int row);

@@ -48,7 +48,8 @@ const StatsViewSetup Views[] = {
      false,
      StatsPage::Standings,
      StatsView::Standings},
-    // Leaders: the window is cleared; a category button makes it the output when clicked.
+    // Leaders: the window is cleared and no category shows chosen, as no page is drawn yet; a
+    // category button makes the window the output when clicked.
     {"mnuLeaders",
      false,
      {"fraLeaders", "cmdPrint", "cmdExit"},
@@ -74,7 +75,8 @@ const StatsViewSetup Views[] = {
      false,
      StatsPage::VisitorSheet,
      std::nullopt},
-    // HomeStats
+    // HomeStats: Exit at the foot of the sheet, as for the visitors, whatever view was open
+    // before (at the top it would stand over the sheet's first lines).
     {"HomeStats",
      false,
      {"cmdExit"},
@@ -87,7 +89,8 @@ const StatsViewSetup Views[] = {
      false,
      StatsPage::HomeSheet,
      std::nullopt},
-    // GameSummary: Exit stays where the previous view left it.
+    // GameSummary: Exit stays where the previous view left it. Every season control is hidden,
+    // Kicking too: it would draw a season page over the game's summary.
     {"mnuSummary",
      true,
      {},

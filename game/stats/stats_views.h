@@ -34,7 +34,7 @@ struct StatsViewSetup {
     bool clearWindow;
     bool outputToWindow;       // ScreenState.StatsOutput becomes the window
     bool refillTeamList;       // comTeamList emptied, then one item per team (TeamListItems)
-    bool clearCategoryButtons; // optCatagory(1..14) set to not chosen; (0) keeps its state
+    bool clearCategoryButtons; // optCatagory(0..14) set to not chosen
     StatsPage page;
     std::optional<int> statsView; // the new ScreenState.StatsView; none: left as it was
     // No opener changes ScreenState.StatsTeam: the sheets draw the side they are called for.

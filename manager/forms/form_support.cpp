@@ -12,27 +12,41 @@
 
 #include <exception>
 
-bool Guarded(const std::function<void()>& handler) {
+bool Guarded(QWidget* owner, const std::function<void()>& handler) {
     try {
         handler();
         return true;
     } catch (const std::exception& e) {
-        ShowFailure(std::string("The action stopped: ") + e.what());
+        ShowFailure(owner, std::string("The action stopped: ") + e.what());
     } catch (...) {
-        ShowFailure("The action stopped on an unknown error.");
+        ShowFailure(owner, "The action stopped on an unknown error.");
     }
     return false;
 }
 
-void ShowFailure(const std::string& text) {
-    platform::CurrentDialogs().MessageBox(text, ManagerTitle, platform::MessageButtons::Ok,
-                                          platform::MessageIcon::Exclamation);
+void ShowFailure(QWidget* owner, const std::string& text) {
+    platform::DialogsOver(owner).MessageBox(text, ManagerTitle, platform::MessageButtons::Ok,
+                                            platform::MessageIcon::Exclamation);
 }
 
-bool AskYes(const std::string& question) {
-    return platform::CurrentDialogs().MessageBox(
+bool AskYesOver(QWidget* owner, const std::string& question) {
+    return platform::DialogsOver(owner).MessageBox(
                question, ManagerTitle, platform::MessageButtons::YesNo,
                platform::MessageIcon::Exclamation) == platform::Answer::Yes;
+}
+
+std::function<bool(const std::string&)> AskerOver(QWidget* owner) {
+    return [owner](const std::string& question) { return AskYesOver(owner, question); };
+}
+
+bool Guarded(const std::function<void()>& handler) {
+    return Guarded(nullptr, handler);
+}
+void ShowFailure(const std::string& text) {
+    ShowFailure(nullptr, text);
+}
+bool AskYes(const std::string& question) {
+    return AskYesOver(nullptr, question);
 }
 
 void ApplyFormFont(QWidget* form) {

@@ -10,13 +10,21 @@ class QFrame;
 class QLineEdit;
 class QWidget;
 
-// Runs a handler. What it throws is caught and told in a message box: no exception crosses the
-// event loop. False when the handler failed.
-bool Guarded(const std::function<void()>& handler);
+// Runs a handler. What it throws is caught and told in a message box over owner, the form whose
+// handler it is: no exception crosses the event loop. False when the handler failed.
+bool Guarded(QWidget* owner, const std::function<void()>& handler);
 
-// A message with the program's title and an OK button; the exclamation icon for a failure.
+// A message with the program's title and an OK button, over owner, the form that tells it; the
+// exclamation icon for a failure.
+void ShowFailure(QWidget* owner, const std::string& text);
+// A Yes/No question with the program's title, over owner; true for Yes.
+bool AskYesOver(QWidget* owner, const std::string& question);
+// The same question as the core's operations take it.
+std::function<bool(const std::string&)> AskerOver(QWidget* owner);
+
+// The same over the active window, for a caller that names no form.
+bool Guarded(const std::function<void()>& handler);
 void ShowFailure(const std::string& text);
-// A Yes/No question with the program's title; true for Yes.
 bool AskYes(const std::string& question);
 
 // The designed font of a form ("MS Sans Serif", 8.25 points), inherited by its controls.

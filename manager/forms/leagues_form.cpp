@@ -32,36 +32,36 @@ LeaguesForm::LeaguesForm(ManagerWindows& w) : w_(w) {
     for (int box = 0; box < HeaderBoxCount; ++box)
         connect(FindControl<QLineEdit>(this, header[box]), &QLineEdit::textChanged, this,
                 [this, box](const QString& text) {
-                    Guarded([&] { HeaderChanged(box, text.toStdString()); });
+                    Guarded(this, [&] { HeaderChanged(box, text.toStdString()); });
                 });
     const auto& grid = LeagueGridBoxNames();
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= MaxTeamsPerDivision; ++r)
             connect(FindControl<QLineEdit>(this, grid[c], r), &QLineEdit::textChanged, this,
                     [this, c, r](const QString& text) {
-                        Guarded([&] { GridChanged(c, r, text.toStdString()); });
+                        Guarded(this, [&] { GridChanged(c, r, text.toStdString()); });
                     });
     for (int d = 1; d <= MaxDivisions; ++d)
         connect(FindControl<QRadioButton>(this, "optDivision", d), &QRadioButton::clicked, this,
-                [this, d] { Guarded([&] { DivisionClick(d); }); });
+                [this, d] { Guarded(this, [&] { DivisionClick(d); }); });
     for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
         connect(FindControl<QPushButton>(this, "cmdCreateTeam", r), &QPushButton::clicked, this,
-                [this, r] { Guarded([&] { CreateTeamClick(r); }); });
+                [this, r] { Guarded(this, [&] { CreateTeamClick(r); }); });
         connect(FindControl<QPushButton>(this, "cmdEditTeam", r), &QPushButton::clicked, this,
-                [this, r] { Guarded([&] { EditTeamClick(r); }); });
+                [this, r] { Guarded(this, [&] { EditTeamClick(r); }); });
         connect(FindControl<QPushButton>(this, "cmdLoadNewTeam", r), &QPushButton::clicked, this,
-                [this, r] { Guarded([&] { LoadNewTeamClick(r); }); });
+                [this, r] { Guarded(this, [&] { LoadNewTeamClick(r); }); });
     }
     auto button = [this](const char* name, void (LeaguesForm::*handler)()) {
         connect(FindControl<QPushButton>(this, name), &QPushButton::clicked, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+                [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
     };
     button("cmdLoadOld", &LeaguesForm::LoadOldClick);
     button("cmdLoadNew", &LeaguesForm::LoadNewClick);
     button("cmdSaveNew", &LeaguesForm::SaveNewClick);
     button("cmdZeroStats", &LeaguesForm::ZeroStatsClick);
     connect(FindControl<QPushButton>(this, "cmdExit"), &QPushButton::clicked, this,
-            [this] { Guarded([&] { w_.Exit(); }); });
+            [this] { Guarded(this, [&] { w_.Exit(); }); });
 }
 
 void LeaguesForm::Load(const std::string& tablesPath) {
@@ -70,8 +70,9 @@ void LeaguesForm::Load(const std::string& tablesPath) {
     m.CurrentDivision = 1;
     std::string error;
     if (!LoadManagerTables(m.Tables, &error, tablesPath))
-        ShowFailure(error + "\nThe lineup screen shows no position labels and Calculate "
-                            "cannot derive chart columns until the program is started with it.");
+        ShowFailure(this, error +
+                              "\nThe lineup screen shows no position labels and Calculate "
+                              "cannot derive chart columns until the program is started with it.");
     ShowModel();
 }
 
@@ -102,7 +103,7 @@ void LeaguesForm::closeEvent(QCloseEvent* event) {
     event->accept();
     if (exiting_) return;
     exiting_ = true;
-    Guarded([&] { w_.Exit(); });
+    Guarded(this, [&] { w_.Exit(); });
     exiting_ = false;
 }
 
@@ -124,7 +125,7 @@ void LeaguesForm::DivisionClick(int d) {
 void LeaguesForm::CreateTeamClick(int r) {
     // Create stands beside Load: a team file is never replaced by a new team unasked.
     if (const std::string question = CreateTeamQuestion(w_.manager(), r);
-        !question.empty() && !AskYes(question))
+        !question.empty() && !AskYesOver(this, question))
         return;
     ClickCreateTeam(w_.manager(), w_.leagueScreen(), r);
     w_.OpenRosterScreen();
@@ -133,7 +134,7 @@ void LeaguesForm::CreateTeamClick(int r) {
 void LeaguesForm::EditTeamClick(int r) {
     std::string error;
     if (!ClickEditTeam(w_.manager(), w_.leagueScreen(), r, &error)) {
-        ShowFailure(error);
+        ShowFailure(this, error);
         return;
     }
     w_.OpenRosterScreen();
@@ -142,34 +143,35 @@ void LeaguesForm::EditTeamClick(int r) {
 void LeaguesForm::LoadNewTeamClick(int r) {
     std::string error;
     if (!ClickLoadNewTeam(w_.manager(), w_.leagueScreen(), r, &error)) {
-        ShowFailure(error);
+        ShowFailure(this, error);
         return;
     }
     w_.OpenRosterScreen();
 }
 
 void LeaguesForm::LoadOldClick() {
-    const std::string answer = platform::CurrentDialogs().Prompt(ManagerTitle, "Input League");
+    const std::string answer = platform::DialogsOver(this).Prompt(ManagerTitle, "Input League");
     std::string error;
     if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error) && !error.empty())
-        ShowFailure(error);
+        ShowFailure(this, error);
     ShowModel();
 }
 
 void LeaguesForm::LoadNewClick() {
-    const auto path = platform::CurrentDialogs().OpenFile({"", "VUD Seasons|*.vud", true});
+    const auto path = platform::DialogsOver(this).OpenFile({"", "VUD Seasons|*.vud", true});
     std::string error;
     if (!ClickLoadNew(w_.manager(), w_.leagueScreen(), path, &error) && !error.empty())
-        ShowFailure(error);
+        ShowFailure(this, error);
     ShowModel();
 }
 
 void LeaguesForm::SaveNewClick() {
     std::string error;
-    if (!ClickSaveNew(w_.manager(), AskYes, &error) && !error.empty()) ShowFailure(error);
+    if (!ClickSaveNew(w_.manager(), AskerOver(this), &error) && !error.empty())
+        ShowFailure(this, error);
 }
 
 void LeaguesForm::ZeroStatsClick() {
     const ZeroStatsReport report = ZeroStatsFiles(w_.manager());
-    if (const std::string message = report.Message(); !message.empty()) ShowFailure(message);
+    if (const std::string message = report.Message(); !message.empty()) ShowFailure(this, message);
 }

@@ -110,20 +110,20 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
         acceptDrops(button);
         // The keyboard's press of a focused button opens the player as a plain press does.
         connect(button, &QPushButton::clicked, this,
-                [this, row] { Guarded([&] { OpenPlayer(row); }); });
+                [this, row] { Guarded(this, [&] { OpenPlayer(row); }); });
     }
 
     for (int k = 1; k <= 4; ++k) {
         connect(FindControl<QRadioButton>(this, "optOffense", k), &QRadioButton::clicked, this,
                 [this, k] {
-                    Guarded([&] {
+                    Guarded(this, [&] {
                         ClickOffenseOption(w_.manager(), w_.lineupScreen(), k);
                         ShowModel();
                     });
                 });
         connect(FindControl<QRadioButton>(this, "optDefense", k), &QRadioButton::clicked, this,
                 [this, k] {
-                    Guarded([&] {
+                    Guarded(this, [&] {
                         ClickDefenseOption(w_.manager(), w_.lineupScreen(), k);
                         ShowModel();
                     });
@@ -131,23 +131,23 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
     }
     connect(FindControl<QLineEdit>(this, "txtPenTotal"), &QLineEdit::textChanged, this,
             [this](const QString& text) {
-                Guarded([&] {
+                Guarded(this, [&] {
                     const std::string message =
                         ChangePenTotal(w_.manager(), w_.lineupScreen(), text.toStdString());
                     ShowModel();
-                    if (!message.empty()) ShowFailure(message);
+                    if (!message.empty()) ShowFailure(this, message);
                 });
             });
     connect(FindControl<QLineEdit>(this, "txtRushingPercent"), &QLineEdit::textChanged, this,
             [this](const QString& text) {
-                Guarded([&] {
+                Guarded(this, [&] {
                     ChangeRushingPercent(w_.manager(), w_.lineupScreen(), text.toStdString());
                 });
             });
 
     auto button = [this](const char* name, void (LineupsForm::*handler)()) {
         connect(FindControl<QPushButton>(this, name), &QPushButton::clicked, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+                [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
     };
     button("cmdAddPlayer", &LineupsForm::AddPlayerClick);
     button("cmdDeletePlayer", &LineupsForm::DeletePlayerClick);
@@ -268,7 +268,7 @@ bool LineupsForm::eventFilter(QObject* watched, QEvent* event) {
         const auto [name, index] = SplitName(watched->objectName());
         if (name != "cmdNames") return false;
         const auto keys = static_cast<QMouseEvent*>(event)->modifiers();
-        Guarded([&] { PressRosterButton(index, keys); });
+        Guarded(this, [&] { PressRosterButton(index, keys); });
         return true; // the press is the whole action
     }
     case QEvent::DragEnter:
@@ -283,7 +283,7 @@ bool LineupsForm::eventFilter(QObject* watched, QEvent* event) {
         if (!drop->mimeData()->hasFormat(RowMimeType)) return false;
         const int row = drop->mimeData()->data(RowMimeType).toInt();
         drop->acceptProposedAction();
-        Guarded([&] { DropRow(widget, row); });
+        Guarded(this, [&] { DropRow(widget, row); });
         return true;
     }
     default:
@@ -294,7 +294,7 @@ bool LineupsForm::eventFilter(QObject* watched, QEvent* event) {
 void LineupsForm::closeEvent(QCloseEvent* event) {
     // The close box does what Exit does: back to the league screen.
     event->accept();
-    Guarded([&] { ExitClick(); });
+    Guarded(this, [&] { ExitClick(); });
 }
 
 void LineupsForm::OpenPlayer(int row) {
@@ -312,14 +312,14 @@ void LineupsForm::DeleteRow(int row) {
 
 void LineupsForm::AddPlayerClick() {
     if (const std::string message = AddPlayer(w_.manager()); !message.empty()) {
-        ShowFailure(message);
+        ShowFailure(this, message);
         return;
     }
     w_.OpenPlayerForm();
 }
 
 void LineupsForm::DeletePlayerClick() {
-    platform::Dialogs& dialogs = platform::CurrentDialogs();
+    platform::Dialogs& dialogs = platform::DialogsOver(this);
     const auto row =
         RowFromAnswer(AnswerOf(dialogs.Prompt(ManagerTitle, "Number of player to delete")),
                       w_.manager().CurrentTeam.NumPlayers);
@@ -329,7 +329,7 @@ void LineupsForm::DeletePlayerClick() {
 void LineupsForm::TransferPlayerClick() {
     Manager& m = w_.manager();
     const auto row = RowFromAnswer(
-        AnswerOf(platform::CurrentDialogs().Prompt(ManagerTitle, "Number of player to transfer")),
+        AnswerOf(platform::DialogsOver(this).Prompt(ManagerTitle, "Number of player to transfer")),
         m.CurrentTeam.NumPlayers);
     if (!row) return;
     m.PlayerToMove = *row;
@@ -337,7 +337,7 @@ void LineupsForm::TransferPlayerClick() {
 }
 
 void LineupsForm::SwapPlayersClick() {
-    platform::Dialogs& dialogs = platform::CurrentDialogs();
+    platform::Dialogs& dialogs = platform::DialogsOver(this);
     Manager& m = w_.manager();
     const auto a =
         RowFromAnswer(AnswerOf(dialogs.Prompt(ManagerTitle, "Number of the first player")),
@@ -358,33 +358,33 @@ void LineupsForm::CopyLineupsClick() {
 
 void LineupsForm::StatFileClick() {
     std::string error;
-    if (!CreateStatFile(w_.manager(), &error)) ShowFailure(error);
+    if (!CreateStatFile(w_.manager(), &error)) ShowFailure(this, error);
 }
 
 void LineupsForm::SaveTeamClick() {
     std::string error;
-    if (!SaveTeamNewFormat(w_.manager(), &error)) ShowFailure(error);
+    if (!SaveTeamNewFormat(w_.manager(), &error)) ShowFailure(this, error);
 }
 
 void LineupsForm::ConvertDosClick() {
     Manager& m = w_.manager();
-    const auto answer = AnswerOf(platform::CurrentDialogs().Prompt(
+    const auto answer = AnswerOf(platform::DialogsOver(this).Prompt(
         ManagerTitle, "File name to save the DOS version of the team under?"));
     std::string message;
     switch (CheckDosName(m, answer, &message)) {
     case DosNameVerdict::Nothing:
         return;
     case DosNameVerdict::Refused:
-        ShowFailure(message);
+        ShowFailure(this, message);
         return;
     case DosNameVerdict::AskReplace:
-        if (!AskYes(message)) return;
+        if (!AskYesOver(this, message)) return;
         break;
     case DosNameVerdict::Write:
         break;
     }
     std::string error;
-    if (!SaveTeamDosFormat(m, *answer, &error)) ShowFailure(error);
+    if (!SaveTeamDosFormat(m, *answer, &error)) ShowFailure(this, error);
 }
 
 void LineupsForm::ExitClick() {

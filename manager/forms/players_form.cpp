@@ -53,12 +53,12 @@ PlayersForm::PlayersForm(ManagerWindows& w) : w_(w) {
     for (int i = 1; i <= NameBoxes; ++i)
         connect(FindControl<QLineEdit>(this, "txtNames", i), &QLineEdit::textChanged, this,
                 [this, &f, i](const QString& text) {
-                    Guarded([&] { f.SetNamesText(i, text.toStdString()); });
+                    Guarded(this, [&] { f.SetNamesText(i, text.toStdString()); });
                 });
     for (int i = 1; i <= RecordBoxes; ++i)
         connect(FindControl<QLineEdit>(this, "txtRecords", i), &QLineEdit::textChanged, this,
                 [this, &f, i](const QString& text) {
-                    Guarded([&] {
+                    Guarded(this, [&] {
                         // A number beyond the single range is refused: the field keeps its
                         // value, and the beep says so.
                         if (!f.SetRecordsText(i, text.toStdString())) platform::Beep();
@@ -72,7 +72,7 @@ PlayersForm::PlayersForm(ManagerWindows& w) : w_(w) {
     for (int k = 0; k <= 9; ++k)
         connect(FindControl<QRadioButton>(this, "optType", k), &QRadioButton::clicked, this,
                 [this, &f, k] {
-                    Guarded([&] {
+                    Guarded(this, [&] {
                         f.ClickType(k);
                         ShowModel();
                     });
@@ -85,9 +85,9 @@ PlayersForm::PlayersForm(ManagerWindows& w) : w_(w) {
     check("chkFG", &PlayerForm::chkFG);
     check("chkInjury", &PlayerForm::chkInjury);
     connect(FindControl<QPushButton>(this, "cmdCalculate"), &QPushButton::clicked, this,
-            [this] { Guarded([&] { CalculateClick(); }); });
+            [this] { Guarded(this, [&] { CalculateClick(); }); });
     connect(FindControl<QPushButton>(this, "cmdReturn"), &QPushButton::clicked, this,
-            [this] { Guarded([&] { ReturnClick(); }); });
+            [this] { Guarded(this, [&] { ReturnClick(); }); });
 }
 
 void PlayersForm::ShowModel() {
@@ -120,7 +120,7 @@ void PlayersForm::CalculateClick() {
     ShowModel();
     if (!message.empty()) {
         const bool inputError = message.rfind("Check longest", 0) == 0;
-        platform::CurrentDialogs().MessageBox(
+        platform::DialogsOver(this).MessageBox(
             message, inputError ? InputErrorCaption : ManagerTitle, platform::MessageButtons::Ok,
             inputError ? platform::MessageIcon::None : platform::MessageIcon::Exclamation);
         return;
@@ -133,15 +133,15 @@ bool PlayersForm::ReturnClick() {
     const ReturnResult result = ClickReturn(w_.manager());
     switch (result.Outcome) {
     case ReturnOutcome::DuplicateId:
-        platform::CurrentDialogs().MessageBox(result.Message, ManagerTitle,
-                                              platform::MessageButtons::Ok,
-                                              platform::MessageIcon::Exclamation);
+        platform::DialogsOver(this).MessageBox(result.Message, ManagerTitle,
+                                               platform::MessageButtons::Ok,
+                                               platform::MessageIcon::Exclamation);
         FindControl<QLineEdit>(this, "txtNames", 10)->setFocus();
         return false;
     case ReturnOutcome::SaveFailed:
         // No stays to put right what the message names; Yes goes back unsaved, so that a file
         // that cannot be written never holds the keeper in this form.
-        if (!AskYes(result.Message + "\n\n" + ReturnUnsavedQuestion)) return false;
+        if (!AskYesOver(this, result.Message + "\n\n" + ReturnUnsavedQuestion)) return false;
         w_.ReturnToRosterScreen();
         return true;
     case ReturnOutcome::Returned:
@@ -154,7 +154,7 @@ bool PlayersForm::ReturnClick() {
 void PlayersForm::closeEvent(QCloseEvent* event) {
     // The close box does what Return does: the form closes only when the team was saved.
     bool returned = false;
-    Guarded([&] { returned = ReturnClick(); });
+    Guarded(this, [&] { returned = ReturnClick(); });
     if (returned)
         event->accept();
     else

@@ -32,7 +32,7 @@ TransferForm::TransferForm(ManagerWindows& w) : w_(w) {
     auto* list = FindControl<QLabel>(this, "lblTeamList");
     list->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(FindControl<QPushButton>(this, "cmdOKTransfer"), &QPushButton::clicked, this,
-            [this] { Guarded([&] { OkClick(); }); });
+            [this] { Guarded(this, [&] { OkClick(); }); });
     connect(FindControl<QPushButton>(this, "cmdExitTransfer"), &QPushButton::clicked, this,
             [this] { hide(); });
 }
@@ -68,14 +68,14 @@ void TransferForm::FitList() {
 
 void TransferForm::OkClick() {
     const std::string box = FindControl<QLineEdit>(this, "txtTransfer")->text().toStdString();
-    const TransferResult result = TransferPlayer(w_.manager(), list_, box, AskYes);
+    const TransferResult result = TransferPlayer(w_.manager(), list_, box, AskerOver(this));
     switch (result.Outcome) {
     case TransferOutcome::Nothing:
     case TransferOutcome::Declined:
         return;
     case TransferOutcome::Refused:
     case TransferOutcome::Failed:
-        ShowFailure(result.Message);
+        ShowFailure(this, result.Message);
         return;
     case TransferOutcome::Moved:
         w_.lineups().Refresh();

@@ -108,6 +108,7 @@ TEST_F(LeagueFilesFormTest, OlderLayoutLeavesLaterRowsAndLogoColourGamesBoxes) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, "Input League");
     EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
+    EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
     EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
     EXPECT_EQ(Text(leagues(), "txtCity", 1), "Ashby");
     EXPECT_EQ(Text(leagues(), "txtStatFilename", 2), "b.sts");
@@ -165,6 +166,7 @@ TEST_F(LeagueFilesFormTest, ATeamThatFailsToLoadIsToldAndNeverOpened) {
     Click(leagues(), "cmdLoadNewTeam", 2);
     ASSERT_EQ(dialogs.shown().size(), 3u);
     EXPECT_NE(dialogs.shown()[0].text.find("broken.tm"), std::string::npos);
+    EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
     EXPECT_NE(dialogs.shown()[1].text.find("broken.tm"), std::string::npos);
     EXPECT_FALSE(lineups()->isVisible());
     EXPECT_FALSE(m().CurrentTeam.Loaded);

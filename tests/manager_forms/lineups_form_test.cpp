@@ -105,6 +105,7 @@ TEST_F(RosterFormTest, PenaltiesPerGame) {
     dialogs.AnswerMessage(platform::Answer::Ok);
     Type(lineups(), "txtPenTotal", -1, "40");
     ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].owner, "frmLineups");
     EXPECT_TRUE(std::isfinite(team().PenaltyAverage));
     EXPECT_EQ(team().PenaltyAverage, static_cast<float>(35.0 / 18));
     EXPECT_EQ(Text(lineups(), "txtPenAverage"), "1.944444");
@@ -129,6 +130,7 @@ TEST_F(RosterFormTest, DeleteAndSwapTakeOnlyRowsOfTheTeam) {
         ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].text, "Number of the first player");
         EXPECT_EQ(dialogs.shown()[1].text, "Number of the second player");
+        EXPECT_EQ(dialogs.shown()[1].owner, "frmLineups");
     }
     EXPECT_EQ(Label(lineups(), "lblOffense", 1), "N5"); // the place keeps its row
     EXPECT_EQ(platform::FindControl<QPushButton>(lineups(), "cmdNames", 5)->text(), "N1");

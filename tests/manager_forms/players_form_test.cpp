@@ -84,6 +84,7 @@ TEST_F(PlayerFormTest, CalculateChecksTheCarryBeforeTheReception) {
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text, "Check longest carry for error");
         EXPECT_EQ(dialogs.shown()[0].caption, "Input Error");
+        EXPECT_EQ(dialogs.shown()[0].owner, "frmPlayers");
         EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::None);
     }
     EXPECT_EQ(p().num(PF::SackLossColumn), 0);                     // nothing calculated

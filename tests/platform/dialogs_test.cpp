@@ -114,3 +114,79 @@ TEST(QtDialogs, EscapeAnswersNoAndCancelsThePrompt) {
     PressOnNextDialog(Qt::Key_Return);
     EXPECT_EQ(dialogs.Prompt("Title", "Text", "typed"), "typed");
 }
+
+namespace {
+// Notes the parent and place of the next modal dialog, then closes it with Esc.
+struct DialogSeen {
+    QWidget* parent = nullptr;
+    QPoint centre;
+};
+void NoteAndEscapeNextDialog(DialogSeen& seen) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &seen] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        seen.parent = dialog->parentWidget();
+        seen.centre = dialog->geometry().center();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &press);
+    });
+    poll->start();
+}
+} // namespace
+
+// A dialog asked over a form opens over that form's window, centred on it, whichever window is
+// active; one asked over a hidden window opens over the active window instead.
+TEST(QtDialogs, OpenOverTheWindowOfTheFormThatAsks) {
+    QWidget form;
+    form.setObjectName("frmAsking");
+    form.setGeometry(40, 60, 300, 200);
+    auto* button = new QWidget(&form);
+    form.show();
+    QtDialogs qt;
+    ScopedDialogs scope(qt);
+
+    DialogSeen seen;
+    NoteAndEscapeNextDialog(seen);
+    EXPECT_EQ(
+        DialogsOver(button).MessageBox("Sure?", "Cap", MessageButtons::YesNo, MessageIcon::None),
+        Answer::No);
+    EXPECT_EQ(seen.parent, &form);
+    EXPECT_LE((seen.centre - form.geometry().center()).manhattanLength(), 2);
+
+    seen = {};
+    NoteAndEscapeNextDialog(seen);
+    EXPECT_EQ(DialogsOver(&form).Prompt("Title", "Text", ""), "");
+    EXPECT_EQ(seen.parent, &form);
+
+    QWidget hidden;
+    seen = {};
+    NoteAndEscapeNextDialog(seen);
+    DialogsOver(&hidden).MessageBox("Sure?", "Cap", MessageButtons::YesNo, MessageIcon::None);
+    EXPECT_NE(seen.parent, &hidden);
+    form.hide();
+}
+
+// The scripted dialogs record the window each dialog was asked over.
+TEST(ScriptedDialogs, RecordTheWindowAskedOver) {
+    TestDialogs dialogs;
+    QWidget form;
+    form.setObjectName("frmAsking");
+    auto* box = new QWidget(&form);
+    dialogs.AnswerMessage(Answer::Ok);
+    dialogs.CancelFile();
+    dialogs.AnswerPrompt("");
+    dialogs.AnswerMessage(Answer::Ok);
+    DialogsOver(box).MessageBox("One", "Cap");
+    DialogsOver(&form).OpenFile({});
+    DialogsOver(&form).Prompt("Title", "Text", "");
+    CurrentDialogs().MessageBox("Two", "Cap");
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(dialogs.shown()[0].owner, "frmAsking");
+    EXPECT_EQ(dialogs.shown()[1].owner, "frmAsking");
+    EXPECT_EQ(dialogs.shown()[2].owner, "frmAsking");
+    EXPECT_EQ(dialogs.shown()[3].owner, ""); // asked over no form
+}

@@ -19,13 +19,15 @@ TEST_F(StatsFormsTest, CancelledPrintDialogPrintsNothing) {
     ASSERT_EQ(h.dialogs.shown().size(), 1u);
     EXPECT_EQ(h.dialogs.shown()[0].kind, DialogKind::Print);
     EXPECT_EQ(h.dialogs.shown()[0].caption, StatsDocumentName);
+    EXPECT_EQ(h.dialogs.shown()[0].owner, "frmVUDMain");
     EXPECT_EQ(h.g().screen.StatsOutput, nullptr); // the pages were never drawn
 
     // The window's Print in the standings view: the same.
     h.item("mnuStandings")->trigger();
     h.dialogs.CancelPrint();
     h.click("cmdPrint");
-    EXPECT_EQ(h.dialogs.shown().size(), 2u);
+    ASSERT_EQ(h.dialogs.shown().size(), 2u);
+    EXPECT_EQ(h.dialogs.shown()[1].owner, "frmGameStats");
     EXPECT_EQ(h.g().screen.StatsOutput, &h.canvas());
 }
 
@@ -117,6 +119,7 @@ TEST_F(StatsFormsTest, UpdateStatisticsAddsTheGameAndSaysSo) {
     ASSERT_EQ(h.dialogs.shown().size(), 3u);
     EXPECT_EQ(h.dialogs.shown()[2].text, "Update Completed");
     EXPECT_EQ(h.dialogs.shown()[2].caption, "Update Statistics");
+    EXPECT_EQ(h.dialogs.shown()[2].owner, "frmVUDMain");
     EXPECT_NE(Slurp(h.g().league.Teams[3].StatFile), visitors);
     EXPECT_FALSE(h.item("mnuUpdateStats")->isEnabled());
     EXPECT_EQ(h.g().screen.StatsTeam, 4);

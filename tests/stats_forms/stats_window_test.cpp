@@ -215,12 +215,23 @@ TEST_F(StatsFormsTest, ViewsKeepWhatTheyDoNotName) {
     h.item("mnuCummStats")->trigger();
     ExpectAt(h.statsControl("cmdPrint"), {67, 0}, "cmdPrint");
     ExpectAt(h.statsControl("cmdExit"), {80, 0}, "cmdExit");
-    // The leaders view clears categories 1..14; Scoring keeps its state.
-    h.item("mnuLeaders")->trigger();
-    h.click("optCatagory", 0);
-    h.item("mnuLeaders")->trigger();
-    EXPECT_TRUE(static_cast<QRadioButton*>(h.statsControl("optCatagory", 0))->isChecked());
-    h.click("optCatagory", 6);
+    // Home Statistics right after it: Exit at the foot of the sheet, as for the visitors.
+    h.item("HomeStats")->trigger();
+    ExpectAt(h.statsControl("cmdExit"), {88, 32}, "HomeStats after the team season view");
+    // The summary after the team season view hides Kicking with the other season controls.
+    h.item("mnuCummStats")->trigger();
+    h.item("mnuSummary")->trigger();
+    for (const char* name : {"comTeamList", "cmdOffense", "cmdDefense", "cmdKicking", "cmdSummary",
+                             "cmdPrint", "fraLeaders"})
+        EXPECT_FALSE(h.statsShown(name)) << name;
+    ExpectAt(h.statsControl("cmdExit"), {80, 0}, "the summary leaves Exit");
+    // The leaders view opens with no category chosen, Scoring included: no page is drawn yet.
+    for (const int category : {0, 6}) {
+        h.item("mnuLeaders")->trigger();
+        h.click("optCatagory", category);
+        EXPECT_TRUE(
+            static_cast<QRadioButton*>(h.statsControl("optCatagory", category))->isChecked());
+    }
     h.item("mnuLeaders")->trigger();
     for (int i = 0; i < StatsCategoryButtons; ++i)
         EXPECT_FALSE(static_cast<QRadioButton*>(h.statsControl("optCatagory", i))->isChecked())
@@ -281,6 +292,7 @@ TEST_F(StatsFormsTest, ASeasonFileThatFailsToLoadIsToldAndTheWindowKeepsItsPage)
     emit list->activated(2);
     ASSERT_EQ(h.dialogs.shown().size(), 1u);
     EXPECT_EQ(h.dialogs.shown()[0].kind, DialogKind::MessageBox);
+    EXPECT_EQ(h.dialogs.shown()[0].owner, "frmGameStats");
     EXPECT_TRUE(Contains(h.dialogs.shown()[0].text, damaged)) << h.dialogs.shown()[0].text;
     EXPECT_EQ(h.canvas().texts(), before);
     EXPECT_EQ(h.canvas().clearings(), clearings);

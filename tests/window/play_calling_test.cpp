@@ -207,13 +207,19 @@ TEST(PlayCalling, PlaysStartOnlyForTheHumansShownOffence) {
 TEST(PlayCalling, AnotherPlayTypeWithdrawsTheKickChoice) {
     auto w = Snap(2, TeamSide::Visitors);
     Game& g = w->g;
+    const int column = w->panels.offenceColumn;
     ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Kick));
+    EXPECT_NE(w->panels.offenceColumn, column); // beside the frame
     // A label click after Kick only names the player.
     ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 4));
     for (const auto& b : w->panels.runButtons) EXPECT_FALSE(b.visible);
     ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Pass));
     EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
     EXPECT_FALSE(w->panels.optionsVisible);
+    // The offence panel is back in its place, usable.
+    EXPECT_EQ(w->panels.offenceColumn, column);
+    EXPECT_TRUE(w->panels.OffenceUsable());
+    EXPECT_TRUE(w->panels.playTypeButtonsEnabled);
     ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 4));
     const auto punts = [&g] {
         int n = 0;

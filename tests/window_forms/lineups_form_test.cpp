@@ -6,7 +6,9 @@
 #include "game/window/forms/lineups_form_table.h"
 #include "platform/palette.h"
 
+#include <QAbstractButton>
 #include <QDragEnterEvent>
+#include <QMessageBox>
 #include <QRadioButton>
 
 namespace {
@@ -196,6 +198,7 @@ TEST_F(GameFormsTest, ImportCheckOnExit) {
     dialogs.AnswerMessage(platform::Answer::Ok);
     lineups().Exit();
     ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].owner, "frmLineups");
     EXPECT_EQ(dialogs.shown()[0].text, "Too many imports dressed");
     EXPECT_EQ(dialogs.shown()[0].caption, "Illegal Lineup");
     EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
@@ -209,6 +212,34 @@ TEST_F(GameFormsTest, ImportCheckOnExit) {
     // Exchanging back makes the lineup legal again.
     DropOn("cmdNames", 50, 12, player(H, 12).text(PT::LastName));
     lineups().close();
+    EXPECT_FALSE(lineups().isVisible());
+    EXPECT_FALSE(window->isHidden());
+}
+
+// The box of an illegal lineup, the Qt box itself in the program's event loop, with the main
+// window hidden behind the form: one OK returns to the form, to mend the lineup, and nothing
+// ends the program or runs the check again.
+TEST_F(GameFormsTest, OneOkOfTheIllegalLineupBoxReturnsToTheForm) {
+    OpenLineups(H);
+    DropOn("cmdNames", 12, 50, player(H, 50).text(PT::LastName));
+    const QtDialogsRun run =
+        RunWithQtDialogs([&] { lineups().Exit(); },
+                         [](QDialog& box) {
+                             auto* message = qobject_cast<QMessageBox*>(&box);
+                             ASSERT_NE(message, nullptr);
+                             EXPECT_EQ(message->text(), "Too many imports dressed");
+                             message->button(QMessageBox::Ok)->click();
+                         });
+    EXPECT_EQ(run.dialogs, 1);
+    EXPECT_EQ(run.quits, 0) << "the program would have ended";
+    ASSERT_EQ(run.parents.size(), 1u);
+    EXPECT_EQ(run.parents[0], &lineups());
+    EXPECT_TRUE(lineups().isVisible());
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(quits, 0);
+    // Mended, the lineup lets the player back to the game.
+    DropOn("cmdNames", 50, 12, player(H, 12).text(PT::LastName));
+    lineups().Exit();
     EXPECT_FALSE(lineups().isVisible());
     EXPECT_FALSE(window->isHidden());
 }

@@ -13,6 +13,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 TEST(MainWindowDesign, TablesAreSound) {
     for (const auto& problem : platform::CheckFormTable(MainWindowControls(), MainWindowCheckWidth,
@@ -72,7 +76,69 @@ TEST_F(MainWindowTest, DesignLook) {
     EXPECT_FALSE(control("lblComp")->font().bold());
     // Design places in pixels: twips / 15.
     EXPECT_EQ(control("fraOffense1")->geometry(), QRect(64, 168, 368, 72));
-    EXPECT_EQ(control("lblPlayResult")->geometry(), QRect(192, 8, 449, 76));
+    // The result label scrolls inside its designed place.
+    EXPECT_EQ(control("lblPlayResultScroll")->geometry(), QRect(192, 8, 449, 76));
+    EXPECT_EQ(control("lblPlayResult")->parentWidget()->parentWidget(),
+              control("lblPlayResultScroll"));
+}
+
+// The longest texts a snap gives (a long pass, a declined penalty, the touchdown, the two-point
+// try, the kickoff prompt and the onside kick that follows it) are shown as they grow: after
+// every piece the newest line is whole inside the result's designed place, measured with the
+// label's font; the first lines are a scroll away.
+TEST_F(MainWindowTest, PlayResultKeepsItsNewestLineInView) {
+    const char* const pieces[] = {
+        "Voringer airs it out deep looking for Flint Istam ...complete! for a gain of 29 "
+        "yards...brought down by Emmet Dalerly.",
+        "\r\n Penalty to Quillmoor for Facemasking  15 yard penalty.   ",
+        "\r\nPenalty Declined.  Click on OK to continue.",
+        "\r\nTouchdown!",
+        "\r\nTwo point convert is good!",
+        "\r\nLined up to kickoff.",
+        "\r\nMake your choice below and click on the OK button.",
+        "Onside Kick failed!  Ball recovered at the 46",
+    };
+    window->show();
+    QWidget* bar = control("Frame1");
+    auto* label = static_cast<QLabel*>(control("lblPlayResult"));
+    const QRect place(192, 8, 449, 76); // in Frame1, its border included
+    std::string text;
+    for (const char* piece : pieces) {
+        text += piece;
+        window->ShowPlayResult(text);
+        QCoreApplication::processEvents(); // the scroll area lays itself out as shown
+        QString shown = QString::fromStdString(text);
+        shown.replace("\r\n", "\n");
+        ASSERT_EQ(label->text(), shown);
+        const int indent = std::max(label->indent(), 0); // the text's inset from left and top
+        const QRect inside = label->contentsRect().adjusted(indent, indent, 0, 0);
+        const QFontMetrics metrics(label->font());
+        const QRect block =
+            metrics.boundingRect(QRect(0, 0, inside.width(), 1 << 20),
+                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
+        const int lastBottom = inside.top() + block.height();
+        const int lastTop = lastBottom - metrics.height();
+        EXPECT_LE(lastBottom, inside.bottom() + 1) << "cut by the label: " << piece;
+        const QPoint top = label->mapTo(bar, QPoint(inside.left(), lastTop));
+        const QPoint bottom = label->mapTo(bar, QPoint(inside.left() + block.width(), lastBottom));
+        EXPECT_GE(top.y(), place.top() + 1) << piece;
+        EXPECT_LE(bottom.y(), place.bottom()) << "cut by the place: " << piece;
+        EXPECT_GE(top.x(), place.left() + 1);
+        EXPECT_LE(bottom.x(), place.right()) << piece;
+    }
+    // The first line is a scroll away.
+    QScrollBar* scroll =
+        static_cast<QScrollArea*>(control("lblPlayResultScroll"))->verticalScrollBar();
+    EXPECT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    scroll->setValue(0);
+    EXPECT_EQ(label->mapTo(bar, QPoint(0, 0)).y(), place.top() + 1);
+    // A short text again fills no more than the place and needs no scrolling.
+    window->ShowPlayResult("Click on the name of the rusher");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->maximum(), 0);
+    EXPECT_EQ(label->mapTo(bar, QPoint(0, 0)).y(), place.top() + 1);
+    window->hide();
 }
 
 TEST_F(MainWindowTest, EnterPressesTheDefenceOkAndAltOBelongsToTheOptionsMenu) {

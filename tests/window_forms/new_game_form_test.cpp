@@ -209,6 +209,57 @@ TEST(NewGameForm, ChangeLogo) {
     EXPECT_EQ(box->pixmap().cacheKey(), shown);
 }
 
+// Cancel in a logo's file dialog changes nothing and leaves the form open: after New Game, and
+// in Game Options with the computer chosen for both sides (whose Done would hand it the game).
+// The file dialog opens over the form. Scripted first, then the Qt dialog itself in the event
+// loop, the form never clicked.
+TEST(NewGameForm, CancelInTheLogoDialogLeavesTheFormOpen) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 1, 3);
+    ClickWidget(w.control("Image1"));
+    WindowPlayer person(w, 1);
+    for (int i = 0; i < 500 && w.g().state.Quarter < 1; ++i) ASSERT_TRUE(person.Step());
+    for (const char* menu : {"mnuGameOptions", "mnuNewGame"}) {
+        SCOPED_TRACE(menu);
+        const bool options = std::string(menu) == "mnuGameOptions";
+        w.item(menu)->trigger();
+        if (options) w.formControl<QRadioButton>("optComputerRole", 4)->click();
+        const GameState before = w.g().state;
+        const GameOptions chosen = w.g().options;
+        const std::string logo = w.g().team[TeamSide::Visitors].LogoFile;
+        const auto expectUnchanged = [&] {
+            EXPECT_FALSE(w.newGameForm()->isHidden());
+            EXPECT_TRUE(w.window->isHidden());
+            EXPECT_EQ(w.g().team[TeamSide::Visitors].LogoFile, logo);
+            EXPECT_EQ(w.g().options.ComputerRole, chosen.ComputerRole);
+            EXPECT_EQ(w.g().state.QuarterSeconds, before.QuarterSeconds);
+            EXPECT_EQ(w.g().state.Quarter, before.Quarter);
+            EXPECT_EQ(w.g().state.GameOverState, before.GameOverState);
+            EXPECT_EQ(w.g().screen.GameOptionsMode, options ? 1 : 0);
+        };
+        w.dialogs.CancelFile();
+        w.formControl<QPushButton>("cmdChangeVisLogo")->click();
+        ASSERT_EQ(w.dialogs.shown().back().kind, DialogKind::OpenFile);
+        EXPECT_EQ(w.dialogs.shown().back().owner, "frmNewGame");
+        expectUnchanged();
+
+        const QtDialogsRun run =
+            RunWithQtDialogs([&] { w.formControl<QPushButton>("cmdChangeVisLogo")->click(); },
+                             [](QDialog& dialog) { dialog.reject(); });
+        EXPECT_EQ(run.dialogs, 1);
+        EXPECT_EQ(run.quits, 0) << "the program would have ended";
+        ASSERT_EQ(run.parents.size(), 1u);
+        EXPECT_EQ(run.parents[0], w.newGameForm());
+        expectUnchanged();
+        if (!options) break;
+        // Done itself hands the game to the computer, which plays it out.
+        w.formControl<QPushButton>("PlayGameButton")->click();
+        EXPECT_FALSE(w.window->isHidden());
+        EXPECT_EQ(w.g().state.GameOverState, GameOverState::GameOver);
+    }
+}
+
 // Closing the form goes back to the main window: there is always a window.
 TEST(NewGameForm, ClosingReturnsToTheMainWindow) {
     GameWindow w;

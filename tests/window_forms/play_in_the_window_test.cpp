@@ -131,7 +131,8 @@ class PauseAnswers : public platform::Dialogs {
     int pauses = 0;
     platform::Answer MessageBox(const std::string& text, const std::string& caption,
                                 platform::MessageButtons, platform::MessageIcon) override {
-        EXPECT_EQ(caption, "VIZ Evuzezav uro Durizad") << text;
+        EXPECT_EQ(caption, "Computer playing both teams") << text;
+        EXPECT_TRUE(owner() && owner()->window()->objectName() == "frmVUDMain") << text;
         ++pauses;
         return platform::Answer::Ok;
     }

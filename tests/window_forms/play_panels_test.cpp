@@ -225,10 +225,15 @@ TEST(PlayButtons, KickOffersTheFieldGoalInRange) {
             EXPECT_EQ(w.control<QRadioButton>("optOffense", 3)->text(), "Field Goal");
         }
         EXPECT_FALSE(w.control("cmdOK")->isEnabled());
-        // Another play type withdraws the kick.
+        EXPECT_EQ(platform::CellColumn(w.control("fraOffense1")), 18); // beside the frame
+        // Another play type withdraws the kick, and the offence panel goes back to its place.
         w.click("cmdOPlay", PlayType::Run);
         EXPECT_FALSE(w.shown("fraOptions"));
         EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+        EXPECT_EQ(platform::CellColumn(w.control("fraOffense1")), 30);
+        EXPECT_EQ(platform::CellRow(w.control("fraOffense1")), 10);
+        EXPECT_TRUE(w.usable("fraOffense1"));
+        EXPECT_EQ(w.text("lblPlayResult"), "Click on the name of the rusher");
     }
 }
 

@@ -244,9 +244,15 @@ TEST(WindowOperations, ControlsTheEngineSetsDirectly) {
     h.window->SetOptionCaption(4, "none"); // outside 1..3: ignored
     h.window->SetOptionVisible(0, true);
 
-    h.dialogs.AnswerMessage(platform::Answer::Ok);
-    h.window->Pause("Click on OK to Continue");
-    EXPECT_EQ(h.dialogs.shown().back().caption, "VIZ Evuzezav uro Durizad");
+    // The stepped game's pauses, after a snap and after a kickoff return, over the window.
+    for (const char* text : {"Click on OK to Continue", "Click on Ok to Continue"}) {
+        h.dialogs.AnswerMessage(platform::Answer::Ok);
+        h.window->Pause(text);
+        EXPECT_EQ(h.dialogs.shown().back().text, text);
+        EXPECT_EQ(h.dialogs.shown().back().caption, "Computer playing both teams");
+        EXPECT_EQ(h.dialogs.shown().back().buttons, platform::MessageButtons::Ok);
+        EXPECT_EQ(h.dialogs.shown().back().owner, "frmVUDMain");
+    }
 
     BeepCounter beeps;
     h.g().options.SoundOn = 1;

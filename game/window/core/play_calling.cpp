@@ -168,10 +168,12 @@ bool ClickDefenceOk(Game& g, const MainPanels& panels) {
 bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
     if (playType < PlayType::Run || playType > PlayType::Kick) return false;
     if (!HumanOffenceShown(g, panels) || !panels.playTypeButtonsEnabled) return false;
-    // The kick choice is the human's own half-made call: another play type withdraws it.
+    // The kick choice is the human's own half-made call: another play type withdraws it, and
+    // the offence panel goes back to its place from beside the frame.
     if (g.screen.PendingChoice == PendingChoice::KickChoice) {
         g.screen.PendingChoice = PendingChoice::None;
         g.window->HideOptionsFrame();
+        ShowOffensePanel(g);
     }
     if (g.screen.PendingChoice != PendingChoice::None) return false;
 

@@ -15,8 +15,8 @@
 namespace {
 constexpr const char* AutoSeasonFilter = "Auto Seasons|*.as";
 
-void Tell(const std::string& text) {
-    platform::CurrentDialogs().MessageBox(text, ProgramCaption);
+void Tell(QWidget* owner, const std::string& text) {
+    platform::DialogsOver(owner).MessageBox(text, ProgramCaption);
 }
 } // namespace
 
@@ -48,21 +48,21 @@ void GameMenu::GameOptions() {
 
 void GameMenu::SaveGame() {
     std::string error;
-    if (!::SaveGame(g_, &error)) Tell(error);
+    if (!::SaveGame(g_, &error)) Tell(&window_, error);
 }
 
 void GameMenu::OpenGame() {
     OpenGameResult result;
     window_.EnterEngine([&] { result = ::OpenGame(g_); });
     if (!result.ok) {
-        if (!result.error.empty()) Tell(result.error);
+        if (!result.error.empty()) Tell(&window_, result.error);
         return;
     }
     play_.HidePlayButtons(); // the game resumes before its next play is called
 }
 
 void GameMenu::AutoSeason() {
-    platform::Dialogs& dialogs = platform::CurrentDialogs();
+    platform::Dialogs& dialogs = platform::DialogsOver(&window_);
     const auto path = dialogs.OpenFile({"Open", AutoSeasonFilter, false});
     window_.show();
     window_.raise();
@@ -73,5 +73,5 @@ void GameMenu::AutoSeason() {
         return;
     AutoSeasonResult result;
     window_.EnterEngine([&] { result = RunAutoSeason(g_, path ? *path : std::string()); });
-    if (!result.message.empty()) Tell(result.message);
+    if (!result.message.empty()) Tell(&window_, result.message);
 }

@@ -138,9 +138,9 @@ void LineupsForm::Exit() {
     LineupExit outcome = LineupExit::BackToWindow;
     main_.EnterEngine([&] { outcome = LeaveLineupForm(main_.game()); });
     if (outcome == LineupExit::StayOnForm) {
-        platform::CurrentDialogs().MessageBox(TooManyImportsText, TooManyImportsCaption,
-                                              platform::MessageButtons::Ok,
-                                              platform::MessageIcon::Exclamation);
+        platform::DialogsOver(this).MessageBox(TooManyImportsText, TooManyImportsCaption,
+                                               platform::MessageButtons::Ok,
+                                               platform::MessageIcon::Exclamation);
         return;
     }
     hide();
@@ -151,9 +151,9 @@ void LineupsForm::SaveTeam() {
     std::optional<std::string> failure;
     main_.EnterEngine([&] { failure = SaveLineupTeam(main_.game()); });
     if (failure)
-        platform::CurrentDialogs().MessageBox(*failure, ProgramCaption,
-                                              platform::MessageButtons::Ok,
-                                              platform::MessageIcon::Exclamation);
+        platform::DialogsOver(this).MessageBox(*failure, ProgramCaption,
+                                               platform::MessageButtons::Ok,
+                                               platform::MessageIcon::Exclamation);
 }
 
 void LineupsForm::PressRosterButton(int index, Qt::KeyboardModifiers keys) {

@@ -37,6 +37,9 @@ using platform::FindAction;
 using platform::FindControl;
 
 namespace {
+// The box of each pause while the computer plays both teams step by step.
+constexpr const char* SteppedPauseCaption = "Computer playing both teams";
+
 // "\r\n" line breaks of the game's texts as the label shows them.
 QString ShownText(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -88,6 +91,10 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     resize(platform::TwipsToPixels(MainWindowDesignWidth),
            platform::TwipsToPixels(MainWindowDesignHeight));
     quit = [] { QApplication::quit(); };
+    // The program ends only through Exit or this window's close box, after their question. Qt
+    // would otherwise end it when a box closes while this window is hidden behind a form (the
+    // forms are its own windows and do not count), closing that form on the way.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // Enter presses the defence's OK; Alt+O belongs to the Options menu.
     auto* defenceOk = Control<QPushButton>("cmdDefense");
@@ -149,7 +156,7 @@ void MainWindow::SelectSeason() {
 }
 
 bool MainWindow::ChooseSeason(bool atStartUp) {
-    platform::Dialogs& dialogs = platform::CurrentDialogs();
+    platform::Dialogs& dialogs = platform::DialogsOver(this);
     const auto path = dialogs.OpenFile({"Open", SeasonFilter, true});
     if (!path) return false; // cancelled: nothing changes
     auto scratch = std::make_unique<League>(g_.league);
@@ -184,7 +191,7 @@ void MainWindow::EndGameOnScreen() {
 // ---- Menus, the coin, leaving ----
 
 bool MainWindow::AskExit() {
-    if (platform::CurrentDialogs().MessageBox(
+    if (platform::DialogsOver(this).MessageBox(
             ExitQuestion, ProgramCaption, platform::MessageButtons::YesNo,
             platform::MessageIcon::Exclamation) != platform::Answer::Yes)
         return false;
@@ -223,9 +230,9 @@ void MainWindow::LineupClick(int side) {
 
 void MainWindow::UpdateStatisticsClick() {
     if (g_.screen.AutoSeason != 1 &&
-        platform::CurrentDialogs().MessageBox(UpdateStatsQuestion, UpdateStatsCaption,
-                                              platform::MessageButtons::YesNo,
-                                              platform::MessageIcon::None) == platform::Answer::No)
+        platform::DialogsOver(this).MessageBox(UpdateStatsQuestion, UpdateStatsCaption,
+                                               platform::MessageButtons::YesNo,
+                                               platform::MessageIcon::None) == platform::Answer::No)
         return;
     if (updateStatistics) EnterEngine(updateStatistics);
 }
@@ -244,7 +251,7 @@ bool MainWindow::EnterEngine(const std::function<void()>& action) {
 
 void MainWindow::StopPlay(const std::string& why) {
     play_->ClearForNewGame();
-    platform::CurrentDialogs().MessageBox(
+    platform::DialogsOver(this).MessageBox(
         "The game has stopped: " + why + "\r\nStart a new game to play on.", ProgramCaption);
 }
 
@@ -353,9 +360,8 @@ void MainWindow::HideDefensePanel() {
 }
 
 void MainWindow::ShowPlayResult(const std::string& displayText) {
-    auto* label = Control<QLabel>("lblPlayResult");
-    label->setTextFormat(Qt::PlainText);
-    label->setText(ShownText(displayText));
+    // The newest lines stay in view; the player scrolls back to the earlier ones.
+    platform::SetTextShowingEnd(Control<QLabel>("lblPlayResult"), ShownText(displayText));
 }
 
 void MainWindow::ShowOkOnly() {
@@ -451,5 +457,5 @@ void MainWindow::Beep() {
 }
 
 void MainWindow::Pause(const std::string& text) {
-    platform::CurrentDialogs().MessageBox(text, ProgramCaption);
+    platform::DialogsOver(this).MessageBox(text, SteppedPauseCaption);
 }

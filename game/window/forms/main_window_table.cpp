@@ -276,6 +276,7 @@ void ApplyMainWindowDesign(QWidget* form) {
     result->setWordWrap(true);
     result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     result->setFont(DesignFont("MS Sans Serif", 8.25, false));
+    platform::MakeScrolling(result);
 
     auto* coin = C<QLabel>(form, "Image1");
     coin->setFrameShape(QFrame::Box);

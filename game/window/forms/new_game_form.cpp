@@ -88,7 +88,7 @@ void NewGameForm::Load() {
     FindControl<QCheckBox>(this, "chkSavePlay")->setChecked(load.savePlayByPlay == 1);
     FindControl<QLineEdit>(this, "txtSavePlay")
         ->setText(QString::fromStdString(load.playByPlayFile));
-    if (!load.tablesLoaded) platform::CurrentDialogs().MessageBox(load.error, ProgramCaption);
+    if (!load.tablesLoaded) platform::DialogsOver(this).MessageBox(load.error, ProgramCaption);
 }
 
 void NewGameForm::OpenForNewGame() {
@@ -143,14 +143,14 @@ void NewGameForm::TeamChosen(int side, int listIndex) {
     auto* box = FindControl<QLabel>(this, LogoBox(side));
     if (!loaded) {
         platform::ClearPicture(box);
-        if (!error.empty()) platform::CurrentDialogs().MessageBox(error, ProgramCaption);
+        if (!error.empty()) platform::DialogsOver(this).MessageBox(error, ProgramCaption);
         return;
     }
     platform::LoadPicture(box, g_.team[side].LogoFile);
 }
 
 void NewGameForm::ChangeLogo(int side) {
-    const auto path = platform::CurrentDialogs().OpenFile({"Open", LogoFilter, false});
+    const auto path = platform::DialogsOver(this).OpenFile({"Open", LogoFilter, false});
     if (!path) return; // a cancel changes nothing
     ChooseLogo(g_, side, *path);
     // A file that is no picture leaves the box as it was.
@@ -173,7 +173,7 @@ void NewGameForm::Done() {
     main_.EnterEngine([&] { result = PressDone(g_); });
     if (result.outcome == DoneOutcome::StayOpen) {
         if (!result.message.empty())
-            platform::CurrentDialogs().MessageBox(result.message, ProgramCaption);
+            platform::DialogsOver(this).MessageBox(result.message, ProgramCaption);
         return;
     }
     play_.ClearForNewGame();

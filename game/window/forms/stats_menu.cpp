@@ -34,10 +34,10 @@ class StatisticsMenu : public QObject {
     std::unique_ptr<StatsWindow> stats_;
 };
 
-void UpdateStatistics(Game& g) {
-    const SeasonUpdateResult result = UpdateSeasonStatistics(g);
+void UpdateStatistics(MainWindow& window) {
+    const SeasonUpdateResult result = UpdateSeasonStatistics(window.game());
     const std::string& text = result.ok ? result.message : result.error;
-    if (!text.empty()) platform::CurrentDialogs().MessageBox(text, UpdateStatisticsCaption);
+    if (!text.empty()) platform::DialogsOver(&window).MessageBox(text, UpdateStatisticsCaption);
 }
 
 } // namespace
@@ -51,14 +51,14 @@ void InstallStatisticsMenu(MainWindow& window) {
                          &QAction::triggered, menu,
                          [menu, opener] { menu->Window().Open(opener); });
     }
-    QObject::connect(platform::FindAction(&window, "mnuPrint"), &QAction::triggered, menu,
-                     [&window] {
-                         PrintStatistics(window, [&window](StatsSurface& printer, std::string*) {
-                             PrintGameStatsJob(window.game(), printer);
-                             return true;
-                         });
-                     });
-    window.updateStatistics = [&window] { UpdateStatistics(window.game()); };
+    QObject::connect(
+        platform::FindAction(&window, "mnuPrint"), &QAction::triggered, menu, [&window] {
+            PrintStatistics(window, &window, [&window](StatsSurface& printer, std::string*) {
+                PrintGameStatsJob(window.game(), printer);
+                return true;
+            });
+        });
+    window.updateStatistics = [&window] { UpdateStatistics(window); };
 }
 
 StatsWindow* FindStatsWindow(const MainWindow& window) {

@@ -26,14 +26,13 @@ std::string PrintFailureText(const std::string& why) {
     return "The statistics could not be printed: " + why + ".";
 }
 
-bool PrintStatistics(MainWindow& main,
+bool PrintStatistics(MainWindow& main, QWidget* owner,
                      const std::function<bool(StatsSurface&, std::string*)>& job) {
     platform::CellPrinter printer;
-    if (!printer.Choose(StatsDocumentName)) return false; // cancelled: nothing happens
-    platform::Dialogs& dialogs = platform::CurrentDialogs();
+    if (!printer.Choose(StatsDocumentName, owner)) return false; // cancelled: nothing happens
     // A printer that cannot be opened stops the job before a page reads anything.
     if (!printer.Begin()) {
-        dialogs.MessageBox(PrintFailureText(printer.error()), ProgramCaption);
+        platform::DialogsOver(owner).MessageBox(PrintFailureText(printer.error()), ProgramCaption);
         return false;
     }
     StatsPrinter& output = TheStatsPrinter();
@@ -44,9 +43,9 @@ bool PrintStatistics(MainWindow& main,
     output.Attach(nullptr);
     if (!ran) return false; // the guard has told it; the unfinished job is abandoned
     if (printer.failed()) {
-        dialogs.MessageBox(PrintFailureText(printer.error()), ProgramCaption);
+        platform::DialogsOver(owner).MessageBox(PrintFailureText(printer.error()), ProgramCaption);
         return false;
     }
-    if (!read && !error.empty()) dialogs.MessageBox(error, ProgramCaption);
+    if (!read && !error.empty()) platform::DialogsOver(owner).MessageBox(error, ProgramCaption);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class MainWindow;
+class QWidget;
 namespace platform {
 class CellPrinter;
 }
@@ -34,9 +35,10 @@ StatsPrinter& TheStatsPrinter();
 inline constexpr const char* StatsDocumentName = "Statistics";
 
 // A print job: job draws its pages on the printer it is given and returns false, with error,
-// when a page could not read a file. Run inside the main window's guard. True when the
-// document was handed to the printer.
-bool PrintStatistics(MainWindow& main, const std::function<bool(StatsSurface&, std::string*)>& job);
+// when a page could not read a file. Run inside the main window's guard; the dialogs open over
+// owner, the window that prints. True when the document was handed to the printer.
+bool PrintStatistics(MainWindow& main, QWidget* owner,
+                     const std::function<bool(StatsSurface&, std::string*)>& job);
 
 // What the box says when the printer failed.
 std::string PrintFailureText(const std::string& why);

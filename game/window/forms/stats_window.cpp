@@ -104,7 +104,7 @@ void StatsWindow::SetControls(const StatsViewSetup& view) {
         list->setCurrentIndex(-1); // nothing chosen until the user picks a team
     }
     if (view.clearCategoryButtons) {
-        for (int i = 1; i < StatsCategoryButtons; ++i)
+        for (int i = 0; i < StatsCategoryButtons; ++i)
             platform::ClearOptions({Control<QRadioButton>("optCatagory", i)});
     }
 }
@@ -143,7 +143,7 @@ void StatsWindow::CategoryChosen(int category) {
 
 void StatsWindow::Print() {
     if (!ViewPrints(g_.screen.StatsView)) return;
-    PrintStatistics(main_, [this](StatsSurface& printer, std::string* error) {
+    PrintStatistics(main_, this, [this](StatsSurface& printer, std::string* error) {
         return PrintStatsView(g_, printer, error);
     });
 }
@@ -152,7 +152,7 @@ void StatsWindow::Run(const std::function<bool(std::string*)>& action) {
     std::string error;
     bool read = true;
     main_.EnterEngine([&] { read = action(&error); });
-    if (!read && !error.empty()) platform::CurrentDialogs().MessageBox(error, ProgramCaption);
+    if (!read && !error.empty()) platform::DialogsOver(this).MessageBox(error, ProgramCaption);
 }
 
 // The close box is Exit: the window only hides.
