@@ -173,7 +173,7 @@ std::string FormatTeamFile(const Team& team) {
     return out;
 }
 
-bool WriteTeamFile(const std::string& path, const Team& team, std::string* error) {
+bool TeamFileWritable(const std::string& path, const Team& team, std::string* error) {
     if (team.NumPlayers < 0 || team.NumPlayers > MaxPlayers) {
         if (error)
             *error = Named(path) + " cannot be written: the team holds " +
@@ -201,5 +201,10 @@ bool WriteTeamFile(const std::string& path, const Team& team, std::string* error
             }
         }
     }
-    return WriteFileSafely(path, FormatTeamFile(team), error);
+    return true;
+}
+
+bool WriteTeamFile(const std::string& path, const Team& team, std::string* error) {
+    return TeamFileWritable(path, team, error) &&
+           WriteFileSafely(path, FormatTeamFile(team), error);
 }

@@ -66,6 +66,13 @@ void GameMenu::AutoSeason() {
     window_.show();
     window_.raise();
     AutoSeasonResult result;
-    window_.EnterEngine([&] { result = RunAutoSeason(g_, path ? *path : std::string()); });
+    // Going on after the last game a run cut short added is asked in a box.
+    const AutoSeasonQuestion ask = [](const std::string& question) {
+        return platform::CurrentDialogs().MessageBox(
+                   question, ProgramCaption, platform::MessageButtons::YesNo,
+                   platform::MessageIcon::None) == platform::Answer::Yes;
+    };
+    window_.EnterEngine(
+        [&] { result = RunAutoSeason(g_, path ? *path : std::string(), "Game.dat", ask); });
     if (!result.message.empty()) Tell(result.message);
 }
