@@ -220,6 +220,15 @@ std::vector<fs::path> FoldersOf(const std::vector<std::string>& paths) {
     return folders;
 }
 
+std::function<void(FileSetStep)>& StepForTests() {
+    static std::function<void(FileSetStep)> step;
+    return step;
+}
+
+void Reached(FileSetStep step) {
+    if (StepForTests()) StepForTests()(step);
+}
+
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
@@ -229,6 +238,10 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 }
 
 } // namespace
+
+void SetFileSetStepForTests(std::function<void(FileSetStep)> step) {
+    StepForTests() = std::move(step);
+}
 
 std::uint64_t ContentHash(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
@@ -273,17 +286,19 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
     }
     // The temporary files' names are on disk before the journal names them.
     SyncFolders(entries);
+    Reached(FileSetStep::TemporaryFilesWritten);
     const fs::path folder = entries.front().target.parent_path();
     const fs::path journal = folder / JournalName();
     if (!WriteFileSafely(journal.string(), JournalText(folder, entries), error)) {
         removeTemps();
         return false;
     }
+    Reached(FileSetStep::JournalWritten);
     std::size_t renamed = 0;
     std::string failure;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (std::rename(entries[i].temp.c_str(), entries[i].target.c_str()) == 0) {
-            ++renamed;
+            if (++renamed == 1) Reached(FileSetStep::FirstFileRenamed);
         } else if (failure.empty()) {
             const int errnum = errno;
             failure = FileFailure(files[i].path, "cannot be replaced", errnum);

@@ -7,6 +7,7 @@
 #include "common/league.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ FileSetRecovery RecoverFileSets(const std::vector<std::string>& paths);
 // Every file a league names: the league file itself and each team row's team file and season
 // statistics file (the folders where the league's changes are written).
 std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League& league);
+
+// Tests stand in for a program killed part-way: while a function is set, WriteFileSet calls it
+// after each step, and what it throws leaves the files as a kill there would.
+enum class FileSetStep { TemporaryFilesWritten, JournalWritten, FirstFileRenamed };
+void SetFileSetStepForTests(std::function<void(FileSetStep)> step);
 
 // A 64-bit hash of bytes (FNV-1a): the journal checks with it that a file is whole.
 std::uint64_t ContentHash(std::string_view bytes);
