@@ -75,6 +75,7 @@ TEST(KilledTransfers, ATransferKilledAnywhereLeavesThePlayerOnExactlyOneTeam) {
     m->CurrentDivision = 1;
 
     std::mt19937 draw(4113);
+    int leftovers = 0;
     for (int kill = 0; kill < 100; ++kill) {
         int told[2];
         ASSERT_EQ(pipe(told), 0);
@@ -92,6 +93,10 @@ TEST(KilledTransfers, ATransferKilledAnywhereLeavesThePlayerOnExactlyOneTeam) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
 
         // The manager loads the league: what the kill left is repaired first.
+        for (const auto& entry : fs::directory_iterator(tmp.dir)) {
+            const std::string file = entry.path().filename().string();
+            leftovers += file.ends_with(".vudtmp") || file.ends_with(".journal");
+        }
         std::string error;
         ASSERT_TRUE(LoadLeagueNewFormat(*m, league, &error)) << error;
         int holders = 0, players = 0;
@@ -108,6 +113,8 @@ TEST(KilledTransfers, ATransferKilledAnywhereLeavesThePlayerOnExactlyOneTeam) {
             ASSERT_FALSE(file.ends_with(".vudtmp") || file.ends_with(".journal")) << file;
         }
     }
+    // The kills fell on writes under way, whose leftovers the loading cleared.
+    EXPECT_GT(leftovers, 0);
 }
 
 // The roster screen's refresh, which renames the position codes of the players who move up
