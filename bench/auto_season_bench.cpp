@@ -26,6 +26,9 @@ void BM_AutoSeason(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    // As the window runs it: the season's file known, so each game also records the run's
+    // progress beside it.
+    g->seasonFile = (dir / "sample.vud").string();
     for (int row = 1; row <= g->league.NumTeams; ++row) {
         LeagueTeam& t = g->league.Teams[row];
         t.TeamFile = (dir / t.TeamFile).string();

@@ -26,10 +26,11 @@ struct SampleSeasonCopy {
     SampleSeasonCopy(const SampleSeasonCopy&) = delete;
     SampleSeasonCopy& operator=(const SampleSeasonCopy&) = delete;
 
-    // Every season statistics file back to its zeroed start.
+    // Every season statistics file back to its zeroed start, and no run recorded on it.
     void ZeroSeasonFiles() const {
         for (const auto& entry : std::filesystem::directory_iterator(dir / "zero"))
             std::filesystem::copy_file(entry.path(), dir / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(dir / "sample.vud.progress");
     }
 };

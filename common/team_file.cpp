@@ -174,7 +174,7 @@ std::string FormatTeamFile(const Team& team) {
     return out;
 }
 
-bool WriteTeamFile(const std::string& path, const Team& team, std::string* error) {
+bool TeamFileWritable(const std::string& path, const Team& team, std::string* error) {
     if (team.NumPlayers < 0 || team.NumPlayers > MaxPlayers) {
         if (error)
             *error = Named(path) + " cannot be written: the team holds " +
@@ -207,5 +207,10 @@ bool WriteTeamFile(const std::string& path, const Team& team, std::string* error
         if (error) *error = Named(path) + " cannot be written: " + beyond + ".";
         return false;
     }
-    return WriteFileSafely(path, FormatTeamFile(team), error);
+    return true;
+}
+
+bool WriteTeamFile(const std::string& path, const Team& team, std::string* error) {
+    return TeamFileWritable(path, team, error) &&
+           WriteFileSafely(path, FormatTeamFile(team), error);
 }

@@ -25,6 +25,10 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error);
 // The team file's text for team: 146 + 122 x NumPlayers lines.
 std::string FormatTeamFile(const Team& team);
 
+// Whether team can be written to path as a team file that reads back (the checks of
+// WriteTeamFile, for a team written together with other files); error says why not.
+bool TeamFileWritable(const std::string& path, const Team& team, std::string* error);
+
 // Writes team to path through a temporary file, so that a failure leaves the previous file as
 // it was. Refuses (false, with error) a player count outside 0..72, a text holding a comma or a
 // line break, which would shift every later item of the file, and a lineup place naming a row

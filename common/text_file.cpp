@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -141,24 +143,94 @@ std::string ItemReader::describeFailure() const {
 
 namespace {
 
+constexpr std::string_view TemporarySuffix = ".vudtmp";
+
 // A name beside the target that no other save uses, in this process or another: the process
-// id and a count.
+// id and a count, and an ending of the system's own, so that one left by a killed program can
+// be told from any other file.
 std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned> count{0};
-    return path + "." + std::to_string(getpid()) + "-" + std::to_string(++count) + ".tmp";
+    return path + "." + std::to_string(getpid()) + "-" + std::to_string(++count) +
+           std::string(TemporarySuffix);
 }
 
-bool WriteAll(int fd, std::string_view content) {
+// 0, or the errno of the failed write.
+int WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
         content.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return 0;
 }
 
-// Makes the rename itself durable. Best effort: the file is in place whatever this gives.
+std::function<int(const std::string&)>& WriteFailure() {
+    static std::function<int(const std::string&)> fails;
+    return fails;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+std::string FileFailure(const std::string& path, std::string_view what, int errnum) {
+    std::string text = "The file \"" + path + "\" " + std::string(what);
+    if (errnum != 0) text += ": " + std::string(std::strerror(errnum));
+    return text + ".";
+}
+
+void SetWriteFailureForTests(std::function<int(const std::string& path)> fails) {
+    WriteFailure() = std::move(fails);
+}
+
+std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName) {
+    if (fileName.size() <= TemporarySuffix.size() ||
+        fileName.substr(fileName.size() - TemporarySuffix.size()) != TemporarySuffix)
+        return std::nullopt;
+    const std::string_view stem = fileName.substr(0, fileName.size() - TemporarySuffix.size());
+    const std::size_t dash = stem.rfind('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::size_t dot = stem.rfind('.', dash);
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const std::string_view pid = stem.substr(dot + 1, dash - dot - 1);
+    const std::string_view count = stem.substr(dash + 1);
+    if (!AllDigits(pid) || !AllDigits(count) || pid.size() > 9) return std::nullopt;
+    return TemporaryFileOwner{std::string(stem.substr(0, dot)), std::stoi(std::string(pid))};
+}
+
+std::optional<std::string> WriteTemporaryFile(const std::string& path, std::string_view content,
+                                              std::string* error) {
+    const auto fail = [&](int errnum) -> std::optional<std::string> {
+        if (error) *error = FileFailure(path, "cannot be written", errnum);
+        return std::nullopt;
+    };
+    if (WriteFailure())
+        if (const int errnum = WriteFailure()(path); errnum != 0) return fail(errnum);
+    // A name left by a save that was killed is passed over, never reused.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = TemporaryName(path);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return fail(errno);
+    // On disk before it replaces the target, so that a crash leaves the old file or the new.
+    int errnum = WriteAll(fd, content);
+    if (errnum == 0 && ::fsync(fd) != 0) errnum = errno;
+    if (::close(fd) != 0 && errnum == 0) errnum = errno;
+    if (errnum != 0) {
+        ::unlink(temp.c_str());
+        return fail(errnum);
+    }
+    return temp;
+}
+
 void SyncFolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     const int fd =
@@ -168,41 +240,14 @@ void SyncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
-std::function<bool(const std::string&)>& WriteFailure() {
-    static std::function<bool(const std::string&)> fails;
-    return fails;
-}
-
-} // namespace
-
-void SetWriteFailureForTests(std::function<bool(const std::string& path)> fails) {
-    WriteFailure() = std::move(fails);
-}
-
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error) {
-    const auto fail = [&](const char* why) {
-        if (error) *error = "The file \"" + path + "\" " + why + ".";
+    const std::optional<std::string> temp = WriteTemporaryFile(path, content, error);
+    if (!temp) return false;
+    if (std::rename(temp->c_str(), path.c_str()) != 0) {
+        const int errnum = errno;
+        ::unlink(temp->c_str());
+        if (error) *error = FileFailure(path, "cannot be replaced", errnum);
         return false;
-    };
-    if (WriteFailure() && WriteFailure()(path)) return fail("cannot be written");
-    // A name left by a save that was killed is passed over, never reused.
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TemporaryName(path);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return fail("cannot be written");
-    // On disk before it replaces the target, so that a crash leaves the old file or the new.
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temp.c_str());
-        return fail("cannot be written");
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return fail("cannot be replaced");
     }
     SyncFolderOf(path);
     return true;

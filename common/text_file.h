@@ -55,13 +55,36 @@ class ItemReader {
 // Writes content to a temporary file beside the target (a name of its own, so that saves
 // running at once never share it), puts it on disk and renames it over the target only when
 // the whole file was written; the previous file survives any failure, and no temporary file is
-// left behind by a failed save.
+// left behind by a failed save. The error names the file and gives the system's reason ("No
+// space left on device", "Permission denied", ...).
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error);
 
+// The first half of a safe write, shared with the writing of several files as one step
+// (file_set_write.h): content written to a temporary file beside path and put on disk. Gives the
+// temporary file's path; on failure nothing, error says why, and no file is left behind.
+std::optional<std::string> WriteTemporaryFile(const std::string& path, std::string_view content,
+                                              std::string* error);
+// Puts the folder of path on disk, so that the names made, renamed or removed in it survive a
+// power cut. Best effort: the files are in place whatever this gives.
+void SyncFolderOf(const std::string& path);
+
+// The safe writer's temporary files are named "<target>.<process id>-<count>.vudtmp". For such
+// a file name: the target's file name and the process that wrote it; nothing for any other name.
+struct TemporaryFileOwner {
+    std::string target;
+    int processId = 0;
+};
+std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName);
+
+// "The file \"path\" cannot be written: No space left on device.": what failed and, when errnum
+// is not 0, the system's reason.
+std::string FileFailure(const std::string& path, std::string_view what, int errnum);
+
 // Tests stand in for a full disk or a folder without write access (which a test running as root
-// cannot make): while a predicate is set, a save to a path it accepts fails as such a write would,
-// before anything is written. Null removes it.
-void SetWriteFailureForTests(std::function<bool(const std::string& path)> fails);
+// cannot make): while a function is set, a save to a path for which it gives an errno (ENOSPC,
+// EACCES, ...) fails with that reason, before anything is written; 0 lets the save go on. Null
+// removes it.
+void SetWriteFailureForTests(std::function<int(const std::string& path)> fails);
 
 // Appends text to a file, creating it when missing. False when it cannot be written.
 bool AppendToFile(const std::string& path, std::string_view text);

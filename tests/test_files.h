@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,11 +56,12 @@ struct TempDir {
     }
 };
 
-// While it lives, every save to the given file fails as a full disk would; the file and its
-// folder stay as they are.
+// While it lives, every save to the given file fails as a full disk would (or with the reason
+// given: EACCES for a folder without write access); the file and its folder stay as they are.
 struct FailWritesTo {
-    explicit FailWritesTo(std::string target) {
-        SetWriteFailureForTests([t = std::move(target)](const std::string& p) { return p == t; });
+    explicit FailWritesTo(std::string target, int errnum = ENOSPC) {
+        SetWriteFailureForTests(
+            [t = std::move(target), errnum](const std::string& p) { return p == t ? errnum : 0; });
     }
     ~FailWritesTo() { SetWriteFailureForTests(nullptr); }
     FailWritesTo(const FailWritesTo&) = delete;

@@ -331,7 +331,8 @@ struct Game {
     InjuryState injury;
     ScreenState screen;
     League league;
-    SeasonStats season; // the season statistics file loaded last (team ScreenState.StatsTeam)
+    std::string seasonFile; // the league file the league was read from, "" when none
+    SeasonStats season;     // the season statistics file loaded last (team ScreenState.StatsTeam)
     GameTables tables;
     Random rng;
     WindowOps* window = nullptr; // InitGame sets the null window; never null after it

@@ -1,14 +1,16 @@
 #include "game/stats/season_update.h"
 
-#include "common/text_file.h"
+#include "common/file_set_write.h"
+#include "common/season_stats_file.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 #include "game/stats/season_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -34,80 +36,138 @@ SideSums DressedSums(const Game& g, int side) {
     return sums;
 }
 
+// The names of the team totals, for a message about one.
+constexpr const char* TotalNames[SeasonTotalsCount + 1] = {
+    "",
+    "wins",
+    "losses",
+    "ties",
+    "points for",
+    "points against",
+    "first downs rushing",
+    "opponents' first downs rushing",
+    "first downs passing",
+    "opponents' first downs passing",
+    "first downs by penalty",
+    "opponents' first downs by penalty",
+    "penalties",
+    "penalty yards",
+    "opponents' penalties",
+    "opponents' penalty yards",
+    "opponents' rushing yards",
+    "opponents' passing yards",
+    "sacks allowed",
+    "seconds of possession",
+    "opponents' seconds of possession",
+};
+
+// Adds figures in 64 bits and keeps a field only while it stays within what the season file
+// may hold (the reader's range); the first field that would leave it is told.
+class SeasonSums {
+  public:
+    SeasonSums(const Game& g, int teamIndex, const std::string& path)
+        : team_(TeamName(g, teamIndex)), path_(path) {}
+
+    void addTotal(SeasonStats& season, int t, long long amount) {
+        const bool narrow = t <= LastSixteenBitTotal;
+        add(season.Totals[t], amount, narrow ? 32767 : std::numeric_limits<int>::max(),
+            narrow ? -32768 : std::numeric_limits<int>::min(),
+            "total " + std::to_string(t) + " (" + TotalNames[t] + ")");
+    }
+    void addColumn(SeasonStats& season, int p, int c, long long amount) {
+        add(season.Stats[p][c], amount, std::numeric_limits<int>::max(),
+            std::numeric_limits<int>::min(), [&] {
+                return "column " + std::to_string(c) + " of player " + season.Names[p][1] + " " +
+                       season.Names[p][2] + " (ID " + season.Names[p][3] + ")";
+            });
+    }
+    // Empty while every field fits.
+    const std::string& error() const { return error_; }
+
+  private:
+    static std::string TeamName(const Game& g, int teamIndex) {
+        const std::string& city = g.league.Teams[teamIndex].City;
+        return city.empty() ? "team " + std::to_string(teamIndex) : city;
+    }
+    template <class Name>
+    void add(int& field, long long amount, long long highest, long long lowest, const Name& name) {
+        const long long sum = static_cast<long long>(field) + amount;
+        if (sum >= lowest && sum <= highest) {
+            field = static_cast<int>(sum);
+            return;
+        }
+        if (!error_.empty()) return;
+        std::string what;
+        if constexpr (std::is_invocable_v<Name>)
+            what = name();
+        else
+            what = name;
+        error_ = "The season statistics file \"" + path_ + "\" cannot take the game: " + team_ +
+                 "'s " + what + " would be " + std::to_string(sum) + ", beyond " +
+                 std::to_string(sum > highest ? highest : lowest) + ".";
+    }
+
+    std::string team_, path_, error_;
+};
+
 // Adds the game to one team's season, the team being side `own`.
-void MergeGame(const Game& g, int own, const PerSide<SideSums>& sums, SeasonStats& season) {
+void MergeGame(const Game& g, int own, const PerSide<SideSums>& sums, SeasonStats& season,
+               SeasonSums& add) {
     const int opp = OtherSide(own);
     const int ownScore = g.state.Score[own], oppScore = g.state.Score[opp];
-    auto& total = season.Totals;
     namespace T = SeasonTotal;
-    total[ownScore > oppScore ? T::Wins : ownScore < oppScore ? T::Losses : T::Ties] += 1;
-    total[T::PointsFor] += ownScore;
-    total[T::PointsAgainst] += oppScore;
+    add.addTotal(season,
+                 ownScore > oppScore   ? T::Wins
+                 : ownScore < oppScore ? T::Losses
+                                       : T::Ties,
+                 1);
+    add.addTotal(season, T::PointsFor, ownScore);
+    add.addTotal(season, T::PointsAgainst, oppScore);
     const TeamTally& mine = g.tally[own];
     const TeamTally& theirs = g.tally[opp];
-    total[T::FirstDownsRushing] += mine.FirstDownsRushing;
-    total[T::OppFirstDownsRushing] += theirs.FirstDownsRushing;
-    total[T::FirstDownsPassing] += mine.FirstDownsPassing;
-    total[T::OppFirstDownsPassing] += theirs.FirstDownsPassing;
-    total[T::FirstDownsPenalty] += mine.FirstDownsPenalty;
-    total[T::OppFirstDownsPenalty] += theirs.FirstDownsPenalty;
-    total[T::Penalties] += mine.Penalties;
-    total[T::PenaltyYards] += mine.PenaltyYards;
-    total[T::OppPenalties] += theirs.Penalties;
-    total[T::OppPenaltyYards] += theirs.PenaltyYards;
-    total[T::OppRushingYards] += sums[opp].rushingYards;
-    total[T::OppPassingYards] += sums[opp].passingYards;
-    total[T::OppSacks] += sums[opp].sacks;
-    total[T::PossessionSeconds] += mine.PossessionSeconds;
-    total[T::OppPossessionSeconds] += theirs.PossessionSeconds;
+    const std::pair<int, long long> team[] = {
+        {T::FirstDownsRushing, mine.FirstDownsRushing},
+        {T::OppFirstDownsRushing, theirs.FirstDownsRushing},
+        {T::FirstDownsPassing, mine.FirstDownsPassing},
+        {T::OppFirstDownsPassing, theirs.FirstDownsPassing},
+        {T::FirstDownsPenalty, mine.FirstDownsPenalty},
+        {T::OppFirstDownsPenalty, theirs.FirstDownsPenalty},
+        {T::Penalties, mine.Penalties},
+        {T::PenaltyYards, mine.PenaltyYards},
+        {T::OppPenalties, theirs.Penalties},
+        {T::OppPenaltyYards, theirs.PenaltyYards},
+        {T::OppRushingYards, sums[opp].rushingYards},
+        {T::OppPassingYards, sums[opp].passingYards},
+        {T::OppSacks, sums[opp].sacks},
+        {T::PossessionSeconds, mine.PossessionSeconds},
+        {T::OppPossessionSeconds, theirs.PossessionSeconds},
+    };
+    for (const auto& [total, amount] : team) add.addTotal(season, total, amount);
 
     // Entries are joined to roster places by player ID alone; an entry whose player has left
     // the roster gets nothing, and a roster player without an entry adds nothing.
-    const GameTeam& team = g.team[own];
-    const int roster = std::clamp(team.NumPlayers, 0, MaxPlayers);
+    const GameTeam& roster = g.team[own];
+    const int players = std::clamp(roster.NumPlayers, 0, MaxPlayers);
     for (int p = 1; p <= season.NumPlayers; ++p) {
         const std::string& id = season.Names[p][3];
         int row = 0;
-        for (int r = 1; r <= roster && row == 0; ++r)
-            if (team.Players[r].text(PT::PlayerId) == id) row = r;
+        for (int r = 1; r <= players && row == 0; ++r)
+            if (roster.Players[r].text(PT::PlayerId) == id) row = r;
         if (row == 0) continue;
         auto& columns = season.Stats[p];
         for (int c = 1; c < FirstSpareColumn; ++c) {
-            const int game = team.GameStats[row][c];
+            const int game = roster.GameStats[row][c];
             if (!SC::IsLongestColumn(c))
-                columns[c] += game;
+                add.addColumn(season, p, c, game);
             else if (game > columns[c])
                 columns[c] = game;
         }
     }
 }
 
-// A total of the 16-bit fields beyond that range would make the file unreadable.
-bool TotalsFit(const SeasonStats& season, const std::string& path, std::string* error) {
-    for (int t = 1; t <= LastSixteenBitTotal; ++t) {
-        const int value = season.Totals[t];
-        if (value < -32768 || value > 32767) {
-            *error = "The season statistics file \"" + path +
-                     "\" cannot take the game: team "
-                     "total " +
-                     std::to_string(t) + " would be " + std::to_string(value) + ", beyond 32767.";
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ReadBytes(const std::string& path, std::string& bytes, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in.bad() && in.is_open()) return true;
-    *error = "The season statistics file \"" + path + "\" cannot be read.";
-    return false;
-}
-
 } // namespace
 
-SeasonUpdateResult UpdateSeasonStatistics(Game& g) {
+SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>& alongside) {
     SeasonUpdateResult result;
     std::string& error = result.error;
     if (g.state.GameOverState != GameOverState::GameOver) {
@@ -132,7 +192,8 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g) {
     if (!LoadTeamStatFile(g, &error)) return fail();
     const std::string visitorsPath = g.league.Teams[visitorsTeam].StatFile;
     const auto visitors = std::make_unique<SeasonStats>(g.season);
-    MergeGame(g, V, sums, *visitors);
+    SeasonSums visitorsSums(g, visitorsTeam, visitorsPath);
+    MergeGame(g, V, sums, *visitors, visitorsSums);
     const bool oneFile =
         homeTeam == visitorsTeam || (homeTeam >= 1 && homeTeam <= g.league.NumTeams &&
                                      g.league.Teams[homeTeam].StatFile == visitorsPath);
@@ -144,31 +205,23 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g) {
     }
     SeasonStats& homeSeason = oneFile ? *visitors : *home;
     const std::string homePath = g.league.Teams[homeTeam].StatFile;
-    MergeGame(g, H, sums, homeSeason);
-    if (!TotalsFit(*visitors, visitorsPath, &error) || !TotalsFit(homeSeason, homePath, &error))
-        return fail();
-    // The visitors' file as it stands, to put back should the home file fail.
-    std::string visitorsBytes;
-    if (!oneFile && !ReadBytes(visitorsPath, visitorsBytes, &error)) return fail();
-
-    g.season = *visitors;
-    g.screen.StatsTeam = visitorsTeam;
-    if (!SaveTeamStatFile(g, &error)) return fail();
-    if (!oneFile) {
-        g.season = std::move(*home);
-        g.screen.StatsTeam = homeTeam;
-        if (!SaveTeamStatFile(g, &error)) {
-            // Never half a game in the season: the visitors' file goes back to what it held.
-            std::string undo;
-            if (WriteFileSafely(visitorsPath, visitorsBytes, &undo))
-                error += " The visitors' file \"" + visitorsPath + "\" was put back as it was.";
-            else
-                error += " The visitors' file \"" + visitorsPath +
-                         "\" already holds the game and could not be put back: " + undo;
+    SeasonSums homeSums(g, homeTeam, homePath);
+    MergeGame(g, H, sums, homeSeason, homeSums);
+    for (const SeasonSums* check : {&visitorsSums, &homeSums})
+        if (!check->error().empty()) {
+            error = check->error();
             return fail();
         }
-    }
 
+    // Both files (and whatever goes with them) change as one step: a season never holds half
+    // a game, even when the program is killed part-way.
+    std::vector<FileChange> files{{visitorsPath, SeasonStatsText(*visitors, ReservedLines::Empty)}};
+    if (!oneFile) files.push_back({homePath, SeasonStatsText(homeSeason, ReservedLines::Empty)});
+    files.insert(files.end(), alongside.begin(), alongside.end());
+    if (!WriteFileSet(files, &error)) return fail();
+
+    g.season = std::move(homeSeason);
+    g.season.FileName = homePath;
     result.ok = true;
     if (g.screen.AutoSeason != 1) result.message = UpdateCompletedText;
     g.window->EnableMenuItem("mnuUpdateStats", false);

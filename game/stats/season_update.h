@@ -1,7 +1,10 @@
 #pragma once
 // Adding a finished game to the season statistics files of both its teams.
 
+#include "common/file_set_write.h"
+
 #include <string>
+#include <vector>
 
 struct Game;
 
@@ -21,12 +24,14 @@ struct SeasonUpdateResult {
 // Adds the finished game (GameState.GameOverState 1) to the visitors' and the home team's season
 // statistics files: the result, the points, the team counters, the opponents' yards and sacks
 // (roster places 1..MaxDressed), and every roster player's columns merged into the entry with
-// his player ID. Both files are read and merged in memory before either is written, and each is
-// written through the safe writer; when a team plays itself its file is merged twice in turn,
-// first as the visitors, then as the home team. On success it disables mnuUpdateStats and leaves
+// his player ID. Both files are read and merged in memory, in 64 bits, before either is
+// written; when a team plays itself its file is merged twice in turn, first as the visitors,
+// then as the home team. The files, with the ones `alongside` (Auto Season's record of how far
+// its run got), are written as one step (WriteFileSet): all of them change, or none, even when
+// the program is killed part-way. On success it disables mnuUpdateStats and leaves
 // ScreenState.StatsTeam at the home team and Game.season holding the home team's season as
-// written. On any failure (a game not ended, a team number that
-// names no team, a file that cannot be read whole or written, a team total that would pass the
-// 16-bit range) both files stay as they were, Game.season too, and the error says which file
-// failed.
-SeasonUpdateResult UpdateSeasonStatistics(Game& g);
+// written. On any failure (a game not ended, a team number that names no team, a file that
+// cannot be read whole or written, a figure that would pass what the file may hold: 16 bits
+// for team totals 1..18, 32 bits for the others) no file changes, Game.season neither, and the
+// error says which file failed and why (the team, the field and the value beyond its range).
+SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>& alongside = {});

@@ -1,5 +1,6 @@
 #include "manager/core/league_files.h"
 
+#include "common/file_set_write.h"
 #include "common/league_file.h"
 
 #include <algorithm>
@@ -18,6 +19,9 @@ namespace {
 bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* error) {
     if (!ReadLeagueFileByDivision(path, m.League, error, textsPerRow)) return false;
     m.League.FileName = path;
+    // A change of the league's files that a killed program left half made (a transfer) is
+    // finished or undone before any of them is read.
+    RecoverFileSets(LeagueFiles(path, m.League));
     return true;
 }
 

@@ -1,42 +1,14 @@
 #include "manager/core/transfers.h"
 
+#include "common/file_set_write.h"
 #include "common/numbers.h"
 #include "common/team_file.h"
-#include "common/text_file.h"
 #include "manager/core/roster_changes.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <optional>
-#include <system_error>
 
 namespace {
-
-// A file's bytes, or nothing when it does not exist or cannot be read.
-std::optional<std::string> Contents(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-// Why a team cannot be written: a text that would split into two items; empty when it can.
-std::string UnwritableText(const Team& team, const std::string& name) {
-    for (int p = 1; p <= team.NumPlayers; ++p)
-        for (int f = 1; f <= PT::Count; ++f)
-            if (SplitsItems(team.Players[p].text(f)))
-                return "Text " + std::to_string(f) + " of player " + std::to_string(p) + " of " +
-                       name + " (\"" + team.Players[p].text(f) +
-                       "\") holds a comma or a line break; nothing was transferred.";
-    return {};
-}
 
 TransferResult Say(TransferOutcome outcome, std::string message) {
     return {outcome, std::move(message)};
@@ -64,8 +36,9 @@ std::vector<std::string> TransferListLines(const std::vector<TransferRow>& list)
     return lines;
 }
 
-TransferResult TransferPlayer(Manager& m, const std::vector<TransferRow>& list,
-                              const std::string& teamBoxText, const AskYesNo& ask) {
+TransferResult TransferPlayer(Manager& m, LineupScreen& screen,
+                              const std::vector<TransferRow>& list, const std::string& teamBoxText,
+                              const AskYesNo& ask) {
     if (teamBoxText.empty()) return {};
     const auto target = WholeNumberOfText(teamBoxText);
     if (!target || *target < 1 || *target > static_cast<int>(list.size())) return {};
@@ -119,32 +92,26 @@ TransferResult TransferPlayer(Manager& m, const std::vector<TransferRow>& list,
     receiver->Players[receiver->NumPlayers] = player;
     auto remaining = std::make_unique<Team>(static_cast<const Team&>(current));
     DeletePlayer(*remaining, k);
-    for (const std::string& why :
-         {UnwritableText(*remaining, "the team on the screen"), UnwritableText(*receiver, to.City)})
-        if (!why.empty()) return Say(TransferOutcome::Refused, why);
+    if (!TeamFileWritable(homePath, *remaining, &error) ||
+        !TeamFileWritable(receiver->FileName, *receiver, &error))
+        return Say(TransferOutcome::Refused, error + " Nothing was transferred.");
 
-    // The team on the screen, then the receiver; when the second write fails the first file
-    // gets its previous bytes back (or goes again when it was new).
-    const std::optional<std::string> before = Contents(homePath);
-    if (!WriteTeamFile(homePath, *remaining, &error))
-        return Say(TransferOutcome::Failed, error + " Nothing was transferred.");
-    if (!WriteTeamFile(receiver->FileName, *receiver, &error)) {
-        std::string undo;
-        bool restored = false;
-        if (before) {
-            restored = WriteFileSafely(homePath, *before, &undo);
-        } else {
-            restored = std::remove(homePath.c_str()) == 0;
-        }
-        if (!restored)
-            return Say(TransferOutcome::Failed,
-                       error + " The team file \"" + homePath +
-                           "\" already holds the team without the player and could not be put "
-                           "back: save the team again.");
+    // The screen shows the team without him before the files are written: its refresh renames
+    // the position codes of the players who move up into offensive places, and the file holds
+    // them as shown. A failed write puts the team and the screen back as they were.
+    const auto before = std::make_unique<ManagerTeam>(current);
+    const auto shown = std::make_unique<LineupScreen>(screen);
+    static_cast<Team&>(current) = std::move(*remaining);
+    RefreshLineupScreen(m, screen);
+    // Both files change as one step: the player is never on both teams or on neither, even
+    // when the program is killed part-way.
+    if (!WriteFileSet(
+            {{homePath, FormatTeamFile(current)}, {receiver->FileName, FormatTeamFile(*receiver)}},
+            &error)) {
+        current = *before;
+        screen = *shown;
         return Say(TransferOutcome::Failed, error + " Nothing was transferred.");
     }
-
-    static_cast<Team&>(current) = *remaining;
     current.FileName = homePath;
     m.TransferTeam = std::move(*receiver);
     return Say(TransferOutcome::Moved, {});

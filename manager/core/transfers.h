@@ -2,6 +2,7 @@
 // Moving a player of the team on the roster screen to another team of the league. Both team
 // files change together or neither does.
 
+#include "manager/core/lineup_screen.h"
 #include "manager/core/manager.h"
 
 #include <string>
@@ -36,8 +37,12 @@ struct TransferResult {
 // The OK of the transfer screen: moves row PlayerToMove of CurrentTeam to the team the Team
 // box's text numbers. The receiving team is read first; it must not be the team being edited
 // nor hold 72 players; when the player's ID is already in it, ask decides (the ID joins players
-// to their season statistics). Then the team on the screen (without him) is written to its
-// league row's file and the receiving team (with him last) to its own; a failure of either
-// leaves both files and both teams in memory as they were.
-TransferResult TransferPlayer(Manager& m, const std::vector<TransferRow>& list,
-                              const std::string& teamBoxText, const AskYesNo& ask);
+// to their season statistics). Then the team on the screen loses him and the roster screen is
+// refreshed (which renames the position codes of players moving up into offensive places),
+// and the team on the screen is written to its league row's file and the receiving team (with
+// him last) to its own, as one step (WriteFileSet): both files change or neither does, even
+// when the program is killed part-way. A failure leaves both files, both teams in memory and
+// the screen as they were.
+TransferResult TransferPlayer(Manager& m, LineupScreen& screen,
+                              const std::vector<TransferRow>& list, const std::string& teamBoxText,
+                              const AskYesNo& ask);

@@ -68,7 +68,8 @@ void TransferForm::FitList() {
 
 void TransferForm::OkClick() {
     const std::string box = FindControl<QLineEdit>(this, "txtTransfer")->text().toStdString();
-    const TransferResult result = TransferPlayer(w_.manager(), list_, box, AskerOver(this));
+    const TransferResult result =
+        TransferPlayer(w_.manager(), w_.lineupScreen(), list_, box, AskerOver(this));
     switch (result.Outcome) {
     case TransferOutcome::Nothing:
     case TransferOutcome::Declined:

@@ -20,6 +20,7 @@ struct TransferLeague {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::unique_ptr<Manager> m = NewManager();
     std::vector<TransferRow> list;
+    LineupScreen screen;
 
     TransferLeague() {
         m->League.NumDivisions = 2;
@@ -56,7 +57,9 @@ TEST(Transfers, TeamsAreNumberedThroughTheDivisions) {
     l.m->PlayerToMove = 10;
     const std::string before = l.bytes(4);
     for (const char* box : {"0", "6", "four", "", "-1"})
-        EXPECT_EQ(TransferPlayer(*l.m, l.list, box, Yes).Outcome, TransferOutcome::Nothing) << box;
+        EXPECT_EQ(TransferPlayer(*l.m, l.screen, l.list, box, Yes).Outcome,
+                  TransferOutcome::Nothing)
+            << box;
     EXPECT_EQ(l.m->CurrentTeam.NumPlayers, 40);
     EXPECT_EQ(l.bytes(4), before);
 }
@@ -64,7 +67,7 @@ TEST(Transfers, TeamsAreNumberedThroughTheDivisions) {
 TEST(Transfers, RowTenOfFortyJoinsAThirtyFivePlayerTeamLast) {
     TransferLeague l;
     l.m->PlayerToMove = 10;
-    const TransferResult r = TransferPlayer(*l.m, l.list, "2", Yes);
+    const TransferResult r = TransferPlayer(*l.m, l.screen, l.list, "2", Yes);
     ASSERT_EQ(r.Outcome, TransferOutcome::Moved) << r.Message;
     EXPECT_EQ(l.m->CurrentTeam.NumPlayers, 39);
     EXPECT_EQ(l.m->CurrentTeam.Players[10].text(PT::LastName), "T1P11");
@@ -95,7 +98,7 @@ TEST(Transfers, AFailureOfEitherFileLeavesBothFilesAndBothTeamsAsTheyWere) {
         }
         const std::string mine = l.bytes(1);
         const std::string theirs = l.bytes(4);
-        const TransferResult r = TransferPlayer(*l.m, l.list, "4", Yes);
+        const TransferResult r = TransferPlayer(*l.m, l.screen, l.list, "4", Yes);
         EXPECT_EQ(r.Outcome, TransferOutcome::Failed) << failure;
         EXPECT_NE(r.Message.find("team4.tm"), std::string::npos) << r.Message;
         EXPECT_EQ(l.bytes(1), mine) << failure;
@@ -112,15 +115,16 @@ TEST(Transfers, TheSameTeamAFullTeamAndARowThatIsNoPlayerAreRefused) {
     ASSERT_TRUE(WriteTeamFile(l.tmp.path("team5.tm"), *full, nullptr));
     const std::string files[] = {l.bytes(1), l.bytes(5)};
     l.m->PlayerToMove = 10;
-    TransferResult r = TransferPlayer(*l.m, l.list, "1", Yes);
+    TransferResult r = TransferPlayer(*l.m, l.screen, l.list, "1", Yes);
     EXPECT_EQ(r.Outcome, TransferOutcome::Refused);
     EXPECT_NE(r.Message.find("already plays for City1"), std::string::npos) << r.Message;
-    r = TransferPlayer(*l.m, l.list, "5", Yes);
+    r = TransferPlayer(*l.m, l.screen, l.list, "5", Yes);
     EXPECT_EQ(r.Outcome, TransferOutcome::Refused);
     EXPECT_NE(r.Message.find("72"), std::string::npos) << r.Message;
     for (int k : {0, 41}) {
         l.m->PlayerToMove = k;
-        EXPECT_EQ(TransferPlayer(*l.m, l.list, "2", Yes).Outcome, TransferOutcome::Refused);
+        EXPECT_EQ(TransferPlayer(*l.m, l.screen, l.list, "2", Yes).Outcome,
+                  TransferOutcome::Refused);
     }
     EXPECT_EQ(l.bytes(1), files[0]);
     EXPECT_EQ(l.bytes(5), files[1]);
@@ -137,10 +141,10 @@ TEST(Transfers, AnIdAlreadyInTheReceivingTeamIsMovedOnlyAfterYes) {
         asked = q;
         return false;
     };
-    EXPECT_EQ(TransferPlayer(*l.m, l.list, "3", no).Outcome, TransferOutcome::Declined);
+    EXPECT_EQ(TransferPlayer(*l.m, l.screen, l.list, "3", no).Outcome, TransferOutcome::Declined);
     EXPECT_NE(asked.find("IDT3P7"), std::string::npos) << asked;
     EXPECT_EQ(l.bytes(3), theirs);
     EXPECT_EQ(l.m->CurrentTeam.NumPlayers, 40);
-    EXPECT_EQ(TransferPlayer(*l.m, l.list, "3", Yes).Outcome, TransferOutcome::Moved);
+    EXPECT_EQ(TransferPlayer(*l.m, l.screen, l.list, "3", Yes).Outcome, TransferOutcome::Moved);
     EXPECT_EQ(l.m->TransferTeam.NumPlayers, 31);
 }

@@ -231,10 +231,10 @@ TEST_F(SeasonUpdateTest, AFailureWritesNeitherFileAndNamesTheOneThatFailed) {
          dir.path("corvay.sts")},
         {"home file cannot be written",
          [&] { failing = std::make_unique<FailWritesTo>(dir.path("brindle.sts")); },
-         "\"" + dir.path("brindle.sts") + "\" cannot be written"},
+         "\"" + dir.path("brindle.sts") + "\" cannot be written: No space left on device"},
         {"visitors' file cannot be written",
-         [&] { failing = std::make_unique<FailWritesTo>(dir.path("corvay.sts")); },
-         "\"" + dir.path("corvay.sts") + "\" cannot be written"},
+         [&] { failing = std::make_unique<FailWritesTo>(dir.path("corvay.sts"), EACCES); },
+         "\"" + dir.path("corvay.sts") + "\" cannot be written: Permission denied"},
         {"a total beyond 16 bits",
          [&] {
              std::string text = corvay;
@@ -270,3 +270,63 @@ TEST_F(SeasonUpdateTest, AFailureWritesNeitherFileAndNamesTheOneThatFailed) {
 }
 
 } // namespace
+
+namespace {
+
+// The text with line `number` (from 1) replaced by value in print form.
+std::string WithLine(const std::string& text, int number, long long value) {
+    std::size_t start = 0;
+    for (int line = 1; line < number; ++line) start = text.find('\n', start) + 1;
+    const std::size_t end = text.find('\r', start);
+    return text.substr(0, start) + (value >= 0 ? " " : "") + std::to_string(value) +
+           text.substr(end);
+}
+
+} // namespace
+
+// Season figures near the limit of the file: the sum is made in 64 bits and refused, naming the
+// team, the field and the value, when it would pass what the file may hold. Nothing is written.
+TEST_F(SeasonUpdateTest, ASumBeyondWhatTheFileHoldsIsRefused) {
+    const std::string corvay = Slurp(dir.path("corvay.sts"));
+    const std::string brindle = Slurp(dir.path("brindle.sts"));
+    struct Case {
+        const char* name;
+        int line;        // of Corvay's file
+        long long value; // held there
+        int row, column; // the game's figure for a visitors' player (row 0: none)
+        int figure;
+        std::string said;
+    };
+    const int c3Column7 = 26 + 3 + SC::RushingYards; // entry 1 is C3, roster row 3
+    const Case cases[] = {
+        {"points for", 5, 32760, 0, 0, 0,
+         "Corvay's total 4 (points for) would be 32784, beyond 32767."},
+        {"seconds of possession", 20, 2147483000, 0, 0, 0,
+         "Corvay's total 19 (seconds of possession) would be 2147484800, beyond 2147483647."},
+        {"a player's column", c3Column7, 2147483640, 3, SC::RushingYards, 30,
+         "Corvay's column 7 of player Cal Carter (ID C3) would be 2147483670, beyond "
+         "2147483647."},
+        {"a player's column below", c3Column7, -2147483640, 3, SC::RushingYards, -30,
+         "would be -2147483670, beyond -2147483648."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.file("corvay.sts", WithLine(corvay, c.line, c.value));
+        dir.file("brindle.sts", brindle);
+        const std::string before = Slurp(dir.path("corvay.sts"));
+        g->team[V].GameStats = {};
+        if (c.row) g->team[V].GameStats[c.row][c.column] = c.figure;
+        g->tally[V].PossessionSeconds = 1800;
+        const SeasonUpdateResult r = UpdateSeasonStatistics(*g);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(c.said), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(dir.path("corvay.sts")), std::string::npos) << r.error;
+        EXPECT_EQ(Slurp(dir.path("corvay.sts")), before);
+        EXPECT_EQ(Slurp(dir.path("brindle.sts")), brindle);
+    }
+    // Up to the limit itself the game is added.
+    dir.file("corvay.sts", WithLine(corvay, 5, 32767 - 24));
+    g->team[V].GameStats = {};
+    EXPECT_TRUE(UpdateSeasonStatistics(*g).ok);
+    EXPECT_EQ(Read("corvay.sts").Totals[T::PointsFor], 32767);
+}

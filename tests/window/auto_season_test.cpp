@@ -220,6 +220,62 @@ TEST_F(AutoSeasonTest, AGameWithNobodyInAPlaceItNeedsIsNotStarted) {
                          "of the team. Fill it in the league manager.");
 }
 
+// A run stopped by game 4 (a team file that cannot be read), then run again on the same season
+// with a Yes to going on: games 4 to 6 are played and every game is in the season once. A later
+// run of the finished schedule asks nothing and plays it all again, as asked.
+TEST_F(AutoSeasonTest, ARunCutShortGoesOnAfterTheLastGameAdded) {
+    g->seasonFile = dir.path("sample.vud");
+    g->league.NumTeams = 10;
+    g->league.Teams[10] = g->league.Teams[1];
+    g->league.Teams[10].TeamFile = dir.path("nowhere.tm");
+    std::vector<std::string> lines(schedule.begin(), schedule.begin() + 7 + 36 * 6);
+    lines[0] = " 6";
+    lines[7 + 36 * 3] = " 10"; // the visitors of game 4
+    const std::string six = Schedule(lines, "six.as");
+    std::vector<std::string> asked;
+    const auto answer = [&](bool yes) {
+        return [&asked, yes](const std::string& question) {
+            asked.push_back(question);
+            return yes;
+        };
+    };
+
+    AutoSeasonResult r = RunAutoSeason(*g, six, dir.path("Game.dat"), answer(true));
+    EXPECT_EQ(r.gamesPlayed, 3);
+    EXPECT_TRUE(asked.empty());
+    // Team 10 plays from team 1's files now; its games count as team 1's.
+    g->league.Teams[10].TeamFile = g->league.Teams[1].TeamFile;
+    r = RunAutoSeason(*g, six, dir.path("Game.dat"), answer(true));
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("stopped after game 3 of 6"), std::string::npos) << asked[0];
+    EXPECT_NE(asked[0].find("Go on with game 4?"), std::string::npos) << asked[0];
+    EXPECT_EQ(r.firstGame, 4);
+    EXPECT_EQ(r.gamesPlayed, 3);
+    EXPECT_NE(r.message.find("from game 4 on"), std::string::npos) << r.message;
+
+    g->league.NumTeams = 9;
+    std::vector<int> expected(9, 0);
+    for (int game = 0; game < 6; ++game)
+        for (int side = 0; side < 2; ++side) {
+            const int team = std::stoi(lines[7 + 36 * game + side]);
+            ++expected[(team == 10 ? 1 : team) - 1];
+        }
+    League l = Standings();
+    EXPECT_EQ(l.gamesPerTeam, expected);
+    EXPECT_EQ(l.wins + l.losses + l.ties, 2 * 6);
+    EXPECT_EQ(l.pointsFor, l.pointsAgainst);
+
+    g->league.NumTeams = 10;
+    r = RunAutoSeason(*g, six, dir.path("Game.dat"), answer(false));
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(r.gamesPlayed, 6);
+    g->league.NumTeams = 9;
+    l = Standings();
+    EXPECT_EQ(l.wins + l.losses + l.ties, 2 * 12);
+}
+
 TEST_F(AutoSeasonTest, ABadFilePlaysNoGame) {
     struct Case {
         const char* name;
@@ -317,7 +373,7 @@ TEST_F(AutoSeasonTest, ExchangesAndSpecialistsOfTheFile) {
 
 } // namespace
 
-TEST(AutoSeasonQuestion, AskedOnlyOverAGameInPlay) {
+TEST(GameUnderWayQuestion, AskedOnlyOverAGameInPlay) {
     auto g = std::make_unique<Game>();
     InitGame(*g);
     EXPECT_FALSE(AutoSeasonEndsAGame(*g)); // nothing begun
@@ -327,6 +383,6 @@ TEST(AutoSeasonQuestion, AskedOnlyOverAGameInPlay) {
     EXPECT_TRUE(AutoSeasonEndsAGame(*g));
     g->state.GameOverState = GameOverState::GameOver;
     EXPECT_FALSE(AutoSeasonEndsAGame(*g)); // ended: nothing of it is lost
-    EXPECT_EQ(AutoSeasonQuestion(), "A game is under way.  Auto Season ends it without saving "
-                                    "anything.  Do you want to continue?");
+    EXPECT_EQ(GameUnderWayQuestion(), "A game is under way.  Auto Season ends it without saving "
+                                      "anything.  Do you want to continue?");
 }

@@ -1,4 +1,5 @@
 // Game | Auto Season in the window over the sample schedule, in a copy of data/.
+#include "common/file_set_write.h"
 #include "common/season_stats_file.h"
 #include "game/window/core/auto_season.h"
 #include "game_window_fixture.h"
@@ -108,6 +109,47 @@ TEST(AutoSeasonInTheWindow, AFailurePartWayIsReported) {
     EXPECT_EQ(s.pointsFor, s.pointsAgainst);
 }
 
+// A run stopped at game 4 is asked about in a box when the same schedule runs again on the
+// season; Yes plays games 4 to 6 only.
+TEST(AutoSeasonInTheWindow, ARunCutShortIsOfferedToGoOn) {
+    GameWindow w;
+    w.ReadSeason();
+    Game& g = w.g();
+    g.league.NumTeams = 10;
+    g.league.Teams[10] = g.league.Teams[1];
+    g.league.Teams[10].TeamFile = "nowhere.tm";
+    std::ifstream in(w.folder.path("sample.as"), std::ios::binary);
+    std::vector<std::string> lines = Lines(std::string(std::istreambuf_iterator<char>(in), {}));
+    lines.resize(7 + 36 * 6);
+    lines[0] = " 6\r";
+    lines[7 + 36 * 3] = " 10\r"; // the visitors of game 4
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    const std::string six = w.folder.file("six.as", text);
+    w.dialogs.ChooseFile(six);
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    w.item("mnuAutoSeason")->trigger();
+    ASSERT_EQ(w.dialogs.shown().size(), 3u);
+    EXPECT_NE(w.dialogs.shown()[2].text.find("Game 4 ("), std::string::npos);
+
+    g.league.Teams[10].TeamFile = g.league.Teams[1].TeamFile; // team 1's games from now on
+    w.dialogs.ChooseFile(six);
+    w.dialogs.AnswerMessage(platform::Answer::Yes);
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    w.item("mnuAutoSeason")->trigger();
+    ASSERT_EQ(w.dialogs.shown().size(), 6u);
+    const auto& question = w.dialogs.shown()[4];
+    EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(question.caption, "VIZ Evuzezav uro Durizad");
+    EXPECT_NE(question.text.find("Go on with game 4?"), std::string::npos) << question.text;
+    EXPECT_NE(w.dialogs.shown()[5].text.find("3 games played"), std::string::npos)
+        << w.dialogs.shown()[5].text;
+
+    const Standings s = ReadStandings(w, 9);
+    EXPECT_EQ(s.wins + s.losses + s.ties, 2 * 6);
+    EXPECT_EQ(s.pointsFor, s.pointsAgainst);
+}
+
 // A cancelled dialog plays nothing and says nothing.
 TEST(AutoSeasonInTheWindow, ACancelledDialogPlaysNothing) {
     GameWindow w;
@@ -156,7 +198,7 @@ TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
     w.dialogs.AnswerMessage(platform::Answer::Ok);
     w.item("mnuAutoSeason")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 4u);
-    EXPECT_EQ(w.dialogs.shown()[2].text, AutoSeasonQuestion());
+    EXPECT_EQ(w.dialogs.shown()[2].text, GameUnderWayQuestion());
     EXPECT_NE(w.dialogs.shown()[3].text.find("1 game played"), std::string::npos)
         << w.dialogs.shown()[3].text;
     Game& g = w.g();
@@ -196,7 +238,7 @@ TEST(AutoSeasonInTheWindow, ANoToTheQuestionLeavesTheGameUnderWay) {
     w.dialogs.AnswerMessage(platform::Answer::No);
     w.item("mnuAutoSeason")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 3u); // the season, the schedule, the question
-    EXPECT_EQ(w.dialogs.shown()[2].text, AutoSeasonQuestion());
+    EXPECT_EQ(w.dialogs.shown()[2].text, GameUnderWayQuestion());
     EXPECT_EQ(w.dialogs.shown()[2].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(w.g().options.ComputerRole, role);
     EXPECT_EQ(w.g().state.Quarter, quarter);
@@ -204,4 +246,27 @@ TEST(AutoSeasonInTheWindow, ANoToTheQuestionLeavesTheGameUnderWay) {
     const int plays = person.plays;
     for (int i = 0; i < 60; ++i) ASSERT_TRUE(person.Step());
     EXPECT_GT(person.plays, plays);
+}
+
+// Reading the season first finishes a change of its files that a killed program left half made,
+// and removes the temporary files such a program left.
+TEST(AutoSeasonInTheWindow, ReadingTheSeasonRepairsWhatAKilledUpdateLeft) {
+    GameWindow w;
+    const std::string a = w.folder.path("quillmoor.sts"), b = w.folder.path("tarrowvale.sts");
+    const std::string oldA = Slurp(a), oldB = Slurp(b);
+    struct Killed {};
+    SetFileSetStepForTests([](FileSetStep step) {
+        if (step == FileSetStep::JournalWritten) throw Killed{};
+    });
+    EXPECT_THROW(WriteFileSet({{a, oldB}, {b, oldA}}, nullptr), Killed);
+    SetFileSetStepForTests(nullptr);
+    const std::string stray = w.folder.file("quillmoor.tm.999999-1.vudtmp", "half");
+    EXPECT_EQ(Slurp(a), oldA);
+
+    w.ReadSeason();
+    EXPECT_EQ(Slurp(a), oldB);
+    EXPECT_EQ(Slurp(b), oldA);
+    EXPECT_FALSE(std::filesystem::exists(stray));
+    for (const auto& entry : std::filesystem::directory_iterator(w.folder.path(".")))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".journal"));
 }

@@ -7,6 +7,7 @@
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
 #include "game/stats/season_update.h"
+#include "game/window/core/auto_season_progress.h"
 #include "game/window/core/lineup_swaps.h"
 
 #include <exception>
@@ -191,12 +192,13 @@ bool AutoSeasonEndsAGame(const Game& g) {
     return g.state.Quarter >= 1 && g.state.GameOverState != GameOverState::GameOver;
 }
 
-std::string AutoSeasonQuestion() {
+std::string GameUnderWayQuestion() {
     return "A game is under way.  Auto Season ends it without saving anything.  Do you want to "
            "continue?";
 }
 
-AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::string& tablesPath) {
+AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::string& tablesPath,
+                               const AutoSeasonQuestion& ask) {
     AutoSeasonResult result;
     g.screen.AutoSeason = 1;
     // However the run ends, the window is interactive again afterwards.
@@ -220,6 +222,18 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
         return result;
     }
     result.gamesInFile = static_cast<int>(file->Games.size());
+    // How far this schedule got on this season, written with every game's update.
+    const std::string progressPath =
+        g.seasonFile.empty() ? std::string() : AutoSeasonProgressPath(g.seasonFile);
+    AutoSeasonProgress progress{ScheduleIdentity(*file), 0, result.gamesInFile};
+    int first = 1;
+    if (!progressPath.empty() && ask) {
+        const auto last = ReadAutoSeasonProgress(progressPath);
+        if (const auto next = GameToGoOnFrom(last, *file);
+            next && ask(GoOnQuestion(last->gamesAdded, result.gamesInFile)))
+            first = *next;
+    }
+    result.firstGame = first;
     g.screen.AutoSeasonGames = result.gamesInFile;
     g.options.InjuryMode = file->InjuryMode;
     g.options.OvertimeRule = file->OvertimeRule;
@@ -237,12 +251,16 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
     g.window->HideOptionsFrame();
     g.window->HidePlayerLabels();
 
-    for (int number = 1; number <= result.gamesInFile; ++number) {
+    for (int number = first; number <= result.gamesInFile; ++number) {
         const AutoSeasonGame& game = file->Games[number - 1];
         g.screen.AutoSeasonCurrentGame = number;
         bool played = PrepareAutoSeasonGame(g, game, &error) && PlayComputerGame(g, &error);
         if (played) {
-            SeasonUpdateResult update = UpdateSeasonStatistics(g);
+            progress.gamesAdded = number;
+            std::vector<FileChange> alongside;
+            if (!progressPath.empty())
+                alongside.push_back({progressPath, AutoSeasonProgressText(progress)});
+            SeasonUpdateResult update = UpdateSeasonStatistics(g, alongside);
             played = update.ok;
             error = update.error;
         }
@@ -260,6 +278,7 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
     }
     result.ok = true;
     result.message = "Auto Season is over: " + GamesText(result.gamesPlayed) +
-                     " played and added to the season statistics.";
+                     " played and added to the season statistics" +
+                     (first > 1 ? ", from game " + std::to_string(first) + " on." : ".");
     return result;
 }

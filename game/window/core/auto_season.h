@@ -3,6 +3,7 @@
 // after the other without showing them, each added to both teams' season statistics files.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,24 +56,33 @@ bool PlayComputerGame(Game& g, std::string* error);
 // game cleared (ClearGame) for the next one.
 void ResetForNextGame(Game& g);
 
-// Whether a run would end a game begun and not over: the window asks AutoSeasonQuestion first,
+// Whether a run would end a game begun and not over: the window asks GameUnderWayQuestion first,
 // and a No plays nothing.
 bool AutoSeasonEndsAGame(const Game& g);
-std::string AutoSeasonQuestion();
+std::string GameUnderWayQuestion();
 
 struct AutoSeasonResult {
     bool ok = false;        // every game of the file was played and added
     bool cancelled = false; // no file was chosen
+    int firstGame = 1;      // the game the run began with (after a Yes to going on, not 1)
     int gamesPlayed = 0;    // games played and added to the season statistics files
     int gamesInFile = 0;
     std::string message; // the box the window shows at the end ("" after a cancel)
 };
 
+// A Yes/No question put to the user; true for Yes.
+using AutoSeasonQuestion = std::function<bool(const std::string& question)>;
+
 // The whole run of Game | Auto Season over the chosen file (empty when the file dialog was
 // cancelled): the computer plays both teams without sound, the game tables are read (from
 // tablesPath), the file is read and checked, its options are taken, and every game is prepared,
-// played and added with UpdateSeasonStatistics. The first failure ends the run: the games before
-// it stay added, the failing game adds nothing, and the message names the game and the reason.
-// ScreenState.AutoSeason is 1 while the run lasts and 0 again however it ends.
+// played and added with UpdateSeasonStatistics. With the season's league file known
+// (Game.seasonFile), each game's update also records how far the run got (auto_season_progress.h);
+// when the last run of the same schedule on this season stopped part-way, ask is put
+// GoOnQuestion first, and a Yes starts the run after the last game added. The first failure ends
+// the run: the games before it stay added, the failing game adds nothing, and the message names
+// the game and the reason. ScreenState.AutoSeason is 1 while the run lasts and 0 again however
+// it ends.
 AutoSeasonResult RunAutoSeason(Game& g, const std::string& path,
-                               const std::string& tablesPath = "Game.dat");
+                               const std::string& tablesPath = "Game.dat",
+                               const AutoSeasonQuestion& ask = {});

@@ -68,10 +68,16 @@ void GameMenu::AutoSeason() {
     window_.raise();
     // The run replaces the game being played: only after a Yes, as Select Season does.
     if (path && AutoSeasonEndsAGame(g_) &&
-        dialogs.MessageBox(AutoSeasonQuestion(), ProgramCaption, platform::MessageButtons::YesNo,
+        dialogs.MessageBox(GameUnderWayQuestion(), ProgramCaption, platform::MessageButtons::YesNo,
                            platform::MessageIcon::Exclamation) != platform::Answer::Yes)
         return;
     AutoSeasonResult result;
-    window_.EnterEngine([&] { result = RunAutoSeason(g_, path ? *path : std::string()); });
+    // Going on after the last game a run cut short added is asked in a box.
+    const AutoSeasonQuestion ask = [&dialogs](const std::string& question) {
+        return dialogs.MessageBox(question, ProgramCaption, platform::MessageButtons::YesNo,
+                                  platform::MessageIcon::None) == platform::Answer::Yes;
+    };
+    window_.EnterEngine(
+        [&] { result = RunAutoSeason(g_, path ? *path : std::string(), "Game.dat", ask); });
     if (!result.message.empty()) Tell(&window_, result.message);
 }

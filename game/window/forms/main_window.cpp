@@ -1,5 +1,6 @@
 #include "game/window/forms/main_window.h"
 
+#include "common/file_set_write.h"
 #include "common/league_file.h"
 #include "game/engine/game.h"
 #include "game/window/core/field_view.h"
@@ -167,6 +168,9 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
                                      : platform::MessageIcon::None);
         return false;
     }
+    // A change of the season's files that a killed program left half made is finished or undone
+    // before any of them is read.
+    RecoverFileSets(LeagueFiles(*path, *scratch));
     // A game under way would go on with TeamIndex values pointing at the new season's rows.
     if (GameUnderWay(g_)) {
         if (dialogs.MessageBox(EndGameQuestion(), ProgramCaption, platform::MessageButtons::YesNo,
@@ -176,6 +180,7 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
         EndGameOnScreen();
     }
     g_.league = *scratch;
+    g_.seasonFile = *path;
     return true;
 }
 

@@ -1,0 +1,212 @@
+#include "common/file_set_write.h"
+#include "common/text_file.h"
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FilesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a kill at a step leaves: the step's callback throws, so nothing after it runs.
+struct Killed {};
+struct KillAt {
+    explicit KillAt(FileSetStep at) {
+        SetFileSetStepForTests([at](FileSetStep step) {
+            if (step == at) throw Killed{};
+        });
+    }
+    ~KillAt() { SetFileSetStepForTests(nullptr); }
+};
+
+// Two files, a.sts and b.sts, holding "old a" and "old b", and a file of the user's beside them.
+struct TwoFiles {
+    TempDir tmp{std::string("vud_file_set_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    std::string a = tmp.file("a.sts", "old a"), b = tmp.file("b.sts", "old b");
+    std::string notes = tmp.file("notes.tmp", "mine");
+
+    std::vector<FileChange> change() const { return {{a, "new a"}, {b, "new b"}}; }
+    void killedAt(FileSetStep step) const {
+        const KillAt kill(step);
+        EXPECT_THROW(WriteFileSet(change(), nullptr), Killed);
+    }
+    std::vector<std::string> files() const { return FilesIn(tmp.dir); }
+    std::vector<std::string> clean() const { return {"a.sts", "b.sts", "notes.tmp"}; }
+    std::string journal() const {
+        for (const auto& name : files())
+            if (name.find(".journal") != std::string::npos &&
+                name.find(".vudtmp") == std::string::npos)
+                return tmp.path(name);
+        return {};
+    }
+};
+
+} // namespace
+
+TEST(FileSet, WritesEveryFileAndLeavesNothingElse) {
+    const TwoFiles f;
+    std::string error;
+    ASSERT_TRUE(WriteFileSet(f.change(), &error)) << error;
+    EXPECT_EQ(Slurp(f.a), "new a");
+    EXPECT_EQ(Slurp(f.b), "new b");
+    EXPECT_EQ(f.files(), f.clean());
+}
+
+// A file that cannot be written, or a journal that cannot: no file changes, nothing is left.
+TEST(FileSet, AFailureBeforeTheRenamesChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<int(const std::string&)> fails;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"second file, disk full",
+         [](const std::string& p) { return p.ends_with("b.sts") ? ENOSPC : 0; },
+         "b.sts\" cannot be written: No space left on device"},
+        {"first file, no write access",
+         [](const std::string& p) { return p.ends_with("a.sts") ? EACCES : 0; },
+         "a.sts\" cannot be written: Permission denied"},
+        {"the journal", [](const std::string& p) { return p.ends_with(".journal") ? ENOSPC : 0; },
+         "cannot be written: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwoFiles f;
+        SetWriteFailureForTests(c.fails);
+        std::string error;
+        EXPECT_FALSE(WriteFileSet(f.change(), &error));
+        SetWriteFailureForTests(nullptr);
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+        EXPECT_EQ(Slurp(f.a), "old a");
+        EXPECT_EQ(Slurp(f.b), "old b");
+        EXPECT_EQ(f.files(), f.clean());
+    }
+}
+
+// Killed with the journal in place (before any rename, or after the first): the next opening
+// finishes the change.
+TEST(FileSet, AWholeJournalIsFinished) {
+    for (FileSetStep step : {FileSetStep::JournalWritten, FileSetStep::FirstFileRenamed}) {
+        const TwoFiles f;
+        f.killedAt(step);
+        EXPECT_FALSE(f.journal().empty());
+        const FileSetRecovery r = RecoverFileSets({f.a});
+        EXPECT_EQ(r.completed, 1);
+        EXPECT_TRUE(r.problems.empty());
+        EXPECT_EQ(Slurp(f.a), "new a");
+        EXPECT_EQ(Slurp(f.b), "new b");
+        EXPECT_EQ(f.files(), f.clean());
+    }
+}
+
+// A journal cut short or damaged, or one naming a file that is not whole: the old files stay.
+TEST(FileSet, AJournalThatIsNotWholeIsUndone) {
+    struct Case {
+        const char* name;
+        std::function<void(const TwoFiles&)> spoil;
+    };
+    const Case cases[] = {
+        {"journal cut short",
+         [](const TwoFiles& f) {
+             const std::string text = Slurp(f.journal());
+             f.tmp.file(fs::path(f.journal()).filename(), text.substr(0, text.size() / 2));
+         }},
+        {"journal changed",
+         [](const TwoFiles& f) {
+             std::string text = Slurp(f.journal());
+             text[text.find('\n') + 1] = '3';
+             f.tmp.file(fs::path(f.journal()).filename(), text);
+         }},
+        {"a temporary file cut short",
+         [](const TwoFiles& f) {
+             for (const auto& name : f.files())
+                 if (name.starts_with("b.sts.")) f.tmp.file(name, "new");
+         }},
+        {"a temporary file missing",
+         [](const TwoFiles& f) {
+             for (const auto& name : f.files())
+                 if (name.starts_with("b.sts.")) fs::remove(f.tmp.path(name));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwoFiles f;
+        f.killedAt(FileSetStep::JournalWritten);
+        c.spoil(f);
+        const FileSetRecovery r = RecoverFileSets({f.a, f.b});
+        EXPECT_EQ(r.undone, 1);
+        EXPECT_EQ(r.completed, 0);
+        EXPECT_EQ(Slurp(f.a), "old a");
+        EXPECT_EQ(Slurp(f.b), "old b");
+        EXPECT_EQ(f.files(), f.clean());
+    }
+}
+
+// Killed before the journal: the temporary files go, and only the system's own of programs no
+// longer running; every other file stays as it is.
+TEST(FileSet, StrayTemporaryFilesAreRemovedAndNothingElse) {
+    const TwoFiles f;
+    f.killedAt(FileSetStep::TemporaryFilesWritten);
+    EXPECT_EQ(f.files().size(), 5u); // two temporary files beside the three
+    // Process 1 is running: its file is left to it. Names like the system's but not its own.
+    const std::string running = f.tmp.file("a.sts.1-7.vudtmp", "x");
+    const std::vector<std::string> others = {"a.sts.12-3.tmp", "a.sts.x-3.vudtmp", ".vudtmp",
+                                             "vud-files.journal", "vud-files.1-2.journal"};
+    for (const auto& name : others) f.tmp.file(name, "keep");
+    const FileSetRecovery r = RecoverFileSets({f.a});
+    EXPECT_EQ(r.removed, 2);
+    EXPECT_EQ(r.undone + r.completed, 0);
+    EXPECT_TRUE(fs::exists(running));
+    for (const auto& name : others) EXPECT_EQ(Slurp(f.tmp.path(name)), "keep") << name;
+    EXPECT_EQ(Slurp(f.a), "old a");
+    EXPECT_EQ(Slurp(f.b), "old b");
+    EXPECT_EQ(Slurp(f.notes), "mine");
+}
+
+TEST(FileSet, TheSafeWritersTemporaryNamesAreKnownAgain) {
+    const auto owner = TemporaryFileOf("team-1.tm.4321-17.vudtmp");
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->target, "team-1.tm");
+    EXPECT_EQ(owner->processId, 4321);
+    for (const char* other : {"team.tm", "team.tm.4321-17.tmp", "team.tm.43a1-17.vudtmp",
+                              "team.tm.4321.vudtmp", ".4321-17.vudtmp"})
+        EXPECT_FALSE(TemporaryFileOf(other)) << other;
+}
+
+// A failed write says why: the system's reason, carried from the safe writer to its message.
+TEST(SafeWriter, AFailureGivesTheSystemsReason) {
+    const TempDir tmp("vud_safe_writer_reason");
+    const std::string target = tmp.file("team.tm", "old");
+    struct Case {
+        int errnum;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{ENOSPC, "No space left on device"}, Case{EACCES, "Permission denied"}}) {
+        const FailWritesTo fails(target, c.errnum);
+        std::string error;
+        EXPECT_FALSE(WriteFileSafely(target, "new", &error));
+        EXPECT_EQ(error, "The file \"" + target + "\" cannot be written: " + c.said + ".");
+        EXPECT_EQ(Slurp(target), "old");
+    }
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(tmp.path("none/team.tm"), "new", &error));
+    EXPECT_NE(error.find("cannot be written: No such file or directory"), std::string::npos)
+        << error;
+}

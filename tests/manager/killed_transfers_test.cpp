@@ -1,0 +1,166 @@
+// Transfers killed at random moments: a child process moves one player back and forth between
+// two teams and is killed with SIGKILL; the repair the manager makes when it next loads the
+// league leaves the player on exactly one team.
+
+#include "common/league_file.h"
+#include "common/team_file.h"
+#include "manager/core/league_files.h"
+#include "manager/core/team_buffers.h"
+#include "manager/core/transfers.h"
+#include "manager_fixture.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* MoverId = "IDMOVER";
+
+// The row of the player with the mover's ID, 0 when the team has none.
+int MoverRow(const Team& team) {
+    for (int row = 1; row <= team.NumPlayers; ++row)
+        if (team.Players[row].text(PT::PlayerId) == MoverId) return row;
+    return 0;
+}
+
+// Moves the player to the other team and back for ever, telling each move on `told`.
+[[noreturn]] void TransferUntilKilled(Manager& m, const std::vector<TransferRow>& list, int told) {
+    const AskYesNo yes = [](const std::string&) { return true; };
+    LineupScreen screen;
+    for (;;) {
+        // The team that holds him is put on the roster screen.
+        for (int row = 1; row <= 2; ++row) {
+            std::string error;
+            if (!LoadTeamNewFormat(m, list[row - 1].TeamFile, &error)) _exit(2);
+            if (MoverRow(m.CurrentTeam) == 0) continue;
+            m.CurrentTeamRow = row;
+            m.PlayerToMove = MoverRow(m.CurrentTeam);
+            const TransferResult r = TransferPlayer(m, screen, list, row == 1 ? "2" : "1", yes);
+            if (r.Outcome != TransferOutcome::Moved) _exit(3);
+            break;
+        }
+        const char moved = 1;
+        if (write(told, &moved, 1) != 1) _exit(4);
+    }
+}
+
+} // namespace
+
+TEST(KilledTransfers, ATransferKilledAnywhereLeavesThePlayerOnExactlyOneTeam) {
+    const TempDir tmp("mgr_killed_transfers");
+    auto m = NewManager();
+    m->League.NumDivisions = 1;
+    m->League.NumTeams = 2;
+    m->League.TeamsInDivision[1] = 2;
+    m->League.MaxDressed = 40;
+    for (int k = 1; k <= 2; ++k) {
+        auto team = MakeTeam(k == 1 ? 8 : 6, "T" + std::to_string(k) + "P");
+        if (k == 1) team->Players[3].text(PT::PlayerId) = MoverId;
+        const std::string name = "team" + std::to_string(k);
+        ASSERT_TRUE(WriteTeamFile(tmp.path(name + ".tm"), *team, nullptr));
+        SetRow(*m, 1, k, "City" + std::to_string(k), tmp.path(name + ".tm"),
+               tmp.path(name + ".sts"));
+    }
+    const std::string league = tmp.path("two.vud");
+    ASSERT_TRUE(WriteLeagueFile(league, m->League, LeagueRows::ByDivision, nullptr));
+    const std::vector<TransferRow> list = BuildTransferList(*m);
+    m->CurrentDivision = 1;
+
+    std::mt19937 draw(4113);
+    int leftovers = 0;
+    for (int kill = 0; kill < 100; ++kill) {
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) TransferUntilKilled(*m, list, told[1]);
+        close(told[1]);
+        char moved = 0;
+        ASSERT_EQ(read(told[0], &moved, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(draw() % 8000));
+        ::kill(child, SIGKILL);
+        close(told[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+
+        // The manager loads the league: what the kill left is repaired first.
+        for (const auto& entry : fs::directory_iterator(tmp.dir)) {
+            const std::string file = entry.path().filename().string();
+            leftovers += file.ends_with(".vudtmp") || file.ends_with(".journal");
+        }
+        std::string error;
+        ASSERT_TRUE(LoadLeagueNewFormat(*m, league, &error)) << error;
+        int holders = 0, players = 0;
+        for (int k = 1; k <= 2; ++k) {
+            auto team = std::make_unique<Team>();
+            ASSERT_TRUE(ReadTeamFile(list[k - 1].TeamFile, *team, &error)) << error;
+            holders += MoverRow(*team) != 0;
+            players += team->NumPlayers;
+        }
+        ASSERT_EQ(holders, 1) << "kill " << kill;
+        ASSERT_EQ(players, 14) << "kill " << kill;
+        for (const auto& entry : fs::directory_iterator(tmp.dir)) {
+            const std::string file = entry.path().filename().string();
+            ASSERT_FALSE(file.ends_with(".vudtmp") || file.ends_with(".journal")) << file;
+        }
+    }
+    // The kills fell on writes under way, whose leftovers the loading cleared.
+    EXPECT_GT(leftovers, 0);
+}
+
+// The roster screen's refresh, which renames the position codes of the players who stand in
+// offensive places, comes before the files are written: the saved team holds the new
+// codes. A failed write puts the team and the screen back as they were.
+TEST(Transfers, TheSavedTeamHoldsThePositionCodesTheRefreshRenamed) {
+    const TempDir tmp("mgr_transfer_refresh");
+    auto m = NewManager();
+    m->League.NumDivisions = 1;
+    m->League.TeamsInDivision[1] = 2;
+    for (int k = 1; k <= 2; ++k) {
+        auto team = MakeTeam(6, "T" + std::to_string(k) + "P");
+        team->Lineup.at(1, 1, Unit::Offense) = 3; // row 3 stands in the first offensive place
+        team->Players[3].text(PT::Position1) = "TE";
+        team->Players[3].text(PT::Position2) = "F";
+        const std::string name = tmp.path("team" + std::to_string(k) + ".tm");
+        ASSERT_TRUE(WriteTeamFile(name, *team, nullptr));
+        SetRow(*m, 1, k, "City" + std::to_string(k), name, name + ".sts");
+    }
+    std::string error;
+    ASSERT_TRUE(LoadTeamNewFormat(*m, tmp.path("team1.tm"), &error)) << error;
+    m->CurrentDivision = 1;
+    m->CurrentTeamRow = 1;
+    const std::vector<TransferRow> list = BuildTransferList(*m);
+    LineupScreen screen;
+    const AskYesNo yes = [](const std::string&) { return true; };
+
+    // Moving row 2 moves the former row 3, a "TE" in the first offensive place, up to row 2; the
+    // place follows him, and the refresh renames him a "WR".
+    m->PlayerToMove = 2;
+    {
+        const FailWritesTo full(tmp.path("team2.tm"));
+        const TransferResult r = TransferPlayer(*m, screen, list, "2", yes);
+        EXPECT_EQ(r.Outcome, TransferOutcome::Failed);
+        EXPECT_NE(r.Message.find("No space left on device"), std::string::npos) << r.Message;
+        EXPECT_EQ(m->CurrentTeam.NumPlayers, 6);
+        EXPECT_EQ(m->CurrentTeam.Players[3].text(PT::Position1), "TE");
+        EXPECT_EQ(screen.Offense[1], "");
+    }
+    const TransferResult r = TransferPlayer(*m, screen, list, "2", yes);
+    ASSERT_EQ(r.Outcome, TransferOutcome::Moved) << r.Message;
+    EXPECT_EQ(screen.Offense[1], "T1P3");
+    auto saved = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(tmp.path("team1.tm"), *saved, &error)) << error;
+    EXPECT_EQ(saved->Lineup.at(1, 1, Unit::Offense), 2);
+    EXPECT_EQ(saved->Players[2].text(PT::LastName), "T1P3");
+    EXPECT_EQ(saved->Players[2].text(PT::Position1), "WR");
+    EXPECT_EQ(saved->Players[2].text(PT::Position2), "WR");
+}

@@ -1,0 +1,166 @@
+// The season update killed at random moments: a child process adds game after game to the
+// sample season (with Auto Season's record of how far it got) and is killed with SIGKILL; the
+// repair the game makes when it next reads the season leaves every pair of files agreeing.
+
+#include "common/file_set_write.h"
+#include "common/league_file.h"
+#include "common/season_stats_file.h"
+#include "game/engine/game.h"
+#include "game/stats/season_update.h"
+#include "game/window/core/auto_season_progress.h"
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace T = SeasonTotal;
+
+constexpr int V = TeamSide::Visitors;
+constexpr int H = TeamSide::Home;
+
+// Adds games for ever, each with the progress record of the games added so far.
+// Each game added is told on `told`, so that the kills fall on games under way.
+[[noreturn]] void AddGamesUntilKilled(Game& g, const std::string& progressPath, unsigned seed,
+                                      int told) {
+    const auto before = ReadAutoSeasonProgress(progressPath);
+    AutoSeasonProgress progress{7, before ? before->gamesAdded : 0, 216};
+    std::mt19937 draw(seed);
+    const int teams = g.league.NumTeams;
+    for (;;) {
+        const int visitors = 1 + static_cast<int>(draw() % teams);
+        const int home = 1 + (visitors + static_cast<int>(draw() % (teams - 1))) % teams;
+        for (int side : {V, H}) {
+            g.team[side].TeamIndex = side == V ? visitors : home;
+            g.state.Score[side] = static_cast<int>(draw() % 40);
+            g.tally[side].PossessionSeconds = 1800;
+            for (int row = 1; row <= 3; ++row)
+                g.team[side].GameStats[row][SC::RushingYards] = static_cast<int>(draw() % 90);
+        }
+        g.state.GameOverState = GameOverState::GameOver;
+        if (progress.gamesAdded == progress.gamesInSchedule) pause(); // the parent starts again
+        ++progress.gamesAdded;
+        const SeasonUpdateResult r =
+            UpdateSeasonStatistics(g, {{progressPath, AutoSeasonProgressText(progress)}});
+        if (!r.ok) _exit(2);
+        const char added = 1;
+        if (write(told, &added, 1) != 1) _exit(3);
+    }
+}
+
+// Lines 1..6 of a season statistics file (the count, wins, losses, ties, points for and
+// against), as the standings read them.
+std::vector<long long> Totals(const std::string& path) {
+    std::vector<long long> values;
+    std::istringstream in(Slurp(path));
+    for (std::string line; values.size() < 6 && std::getline(in, line);)
+        values.push_back(std::stoll(line));
+    return values;
+}
+
+} // namespace
+
+TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
+    const TempDir dir("vud_killed_updates");
+    fs::copy_file(fs::path(VUD_DATA) / "sample.vud", dir.path("sample.vud"));
+    auto g = std::make_unique<Game>();
+    InitGame(*g);
+    const std::string season = dir.path("sample.vud");
+    std::string error;
+    ASSERT_TRUE(ReadLeagueFile(season, g->league, &error)) << error;
+    const int teams = g->league.NumTeams;
+    // The sample season's files cut to their first four players, kept aside in start/ for each
+    // new season: the writing, not the reading, is what the kills are to fall on.
+    fs::create_directories(dir.path("start"));
+    std::vector<std::unique_ptr<SeasonStats>> files;
+    for (int row = 1; row <= teams; ++row) {
+        std::string& path = g->league.Teams[row].StatFile;
+        files.push_back(std::make_unique<SeasonStats>());
+        ASSERT_TRUE(ReadSeasonStatsFile(std::string(VUD_DATA) + "/" + path, *files.back(), &error));
+        files.back()->NumPlayers = 4;
+        dir.file("start/" + path, SeasonStatsText(*files.back(), ReservedLines::Empty));
+        path = dir.path(path);
+    }
+    const auto newSeason = [&] {
+        for (const auto& entry : fs::directory_iterator(dir.path("start")))
+            fs::copy_file(entry.path(), dir.path(entry.path().filename()),
+                          fs::copy_options::overwrite_existing);
+    };
+    newSeason();
+    g->league.MaxDressed = 46;
+    const std::string progressPath = AutoSeasonProgressPath(season);
+
+    std::mt19937 draw(2026);
+    int repaired = 0;
+    constexpr int Kills = 200;
+    for (int kill = 0; kill < Kills; ++kill) {
+        // The rosters of the two teams the child plays are set in the child; give every side
+        // every team's players so that any pairing finds them.
+        for (int side : {V, H}) {
+            GameTeam& t = g->team[side];
+            t.NumPlayers = 0;
+            for (const auto& f : files)
+                for (int p = 1; p <= f->NumPlayers; ++p)
+                    t.Players[++t.NumPlayers].text(PT::PlayerId) = f->Names[p][3];
+        }
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const unsigned seed = draw();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) AddGamesUntilKilled(*g, progressPath, seed, told[1]);
+        close(told[1]);
+        // Killed at any moment of the next game or two, once the first one is added.
+        char added = 0;
+        ASSERT_EQ(read(told[0], &added, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(draw() % 8000));
+        ::kill(child, SIGKILL);
+        close(told[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+
+        const FileSetRecovery r = RecoverFileSets(LeagueFiles(season, g->league));
+        EXPECT_TRUE(r.problems.empty());
+        repaired += r.completed + r.undone + r.removed;
+        long long wins = 0, losses = 0, ties = 0, pointsFor = 0, pointsAgainst = 0;
+        for (int row = 1; row <= teams; ++row) {
+            const std::vector<long long> totals = Totals(g->league.Teams[row].StatFile);
+            ASSERT_EQ(totals.size(), 6u) << g->league.Teams[row].StatFile;
+            wins += totals[T::Wins];
+            losses += totals[T::Losses];
+            ties += totals[T::Ties];
+            pointsFor += totals[T::PointsFor];
+            pointsAgainst += totals[T::PointsAgainst];
+        }
+        ASSERT_EQ(wins, losses) << "kill " << kill;
+        ASSERT_EQ(pointsFor, pointsAgainst) << "kill " << kill;
+        // The record of how far the run got names exactly the games the season holds.
+        const auto progress = ReadAutoSeasonProgress(progressPath);
+        const long long games = (wins + losses + ties) / 2;
+        ASSERT_EQ(progress ? progress->gamesAdded : 0, games) << "kill " << kill;
+        for (const auto& name : fs::directory_iterator(dir.dir)) {
+            const std::string file = name.path().filename().string();
+            ASSERT_FALSE(file.ends_with(".vudtmp") || file.ends_with(".journal")) << file;
+        }
+        if (games > 150) { // a new season before the schedule's 216 games are reached
+            newSeason();
+            fs::remove(progressPath);
+        }
+    }
+    // The kills found changes half made, and repaired them.
+    EXPECT_GT(repaired, 0);
+}
