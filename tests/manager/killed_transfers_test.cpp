@@ -9,14 +9,10 @@
 #include "manager/core/transfers.h"
 #include "manager_fixture.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "kill_at_random.h"
 
-#include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -32,7 +28,8 @@ int MoverRow(const Team& team) {
 }
 
 // Moves the player to the other team and back for ever, telling each move on `told`.
-[[noreturn]] void TransferUntilKilled(Manager& m, const std::vector<TransferRow>& list, int told) {
+[[noreturn]] void TransferUntilKilled(Manager& m, const std::vector<TransferRow>& list,
+                                      const StepTeller& told) {
     const AskYesNo yes = [](const std::string&) { return true; };
     LineupScreen screen;
     for (;;) {
@@ -47,8 +44,7 @@ int MoverRow(const Team& team) {
             if (r.Outcome != TransferOutcome::Moved) _exit(3);
             break;
         }
-        const char moved = 1;
-        if (write(told, &moved, 1) != 1) _exit(4);
+        told();
     }
 }
 
@@ -77,20 +73,9 @@ TEST(KilledTransfers, ATransferKilledAnywhereLeavesThePlayerOnExactlyOneTeam) {
     std::mt19937 draw(4113);
     int leftovers = 0;
     for (int kill = 0; kill < 100; ++kill) {
-        int told[2];
-        ASSERT_EQ(pipe(told), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) TransferUntilKilled(*m, list, told[1]);
-        close(told[1]);
-        char moved = 0;
-        ASSERT_EQ(read(told[0], &moved, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(draw() % 8000));
-        ::kill(child, SIGKILL);
-        close(told[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+        ASSERT_TRUE(KillAtRandomMoment(
+            draw, [&](const StepTeller& told) { TransferUntilKilled(*m, list, told); }))
+            << "kill " << kill;
 
         // The manager loads the league: what the kill left is repaired first.
         for (const auto& entry : fs::directory_iterator(tmp.dir)) {

@@ -9,20 +9,15 @@
 #include "game/stats/season_update.h"
 #include "game/window/core/auto_season_progress.h"
 
+#include "kill_at_random.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -35,7 +30,7 @@ constexpr int H = TeamSide::Home;
 // Adds games for ever, each with the progress record of the games added so far.
 // Each game added is told on `told`, so that the kills fall on games under way.
 [[noreturn]] void AddGamesUntilKilled(Game& g, const std::string& progressPath, unsigned seed,
-                                      int told) {
+                                      const StepTeller& told) {
     const auto before = ReadAutoSeasonProgress(progressPath);
     AutoSeasonProgress progress{7, before ? before->gamesAdded : 0, 216};
     std::mt19937 draw(seed);
@@ -56,8 +51,7 @@ constexpr int H = TeamSide::Home;
         const SeasonUpdateResult r =
             UpdateSeasonStatistics(g, {{progressPath, AutoSeasonProgressText(progress)}});
         if (!r.ok) _exit(2);
-        const char added = 1;
-        if (write(told, &added, 1) != 1) _exit(3);
+        told();
     }
 }
 
@@ -116,22 +110,12 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
                 for (int p = 1; p <= f->NumPlayers; ++p)
                     t.Players[++t.NumPlayers].text(PT::PlayerId) = f->Names[p][3];
         }
-        int told[2];
-        ASSERT_EQ(pipe(told), 0);
-        const unsigned seed = draw();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) AddGamesUntilKilled(*g, progressPath, seed, told[1]);
-        close(told[1]);
         // Killed at any moment of the next game or two, once the first one is added.
-        char added = 0;
-        ASSERT_EQ(read(told[0], &added, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(draw() % 8000));
-        ::kill(child, SIGKILL);
-        close(told[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+        const unsigned seed = draw();
+        ASSERT_TRUE(KillAtRandomMoment(
+            draw,
+            [&](const StepTeller& told) { AddGamesUntilKilled(*g, progressPath, seed, told); }))
+            << "kill " << kill;
 
         const FileSetRecovery r = RecoverFileSets(LeagueFiles(season, g->league));
         EXPECT_TRUE(r.problems.empty());
