@@ -41,6 +41,7 @@ Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& c
     shown_.push_back({DialogKind::MessageBox, text, caption, buttons, icon, "", true});
     if (messages_.empty()) {
         if (onUnexpected_) onUnexpected_("unexpected message box \"" + caption + "\": " + text);
+        if (buttons == MessageButtons::YesNoCancel) return Answer::Cancel;
         return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
     }
     const Answer answer = messages_.front();

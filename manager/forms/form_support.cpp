@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <exception>
 
 bool Guarded(const std::function<void()>& handler) {
@@ -27,6 +28,24 @@ bool Guarded(const std::function<void()>& handler) {
 void ShowFailure(const std::string& text) {
     platform::CurrentDialogs().MessageBox(text, ManagerTitle, platform::MessageButtons::Ok,
                                           platform::MessageIcon::Exclamation);
+}
+
+void ShowNotice(const std::string& text) {
+    platform::CurrentDialogs().MessageBox(text, ManagerTitle, platform::MessageButtons::Ok,
+                                          platform::MessageIcon::None);
+}
+
+UnsavedChoice AskSaveChanges() {
+    switch (platform::CurrentDialogs().MessageBox("Save changes?", ManagerTitle,
+                                                  platform::MessageButtons::YesNoCancel,
+                                                  platform::MessageIcon::Exclamation)) {
+    case platform::Answer::Yes:
+        return UnsavedChoice::Save;
+    case platform::Answer::No:
+        return UnsavedChoice::Drop;
+    default:
+        return UnsavedChoice::Stay;
+    }
 }
 
 bool AskYes(const std::string& question) {
@@ -59,6 +78,15 @@ void MirrorText(QLineEdit* box, const std::string& text) {
     const QSignalBlocker block(box);
     box->setText(shown);
     box->setCursorPosition(0); // the start of a long text shows, as typed texts do
+}
+
+void RefuseEntry(QLineEdit* box, const std::string& kept) {
+    const QString shown = QString::fromStdString(kept);
+    const auto grown = box->text().size() - shown.size();
+    const auto cursor = std::clamp<qsizetype>(box->cursorPosition() - grown, 0, shown.size());
+    const QSignalBlocker block(box);
+    box->setText(shown);
+    box->setCursorPosition(static_cast<int>(cursor));
 }
 
 #include <QAbstractButton>

@@ -16,8 +16,15 @@ bool Guarded(const std::function<void()>& handler);
 
 // A message with the program's title and an OK button; the exclamation icon for a failure.
 void ShowFailure(const std::string& text);
+// A message with the program's title and an OK button, no icon: what was done.
+void ShowNotice(const std::string& text);
 // A Yes/No question with the program's title; true for Yes.
 bool AskYes(const std::string& question);
+
+// What leaving a screen does with changes not saved.
+enum class UnsavedChoice { Save, Drop, Stay };
+// "Save changes?" with Yes, No and Cancel.
+UnsavedChoice AskSaveChanges();
 
 // The designed font of a form ("MS Sans Serif", 8.25 points), inherited by its controls.
 void ApplyFormFont(QWidget* form);
@@ -27,6 +34,9 @@ void ShowFrameCaption(QFrame* frame, const std::string& caption);
 
 // A box's text as the model holds it; the box's change handler does not run.
 void MirrorText(QLineEdit* box, const std::string& text);
+// A typed text the model refused: the box shows the text it kept again, with the cursor where
+// it stood before the refused keystroke; the change handler does not run.
+void RefuseEntry(QLineEdit* box, const std::string& kept);
 
 class QAbstractButton;
 // A caption too wide for its button is broken at the blank nearest its middle, on two lines, as
