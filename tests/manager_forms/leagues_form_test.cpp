@@ -149,8 +149,11 @@ TEST_F(LeagueFilesFormTest, RowButtonsTakeGamesFromTheBoxOldOrTheFieldNew) {
     EXPECT_EQ(m().CurrentTeam.NumPlayers, 3);
     EXPECT_FALSE(leagues()->isVisible());
     EXPECT_TRUE(lineups()->isVisible());
-    Click(lineups(), "cmdExit"); // nothing changed: no question
-    EXPECT_TRUE(leagues()->isVisible());
+    {
+        TestDialogs none; // nothing changed: no question
+        Click(lineups(), "cmdExit");
+        EXPECT_TRUE(leagues()->isVisible());
+    }
 
     Click(leagues(), "cmdLoadNewTeam", 2);
     EXPECT_EQ(m().CurrentTeam.Games, 12);
@@ -198,7 +201,8 @@ TEST_F(LeagueFilesFormTest, SaveTeamAfterAnOlderLayoutLoadAsksBeforeReplacingThe
     auto back = std::make_unique<Team>();
     ASSERT_TRUE(ReadTeamFile(oldTeam, *back, nullptr));
     EXPECT_EQ(back->NumPlayers, 3);
-    Click(lineups(), "cmdSaveTeam"); // saved in the new layout: no question
+    TestDialogs none; // saved in the new layout: no question
+    Click(lineups(), "cmdSaveTeam");
 }
 
 TEST_F(LeagueFilesFormTest, ATeamThatFailsToLoadIsToldAndNeverOpened) {
@@ -266,8 +270,11 @@ TEST_F(FormsTest, ExitAndTheCloseBoxEndTheProgram) {
     w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
     EXPECT_TRUE(leagues()->isVisible());
     EXPECT_EQ(m().Tables.Label(1, 1, Unit::Offense), "QB");
-    Click(leagues(), "cmdExit"); // nothing typed: no question
-    EXPECT_EQ(quits, 1);
+    {
+        TestDialogs none; // nothing typed: no question
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 1);
+    }
     EXPECT_FALSE(leagues()->isVisible());
     w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
     leagues()->close();
@@ -315,8 +322,11 @@ TEST_F(FormsTest, ExitAsksBeforeALeagueNotSavedIsLost) {
     EXPECT_NE(Slurp(dir.path("typed.vud")).find("Ashby"), std::string::npos);
     // Saved, nothing is asked; edited again, No ends the program without saving.
     w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
-    Click(leagues(), "cmdExit");
-    EXPECT_EQ(quits, 2);
+    {
+        TestDialogs none;
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 2);
+    }
     w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
     Type(leagues(), "txtCity", 1, "Brill");
     {
@@ -423,8 +433,11 @@ TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
         EXPECT_TRUE(lineups()->isVisible());
         EXPECT_EQ(m().CurrentTeamRow, 2);
     }
-    EXPECT_EQ(Slurp(file), "the team as it was");          // nothing is written until a save
-    Click(lineups(), "cmdExit");                           // nothing changed: no question
+    EXPECT_EQ(Slurp(file), "the team as it was"); // nothing is written until a save
+    {
+        TestDialogs none; // nothing changed: no question
+        Click(lineups(), "cmdExit");
+    }
     Type(leagues(), "txtFilename", 3, dir.path("new.tm")); // no file yet: no question
     Click(leagues(), "cmdCreateTeam", 3);
     EXPECT_TRUE(lineups()->isVisible());

@@ -154,8 +154,11 @@ TEST_F(RosterFormTest, ExitAsksOnlyWhenTheTeamChangedSinceItWasReadOrSaved) {
     SetRow(m(), 1, 1, "Ashby", dir.path("ashby.tm"), dir.path("ashby.sts"));
     m().CurrentDivision = 1;
     m().CurrentTeamRow = 1;
-    Click(lineups(), "cmdExit"); // opened and left: no question
-    EXPECT_TRUE(leagues()->isVisible());
+    {
+        TestDialogs none; // opened and left: no question
+        Click(lineups(), "cmdExit");
+        EXPECT_TRUE(leagues()->isVisible());
+    }
     w->OpenRosterScreen();
     w->lineups().DropRow(platform::FindControl(lineups(), "lblOffense", 4), 5);
     {
@@ -184,9 +187,12 @@ TEST_F(RosterFormTest, ExitAsksOnlyWhenTheTeamChangedSinceItWasReadOrSaved) {
     // Saved by Save Team: nothing to ask. Changed again: No leaves without saving.
     w->OpenRosterScreen();
     Click(lineups(), "optDefense", 4);
-    Click(lineups(), "cmdSaveTeam");
-    Click(lineups(), "cmdExit");
-    EXPECT_TRUE(leagues()->isVisible());
+    {
+        TestDialogs none;
+        Click(lineups(), "cmdSaveTeam");
+        Click(lineups(), "cmdExit");
+        EXPECT_TRUE(leagues()->isVisible());
+    }
     w->OpenRosterScreen();
     Click(lineups(), "optDefense", 2);
     {

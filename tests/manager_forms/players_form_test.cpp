@@ -347,10 +347,11 @@ TEST_F(PlayerFormTest, CalculateWithoutTheTablesOfManagerDatIsRefused) {
 }
 
 TEST_F(PlayerFormTest, APlayerAddedAndLeftBlankIsNotSavedAndAnotherMayBeAdded) {
+    TestDialogs none; // no message at all: a "Duplicate ID" fails the test
     for (int round = 1; round <= 2; ++round) {
         Click(lineups(), "cmdAddPlayer");
         ASSERT_TRUE(players()->isVisible());
-        Click(players(), "cmdReturn"); // no "Duplicate ID" the second time: no dialog at all
+        Click(players(), "cmdReturn");
         EXPECT_TRUE(lineups()->isVisible()) << round;
         EXPECT_EQ(m().CurrentTeam.NumPlayers, 3) << round;
         EXPECT_FALSE(Shown(4)) << round;
