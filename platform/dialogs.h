@@ -14,9 +14,9 @@ class QPrinter;
 
 namespace platform {
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Exclamation };
-enum class Answer { Ok, Yes, No };
+enum class Answer { Ok, Yes, No, Cancel };
 
 // An open-file request. filter lists "Description|pattern" pairs joined by '|', as
 // "VUD Seasons|*.vud|All Files|*.*"; a pattern also matches its upper-case form (*.VUD).
@@ -29,7 +29,8 @@ struct OpenFileRequest {
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    // A modal message box with an OK button or Yes and No (Esc answers No).
+    // A modal message box with an OK button, Yes and No (Esc answers No), or Yes, No and Cancel
+    // (Esc answers Cancel).
     virtual Answer MessageBox(const std::string& text, const std::string& caption,
                               MessageButtons buttons = MessageButtons::Ok,
                               MessageIcon icon = MessageIcon::None) = 0;

@@ -49,6 +49,7 @@ Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& c
         {DialogKind::MessageBox, text, caption, buttons, icon, "", true, OwnerName(*this)});
     if (messages_.empty()) {
         if (onUnexpected_) onUnexpected_("unexpected message box \"" + caption + "\": " + text);
+        if (buttons == MessageButtons::YesNoCancel) return Answer::Cancel;
         return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
     }
     const Answer answer = messages_.front();

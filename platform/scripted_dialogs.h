@@ -1,7 +1,8 @@
 #pragma once
 // Dialogs for tests: answers are queued before the action, every dialog shown is recorded, and
 // a dialog with no queued answer of its kind is reported as unexpected (the handler then gets No,
-// an empty text or a cancel). tests/qt_test_support.h turns the reports into test failures.
+// Cancel where it is offered, an empty text or a cancel). tests/qt_test_support.h turns the reports
+// into test failures.
 
 #include "platform/dialogs.h"
 

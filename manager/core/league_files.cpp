@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 bool IsLeagueFileName(const std::string& name) {
     if (name.size() < 4) return false;
@@ -17,7 +18,10 @@ bool IsLeagueFileName(const std::string& name) {
 namespace {
 
 bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* error) {
-    if (!ReadLeagueFileByDivision(path, m.League, error, textsPerRow)) return false;
+    // A clean league: no division, row or field of the league held before survives the read.
+    auto read = std::make_unique<ManagerLeague>();
+    if (!ReadLeagueFileByDivision(path, *read, error, textsPerRow)) return false;
+    m.League = std::move(*read);
     m.League.FileName = path;
     // A change of the league's files that a killed program left half made (a transfer) is
     // finished or undone before any of them is read.
@@ -62,7 +66,9 @@ bool SaveLeagueNewFormat(Manager& m, std::string* error) {
         if (error) *error = "Enter the league's file name in the Filename box first.";
         return false;
     }
-    return WriteLeagueFile(m.League.FileName, m.League, LeagueRows::ByDivision, error);
+    if (!WriteLeagueFile(m.League.FileName, m.League, LeagueRows::ByDivision, error)) return false;
+    MarkLeagueSaved(m);
+    return true;
 }
 
 bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
@@ -71,7 +77,9 @@ bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>&
     if (!answer || answer->empty()) return false;
     if (!LoadLeagueOldFormat(m, *answer, error)) return false;
     m.LeagueFormatInUse = LeagueFormat::Old;
+    s = LeagueScreen{}; // no box keeps a text or colour of the league shown before
     ShowLeagueOld(m, s);
+    MarkLeagueSaved(m);
     return true;
 }
 
@@ -81,7 +89,9 @@ bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>&
     if (!path || path->empty()) return false;
     if (!LoadLeagueNewFormat(m, *path, error)) return false;
     m.LeagueFormatInUse = LeagueFormat::New;
+    s = LeagueScreen{};
     ShowLeagueNew(m, s);
+    MarkLeagueSaved(m);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The league moved between memory and files: read from an older-layout file (4 texts a row) or
-// a league file (8 texts a row), saved as a league file. Reading is whole or nothing and
-// overwrites only what it reads: divisions and rows beyond the file's counts, and after an
-// older-layout file the logo, colours and games of every row, keep what they held.
+// a league file (8 texts a row), saved as a league file. Reading is whole or nothing and starts
+// from a clean league: divisions and rows beyond the file's counts are empty, and so are the
+// logo, colours and games of every row after an older-layout file.
 
 #include "manager/core/league_screen.h"
 
@@ -29,9 +29,10 @@ std::string LeagueSaveQuestion(const League& league);
 bool SaveLeagueNewFormat(Manager& m, std::string* error);
 
 // The three buttons. A load's answer is empty (or nothing) after Cancel: nothing is read. After
-// a successful read the division on show is shown in the layout read (false with error empty
-// when nothing was asked to be read). The save asks LeagueSaveQuestion first when there is one;
-// a No writes nothing (false, error empty).
+// a successful read the division on show is shown in the layout read, on a screen cleared of the
+// league shown before (false with error empty when nothing was asked to be read). The save asks
+// LeagueSaveQuestion first when there is one; a No writes nothing (false, error empty). A league
+// read or written counts as saved (nothing to ask on leaving).
 bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
                   std::string* error);
 bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,

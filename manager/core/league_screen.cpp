@@ -1,11 +1,13 @@
 #include "manager/core/league_screen.h"
 
 #include "common/numbers.h"
+#include "common/team_file.h"
 #include "manager/core/old_team_format.h"
 #include "manager/core/team_buffers.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -200,13 +202,39 @@ const std::string* RowTeamFile(Manager& m, int r, std::string* error) {
     return &row.TeamFile;
 }
 
+// A file that failed to read in one layout but reads whole in the other was given to the other
+// layout's button: the message says so, and which button reads it.
+void PointAtOtherLayout(const std::string& path, int r, bool readsAsOld, std::string* error) {
+    if (!error) return;
+    if (readsAsOld) {
+        auto scratch = std::make_unique<Manager>();
+        if (LoadTeamOldFormat(*scratch, path, nullptr))
+            *error = "The team file \"" + path +
+                     "\" looks like the older layout. Read it with the \"Load\" button under "
+                     "\"Old\" of row " +
+                     std::to_string(r) + ".";
+        return;
+    }
+    auto scratch = std::make_unique<Team>();
+    if (ReadTeamFile(path, *scratch, nullptr))
+        *error = "The team file \"" + path +
+                 "\" looks like the new layout. Read it with the \"Load\" button under \"New\" "
+                 "of row " +
+                 std::to_string(r) + ".";
+}
+
 } // namespace
 
 bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error) {
     const std::string* path = RowTeamFile(m, r, error);
-    if (!path || !LoadTeamOldFormat(m, *path, error)) return false;
+    if (!path) return false;
+    if (!LoadTeamOldFormat(m, *path, error)) {
+        PointAtOtherLayout(*path, r, false, error);
+        return false;
+    }
     m.CurrentTeamRow = r;
     m.RosterMode = RosterMode::RosterShown;
+    m.CurrentTeam.FromOldLayout = true;
     ApplyOldTeamDefaults(m);
     m.CurrentTeam.Games = WholeNumberOfText(s.grid(GridColumn::Games, r)).value_or(0);
     return true;
@@ -214,7 +242,11 @@ bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error) {
 
 bool ClickLoadNewTeam(Manager& m, LeagueScreen&, int r, std::string* error) {
     const std::string* path = RowTeamFile(m, r, error);
-    if (!path || !LoadTeamNewFormat(m, *path, error)) return false;
+    if (!path) return false;
+    if (!LoadTeamNewFormat(m, *path, error)) {
+        PointAtOtherLayout(*path, r, true, error);
+        return false;
+    }
     m.CurrentTeamRow = r;
     m.RosterMode = RosterMode::RosterShown;
     m.CurrentTeam.Games = WholeNumberOfText(LeagueRow(m, m.CurrentDivision, r)->Games).value_or(0);

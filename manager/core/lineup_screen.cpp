@@ -63,10 +63,11 @@ void RefreshLineupScreen(Manager& m, LineupScreen& s) {
             s.NameVisible[row] = row <= count;
             if (row <= count) s.NameCaption[row] = t.Players[row].text(PT::LastName);
         }
-        // Places beyond the dressed ones keep the colour they had.
+        // Places beyond the dressed ones lose the colour of a larger MaxDressed.
         const int dressed = std::clamp(m.League.MaxDressed, 0, MaxPlayers);
-        for (int row = 1; row <= dressed; ++row)
-            s.NameColour[row] = t.Players[row].num(PF::ImportStatus) == 1
+        for (int row = 1; row <= MaxPlayers; ++row)
+            s.NameColour[row] = row > dressed ? ButtonColour::Standard
+                                : t.Players[row].num(PF::ImportStatus) == 1
                                     ? ButtonColour::LightCyan
                                     : ButtonColour::BrightWhite;
     } else {
@@ -93,6 +94,13 @@ void RefreshLineupScreen(Manager& m, LineupScreen& s) {
     s.txtPenAverage = PlainNumber(t.PenaltyAverage);
     // The rushing box stores what it shows, as typing into it would.
     ChangeRushingPercent(m, s, PlainNumber(t.RunFreq));
+}
+
+void ShowOpenedTeam(Manager& m, LineupScreen& s) {
+    s.txtPenTotal.clear();
+    m.CurrentTeam.PenaltyTotal = 0;
+    RefreshLineupScreen(m, s);
+    MarkTeamSaved(m);
 }
 
 void DropOnOffense(Manager& m, LineupScreen& s, int slot, int row) {
@@ -145,18 +153,22 @@ void ClickDefenseOption(Manager& m, LineupScreen& s, int k) {
     RefreshLineupScreen(m, s);
 }
 
-std::string ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text) {
-    s.txtPenTotal = text;
+bool ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text) {
     ManagerTeam& t = m.CurrentTeam;
     const auto total = WholeNumberOfText(text);
-    if (!total) return "The penalties total must be a whole number from -32768 to 32767.";
+    if (!total) return false;
+    s.txtPenTotal = text;
     t.PenaltyTotal = *total;
-    if (t.Games == 0)
-        return "The team's games are 0, so its penalties per game cannot be formed. Enter its "
-               "games on the league screen.";
+    if (t.Games == 0) return true; // no average: told when the value is taken
     t.PenaltyAverage = static_cast<float>(static_cast<double>(t.PenaltyTotal) / t.Games);
     s.txtPenAverage = PlainNumber(t.PenaltyAverage);
-    return {};
+    return true;
+}
+
+std::string PenTotalProblem(const Manager& m, const LineupScreen& s) {
+    if (m.CurrentTeam.Games != 0 || s.txtPenTotal.empty()) return {};
+    return "The team's games are 0, so its penalties per game cannot be formed from the "
+           "penalties total. Enter its games on the league screen.";
 }
 
 void ChangeRushingPercent(Manager& m, LineupScreen& s, const std::string& text) {

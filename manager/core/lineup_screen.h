@@ -33,8 +33,14 @@ struct LineupScreen {
 };
 
 // Redraws the whole screen from CurrentTeam. Rating the offensive places renames the position
-// codes of the players in them (see RewritePositionCodes).
+// codes of the players in them (see RewritePositionCodes). Dressed places 1..MaxDressed are
+// coloured by import status, every other place takes the standard colour.
 void RefreshLineupScreen(Manager& m, LineupScreen& s);
+
+// The screen for a team just opened from the league screen: the penalties box starts empty (the
+// total typed for the team shown before belongs to no file), the screen is drawn, and the team
+// as shown counts as unchanged (the codes the drawing renames are not the keeper's edit).
+void ShowOpenedTeam(Manager& m, LineupScreen& s);
 
 // A roster row dropped on a lineup place.
 void DropOnOffense(Manager& m, LineupScreen& s, int slot, int row);
@@ -48,9 +54,13 @@ void ClickOffenseOption(Manager& m, LineupScreen& s, int k);
 void ClickDefenseOption(Manager& m, LineupScreen& s, int k);
 
 // The penalties box: the total typed, divided by the team's games, is the penalty average.
-// With games of 0 (or a total beyond 16 bits) nothing is divided or stored and the message
-// says why; empty when stored.
-std::string ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text);
+// With games of 0 the total is kept and nothing is divided (PenTotalProblem tells why once, when
+// the value is taken). A total beyond 16 bits is refused as it is typed: false, and the box
+// keeps the text it showed.
+bool ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text);
+// What to tell when the penalties box's value is taken (the box is left or Return pressed): why
+// no average could be formed from it; empty when there is nothing to tell.
+std::string PenTotalProblem(const Manager& m, const LineupScreen& s);
 // The rushing box: RunFreq is the leading number of its text (a fraction, as typed).
 void ChangeRushingPercent(Manager& m, LineupScreen& s, const std::string& text);
 

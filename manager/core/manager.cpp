@@ -2,10 +2,71 @@
 
 #include "common/league_file.h"
 #include "common/numbers.h"
+#include "common/team_file.h"
+#include "manager/core/league_screen.h"
 
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+
+Manager::Manager() {
+    Player.CurrentTeam = &CurrentTeam;
+    MarkLeagueSaved(*this);
+    MarkTeamSaved(*this);
+}
+
+namespace {
+
+// Every value of the league, rows beyond the counts too (what is typed there is not lost
+// unasked). A colour counts by its code: the division display rewrites "" as "0" and "20" as
+// "15", which is no edit.
+std::string LeagueSnapshot(const Manager& m) {
+    const ManagerLeague& l = m.League;
+    std::string out;
+    auto add = [&out](const std::string& text) {
+        out += text;
+        out += '\0';
+    };
+    add(l.FileName);
+    add(l.LeagueName);
+    for (int value : {l.NumTeams, l.NumDivisions, l.MaxDressed, l.MaxImports})
+        add(std::to_string(value));
+    for (int d = 1; d <= MaxDivisions; ++d) {
+        add(l.DivisionName[d]);
+        add(std::to_string(l.TeamsInDivision[d]));
+    }
+    for (const LeagueTeam& row : l.Teams) {
+        for (const std::string* text :
+             {&row.City, &row.Nickname, &row.TeamFile, &row.StatFile, &row.LogoFile, &row.Games})
+            add(*text);
+        add(std::to_string(ColourCode(row.Color1)));
+        add(std::to_string(ColourCode(row.Color2)));
+    }
+    return out;
+}
+
+std::string TeamSnapshot(const Manager& m) {
+    if (m.CurrentTeam.NumPlayers < 0 || m.CurrentTeam.NumPlayers > MaxPlayers) return {};
+    return FormatTeamFile(m.CurrentTeam);
+}
+
+} // namespace
+
+bool LeagueChanged(const Manager& m) {
+    return LeagueSnapshot(m) != m.LeagueAsSaved;
+}
+
+void MarkLeagueSaved(Manager& m) {
+    m.LeagueAsSaved = LeagueSnapshot(m);
+}
+
+bool TeamChanged(const Manager& m) {
+    return m.CurrentTeam.Loaded && TeamSnapshot(m) != m.TeamAsSaved;
+}
+
+void MarkTeamSaved(Manager& m) {
+    m.TeamAsSaved = TeamSnapshot(m);
+}
 
 LeagueTeam* LeagueRow(Manager& m, int division, int row) {
     if (division < 1 || division > MaxDivisions || row < 1 || row > MaxTeamsPerDivision)
@@ -35,14 +96,15 @@ const std::string& RowLastName(const Team& team, int row) {
 }
 
 std::string LeagueShapeProblem(const League& league) {
-    if (league.NumDivisions < 0 || league.NumDivisions > MaxDivisions)
-        return "The league holds " + std::to_string(league.NumDivisions) +
-               " divisions; it holds 1 to " + std::to_string(MaxDivisions) + ".";
+    // The game reads no league without a division.
+    if (league.NumDivisions < 1 || league.NumDivisions > MaxDivisions)
+        return "A league has 1 to " + std::to_string(MaxDivisions) + " divisions; this one has " +
+               std::to_string(league.NumDivisions) + ".";
     for (int d = 1; d <= league.NumDivisions; ++d) {
         const int count = league.TeamsInDivision[d];
         if (count < 0 || count > MaxTeamsPerDivision)
-            return "Division " + std::to_string(d) + " holds " + std::to_string(count) +
-                   " teams; a division holds 0 to " + std::to_string(MaxTeamsPerDivision) + ".";
+            return "A division has 0 to " + std::to_string(MaxTeamsPerDivision) +
+                   " teams; division " + std::to_string(d) + " has " + std::to_string(count) + ".";
     }
     return {};
 }

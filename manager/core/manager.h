@@ -41,6 +41,9 @@ struct ManagerTeam : Team {
     int OffenseTotal = 0; // slot ratings of the shown lineups, summed
     int DefenseTotal = 0;
     bool Loaded = false; // holds a whole team (read whole or created); never saved otherwise
+    // Read from an older-layout file and not saved since: the first save replaces that file
+    // with the new layout, and asks first.
+    bool FromOldLayout = false;
 };
 
 // The team that receives a transferred player.
@@ -49,7 +52,7 @@ struct TransferBuffer : Team {
 };
 
 struct Manager {
-    Manager() { Player.CurrentTeam = &CurrentTeam; }
+    Manager();
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
@@ -66,7 +69,22 @@ struct Manager {
     std::array<int, 8> OldSpecialTeams{};
     ManagerTables Tables;
     PlayerForm Player; // the player form; Player.CurrentPlayer is the row it edits
+
+    // The league (every value held, with its file name) and the team (as its file holds it) as
+    // last read or written: what the exits compare with before anything is dropped.
+    std::string LeagueAsSaved;
+    std::string TeamAsSaved;
 };
+
+// True when a value of the league differs from when it was last read or written (at start, from
+// an empty league; a colour by its code): the league screen's Exit asks before ending the
+// program.
+bool LeagueChanged(const Manager& m);
+void MarkLeagueSaved(Manager& m);
+// The same for CurrentTeam, as a team file holds it (a team never read whole has nothing to
+// save): the roster screen's Exit asks before the edits are dropped.
+bool TeamChanged(const Manager& m);
+void MarkTeamSaved(Manager& m);
 
 // The league row of division (1..4) and row (1..8); null outside them.
 LeagueTeam* LeagueRow(Manager& m, int division, int row);
@@ -83,8 +101,8 @@ std::optional<int> WholeNumberOfText(const std::string& text);
 // for a value that names no row of the team (beyond NumPlayers or the roster's 72 rows).
 const std::string& RowLastName(const Team& team, int row);
 
-// Why the league's divisions cannot be walked (more than 4 divisions, a division of more than 8
-// or fewer than 0 rows); empty when they can.
+// Why the league's divisions cannot be walked or read by the game (other than 1 to 4 divisions, a
+// division of more than 8 or fewer than 0 rows), in plain words; empty when they can.
 std::string LeagueShapeProblem(const League& league);
 
 // True when two paths name one file: the same text, or the same file once resolved ("./a.tm"

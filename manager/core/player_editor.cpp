@@ -10,10 +10,20 @@ bool CheckDuplicateId(const Team& team, int row) {
     return false;
 }
 
-ReturnResult ClickReturn(Manager& m) {
-    if (CheckDuplicateId(m.CurrentTeam, m.Player.CurrentPlayer))
-        return {ReturnOutcome::DuplicateId, DuplicateIdMessage};
+ReturnResult ClickReturn(Manager& m, const AskYesNo& ask) {
+    ManagerTeam& t = m.CurrentTeam;
+    const int row = m.Player.CurrentPlayer;
+    if (m.Player.NewRow && row == t.NumPlayers && IsRosterRow(row) &&
+        IsBlankPlayer(t.Players[row])) {
+        --t.NumPlayers;
+        m.Player.NewRow = false;
+        return {ReturnOutcome::DroppedBlank, {}};
+    }
+    if (CheckDuplicateId(t, row)) return {ReturnOutcome::DuplicateId, DuplicateIdMessage};
     std::string error;
-    if (!SaveTeamNewFormat(m, &error)) return {ReturnOutcome::SaveFailed, error};
+    if (!SaveTeamAsked(m, ask, &error)) {
+        if (error.empty()) return {ReturnOutcome::Unsaved, {}};
+        return {ReturnOutcome::SaveFailed, error};
+    }
     return {};
 }

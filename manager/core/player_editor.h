@@ -16,9 +16,12 @@ inline constexpr const char* ReturnUnsavedQuestion =
 bool CheckDuplicateId(const Team& team, int row);
 
 enum class ReturnOutcome {
-    Returned,    // the team was saved: hide the form, show and refresh the roster screen
-    DuplicateId, // DuplicateIdMessage; focus the ID box; nothing saved
-    SaveFailed,  // the message says why; the form stays open unless the keeper leaves unsaved
+    Returned,     // the team was saved: hide the form, show and refresh the roster screen
+    DuplicateId,  // DuplicateIdMessage; focus the ID box; nothing saved
+    SaveFailed,   // the message says why; the form stays open unless the keeper leaves unsaved
+    Unsaved,      // the keeper declined the save's question: back to the roster screen unsaved
+    DroppedBlank, // a row Add Player made and left blank is no player: it is removed and
+                  // nothing is saved; back to the roster screen
 };
 
 struct ReturnResult {
@@ -26,6 +29,7 @@ struct ReturnResult {
     std::string Message;
 };
 
-// "Return to Lineups": the ID check, then SaveTeamNewFormat. A team that was not read whole is
-// never written.
-ReturnResult ClickReturn(Manager& m);
+// "Return to Lineups": a row Add Player made and left blank is dropped; else the ID check, then
+// the save, after ask answers its question (SaveTeamAsked; no ask counts as No). A team that was
+// not read whole is never written.
+ReturnResult ClickReturn(Manager& m, const AskYesNo& ask = {});

@@ -1,6 +1,7 @@
 #include "manager/core/player_form.h"
 
 #include "common/numbers.h"
+#include "common/team_file.h"
 #include "manager/core/manager_tables.h"
 #include "manager/core/ratings_calculation.h"
 
@@ -27,27 +28,49 @@ void PlayerForm::SetNamesText(int i, const std::string& text) {
     Player().text(i) = text;
 }
 
+namespace {
+
+// The value a number box's text stores in field i; nothing when it lies outside the field's
+// range (the team file holds no such value, and the calculation takes whole figures in 16 bits).
+std::optional<float> StoredValue(int i, const std::string& text) {
+    const double value = LeadingNumber(text);
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
+    const auto single = static_cast<float>(value);
+    const NumberRange range = PlayerNumberRange(i);
+    if (!(single >= range.lowest && single <= range.highest)) return std::nullopt;
+    return single;
+}
+
+} // namespace
+
 bool PlayerForm::SetRecordsText(int i, const std::string& text) {
     std::string& box = txtRecords.at(i);
     if (box == text) return true;
+    const auto value = StoredValue(i, text);
+    if (!value) return false;
     box = text;
-    // A number beyond the single range has no value to store: the field keeps the last one.
-    const double value = LeadingNumber(text);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) return false;
-    Player().num(i) = static_cast<float>(value);
+    Player().num(i) = *value;
     return true;
 }
 
 void PlayerForm::ShowText(int i, const std::string& text) {
-    SetRecordsText(i, text);
-    const double value = LeadingNumber(text);
-    if (std::fabs(value) <= std::numeric_limits<float>::max())
-        Player().num(i) = static_cast<float>(value);
+    if (!SetRecordsText(i, text)) return;
+    Player().num(i) = *StoredValue(i, text);
 }
 
 void PlayerForm::Fill() {
+    NewRow = false;
     for (int i = 1; i <= NameBoxes; ++i) SetNamesText(i, Player().text(i));
-    for (int i = 1; i <= RecordBoxes; ++i) SetRecordsText(i, BoxText(Player().num(i)));
+    // Showing is not typing: the record's own value is shown whatever its range, and the field
+    // holds it as shown.
+    for (int i = 1; i <= RecordBoxes; ++i) {
+        const std::string text = BoxText(Player().num(i));
+        if (txtRecords.at(i) == text) continue;
+        txtRecords.at(i) = text;
+        const double shown = LeadingNumber(text);
+        if (std::fabs(shown) <= std::numeric_limits<float>::max())
+            Player().num(i) = static_cast<float>(shown);
+    }
     const PlayerRecord& p = Player();
     // Each quotient is shown as the text of its single-precision value.
     auto quotient = [&](int yards, int count, const char* none) -> std::string {
@@ -66,6 +89,7 @@ void PlayerForm::Fill() {
 }
 
 void PlayerForm::Clear() {
+    NewRow = true;
     for (int i = 1; i <= NameBoxes; ++i) SetNamesText(i, "");
     for (int i = 1; i <= RecordBoxes; ++i) SetRecordsText(i, "");
     for (std::string* box :
@@ -86,7 +110,16 @@ std::optional<int> ShownTypeOption(PlayerForm& form) {
     return TypeOption(form.Player());
 }
 
+bool IsBlankPlayer(const PlayerRecord& player) {
+    for (int f = 1; f <= PT::Count; ++f)
+        if (!player.text(f).empty()) return false;
+    for (int f = 1; f <= PF::Count; ++f)
+        if (player.num(f) != 0) return false;
+    return true;
+}
+
 std::string ClickCalculate(PlayerForm& form, const ManagerTables& tables) {
+    if (!tables.Loaded) return ManagerTablesMissing;
     PlayerRecord& p = form.Player();
     if (form.txtRecords[107].empty()) form.ClickType(PlayerKind::Possession);
     if (p.num(PF::Carries) > 0 && p.num(PF::RushLong) == 0) return "Check longest carry for error";

@@ -54,14 +54,19 @@ struct PlayerForm {
     bool chkInjury = false;  // ticked keeps InjuryLevel as typed
 
     int FocusBox = 0; // the txtRecords box that holds the input focus, 0 when none
+    // The form shows a row Add Player made (it emptied the boxes), not one it filled: such a
+    // row left blank is no player.
+    bool NewRow = false;
 
     PlayerRecord& Player() { return CurrentTeam->Players.at(CurrentPlayer); }
 
     // The text rule: text field i becomes the box's text exactly.
     void SetNamesText(int i, const std::string& text);
     // The number rule: numeric field i becomes the leading number of the text, in single
-    // precision. Setting a box to the text it already shows is no change and stores nothing; a
-    // number beyond the single range stores nothing either (false: the field keeps its value).
+    // precision. Setting a box to the text it already shows is no change and stores nothing. A
+    // number outside the field's range (beyond 16 bits for a whole-number field, beyond the
+    // single range for a rate) is refused as it is typed: false, and the box keeps the text it
+    // showed, so that box and field never disagree.
     bool SetRecordsText(int i, const std::string& text);
     // Shows a text in box i so that field i ends holding the number shown, also when the box
     // already showed that text.
@@ -75,7 +80,7 @@ struct PlayerForm {
     void ClickType(int k) { SetRecordsText(107, BoxText(k)); }
 
     // Fills every box from the current player, as the roster screen does when it shows the form;
-    // each shown value is written back into the row through the rules.
+    // each shown value is written back into the row as shown.
     void Fill();
     // Empties every box, as Add Player does for the new row; each emptied box stores its empty
     // text (0 for a number). The type options and the check boxes keep their state.
@@ -89,7 +94,11 @@ std::optional<int> TypeOption(const PlayerRecord& player);
 // then takes "Possession" whatever an option showed; else TypeOption of the player.
 std::optional<int> ShownTypeOption(PlayerForm& form);
 
-// The Calculate button: an empty type box selects "Possession", a player with carries (catches)
-// but no longest run (reception) is refused; then the ratings calculation runs. Returns the
-// message shown to the user, empty when the calculation ran.
+// True when a row holds nothing: every text empty and every number 0, as Add Player leaves it.
+bool IsBlankPlayer(const PlayerRecord& player);
+
+// The Calculate button: refused while the tables of Manager.dat are not loaded; an empty type
+// box selects "Possession", a player with carries (catches) but no longest run (reception) is
+// refused; then the ratings calculation runs. Returns the message shown to the user, empty when
+// the calculation ran.
 std::string ClickCalculate(PlayerForm& form, const struct ManagerTables& tables);

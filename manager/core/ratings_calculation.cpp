@@ -90,6 +90,11 @@ std::string FigureOutOfRange(const PlayerRecord& p) {
 } // namespace
 
 bool CalculatePlayerRatings(PlayerForm& form, const ManagerTables& tables, std::string* error) {
+    if (!tables.Loaded) {
+        // Without the cut-offs every looked-up column would be the last one.
+        if (error) *error = ManagerTablesMissing;
+        return false;
+    }
     if (form.CurrentTeamGames == 0) {
         // Sacks per game and the season projections divide by the team's games.
         if (error)

@@ -7,7 +7,7 @@
 struct PlayerForm;
 struct ManagerTables;
 
-// Runs the nineteen steps on form.CurrentPlayer. Refuses, changing nothing, when the team's
-// games are 0 (every per-game figure would divide by 0) or a raw figure lies outside the whole
-// numbers -32768..32767; error then says why.
+// Runs the nineteen steps on form.CurrentPlayer. Refuses, changing nothing, when the tables of
+// Manager.dat are not loaded, the team's games are 0 (every per-game figure would divide by 0) or
+// a raw figure lies outside the whole numbers -32768..32767; error then says why.
 bool CalculatePlayerRatings(PlayerForm& form, const ManagerTables& tables, std::string* error);

@@ -20,48 +20,79 @@ std::string StatFileProblem(const Manager& m, const LeagueTeam& row) {
 }
 
 std::string ZeroStatsReport::Message() const {
-    if (Skipped.empty()) return {};
-    std::string text = "These teams' statistics files were not written:";
+    if (!Refused.empty()) return Refused + " No statistics file was written.";
+    std::string text = Written == 0 ? std::string("No statistics file was written.")
+                       : Written == 1
+                           ? std::string("1 statistics file now holds every figure 0.")
+                           : std::to_string(Written) + " statistics files now hold every figure 0.";
+    if (Skipped.empty()) return text;
+    text += "\n\nThese teams' statistics files were not written:";
     for (const std::string& line : Skipped) text += "\n" + line;
     return text;
+}
+
+namespace {
+
+// Calls each(d, r, row) for every row 1..TeamsInDivision of divisions 1..NumDivisions of a
+// league whose shape can be walked.
+template <typename Each> void ForEachLeagueRow(const Manager& m, Each each) {
+    const int divisions = std::clamp(m.League.NumDivisions, 0, MaxDivisions);
+    for (int d = 1; d <= divisions; ++d) {
+        const int rows = std::clamp(m.League.TeamsInDivision[d], 0, MaxTeamsPerDivision);
+        for (int r = 1; r <= rows; ++r) each(d, r, *LeagueRow(m, d, r));
+    }
+}
+
+std::string FileList(const std::vector<std::string>& files) {
+    std::string text;
+    for (const std::string& file : files) text += "\n    " + file;
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> ZeroStatsTargets(const Manager& m) {
+    std::vector<std::string> files;
+    if (!LeagueShapeProblem(m.League).empty()) return files;
+    ForEachLeagueRow(m, [&](int, int, const LeagueTeam& row) {
+        if (row.TeamFile.empty() || !StatFileProblem(m, row).empty()) return;
+        if (std::find(files.begin(), files.end(), row.StatFile) == files.end())
+            files.push_back(row.StatFile);
+    });
+    return files;
 }
 
 ZeroStatsReport ZeroStatsFiles(Manager& m) {
     ZeroStatsReport report;
     // A league the screen cannot hold is not walked at all.
     if (const std::string shape = LeagueShapeProblem(m.League); !shape.empty()) {
-        report.Skipped.push_back(shape + " No statistics file was written.");
+        report.Refused = shape;
         return report;
     }
-    const int divisions = std::clamp(m.League.NumDivisions, 0, MaxDivisions);
     auto team = std::make_unique<Team>();
-    for (int d = 1; d <= divisions; ++d) {
-        const int rows = std::clamp(m.League.TeamsInDivision[d], 0, MaxTeamsPerDivision);
-        for (int r = 1; r <= rows; ++r) {
-            const LeagueTeam& row = *LeagueRow(m, d, r);
-            const std::string who = (row.City.empty() ? std::string("(no city)") : row.City) +
-                                    " (division " + std::to_string(d) + ", row " +
-                                    std::to_string(r) + "): ";
-            std::string why = StatFileProblem(m, row);
-            if (!why.empty()) {
-                report.Skipped.push_back(who + why + ".");
-                continue;
-            }
-            // A fresh record per team: no roster of another team reaches this file.
-            *team = Team{};
-            std::string error;
-            if (row.TeamFile.empty()) {
-                report.Skipped.push_back(who + "it names no team file.");
-                continue;
-            }
-            if (!ReadTeamFile(row.TeamFile, *team, &error) ||
-                !WriteZeroSeasonStatsFile(row.StatFile, *team, &error)) {
-                report.Skipped.push_back(who + error);
-                continue;
-            }
-            ++report.Written;
+    ForEachLeagueRow(m, [&](int d, int r, const LeagueTeam& row) {
+        const std::string who = (row.City.empty() ? std::string("(no city)") : row.City) +
+                                " (division " + std::to_string(d) + ", row " + std::to_string(r) +
+                                "): ";
+        std::string why = StatFileProblem(m, row);
+        if (!why.empty()) {
+            report.Skipped.push_back(who + why + ".");
+            return;
         }
-    }
+        // A fresh record per team: no roster of another team reaches this file.
+        *team = Team{};
+        std::string error;
+        if (row.TeamFile.empty()) {
+            report.Skipped.push_back(who + "it names no team file.");
+            return;
+        }
+        if (!ReadTeamFile(row.TeamFile, *team, &error) ||
+            !WriteZeroSeasonStatsFile(row.StatFile, *team, &error)) {
+            report.Skipped.push_back(who + error);
+            return;
+        }
+        ++report.Written;
+    });
     return report;
 }
 
@@ -82,4 +113,33 @@ bool CreateStatFile(const Manager& m, std::string* error) {
         return false;
     }
     return WriteZeroSeasonStatsFile(row->StatFile, m.CurrentTeam, error);
+}
+
+std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
+    const std::vector<std::string> files = ZeroStatsTargets(m);
+    // Nothing to lose: the report says why nothing was written, without a question.
+    if (files.empty()) return ZeroStatsFiles(m);
+    const std::string question =
+        "Zero Stats Files sets every figure to 0 in these season statistics files; the season "
+        "they hold is lost:" +
+        FileList(files) + "\n\nGo on?";
+    if (!(ask && ask(question))) return std::nullopt;
+    return ZeroStatsFiles(m);
+}
+
+StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
+    std::string error;
+    const LeagueTeam* row = CurrentLeagueRow(m);
+    // What must not or cannot be written is told without a question.
+    if (!m.CurrentTeam.Loaded || !row || !StatFileProblem(m, *row).empty()) {
+        CreateStatFile(m, &error);
+        return {StatFileOutcome::Failed, error};
+    }
+    const std::string question = "Create Stat File sets every figure to 0 in the season "
+                                 "statistics file \"" +
+                                 row->StatFile + "\"; the season it holds is lost. Go on?";
+    if (!(ask && ask(question))) return {};
+    if (!CreateStatFile(m, &error)) return {StatFileOutcome::Failed, error};
+    return {StatFileOutcome::Written,
+            "The season statistics file \"" + row->StatFile + "\" now holds every figure 0."};
 }

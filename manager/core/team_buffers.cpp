@@ -3,7 +3,9 @@
 #include "common/lineup_places.h"
 #include "common/team_file.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -21,6 +23,7 @@ bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error) 
     }
     m.CurrentTeam.FileName = path;
     m.CurrentTeam.Loaded = true;
+    m.CurrentTeam.FromOldLayout = false;
     return true;
 }
 
@@ -42,7 +45,36 @@ bool SaveTeamNewFormat(Manager& m, std::string* error) {
         return fail(TeamName(*row) + " is not saved: " + beyond +
                     ". Put a player of the team in that place first.");
     m.CurrentTeam.FileName = row->TeamFile;
-    return WriteTeamFile(row->TeamFile, m.CurrentTeam, error);
+    if (!WriteTeamFile(row->TeamFile, m.CurrentTeam, error)) return false;
+    m.CurrentTeam.FromOldLayout = false;
+    MarkTeamSaved(m);
+    return true;
+}
+
+std::string SaveTeamQuestion(const Manager& m) {
+    if (!m.CurrentTeam.Loaded || !m.CurrentTeam.FromOldLayout) return {};
+    const LeagueTeam* row = CurrentLeagueRow(m);
+    std::error_code ec;
+    if (!row || row->TeamFile.empty() || !std::filesystem::exists(row->TeamFile, ec)) return {};
+    const std::string& path = row->TeamFile;
+    // A file that reads whole in the new layout is a team file of its own, not the older-layout
+    // file this team came from.
+    auto scratch = std::make_unique<Team>();
+    if (ReadTeamFile(path, *scratch, nullptr))
+        return "\"" + path +
+               "\" holds a team file in the new layout. Saving replaces it with this team, "
+               "read from an older-layout file. Save anyway?";
+    return "\"" + path +
+           "\" holds the team in the older layout. Saving replaces it with the new layout, which "
+           "the older layout's Load cannot read. Save in the new layout?";
+}
+
+bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error) {
+    if (error) error->clear();
+    if (const std::string question = SaveTeamQuestion(m);
+        !question.empty() && !(ask && ask(question)))
+        return false;
+    return SaveTeamNewFormat(m, error);
 }
 
 bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error) {
@@ -69,4 +101,5 @@ void CreateTeam(Manager& m, int row) {
     m.CurrentTeam.OffFormation = 2; // four receivers
     m.CurrentTeam.DefFormation = 2; // 4-2-6
     m.CurrentTeam.Loaded = true;
+    m.CurrentTeam.FromOldLayout = false;
 }

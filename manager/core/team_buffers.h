@@ -17,8 +17,19 @@ bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error);
 // stores that path in CurrentTeam.FileName. Refuses a team that was not read whole, a row that
 // names no team file, a lineup place naming a row beyond the roster (the message names the
 // team, the formation and the place) and a text that holds a comma or a line break; a failed
-// write keeps the previous file and says so.
+// write keeps the previous file and says so. A team written counts as saved (nothing to ask on
+// leaving).
 bool SaveTeamNewFormat(Manager& m, std::string* error);
+
+// What to ask before the first save of a team read from an older-layout file: the save replaces
+// the file at its league row's path (named, with what it holds) by the new layout. Empty when
+// there is nothing to ask: the team was not read from the older layout or was saved since, or
+// no file stands at that path.
+std::string SaveTeamQuestion(const Manager& m);
+// A save the keeper asked for (Save Team, the player form's Return, Yes on leaving):
+// SaveTeamQuestion first when there is one, and a No writes nothing (false, error empty); then
+// SaveTeamNewFormat.
+bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error);
 
 // The receiving team of a transfer: read from path (whole or nothing), written back to the path
 // it was read from.

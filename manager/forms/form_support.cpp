@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <exception>
 
 bool Guarded(QWidget* owner, const std::function<void()>& handler) {
@@ -29,6 +30,24 @@ void ShowFailure(QWidget* owner, const std::string& text) {
                                             platform::MessageIcon::Exclamation);
 }
 
+void ShowNotice(QWidget* owner, const std::string& text) {
+    platform::DialogsOver(owner).MessageBox(text, ManagerTitle, platform::MessageButtons::Ok,
+                                            platform::MessageIcon::None);
+}
+
+UnsavedChoice AskSaveChanges(QWidget* owner) {
+    switch (platform::DialogsOver(owner).MessageBox("Save changes?", ManagerTitle,
+                                                    platform::MessageButtons::YesNoCancel,
+                                                    platform::MessageIcon::Exclamation)) {
+    case platform::Answer::Yes:
+        return UnsavedChoice::Save;
+    case platform::Answer::No:
+        return UnsavedChoice::Drop;
+    default:
+        return UnsavedChoice::Stay;
+    }
+}
+
 bool AskYesOver(QWidget* owner, const std::string& question) {
     return platform::DialogsOver(owner).MessageBox(
                question, ManagerTitle, platform::MessageButtons::YesNo,
@@ -37,16 +56,6 @@ bool AskYesOver(QWidget* owner, const std::string& question) {
 
 std::function<bool(const std::string&)> AskerOver(QWidget* owner) {
     return [owner](const std::string& question) { return AskYesOver(owner, question); };
-}
-
-bool Guarded(const std::function<void()>& handler) {
-    return Guarded(nullptr, handler);
-}
-void ShowFailure(const std::string& text) {
-    ShowFailure(nullptr, text);
-}
-bool AskYes(const std::string& question) {
-    return AskYesOver(nullptr, question);
 }
 
 void ApplyFormFont(QWidget* form) {
@@ -73,6 +82,15 @@ void MirrorText(QLineEdit* box, const std::string& text) {
     const QSignalBlocker block(box);
     box->setText(shown);
     box->setCursorPosition(0); // the start of a long text shows, as typed texts do
+}
+
+void RefuseEntry(QLineEdit* box, const std::string& kept) {
+    const QString shown = QString::fromStdString(kept);
+    const auto grown = box->text().size() - shown.size();
+    const auto cursor = std::clamp<qsizetype>(box->cursorPosition() - grown, 0, shown.size());
+    const QSignalBlocker block(box);
+    box->setText(shown);
+    box->setCursorPosition(static_cast<int>(cursor));
 }
 
 #include <QAbstractButton>

@@ -22,10 +22,13 @@ bool AskYesOver(QWidget* owner, const std::string& question);
 // The same question as the core's operations take it.
 std::function<bool(const std::string&)> AskerOver(QWidget* owner);
 
-// The same over the active window, for a caller that names no form.
-bool Guarded(const std::function<void()>& handler);
-void ShowFailure(const std::string& text);
-bool AskYes(const std::string& question);
+// A message with the program's title and an OK button, no icon, over owner: what was done.
+void ShowNotice(QWidget* owner, const std::string& text);
+
+// What leaving a screen does with changes not saved.
+enum class UnsavedChoice { Save, Drop, Stay };
+// "Save changes?" with Yes, No and Cancel.
+UnsavedChoice AskSaveChanges(QWidget* owner);
 
 // The designed font of a form ("MS Sans Serif", 8.25 points), inherited by its controls.
 void ApplyFormFont(QWidget* form);
@@ -35,6 +38,9 @@ void ShowFrameCaption(QFrame* frame, const std::string& caption);
 
 // A box's text as the model holds it; the box's change handler does not run.
 void MirrorText(QLineEdit* box, const std::string& text);
+// A typed text the model refused: the box shows the text it kept again, with the cursor where
+// it stood before the refused keystroke; the change handler does not run.
+void RefuseEntry(QLineEdit* box, const std::string& kept);
 
 class QAbstractButton;
 // A caption too wide for its button is broken at the blank nearest its middle, on two lines, as

@@ -12,8 +12,10 @@
 #include "platform/widgets.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -58,10 +60,11 @@ LeaguesForm::LeaguesForm(ManagerWindows& w) : w_(w) {
     };
     button("cmdLoadOld", &LeaguesForm::LoadOldClick);
     button("cmdLoadNew", &LeaguesForm::LoadNewClick);
-    button("cmdSaveNew", &LeaguesForm::SaveNewClick);
+    connect(FindControl<QPushButton>(this, "cmdSaveNew"), &QPushButton::clicked, this,
+            [this] { Guarded(this, [&] { SaveNewClick(); }); });
     button("cmdZeroStats", &LeaguesForm::ZeroStatsClick);
     connect(FindControl<QPushButton>(this, "cmdExit"), &QPushButton::clicked, this,
-            [this] { Guarded(this, [&] { w_.Exit(); }); });
+            [this] { Guarded(this, [&] { ExitClick(); }); });
 }
 
 void LeaguesForm::Load(const std::string& tablesPath) {
@@ -89,7 +92,18 @@ void LeaguesForm::ShowModel() {
             const int k = c - static_cast<int>(GridColumn::Color1) + 1;
             if (k != 1 && k != 2) continue;
             const BoxPaint& paint = s.Paint[k][r];
-            if (paint.Back < 0) continue; // never painted: the standard look
+            // Set only when the paint changes: every keystroke shows the model again.
+            const QVariant shown = box->property("paint");
+            const int code = paint.Back < 0 ? -1 : paint.Back * 16 + paint.Text;
+            if (shown.isValid() ? shown.toInt() == code : code < 0) continue;
+            box->setProperty("paint", code);
+            if (paint.Back < 0) {
+                // Never painted, or cleared by a league read: the standard look.
+                box->setPalette(QPalette());
+                box->setAutoFillBackground(false);
+                box->setFont(QFont());
+                continue;
+            }
             platform::SetBackColor(box, platform::PaletteColor(paint.Back));
             platform::SetForeColor(box, platform::PaletteColor(paint.Text));
             box->setFont(platform::DesignFont("Arial", 8.25, true));
@@ -99,12 +113,36 @@ void LeaguesForm::ShowModel() {
 }
 
 void LeaguesForm::closeEvent(QCloseEvent* event) {
-    // The close box ends the program as Exit does.
-    event->accept();
-    if (exiting_) return;
+    // The close box does what Exit does: the program ends, unless the keeper stays to keep
+    // changes not saved.
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    bool ended = false;
+    Guarded(this, [&] { ended = ExitClick(); });
+    if (ended)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool LeaguesForm::ExitClick() {
+    if (LeagueChanged(w_.manager())) {
+        switch (AskSaveChanges(this)) {
+        case UnsavedChoice::Stay:
+            return false;
+        case UnsavedChoice::Save:
+            if (!SaveNewClick()) return false;
+            break;
+        case UnsavedChoice::Drop:
+            break;
+        }
+    }
     exiting_ = true;
-    Guarded(this, [&] { w_.Exit(); });
+    w_.Exit();
     exiting_ = false;
+    return true;
 }
 
 void LeaguesForm::HeaderChanged(int box, const std::string& text) {
@@ -165,13 +203,18 @@ void LeaguesForm::LoadNewClick() {
     ShowModel();
 }
 
-void LeaguesForm::SaveNewClick() {
+bool LeaguesForm::SaveNewClick() {
     std::string error;
-    if (!ClickSaveNew(w_.manager(), AskerOver(this), &error) && !error.empty())
-        ShowFailure(this, error);
+    if (ClickSaveNew(w_.manager(), AskerOver(this), &error)) return true;
+    if (!error.empty()) ShowFailure(this, error);
+    return false;
 }
 
 void LeaguesForm::ZeroStatsClick() {
-    const ZeroStatsReport report = ZeroStatsFiles(w_.manager());
-    if (const std::string message = report.Message(); !message.empty()) ShowFailure(this, message);
+    const auto report = ClickZeroStats(w_.manager(), AskerOver(this));
+    if (!report) return;
+    if (report->Refused.empty() && report->Skipped.empty())
+        ShowNotice(this, report->Message());
+    else
+        ShowFailure(this, report->Message());
 }

@@ -33,8 +33,12 @@ class LeaguesForm : public QWidget {
     void LoadNewTeamClick(int r);
     void LoadOldClick();
     void LoadNewClick();
-    void SaveNewClick();
+    // SaveLeague (after its question, when it has one); true when the league was written.
+    bool SaveNewClick();
     void ZeroStatsClick();
+    // Exit: "Save changes?" first when the league changed since it was read or saved; true when
+    // the program ends.
+    bool ExitClick();
 
     ManagerWindows& w_;
     bool exiting_ = false;

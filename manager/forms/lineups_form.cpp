@@ -9,6 +9,7 @@
 #include "manager/forms/lineups_form_table.h"
 #include "manager/forms/manager_windows.h"
 #include "manager/forms/transfer_form.h"
+#include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/form_builder.h"
 #include "platform/palette.h"
@@ -129,15 +130,26 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
                     });
                 });
     }
-    connect(FindControl<QLineEdit>(this, "txtPenTotal"), &QLineEdit::textChanged, this,
-            [this](const QString& text) {
-                Guarded(this, [&] {
-                    const std::string message =
-                        ChangePenTotal(w_.manager(), w_.lineupScreen(), text.toStdString());
-                    ShowModel();
-                    if (!message.empty()) ShowFailure(this, message);
-                });
-            });
+    auto* penalties = FindControl<QLineEdit>(this, "txtPenTotal");
+    connect(penalties, &QLineEdit::textChanged, this, [this, penalties](const QString& text) {
+        Guarded(this, [&] {
+            // A total beyond 16 bits is refused as it is typed, as the player form refuses.
+            if (!ChangePenTotal(w_.manager(), w_.lineupScreen(), text.toStdString())) {
+                platform::Beep();
+                RefuseEntry(penalties, w_.lineupScreen().txtPenTotal);
+            }
+            ShowModel();
+        });
+    });
+    // Why no average was formed is told once, when the value is taken: a message box on every
+    // keystroke would take the focus from the box and the next key with it.
+    connect(penalties, &QLineEdit::editingFinished, this, [this] {
+        Guarded(this, [&] {
+            if (const std::string problem = PenTotalProblem(w_.manager(), w_.lineupScreen());
+                !problem.empty())
+                ShowFailure(this, problem);
+        });
+    });
     connect(FindControl<QLineEdit>(this, "txtRushingPercent"), &QLineEdit::textChanged, this,
             [this](const QString& text) {
                 Guarded(this, [&] {
@@ -155,9 +167,11 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
     button("cmdSwapPlayers", &LineupsForm::SwapPlayersClick);
     button("cmdCopyLineups", &LineupsForm::CopyLineupsClick);
     button("cmdStatFile", &LineupsForm::StatFileClick);
-    button("cmdSaveTeam", &LineupsForm::SaveTeamClick);
+    connect(FindControl<QPushButton>(this, "cmdSaveTeam"), &QPushButton::clicked, this,
+            [this] { Guarded(this, [&] { SaveTeamClick(); }); });
     button("cmdConvertDos", &LineupsForm::ConvertDosClick);
-    button("cmdExit", &LineupsForm::ExitClick);
+    connect(FindControl<QPushButton>(this, "cmdExit"), &QPushButton::clicked, this,
+            [this] { Guarded(this, [&] { ExitClick(); }); });
 }
 
 void LineupsForm::Refresh() {
@@ -292,9 +306,14 @@ bool LineupsForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LineupsForm::closeEvent(QCloseEvent* event) {
-    // The close box does what Exit does: back to the league screen.
-    event->accept();
-    Guarded(this, [&] { ExitClick(); });
+    // The close box does what Exit does: back to the league screen, unless the keeper stays to
+    // keep changes not saved.
+    bool left = false;
+    Guarded(this, [&] { left = ExitClick(); });
+    if (left)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void LineupsForm::OpenPlayer(int row) {
@@ -357,13 +376,24 @@ void LineupsForm::CopyLineupsClick() {
 }
 
 void LineupsForm::StatFileClick() {
-    std::string error;
-    if (!CreateStatFile(w_.manager(), &error)) ShowFailure(this, error);
+    const StatFileResult result = ClickCreateStatFile(w_.manager(), AskerOver(this));
+    switch (result.Outcome) {
+    case StatFileOutcome::Declined:
+        return;
+    case StatFileOutcome::Failed:
+        ShowFailure(this, result.Message);
+        return;
+    case StatFileOutcome::Written:
+        ShowNotice(this, result.Message);
+        return;
+    }
 }
 
-void LineupsForm::SaveTeamClick() {
+bool LineupsForm::SaveTeamClick() {
     std::string error;
-    if (!SaveTeamNewFormat(w_.manager(), &error)) ShowFailure(this, error);
+    if (SaveTeamAsked(w_.manager(), AskerOver(this), &error)) return true;
+    if (!error.empty()) ShowFailure(this, error);
+    return false;
 }
 
 void LineupsForm::ConvertDosClick() {
@@ -387,6 +417,18 @@ void LineupsForm::ConvertDosClick() {
     if (!SaveTeamDosFormat(m, *answer, &error)) ShowFailure(this, error);
 }
 
-void LineupsForm::ExitClick() {
+bool LineupsForm::ExitClick() {
+    if (TeamChanged(w_.manager())) {
+        switch (AskSaveChanges(this)) {
+        case UnsavedChoice::Stay:
+            return false;
+        case UnsavedChoice::Save:
+            if (!SaveTeamClick()) return false;
+            break;
+        case UnsavedChoice::Drop:
+            break;
+        }
+    }
     w_.ReturnToLeagueScreen();
+    return true;
 }

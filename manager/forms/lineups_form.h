@@ -39,9 +39,12 @@ class LineupsForm : public QWidget {
     void SwapPlayersClick();
     void CopyLineupsClick();
     void StatFileClick();
-    void SaveTeamClick();
+    // Save Team (after its question, when it has one); true when the team was written.
+    bool SaveTeamClick();
     void ConvertDosClick();
-    void ExitClick();
+    // Exit: "Save changes?" first when the team changed since it was read or saved; true when
+    // the league screen is shown.
+    bool ExitClick();
     void OpenPlayer(int row);
     void DeleteRow(int row);
     void StartDrag(int row);

@@ -29,7 +29,8 @@ void ManagerWindows::StartUp(const std::string& tablesPath) {
 
 void ManagerWindows::OpenRosterScreen() {
     leagues_->hide();
-    lineups_->Refresh();
+    ShowOpenedTeam(*m_, lineupScreen_);
+    lineups_->ShowModel();
     lineups_->showMaximized();
 }
 

@@ -27,7 +27,8 @@ class ManagerWindows {
     // tablesPath) and is shown.
     void StartUp(const std::string& tablesPath = "Manager.dat");
 
-    // The league screen hides and the roster screen shows CurrentTeam, freshly drawn.
+    // The league screen hides and the roster screen shows CurrentTeam, just opened: freshly
+    // drawn, its penalties box empty.
     void OpenRosterScreen();
     // The roster screen hides and the league screen shows again as it was.
     void ReturnToLeagueScreen();

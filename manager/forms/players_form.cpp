@@ -55,15 +55,18 @@ PlayersForm::PlayersForm(ManagerWindows& w) : w_(w) {
                 [this, &f, i](const QString& text) {
                     Guarded(this, [&] { f.SetNamesText(i, text.toStdString()); });
                 });
-    for (int i = 1; i <= RecordBoxes; ++i)
-        connect(FindControl<QLineEdit>(this, "txtRecords", i), &QLineEdit::textChanged, this,
-                [this, &f, i](const QString& text) {
-                    Guarded(this, [&] {
-                        // A number beyond the single range is refused: the field keeps its
-                        // value, and the beep says so.
-                        if (!f.SetRecordsText(i, text.toStdString())) platform::Beep();
-                    });
-                });
+    for (int i = 1; i <= RecordBoxes; ++i) {
+        auto* box = FindControl<QLineEdit>(this, "txtRecords", i);
+        connect(box, &QLineEdit::textChanged, this, [this, &f, i, box](const QString& text) {
+            Guarded(this, [&] {
+                // A number outside the field's range is refused as it is typed: the beep says
+                // so, and the box shows again the value the field kept.
+                if (f.SetRecordsText(i, text.toStdString())) return;
+                platform::Beep();
+                RefuseEntry(box, f.txtRecords[i]);
+            });
+        });
+    }
     for (const std::string& name : PlayerDisplayBoxNames())
         connect(FindControl<QLineEdit>(this, name), &QLineEdit::textChanged, this,
                 [this, &f, name](const QString& text) {
@@ -130,7 +133,7 @@ void PlayersForm::CalculateClick() {
 }
 
 bool PlayersForm::ReturnClick() {
-    const ReturnResult result = ClickReturn(w_.manager());
+    const ReturnResult result = ClickReturn(w_.manager(), AskerOver(this));
     switch (result.Outcome) {
     case ReturnOutcome::DuplicateId:
         platform::DialogsOver(this).MessageBox(result.Message, ManagerTitle,
@@ -145,6 +148,8 @@ bool PlayersForm::ReturnClick() {
         w_.ReturnToRosterScreen();
         return true;
     case ReturnOutcome::Returned:
+    case ReturnOutcome::Unsaved:
+    case ReturnOutcome::DroppedBlank:
         w_.ReturnToRosterScreen();
         return true;
     }

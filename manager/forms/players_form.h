@@ -15,8 +15,9 @@ class PlayersForm : public QWidget {
     // Shows the player form's model in the boxes, the type options and the check boxes.
     void ShowModel();
 
-    // "&Return to Lineups": true when the roster screen is shown, after the team was saved or,
-    // when the save failed, after the keeper chose to go back without saving.
+    // "&Return to Lineups": true when the roster screen is shown: after the team was saved, after
+    // a blank row of Add Player was dropped, or without saving when the keeper declined the
+    // save's question or, after a failed save, chose to go back.
     bool ReturnClick();
 
   protected:

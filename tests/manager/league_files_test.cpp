@@ -35,7 +35,7 @@ TEST(LeagueFiles, TwoDivisionsOfFourWrite73LinesByteForByteAndReadBackEqual) {
     EXPECT_EQ(back->League.MaxImports, 20);
 }
 
-TEST(LeagueFiles, AnOldFileAfterALeagueFileKeepsFieldsFiveToEight) {
+TEST(LeagueFiles, EachReadStartsFromACleanLeague) {
     TempDir tmp("mgr_league_old");
     auto m = NewManager();
     LeagueScreen s;
@@ -43,21 +43,56 @@ TEST(LeagueFiles, AnOldFileAfterALeagueFileKeepsFieldsFiveToEight) {
     ASSERT_EQ(CountLines(Slurp(Fixture("old_1x3.lg"))), 19);
     ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
     ASSERT_TRUE(ClickLoadOld(*m, s, Fixture("old_1x3.lg"), &error)) << error;
+    // Nothing of the league read before stays: no logo, colour or games in the rows read, no
+    // second division.
     const LeagueTeam& row = *LeagueRow(*m, 1, 2);
     EXPECT_EQ(row.City, "Old2");
     EXPECT_EQ(row.StatFile, "old2.sts");
-    EXPECT_EQ(row.LogoFile, "logo2.jpg");
-    EXPECT_EQ(row.Color1, "2");
-    EXPECT_EQ(row.Color2, "9");
-    EXPECT_EQ(row.Games, "18");
+    EXPECT_EQ(row.LogoFile, "");
+    EXPECT_EQ(row.Color1, "");
+    EXPECT_EQ(row.Color2, "");
+    EXPECT_EQ(row.Games, "");
     EXPECT_EQ(m->League.NumDivisions, 1);
-    EXPECT_EQ(LeagueRow(*m, 2, 1)->City, "City5"); // division 2 stays in memory
-    // Saved, the rows read carry the fields kept.
+    EXPECT_EQ(LeagueRow(*m, 2, 1)->City, "");
+    EXPECT_EQ(m->League.DivisionName[2], "");
+    // Saved, the rows read carry empty fields 5..8.
     SetHeaderText(*m, s, HeaderBox::LeagueFilename, tmp.path("converted.vud"));
     ASSERT_TRUE(ClickSaveNew(*m, No, &error)) << error;
     const std::string text = Slurp(tmp.path("converted.vud"));
     EXPECT_EQ(CountLines(text), 5 + 2 + 8 * 3);
-    EXPECT_NE(text.find("old2.sts\r\nlogo2.jpg\r\n2\r\n9\r\n18\r\n"), std::string::npos);
+    EXPECT_NE(text.find("old2.sts\r\n\r\n\r\n\r\n\r\n"), std::string::npos);
+    // A league file of one division after one of two leaves no row of the second.
+    ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
+    ASSERT_TRUE(ClickLoadNew(*m, s, tmp.path("converted.vud"), &error)) << error;
+    EXPECT_EQ(LeagueRow(*m, 1, 4)->City, "");
+    EXPECT_EQ(LeagueRow(*m, 2, 1)->City, "");
+}
+
+TEST(LeagueFiles, TheLeagueCountsAsChangedOnlyAfterAnEditSinceItWasReadOrSaved) {
+    TempDir tmp("mgr_league_changed");
+    auto m = NewManager();
+    LeagueScreen s;
+    std::string error;
+    EXPECT_FALSE(LeagueChanged(*m)); // an empty league at start
+    ClickDivision(*m, s, 2);         // showing is no edit
+    EXPECT_FALSE(LeagueChanged(*m));
+    SetGridText(*m, s, GridColumn::City, 1, "Alpha"); // a row beyond the counts too
+    EXPECT_TRUE(LeagueChanged(*m));
+    SetGridText(*m, s, GridColumn::City, 1, "");
+    EXPECT_FALSE(LeagueChanged(*m)); // typed back as it was
+    ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
+    EXPECT_FALSE(LeagueChanged(*m));
+    ClickDivision(*m, s, 2);
+    EXPECT_FALSE(LeagueChanged(*m));
+    SetGridText(*m, s, GridColumn::Games, 3, "16");
+    EXPECT_TRUE(LeagueChanged(*m));
+    SetHeaderText(*m, s, HeaderBox::LeagueFilename, tmp.path("saved.vud"));
+    ASSERT_TRUE(ClickSaveNew(*m, No, &error)) << error;
+    EXPECT_FALSE(LeagueChanged(*m));
+    ASSERT_TRUE(ClickLoadOld(*m, s, Fixture("old_1x3.lg"), &error)) << error;
+    EXPECT_FALSE(LeagueChanged(*m));
+    SetHeaderText(*m, s, HeaderBox::MaxDressed, "41");
+    EXPECT_TRUE(LeagueChanged(*m));
 }
 
 TEST(LeagueFiles, AFileThatFailsToReadLeavesTheLeagueAsItWas) {
@@ -143,9 +178,15 @@ TEST(LeagueFiles, WhatCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(ClickSaveNew(*m, Yes, &error));
     EXPECT_NE(error.find("comma"), std::string::npos) << error;
     LeagueRow(*m, 1, 3)->City = "Regina";
-    m->League.NumDivisions = 5;
-    EXPECT_FALSE(ClickSaveNew(*m, Yes, &error));
-    EXPECT_NE(error.find("5 divisions"), std::string::npos) << error;
+    // The game reads a league of 1 to 4 divisions only: 0 is refused as 5 is.
+    for (const int divisions : {5, 0}) {
+        m->League.NumDivisions = divisions;
+        EXPECT_FALSE(ClickSaveNew(*m, Yes, &error));
+        EXPECT_NE(error.find("A league has 1 to 4 divisions; this one has " +
+                             std::to_string(divisions) + "."),
+                  std::string::npos)
+            << error;
+    }
     EXPECT_EQ(Slurp(previous), "previous\r\n");
     m->League.NumDivisions = 2;
     m->League.FileName = tmp.path("no/such/folder/league.vud");

@@ -1,5 +1,6 @@
 #include "manager/core/league_files.h"
 #include "manager/core/league_screen.h"
+#include "manager/core/old_team_format.h"
 #include "manager/core/team_buffers.h"
 #include "manager_fixture.h"
 
@@ -86,14 +87,13 @@ TEST(LeagueScreen, ADivisionEditedThenAnotherShownKeepsItsValues) {
     EXPECT_EQ(LeagueRow(*m, 2, 3)->Color2, "");
 }
 
-TEST(LeagueScreen, TheOlderLayoutLeavesRowsBeyondItsCountAndLogoColourGamesBoxes) {
+TEST(LeagueScreen, AnOlderLayoutLeagueShowsNothingOfTheLeagueShownBefore) {
     auto m = NewManager();
     LeagueScreen s;
     std::string error;
     ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
     EXPECT_EQ(s.grid(GridColumn::City, 4), "City4");
     EXPECT_EQ(s.grid(GridColumn::Color1, 2), "2");
-    const LeagueScreen before = s;
     ASSERT_TRUE(ClickLoadOld(*m, s, Fixture("old_1x3.lg"), &error)) << error;
     EXPECT_EQ(m->LeagueFormatInUse, LeagueFormat::Old);
     EXPECT_EQ(s.header(HeaderBox::LeagueName), "Old League");
@@ -102,22 +102,25 @@ TEST(LeagueScreen, TheOlderLayoutLeavesRowsBeyondItsCountAndLogoColourGamesBoxes
         EXPECT_EQ(s.grid(GridColumn::City, r), "Old" + std::to_string(r));
         EXPECT_EQ(s.grid(GridColumn::StatFilename, r), "old" + std::to_string(r) + ".sts");
     }
+    // No logo, colour or games of the league read before, and no row beyond the three read,
+    // on the screen or in the league.
     for (int r = 1; r <= 8; ++r) {
         for (auto c :
              {GridColumn::LogoFilename, GridColumn::Color1, GridColumn::Color2, GridColumn::Games})
-            EXPECT_EQ(s.grid(c, r), before.grid(c, r)) << r;
-        EXPECT_EQ(s.Paint[1][r], before.Paint[1][r]);
+            EXPECT_EQ(s.grid(c, r), "") << r;
+        EXPECT_EQ(s.Paint[1][r], BoxPaint{}) << r;
+        EXPECT_EQ(s.Paint[2][r], BoxPaint{}) << r;
         if (r > 3) {
-            EXPECT_EQ(s.grid(GridColumn::City, r), before.grid(GridColumn::City, r));
+            EXPECT_EQ(s.grid(GridColumn::City, r), "") << r;
         }
     }
-    // The rows read keep the logo, colours and games of the league read before.
-    EXPECT_EQ(LeagueRow(*m, 1, 1)->LogoFile, "logo1.jpg");
-    EXPECT_EQ(LeagueRow(*m, 1, 2)->Games, "18");
+    EXPECT_EQ(LeagueRow(*m, 1, 1)->LogoFile, "");
+    EXPECT_EQ(LeagueRow(*m, 1, 2)->Games, "");
     // Division buttons keep the older layout until a league file is read.
+    SetGridText(*m, s, GridColumn::LogoFilename, 1, "typed.jpg");
     ClickDivision(*m, s, 2);
-    EXPECT_EQ(s.grid(GridColumn::City, 1), "City5");
-    EXPECT_EQ(s.grid(GridColumn::LogoFilename, 1), "logo1.jpg"); // still division 1's box
+    EXPECT_EQ(s.grid(GridColumn::City, 1), "Old1"); // still division 1's boxes
+    EXPECT_EQ(s.grid(GridColumn::LogoFilename, 1), "typed.jpg");
 }
 
 TEST(LeagueScreen, RowButtonsTakeTheGamesFromTheBoxOrTheField) {
@@ -194,4 +197,70 @@ TEST(LeagueScreen, ATeamThatFailsToLoadOpensNothingAndIsNeverSaved) {
     EXPECT_EQ(m->CurrentTeam.Players[1].text(PT::LastName), "Brandt");
     EXPECT_FALSE(SaveTeamNewFormat(*m, &error));
     EXPECT_EQ(Slurp(tmp.path("broken.tm")), truncated);
+}
+
+TEST(LeagueScreen, ATeamFileOfTheOtherLayoutSaysWhichButtonReadsIt) {
+    TempDir tmp("mgr_other_layout");
+    auto m = NewManager();
+    LeagueScreen s;
+    ASSERT_TRUE(WriteTeamFile(tmp.path("new.tm"), *MakeTeam(3), nullptr));
+    static_cast<Team&>(m->CurrentTeam) = *MakeTeam(3);
+    ASSERT_TRUE(SaveTeamDosFormat(*m, tmp.path("old.tm"), nullptr));
+    SetRow(*m, 1, 1, "Alpha", tmp.path("new.tm"), "a.sts");
+    SetRow(*m, 1, 2, "Beta", tmp.path("old.tm"), "b.sts");
+    std::string error;
+    EXPECT_FALSE(ClickEditTeam(*m, s, 1, &error));
+    EXPECT_EQ(error, "The team file \"" + tmp.path("new.tm") +
+                         "\" looks like the new layout. Read it with the \"Load\" button under "
+                         "\"New\" of row 1.");
+    EXPECT_FALSE(ClickLoadNewTeam(*m, s, 2, &error));
+    EXPECT_EQ(error, "The team file \"" + tmp.path("old.tm") +
+                         "\" looks like the older layout. Read it with the \"Load\" button "
+                         "under \"Old\" of row 2.");
+    // A file of neither layout keeps the reader's own message.
+    SetRow(*m, 1, 3, "Gamma", tmp.file("bad.tm", " 1\r\nA\r\n"), "c.sts");
+    EXPECT_FALSE(ClickLoadNewTeam(*m, s, 3, &error));
+    EXPECT_EQ(error.find("looks like"), std::string::npos) << error;
+    EXPECT_NE(error.find("bad.tm"), std::string::npos) << error;
+}
+
+TEST(LeagueScreen, TheFirstSaveAfterAnOlderLayoutLoadAsksBeforeReplacingTheFile) {
+    TempDir tmp("mgr_old_layout_save");
+    auto m = NewManager();
+    LeagueScreen s;
+    static_cast<Team&>(m->CurrentTeam) = *MakeTeam(3);
+    ASSERT_TRUE(SaveTeamDosFormat(*m, tmp.path("old.tm"), nullptr));
+    const std::string old = Slurp(tmp.path("old.tm"));
+    SetRow(*m, 1, 1, "Alpha", tmp.path("old.tm"), "a.sts");
+    std::string error, asked;
+    ASSERT_TRUE(ClickEditTeam(*m, s, 1, &error)) << error;
+    auto answer = [&asked](bool yes) {
+        return AskYesNo([&asked, yes](const std::string& q) {
+            asked = q;
+            return yes;
+        });
+    };
+    EXPECT_FALSE(SaveTeamAsked(*m, answer(false), &error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_NE(asked.find(tmp.path("old.tm")), std::string::npos) << asked;
+    EXPECT_NE(asked.find("older layout"), std::string::npos) << asked;
+    EXPECT_EQ(Slurp(tmp.path("old.tm")), old);
+    // A new-layout file standing at that path by now is named as such.
+    ASSERT_TRUE(WriteTeamFile(tmp.path("old.tm"), *MakeTeam(5, "Other"), nullptr));
+    const std::string other = Slurp(tmp.path("old.tm"));
+    EXPECT_FALSE(SaveTeamAsked(*m, answer(false), &error));
+    EXPECT_NE(asked.find("holds a team file in the new layout"), std::string::npos) << asked;
+    EXPECT_EQ(Slurp(tmp.path("old.tm")), other);
+    ASSERT_TRUE(SaveTeamAsked(*m, answer(true), &error)) << error;
+    auto back = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(tmp.path("old.tm"), *back, &error)) << error;
+    EXPECT_EQ(back->NumPlayers, 3);
+    // Once saved, the file holds this team: later saves ask nothing.
+    asked.clear();
+    EXPECT_TRUE(SaveTeamAsked(*m, answer(false), &error)) << error;
+    EXPECT_TRUE(asked.empty());
+    // A team read in the new layout asks nothing either.
+    ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error)) << error;
+    EXPECT_TRUE(SaveTeamAsked(*m, answer(false), &error)) << error;
+    EXPECT_TRUE(asked.empty());
 }

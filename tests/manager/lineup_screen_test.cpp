@@ -65,8 +65,16 @@ TEST(LineupScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
     EXPECT_EQ(s.NameColour[1], ButtonColour::BrightWhite);
     EXPECT_EQ(s.NameColour[2], ButtonColour::LightCyan);
     EXPECT_EQ(s.NameColour[4], ButtonColour::BrightWhite);
-    EXPECT_EQ(s.NameColour[5], ButtonColour::Standard); // beyond MaxDressed: not recoloured
-    EXPECT_EQ(s.NameColour[6], ButtonColour::LightCyan);
+    // Beyond MaxDressed the standard colour, also where an earlier refresh coloured the place.
+    EXPECT_EQ(s.NameColour[5], ButtonColour::Standard);
+    EXPECT_EQ(s.NameColour[6], ButtonColour::Standard);
+    // A lower MaxDressed takes the colour off the places no longer dressed.
+    m->League.MaxDressed = 1;
+    RefreshLineupScreen(*m, s);
+    EXPECT_EQ(s.NameColour[1], ButtonColour::BrightWhite);
+    for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.NameColour[r], ButtonColour::Standard) << r;
+    m->League.MaxDressed = 4;
+    RefreshLineupScreen(*m, s);
     EXPECT_EQ(s.txtPenAverage, "5.5");
     EXPECT_EQ(s.txtRushingPercent, "0.45");
     // Entries naming no roster row show no name and rate nothing.
@@ -157,17 +165,48 @@ TEST(LineupScreen, AnotherFormationShowsItsOwnLineupAndTheFirstComesBack) {
 TEST(LineupScreen, PenaltiesPerGameAndTeamsOfNoGames) {
     auto m = FixtureTeam();
     LineupScreen s;
-    EXPECT_EQ(ChangePenTotal(*m, s, "35"), "");
+    EXPECT_TRUE(ChangePenTotal(*m, s, "35"));
     EXPECT_EQ(s.txtPenAverage, "1.944444");
     EXPECT_EQ(m->CurrentTeam.PenaltyTotal, 35);
+    EXPECT_EQ(PenTotalProblem(*m, s), "");
+    // A total beyond 16 bits is refused as typed: the box keeps the total it showed.
+    EXPECT_FALSE(ChangePenTotal(*m, s, "350000"));
+    EXPECT_EQ(s.txtPenTotal, "35");
+    EXPECT_EQ(m->CurrentTeam.PenaltyTotal, 35);
+    // With no games every keystroke is taken without a word; why no average is formed is told
+    // when the value is taken.
     m->CurrentTeam.Games = 0;
-    const std::string message = ChangePenTotal(*m, s, "40");
-    EXPECT_NE(message.find("games are 0"), std::string::npos) << message;
+    EXPECT_TRUE(ChangePenTotal(*m, s, "4"));
+    EXPECT_TRUE(ChangePenTotal(*m, s, "40"));
+    EXPECT_EQ(s.txtPenTotal, "40");
+    EXPECT_EQ(m->CurrentTeam.PenaltyTotal, 40);
     EXPECT_TRUE(std::isfinite(m->CurrentTeam.PenaltyAverage));
     EXPECT_EQ(s.txtPenAverage, "1.944444");
-    EXPECT_EQ(s.txtPenTotal, "40");
+    const std::string problem = PenTotalProblem(*m, s);
+    EXPECT_NE(problem.find("games are 0"), std::string::npos) << problem;
+    EXPECT_TRUE(ChangePenTotal(*m, s, ""));
+    EXPECT_EQ(PenTotalProblem(*m, s), ""); // an empty box asks for no average
     ChangeRushingPercent(*m, s, ".52 of plays");
     EXPECT_EQ(m->CurrentTeam.RunFreq, 0.52f);
+}
+
+TEST(LineupScreen, ATeamJustOpenedShowsNoTotalOfTheTeamBefore) {
+    auto m = FixtureTeam();
+    LineupScreen s;
+    ChangePenTotal(*m, s, "35");
+    // The next team, read from its file; a code the drawing renames is no edit of the keeper.
+    m->CurrentTeam.PenaltyAverage = 7.25f;
+    m->CurrentTeam.Players[1].text(PT::Position1) = "TE";
+    ShowOpenedTeam(*m, s);
+    EXPECT_EQ(s.txtPenTotal, "");
+    EXPECT_EQ(m->CurrentTeam.PenaltyTotal, 0);
+    EXPECT_EQ(s.txtPenAverage, "7.25");
+    EXPECT_EQ(m->CurrentTeam.Players[1].text(PT::Position1), "WR");
+    EXPECT_FALSE(TeamChanged(*m));
+    ClickDefenseOption(*m, s, 4);
+    EXPECT_TRUE(TeamChanged(*m)); // the alignment is written with the team
+    ClickDefenseOption(*m, s, 3);
+    EXPECT_FALSE(TeamChanged(*m));
 }
 
 TEST(LineupScreen, CopyLineupsPutsRowsInRosterOrderInEveryFormation) {

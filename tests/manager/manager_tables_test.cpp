@@ -76,3 +76,18 @@ TEST(ManagerTables, LookupColumn) {
     };
     for (const auto& c : cases) EXPECT_EQ(LookupColumn(t, c.average), c.column) << c.average;
 }
+
+TEST(ManagerTables, TheProjectsTablesPutAnAverageOf0InTheColumnThatGives0Back) {
+    // Column 1 of this project's chart stands for a loss of about 2 yards: an average at or
+    // below the first cut-off (-1.8) gives column 1, an average of 0 the column of 0 yards.
+    ManagerTables t;
+    std::string error;
+    ASSERT_TRUE(LoadManagerTables(t, &error, std::string(VUD_DATA) + "/Manager.dat")) << error;
+    EXPECT_FLOAT_EQ(t.ColumnThresholds[1], -1.8f);
+    struct Case {
+        float average;
+        int column;
+    };
+    const Case cases[] = {{-5.0f, 1}, {-1.8f, 1}, {-1.7f, 2}, {0.0f, 6}, {63.0f, 84}};
+    for (const auto& c : cases) EXPECT_EQ(LookupColumn(t, c.average), c.column) << c.average;
+}

@@ -2,7 +2,10 @@
 #include "manager/core/roster_changes.h"
 #include "manager_fixture.h"
 
+#include "common/numbers.h"
 #include "common/team_file.h"
+
+#include <filesystem>
 
 TEST(PlayerEditor, TheNumberRuleStoresTheLeadingNumberOfTheBox) {
     struct Case {
@@ -20,7 +23,84 @@ TEST(PlayerEditor, TheNumberRuleStoresTheLeadingNumberOfTheBox) {
         m->Player.SetRecordsText(PF::Years, "9");
         EXPECT_EQ(m->Player.SetRecordsText(PF::Years, c.text), c.accepted) << c.text;
         EXPECT_EQ(m->CurrentTeam.Players[1].num(PF::Years), c.stored) << c.text;
+        // The box shows what the field holds: a refused text is not kept in it.
+        EXPECT_EQ(m->Player.txtRecords[PF::Years], c.accepted ? c.text : "9") << c.text;
     }
+}
+
+TEST(PlayerEditor, EachBoxTakesOnlyTheRangeItsFieldHoldsAsItIsTyped) {
+    struct Case {
+        int field;
+        const char* text;
+        bool accepted;
+    };
+    // Whole-number figures within 16 bits, the rates and frequencies within the single range.
+    const Case cases[] = {{PF::Rating1, "1E+30", false},       {PF::Rating1, "32767", true},
+                          {PF::Rating1, "32768", false},       {PF::Rating1, "-32768", true},
+                          {PF::Rating1, "-32768.5", false},    {PF::PassingYards, "1e39", false},
+                          {PF::PassingYards, "40000", false},  {PF::CompletionRate, "1e30", true},
+                          {PF::CompletionRate, "1e39", false}, {PF::Rating1, "2.5", true}};
+    for (const auto& c : cases) {
+        auto m = NewManager();
+        static_cast<Team&>(m->CurrentTeam) = *MakeTeam(1);
+        m->CurrentTeam.Players[1].num(c.field) = 7;
+        ASSERT_TRUE(OpenPlayer(*m, 1));
+        EXPECT_EQ(m->Player.SetRecordsText(c.field, c.text), c.accepted) << c.text;
+        const float stored = m->CurrentTeam.Players[1].num(c.field);
+        if (c.accepted) {
+            EXPECT_EQ(stored, static_cast<float>(LeadingNumber(c.text))) << c.text;
+        } else {
+            EXPECT_EQ(stored, 7) << c.text;
+            EXPECT_EQ(m->Player.txtRecords[c.field], "7") << c.text;
+        }
+    }
+    // Typed key by key, "1e39" over 4704 stops at the keystroke before the refused one: the box
+    // shows "1e3" and the field holds 1000, the value the box shows.
+    auto m = NewManager();
+    static_cast<Team&>(m->CurrentTeam) = *MakeTeam(1);
+    m->CurrentTeam.Players[1].num(PF::PassingYards) = 4704;
+    ASSERT_TRUE(OpenPlayer(*m, 1));
+    for (const char* text : {"1", "1e", "1e3"})
+        EXPECT_TRUE(m->Player.SetRecordsText(PF::PassingYards, text)) << text;
+    EXPECT_FALSE(m->Player.SetRecordsText(PF::PassingYards, "1e39"));
+    EXPECT_EQ(m->Player.txtRecords[PF::PassingYards], "1e3");
+    EXPECT_EQ(m->CurrentTeam.Players[1].num(PF::PassingYards), 1000);
+}
+
+TEST(PlayerEditor, APlayerAddedAndLeftBlankIsNotSaved) {
+    TempDir tmp("mgr_player_blank");
+    auto m = NewManager();
+    SetRow(*m, 1, 1, "Alpha", tmp.path("alpha.tm"), tmp.path("alpha.sts"));
+    static_cast<Team&>(m->CurrentTeam) = *MakeTeam(2);
+    m->CurrentTeam.Loaded = true;
+    for (int round = 1; round <= 2; ++round) { // a second Add is not blocked by the first
+        ASSERT_EQ(AddPlayer(*m), "");
+        EXPECT_EQ(m->CurrentTeam.NumPlayers, 3);
+        const ReturnResult r = ClickReturn(*m);
+        EXPECT_EQ(r.Outcome, ReturnOutcome::DroppedBlank) << r.Message;
+        EXPECT_EQ(m->CurrentTeam.NumPlayers, 2);
+        EXPECT_FALSE(std::filesystem::exists(tmp.path("alpha.tm")));
+    }
+    // Typed into and emptied again, he is still no player.
+    ASSERT_EQ(AddPlayer(*m), "");
+    m->Player.SetNamesText(PT::LastName, "K");
+    m->Player.SetNamesText(PT::LastName, "");
+    EXPECT_EQ(ClickReturn(*m).Outcome, ReturnOutcome::DroppedBlank);
+    // A name makes him a player: saved.
+    ASSERT_EQ(AddPlayer(*m), "");
+    m->Player.SetNamesText(PT::LastName, "Kell");
+    m->Player.SetNamesText(PT::PlayerId, "K1");
+    EXPECT_EQ(ClickReturn(*m).Outcome, ReturnOutcome::Returned);
+    EXPECT_EQ(m->CurrentTeam.NumPlayers, 3);
+    EXPECT_TRUE(std::filesystem::exists(tmp.path("alpha.tm")));
+    // A player opened from his button is never dropped, however empty.
+    m->CurrentTeam.Players[3] = PlayerRecord{};
+    ASSERT_TRUE(OpenPlayer(*m, 3));
+    m->Player.SetNamesText(PT::PlayerId, "Z");
+    m->Player.SetNamesText(PT::PlayerId, "");
+    m->CurrentTeam.Players[2].text(PT::PlayerId) = "N2";
+    EXPECT_EQ(ClickReturn(*m).Outcome, ReturnOutcome::Returned);
+    EXPECT_EQ(m->CurrentTeam.NumPlayers, 3);
 }
 
 TEST(PlayerEditor, OnlyTheShownPlayersIdIsComparedExactly) {
@@ -56,6 +136,7 @@ TEST(PlayerEditor, ReturnSavesTheTeamOnlyWithAnIdOfItsOwn) {
     m->CurrentTeam.Loaded = true;
     ASSERT_EQ(AddPlayer(*m), "");
     // A new player with an empty ID beside another empty ID cannot leave.
+    m->Player.SetNamesText(PT::LastName, "Third");
     m->CurrentTeam.Players[1].text(PT::PlayerId) = "";
     ReturnResult r = ClickReturn(*m);
     EXPECT_EQ(r.Outcome, ReturnOutcome::DuplicateId);

@@ -24,6 +24,23 @@ TEST_F(RatingsTest, TeamGamesOfZeroAreRefusedAndChangeNothing) {
     EXPECT_EQ(p().Num, before.Num);
 }
 
+TEST_F(RatingsTest, CalculateWithoutTheTablesIsRefusedAndChangesNothing) {
+    // Tables that were never read: every cut-off 0, so an ordinary back's run columns would lie
+    // beyond the chart.
+    tables = ManagerTables{};
+    set({{PF::Carries, 120}, {PF::RushingYards, 540}, {PF::RushLong, 35}});
+    form.Fill();
+    form.SetRecordsText(PF::PlayerType, "");
+    const PlayerRecord before = p();
+    EXPECT_EQ(ClickCalculate(form, tables), ManagerTablesMissing);
+    EXPECT_EQ(p().Num, before.Num);
+    EXPECT_EQ(form.txtRecords[PF::PlayerType], ""); // not even the type is chosen
+    std::string error;
+    EXPECT_FALSE(CalculatePlayerRatings(form, tables, &error));
+    EXPECT_EQ(error, ManagerTablesMissing);
+    EXPECT_EQ(p().Num, before.Num);
+}
+
 TEST_F(RatingsTest, CalculateButtonChecks) {
     // Carries without a longest run: refused, nothing calculated.
     set({{PF::Carries, 10}, {PF::RushLong, 0}, {PF::Catches, 5}, {PF::ReceptionLong, 0}});
@@ -269,12 +286,12 @@ TEST_F(RatingsTest, AverageBoxesShowTheDoubleAverages) {
 }
 
 TEST_F(RatingsTest, FiguresBeyondTheirRangeAreRefused) {
-    // A number beyond the single range is not stored; the box keeps the text typed.
+    // A number beyond the field's range is not stored; the box shows the value kept.
     form.Fill();
     form.SetRecordsText(PF::RushingYards, "77");
     form.SetRecordsText(PF::RushingYards, "1e39");
     EXPECT_EQ(f(PF::RushingYards), 77);
-    EXPECT_EQ(form.txtRecords[PF::RushingYards], "1e39");
+    EXPECT_EQ(form.txtRecords[PF::RushingYards], "77");
     // A raw figure outside 16 bits once rounded refuses the calculation and changes nothing.
     struct Case {
         int field;

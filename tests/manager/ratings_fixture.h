@@ -17,6 +17,7 @@ class RatingsTest : public ::testing::Test {
     void SetUp() override {
         for (int i = 1; i <= ManagerColumns; ++i)
             tables.ColumnThresholds[i] = i <= 62 ? i * 1.0f : 62.0f + (i - 62) * 0.04f;
+        tables.Loaded = true;
         team = std::make_unique<Team>();
         team->NumPlayers = 1;
         team->RunFreq = 0.35f;

@@ -75,7 +75,7 @@ TEST(StatFiles, ZeroStatsWritesEveryTeamAndSkipsAndNamesTheOnesItCannot) {
 
     ZeroStatsReport report = ZeroStatsFiles(*m);
     EXPECT_EQ(report.Written, 8);
-    EXPECT_TRUE(report.Message().empty());
+    EXPECT_EQ(report.Message(), "8 statistics files now hold every figure 0.");
     for (int d = 1; d <= 2; ++d)
         for (int r = 1; r <= 4; ++r) {
             const std::string name = "t" + std::to_string(d) + std::to_string(r);
@@ -107,6 +107,69 @@ TEST(StatFiles, ZeroStatsWritesEveryTeamAndSkipsAndNamesTheOnesItCannot) {
     m->League.TeamsInDivision[1] = 9;
     report = ZeroStatsFiles(*m);
     EXPECT_EQ(report.Written, 0);
-    EXPECT_NE(report.Message().find("Division 1 holds 9 teams"), std::string::npos);
+    EXPECT_NE(report.Message().find("A division has 0 to 8 teams; division 1 has 9."),
+              std::string::npos)
+        << report.Message();
     EXPECT_FALSE(std::filesystem::exists(tmp.path("t11.sts")));
+}
+
+TEST(StatFiles, BothButtonsAskFirstNamingTheFilesAndSayWhenDone) {
+    TempDir tmp("mgr_stat_questions");
+    auto m = NewManager();
+    m->League.NumDivisions = 1;
+    m->League.TeamsInDivision[1] = 3;
+    for (int r = 1; r <= 3; ++r) {
+        const std::string name = "t" + std::to_string(r);
+        ASSERT_TRUE(WriteTeamFile(tmp.path(name + ".tm"), *MakeTeam(4), nullptr));
+        SetRow(*m, 1, r, "City" + std::to_string(r), tmp.path(name + ".tm"),
+               tmp.file(name + ".sts", "last season"));
+    }
+    LeagueRow(*m, 1, 3)->StatFile = ""; // skipped: not named in the question
+    std::string asked;
+    auto answer = [&asked](bool yes) {
+        return AskYesNo([&asked, yes](const std::string& q) {
+            asked = q;
+            return yes;
+        });
+    };
+    EXPECT_FALSE(ClickZeroStats(*m, answer(false)));
+    EXPECT_NE(asked.find(tmp.path("t1.sts")), std::string::npos) << asked;
+    EXPECT_NE(asked.find(tmp.path("t2.sts")), std::string::npos) << asked;
+    EXPECT_EQ(asked.find("t3"), std::string::npos) << asked;
+    EXPECT_EQ(Slurp(tmp.path("t1.sts")), "last season");
+    const auto report = ClickZeroStats(*m, answer(true));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->Written, 2);
+    EXPECT_NE(report->Message().find("2 statistics files now hold every figure 0."),
+              std::string::npos);
+    EXPECT_NE(report->Message().find("City3"), std::string::npos);
+    EXPECT_EQ(CountLines(Slurp(tmp.path("t1.sts"))), 26 + 73 * 4);
+
+    // Create Stat File names the team's file and says when it is written.
+    CreateTeam(*m, 2);
+    tmp.file("t2.sts", "last season");
+    asked.clear();
+    StatFileResult result = ClickCreateStatFile(*m, answer(false));
+    EXPECT_EQ(result.Outcome, StatFileOutcome::Declined);
+    EXPECT_NE(asked.find(tmp.path("t2.sts")), std::string::npos) << asked;
+    EXPECT_EQ(Slurp(tmp.path("t2.sts")), "last season");
+    result = ClickCreateStatFile(*m, answer(true));
+    EXPECT_EQ(result.Outcome, StatFileOutcome::Written);
+    EXPECT_NE(result.Message.find(tmp.path("t2.sts")), std::string::npos) << result.Message;
+    EXPECT_EQ(CountLines(Slurp(tmp.path("t2.sts"))), 26);
+    // A file that must not be written is refused without a question.
+    CreateTeam(*m, 3);
+    asked.clear();
+    result = ClickCreateStatFile(*m, answer(true));
+    EXPECT_EQ(result.Outcome, StatFileOutcome::Failed);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(result.Message.empty());
+    // And a league of no division is told without a question.
+    m->League.NumDivisions = 0;
+    const auto none = ClickZeroStats(*m, answer(true));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_NE(none->Message().find("A league has 1 to 4 divisions; this one has 0."),
+              std::string::npos)
+        << none->Message();
 }

@@ -86,7 +86,12 @@ TEST_F(FormsTest, KeeperAddsAPlayerWhoPlaysInTheGame) {
     }
     EXPECT_EQ(Label(lineups(), "lblOffense", slot), "Rosko");
     Click(lineups(), "cmdSaveTeam");
-    Click(lineups(), "cmdStatFile");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes); // the season in quillmoor.sts is lost
+        dialogs.AnswerMessage(platform::Answer::Ok);  // written
+        Click(lineups(), "cmdStatFile");
+    }
 
     SeasonStats stats;
     ASSERT_TRUE(ReadSeasonStatsFile(folder.path("quillmoor.sts"), stats, nullptr));

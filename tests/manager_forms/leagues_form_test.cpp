@@ -11,6 +11,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <fstream>
+#include <memory>
+
 namespace {
 
 QColor Back(QLineEdit* box) {
@@ -95,13 +98,15 @@ class LeagueFilesFormTest : public FormsTest {
     std::string oldTeam, newTeam, oldLeague;
 };
 
-TEST_F(LeagueFilesFormTest, OlderLayoutLeavesLaterRowsAndLogoColourGamesBoxes) {
+TEST_F(LeagueFilesFormTest, AnOlderLayoutLeagueShowsNothingOfTheLeagueBefore) {
     for (int r = 1; r <= 4; ++r) {
         Type(leagues(), "txtCity", r, "City" + std::to_string(r));
         Type(leagues(), "txtLogoFilename", r, "logo.gif");
         Type(leagues(), "txtColor1", r, "2");
         Type(leagues(), "txtGames", r, "18");
     }
+    QLineEdit* colour = Box(leagues(), "txtColor1", 1);
+    ASSERT_TRUE(colour->font().bold());
     TestDialogs dialogs;
     dialogs.AnswerPrompt(oldLeague);
     Click(leagues(), "cmdLoadOld");
@@ -112,45 +117,93 @@ TEST_F(LeagueFilesFormTest, OlderLayoutLeavesLaterRowsAndLogoColourGamesBoxes) {
     EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
     EXPECT_EQ(Text(leagues(), "txtCity", 1), "Ashby");
     EXPECT_EQ(Text(leagues(), "txtStatFilename", 2), "b.sts");
-    EXPECT_EQ(Text(leagues(), "txtCity", 3), "City3"); // beyond the division's 2 rows
-    EXPECT_EQ(Text(leagues(), "txtCity", 4), "City4");
+    EXPECT_EQ(Text(leagues(), "txtCity", 3), ""); // beyond the division's 2 rows
+    EXPECT_EQ(Text(leagues(), "txtCity", 4), "");
     for (int r = 1; r <= 4; ++r) {
-        EXPECT_EQ(Text(leagues(), "txtLogoFilename", r), "logo.gif");
-        EXPECT_EQ(Text(leagues(), "txtColor1", r), "2");
-        EXPECT_EQ(Text(leagues(), "txtGames", r), "18");
+        EXPECT_EQ(Text(leagues(), "txtLogoFilename", r), "") << r;
+        EXPECT_EQ(Text(leagues(), "txtColor1", r), "") << r;
+        EXPECT_EQ(Text(leagues(), "txtGames", r), "") << r;
     }
-    EXPECT_EQ(LeagueRow(m(), 1, 1)->Games, "18"); // fields 5..8 kept in the league
+    // The colour boxes take the standard look again.
+    EXPECT_FALSE(colour->font().bold());
+    EXPECT_EQ(Back(colour), Box(leagues(), "txtCity", 1)->palette().color(QPalette::Base));
+    EXPECT_EQ(LeagueRow(m(), 1, 1)->Games, "");
+    EXPECT_EQ(LeagueRow(m(), 1, 1)->LogoFile, "");
 }
 
 TEST_F(LeagueFilesFormTest, RowButtonsTakeGamesFromTheBoxOldOrTheFieldNew) {
-    Type(leagues(), "txtGames", 1, "18");
-    Type(leagues(), "txtGames", 2, "18");
-    Click(leagues(), "optDivision", 2);
-    Type(leagues(), "txtGames", 1, "12");
-    Type(leagues(), "txtGames", 2, "12");
-    Click(leagues(), "optDivision", 1);
     {
         TestDialogs dialogs;
         dialogs.AnswerPrompt(oldLeague);
         Click(leagues(), "cmdLoadOld");
     }
+    Type(leagues(), "txtGames", 1, "18");
+    Type(leagues(), "txtGames", 2, "18");
     Click(leagues(), "optDivision", 2); // the older layout: the games boxes still show 18
     EXPECT_EQ(Text(leagues(), "txtCity", 1), "Corran");
     EXPECT_EQ(Text(leagues(), "txtGames", 1), "18");
-    EXPECT_EQ(LeagueRow(m(), 2, 1)->Games, "12");
+    EXPECT_EQ(LeagueRow(m(), 2, 1)->Games, "");
+    LeagueRow(m(), 2, 2)->Games = "12"; // the field, apart from the box
 
     Click(leagues(), "cmdEditTeam", 1);
     EXPECT_EQ(m().CurrentTeam.Games, 18);
     EXPECT_EQ(m().CurrentTeam.NumPlayers, 3);
     EXPECT_FALSE(leagues()->isVisible());
     EXPECT_TRUE(lineups()->isVisible());
-    Click(lineups(), "cmdExit");
-    EXPECT_TRUE(leagues()->isVisible());
+    {
+        TestDialogs none; // nothing changed: no question
+        Click(lineups(), "cmdExit");
+        EXPECT_TRUE(leagues()->isVisible());
+    }
 
     Click(leagues(), "cmdLoadNewTeam", 2);
     EXPECT_EQ(m().CurrentTeam.Games, 12);
     EXPECT_EQ(m().CurrentTeam.NumPlayers, 2);
     EXPECT_EQ(m().CurrentTeamRow, 2);
+}
+
+TEST_F(LeagueFilesFormTest, ATeamFileOfTheOtherLayoutIsToldWhichButtonReadsIt) {
+    Type(leagues(), "txtFilename", 1, oldTeam);
+    Type(leagues(), "txtFilename", 2, newTeam);
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(leagues(), "cmdLoadNewTeam", 1);
+    Click(leagues(), "cmdEditTeam", 2);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_NE(dialogs.shown()[0].text.find("looks like the older layout"), std::string::npos)
+        << dialogs.shown()[0].text;
+    EXPECT_NE(dialogs.shown()[0].text.find("under \"Old\""), std::string::npos);
+    EXPECT_NE(dialogs.shown()[1].text.find("looks like the new layout"), std::string::npos)
+        << dialogs.shown()[1].text;
+    EXPECT_NE(dialogs.shown()[1].text.find("under \"New\""), std::string::npos);
+    EXPECT_FALSE(lineups()->isVisible());
+}
+
+TEST_F(LeagueFilesFormTest, SaveTeamAfterAnOlderLayoutLoadAsksBeforeReplacingTheFile) {
+    Type(leagues(), "txtFilename", 1, oldTeam);
+    Click(leagues(), "cmdEditTeam", 1);
+    ASSERT_TRUE(lineups()->isVisible());
+    const std::string before = Slurp(oldTeam);
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(lineups(), "cmdSaveTeam");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_NE(dialogs.shown()[0].text.find(oldTeam), std::string::npos);
+    }
+    EXPECT_EQ(Slurp(oldTeam), before);
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        Click(lineups(), "cmdSaveTeam");
+    }
+    auto back = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(oldTeam, *back, nullptr));
+    EXPECT_EQ(back->NumPlayers, 3);
+    TestDialogs none; // saved in the new layout: no question
+    Click(lineups(), "cmdSaveTeam");
 }
 
 TEST_F(LeagueFilesFormTest, ATeamThatFailsToLoadIsToldAndNeverOpened) {
@@ -219,12 +272,72 @@ TEST_F(FormsTest, ExitAndTheCloseBoxEndTheProgram) {
     w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
     EXPECT_TRUE(leagues()->isVisible());
     EXPECT_EQ(m().Tables.Label(1, 1, Unit::Offense), "QB");
-    Click(leagues(), "cmdExit");
-    EXPECT_EQ(quits, 1);
+    {
+        TestDialogs none; // nothing typed: no question
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 1);
+    }
     EXPECT_FALSE(leagues()->isVisible());
     w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
     leagues()->close();
     EXPECT_EQ(quits, 2);
+}
+
+TEST_F(FormsTest, ExitAsksBeforeALeagueNotSavedIsLost) {
+    TempDir dir(ScratchName("mgrforms_exit"));
+    w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
+    Type(leagues(), "txtCity", 1, "Ashby");
+    {
+        // Cancel stays, by the button and by the close box.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Cancel);
+        dialogs.AnswerMessage(platform::Answer::Cancel);
+        Click(leagues(), "cmdExit");
+        leagues()->close();
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes?");
+        EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_EQ(quits, 0);
+        EXPECT_TRUE(leagues()->isVisible());
+    }
+    {
+        // Yes saves; a save that fails (no file name yet) says why and stays.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(leagues(), "cmdExit");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_NE(dialogs.shown()[1].text.find("Filename"), std::string::npos);
+        EXPECT_EQ(quits, 0);
+    }
+    Type(leagues(), "txtLeagueFilename", -1, dir.path("typed.vud"));
+    Type(leagues(), "txtNoOfDivisions", -1, "1");
+    Type(leagues(), "txtTeamInDiv", -1, "1");
+    Type(leagues(), "txtNoOfTeams", -1, "1");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 1);
+    }
+    EXPECT_NE(Slurp(dir.path("typed.vud")).find("Ashby"), std::string::npos);
+    // Saved, nothing is asked; edited again, No ends the program without saving.
+    w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
+    {
+        TestDialogs none;
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 2);
+    }
+    w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
+    Type(leagues(), "txtCity", 1, "Brill");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        leagues()->close();
+        EXPECT_EQ(quits, 3);
+    }
+    EXPECT_EQ(Slurp(dir.path("typed.vud")).find("Brill"), std::string::npos);
 }
 
 TEST_F(FormsTest, StartUpWithoutManagerDatSaysSoAndGoesOn) {
@@ -243,14 +356,43 @@ TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
     SetRow(m(), 1, 2, "Brill", dir.path("missing.tm"), dir.path("b.sts"));
     SetRow(m(), 1, 3, "Corran", newTeam, ""); // no statistics file named
     std::ofstream(dir.path("b.sts")) << "last season";
+    std::ofstream(dir.path("a.sts")) << "last season";
+    {
+        // Asked first, naming the files; No writes nothing.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(leagues(), "cmdZeroStats");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_NE(dialogs.shown()[0].text.find(dir.path("a.sts")), std::string::npos);
+        EXPECT_NE(dialogs.shown()[0].text.find(dir.path("b.sts")), std::string::npos);
+        EXPECT_EQ(Slurp(dir.path("a.sts")), "last season");
+    }
     TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Yes);
     dialogs.AnswerMessage(platform::Answer::Ok);
     Click(leagues(), "cmdZeroStats");
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_NE(dialogs.shown()[0].text.find("Brill"), std::string::npos);
-    EXPECT_NE(dialogs.shown()[0].text.find("Corran"), std::string::npos);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_NE(dialogs.shown()[1].text.find("1 statistics file now holds every figure 0."),
+              std::string::npos)
+        << dialogs.shown()[1].text;
+    EXPECT_NE(dialogs.shown()[1].text.find("Brill"), std::string::npos);
+    EXPECT_NE(dialogs.shown()[1].text.find("Corran"), std::string::npos);
     EXPECT_EQ(CountLines(Slurp(dir.path("a.sts"))), 26 + 73 * 2);
     EXPECT_EQ(Slurp(dir.path("b.sts")), "last season");
+}
+
+TEST_F(LeagueFilesFormTest, ZeroStatsSaysWhenEveryFileIsWritten) {
+    m().League.NumDivisions = 1;
+    m().League.TeamsInDivision[1] = 1;
+    SetRow(m(), 1, 1, "Ashby", newTeam, dir.path("a.sts"));
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Yes);
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(leagues(), "cmdZeroStats");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, "1 statistics file now holds every figure 0.");
+    EXPECT_EQ(dialogs.shown()[1].icon, platform::MessageIcon::None);
 }
 
 TEST_F(FormsTest, CreateOpensAnEmptyTeamOnTheRosterScreen) {
@@ -294,7 +436,10 @@ TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
         EXPECT_EQ(m().CurrentTeamRow, 2);
     }
     EXPECT_EQ(Slurp(file), "the team as it was"); // nothing is written until a save
-    Click(lineups(), "cmdExit");
+    {
+        TestDialogs none; // nothing changed: no question
+        Click(lineups(), "cmdExit");
+    }
     Type(leagues(), "txtFilename", 3, dir.path("new.tm")); // no file yet: no question
     Click(leagues(), "cmdCreateTeam", 3);
     EXPECT_TRUE(lineups()->isVisible());

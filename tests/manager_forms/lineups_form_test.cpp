@@ -8,7 +8,12 @@
 #include "manager/core/team_buffers.h"
 #include "platform/palette.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <cmath>
+#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -99,16 +104,106 @@ TEST_F(RosterFormTest, PenaltiesPerGame) {
     EXPECT_EQ(team().PenaltyAverage, static_cast<float>(35.0 / 18));
     Type(lineups(), "txtRushingPercent", -1, ".6");
     EXPECT_EQ(team().RunFreq, 0.6f);
-    // With no games nothing is divided: the message says why.
+    // A total beyond 16 bits is refused as it is typed: a beep, and the box keeps its total.
+    {
+        BeepCounter beeps;
+        Box(lineups(), "txtPenTotal")->end(false);
+        for (int key = 0; key < 3; ++key) Box(lineups(), "txtPenTotal")->insert("0");
+        EXPECT_EQ(beeps.count, 1);
+        EXPECT_EQ(Text(lineups(), "txtPenTotal"), "3500");
+        EXPECT_EQ(team().PenaltyTotal, 3500);
+    }
+    // With no games nothing is divided. Every key is taken without a word; the message says why
+    // once, when the value is taken.
     team().Games = 0;
     TestDialogs dialogs;
+    TypeKeys(lineups(), "txtPenTotal", -1, "40");
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(Text(lineups(), "txtPenTotal"), "40");
+    EXPECT_EQ(team().PenaltyTotal, 40);
     dialogs.AnswerMessage(platform::Answer::Ok);
-    Type(lineups(), "txtPenTotal", -1, "40");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Box(lineups(), "txtPenTotal"), &enter);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].owner, "frmLineups");
+    EXPECT_NE(dialogs.shown()[0].text.find("games are 0"), std::string::npos);
     EXPECT_TRUE(std::isfinite(team().PenaltyAverage));
-    EXPECT_EQ(team().PenaltyAverage, static_cast<float>(35.0 / 18));
-    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "1.944444");
+    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "194.4444");
+}
+
+TEST_F(RosterFormTest, TheNextTeamShowsItsOwnPenaltiesAndDressedColours) {
+    Type(lineups(), "txtPenTotal", -1, "35");
+    ASSERT_NE(ButtonBack(lineups(), 2), "");
+    // Back on the league screen, Max Dressed lowered to 1, then the next team opened.
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No); // the average typed is dropped
+        Click(lineups(), "cmdExit");
+    }
+    Type(leagues(), "txtMaxDressed", -1, "1");
+    static_cast<Team&>(team()) = *MakeTeam(5, "M");
+    team().PenaltyAverage = 8.5f;
+    w->OpenRosterScreen();
+    EXPECT_EQ(Text(lineups(), "txtPenTotal"), ""); // no total of the team shown before
+    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "8.5");
+    EXPECT_EQ(ButtonBack(lineups(), 1), platform::PaletteColor(15).name().toStdString());
+    for (int row = 2; row <= 3; ++row) EXPECT_EQ(ButtonBack(lineups(), row), "") << row;
+}
+
+TEST_F(RosterFormTest, ExitAsksOnlyWhenTheTeamChangedSinceItWasReadOrSaved) {
+    TempDir dir(ScratchName("mgrforms_roster_exit"));
+    SetRow(m(), 1, 1, "Ashby", dir.path("ashby.tm"), dir.path("ashby.sts"));
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    {
+        TestDialogs none; // opened and left: no question
+        Click(lineups(), "cmdExit");
+        EXPECT_TRUE(leagues()->isVisible());
+    }
+    w->OpenRosterScreen();
+    w->lineups().DropRow(platform::FindControl(lineups(), "lblOffense", 4), 5);
+    {
+        // Cancel stays, by the button and by the close box.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Cancel);
+        dialogs.AnswerMessage(platform::Answer::Cancel);
+        Click(lineups(), "cmdExit");
+        lineups()->close();
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes?");
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_TRUE(lineups()->isVisible());
+        EXPECT_FALSE(leagues()->isVisible());
+    }
+    {
+        // Yes saves, then leaves.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        Click(lineups(), "cmdExit");
+        EXPECT_TRUE(leagues()->isVisible());
+    }
+    auto saved = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(dir.path("ashby.tm"), *saved, nullptr));
+    EXPECT_EQ(saved->Lineup.at(4, 1, Unit::Offense), 5);
+    // Saved by Save Team: nothing to ask. Changed again: No leaves without saving.
+    w->OpenRosterScreen();
+    Click(lineups(), "optDefense", 4);
+    {
+        TestDialogs none;
+        Click(lineups(), "cmdSaveTeam");
+        Click(lineups(), "cmdExit");
+        EXPECT_TRUE(leagues()->isVisible());
+    }
+    w->OpenRosterScreen();
+    Click(lineups(), "optDefense", 2);
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        lineups()->close();
+        EXPECT_TRUE(leagues()->isVisible());
+    }
+    ASSERT_TRUE(ReadTeamFile(dir.path("ashby.tm"), *saved, nullptr));
+    EXPECT_EQ(saved->DefFormation, 4);
 }
 
 TEST_F(RosterFormTest, DeleteAndSwapTakeOnlyRowsOfTheTeam) {
@@ -174,6 +269,8 @@ TEST_F(RosterFormTest, AddOnAFullRosterIsRefusedAndTheCloseBoxGoesBack) {
         EXPECT_EQ(team().NumPlayers, 72);
         EXPECT_FALSE(players()->isVisible());
     }
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::No); // "Save changes?": the 72 rows are dropped
     lineups()->close();
     EXPECT_FALSE(lineups()->isVisible());
     EXPECT_TRUE(leagues()->isVisible());
@@ -195,7 +292,24 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
     LeagueRow(m(), 1, 1)->TeamFile = dir.path("ashby.tm");
     Click(lineups(), "cmdSaveTeam"); // no dialog
     EXPECT_EQ(CountLines(Slurp(dir.path("ashby.tm"))), 1 + 122 * 5 + 145);
+    // Create Stat File asks first, naming the file, and says when it is written.
+    std::ofstream(dir.path("ashby.sts"), std::ios::binary) << "last season";
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(lineups(), "cmdStatFile");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_NE(dialogs.shown()[0].text.find(dir.path("ashby.sts")), std::string::npos);
+    }
+    EXPECT_EQ(Slurp(dir.path("ashby.sts")), "last season");
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Yes);
+    dialogs.AnswerMessage(platform::Answer::Ok);
     Click(lineups(), "cmdStatFile");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_NE(dialogs.shown()[1].text.find("now holds every figure 0"), std::string::npos);
+    EXPECT_EQ(dialogs.shown()[1].icon, platform::MessageIcon::None);
     EXPECT_EQ(CountLines(Slurp(dir.path("ashby.sts"))), 26 + 73 * 5);
 }
 

@@ -4,6 +4,8 @@
 
 #include "forms_fixture.h"
 
+#include "common/team_file.h"
+
 #include <QApplication>
 #include <QCheckBox>
 
@@ -24,6 +26,9 @@ class PlayerFormTest : public FormsTest {
     PlayerRecord& p(int row = 1) { return m().CurrentTeam.Players[row]; }
     // A plain press on roster button row opens the player form on it.
     void Open(int row) { Click(lineups(), "cmdNames", row); }
+    bool Shown(int row) {
+        return !platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->isHidden();
+    }
     bool Checked(int k) {
         return platform::FindControl<QRadioButton>(players(), "optType", k)->isChecked();
     }
@@ -50,7 +55,8 @@ TEST_F(PlayerFormTest, EveryNumberBoxStoresTheLeadingNumberOfItsText) {
         Type(players(), "txtRecords", PF::Games, c.text);
         EXPECT_EQ(p().num(PF::Games), c.stored) << c.text;
     }
-    EXPECT_EQ(beeps.count, 1); // only 1e39, beyond the single range, is refused
+    EXPECT_EQ(beeps.count, 1); // only 1e39, beyond the field's range, is refused
+    EXPECT_EQ(Text(players(), "txtRecords", PF::Games), "7."); // and the box shows what is kept
     Type(players(), "txtNames", PT::LastName, "Smit");
     EXPECT_EQ(p().text(PT::LastName), "Smit");
     Type(players(), "txtNames", PT::LastName, " Smith ");
@@ -297,4 +303,70 @@ TEST_F(PlayerFormTest, ANewPlayerShowsNoTypeUntilOneIsChosen) {
     Click(players(), "optType", PlayerKind::Lineman);
     EXPECT_TRUE(Checked(PlayerKind::Lineman));
     EXPECT_EQ(p(4).num(PF::PlayerType), PlayerKind::Lineman);
+}
+
+TEST_F(PlayerFormTest, ARefusedKeystrokeLeavesTheBoxShowingTheValueStored) {
+    // Passing Yds 4704 selected and "1e39" typed over it: the last key is refused, the box shows
+    // "1e3" and the team file gets 1000, the value the box shows.
+    p().num(PF::PassingYards) = 4704;
+    Open(1);
+    QLineEdit* yards = Box(players(), "txtRecords", PF::PassingYards);
+    ASSERT_EQ(yards->text().toStdString(), "4704");
+    BeepCounter beeps;
+    yards->selectAll();
+    for (char key : std::string("1e39")) yards->insert(QString(QChar(key)));
+    EXPECT_EQ(beeps.count, 1);
+    EXPECT_EQ(yards->text().toStdString(), "1e3");
+    EXPECT_EQ(yards->cursorPosition(), 3);
+    EXPECT_EQ(p().num(PF::PassingYards), 1000);
+    // A whole-number field takes no number beyond 16 bits, as it is typed.
+    TypeKeys(players(), "txtRecords", PF::Rating1, "1E+30");
+    EXPECT_EQ(beeps.count, 2);
+    EXPECT_EQ(Text(players(), "txtRecords", PF::Rating1), "1E+3");
+    EXPECT_EQ(p().num(PF::Rating1), 1000);
+    Click(players(), "cmdReturn");
+    auto saved = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(teamFile, *saved, nullptr));
+    EXPECT_EQ(saved->Players[1].num(PF::PassingYards), 1000);
+    EXPECT_EQ(saved->Players[1].num(PF::Rating1), 1000);
+}
+
+TEST_F(PlayerFormTest, CalculateWithoutTheTablesOfManagerDatIsRefused) {
+    m().Tables = ManagerTables{}; // Manager.dat was not read at start-up
+    Open(1);
+    Type(players(), "txtRecords", PF::Carries, "120");
+    Type(players(), "txtRecords", PF::RushingYards, "540");
+    Type(players(), "txtRecords", PF::RushLong, "35");
+    const PlayerRecord before = p();
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(players(), "cmdCalculate");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, ManagerTablesMissing);
+    EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(p().Num, before.Num);
+}
+
+TEST_F(PlayerFormTest, APlayerAddedAndLeftBlankIsNotSavedAndAnotherMayBeAdded) {
+    TestDialogs none; // no message at all: a "Duplicate ID" fails the test
+    for (int round = 1; round <= 2; ++round) {
+        Click(lineups(), "cmdAddPlayer");
+        ASSERT_TRUE(players()->isVisible());
+        Click(players(), "cmdReturn");
+        EXPECT_TRUE(lineups()->isVisible()) << round;
+        EXPECT_EQ(m().CurrentTeam.NumPlayers, 3) << round;
+        EXPECT_FALSE(Shown(4)) << round;
+        EXPECT_FALSE(std::filesystem::exists(teamFile)) << round;
+    }
+    // The close box does the same.
+    Click(lineups(), "cmdAddPlayer");
+    players()->close();
+    EXPECT_EQ(m().CurrentTeam.NumPlayers, 3);
+    // A player given a name is saved.
+    Click(lineups(), "cmdAddPlayer");
+    TypeKeys(players(), "txtNames", PT::LastName, "Kell");
+    TypeKeys(players(), "txtNames", PT::PlayerId, "K4");
+    Click(players(), "cmdReturn");
+    EXPECT_EQ(m().CurrentTeam.NumPlayers, 4);
+    EXPECT_EQ(CountLines(Slurp(teamFile)), 1 + 122 * 4 + 145);
 }

@@ -69,10 +69,13 @@ TEST(ScriptedDialogs, UnexpectedDialogsAndUnusedAnswersAreReported) {
         EXPECT_EQ(dialogs.MessageBox("Quit?", "Cap", MessageButtons::YesNo, MessageIcon::None),
                   Answer::No);
         EXPECT_EQ(dialogs.OpenFile({}), std::nullopt);
-        EXPECT_EQ(unexpected.size(), 2u);
+        EXPECT_EQ(
+            dialogs.MessageBox("Save?", "Cap", MessageButtons::YesNoCancel, MessageIcon::None),
+            Answer::Cancel);
+        EXPECT_EQ(unexpected.size(), 3u);
     }
-    ASSERT_EQ(unexpected.size(), 3u); // and the prompt answer nobody asked for
-    EXPECT_NE(unexpected[2].find("never asked for"), std::string::npos);
+    ASSERT_EQ(unexpected.size(), 4u); // and the prompt answer nobody asked for
+    EXPECT_NE(unexpected[3].find("never asked for"), std::string::npos);
 }
 
 namespace {
@@ -109,6 +112,14 @@ TEST(QtDialogs, EscapeAnswersNoAndCancelsThePrompt) {
     EXPECT_EQ(dialogs.MessageBox("Do you really want to exit the program?", "Caption",
                                  MessageButtons::YesNo, MessageIcon::Exclamation),
               Answer::No);
+    PressOnNextDialog(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.MessageBox("Save changes?", "Caption", MessageButtons::YesNoCancel,
+                                 MessageIcon::Exclamation),
+              Answer::Cancel);
+    PressOnNextDialog(Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageBox("Save changes?", "Caption", MessageButtons::YesNoCancel,
+                                 MessageIcon::Exclamation),
+              Answer::Yes);
     PressOnNextDialog(Qt::Key_Escape);
     EXPECT_EQ(dialogs.Prompt("Title", "Text", "typed"), "");
     PressOnNextDialog(Qt::Key_Return);
