@@ -253,12 +253,20 @@ bool WriteFileSafely(const std::string& path, std::string_view content, std::str
     return true;
 }
 
-bool AppendToFile(const std::string& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    return static_cast<bool>(out);
+bool AppendToFile(const std::string& path, std::string_view text, std::string* error) {
+    int errnum = WriteFailure() ? WriteFailure()(path) : 0;
+    if (errnum == 0) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            errnum = errno;
+        } else {
+            errnum = WriteAll(fd, text);
+            if (::close(fd) != 0 && errnum == 0) errnum = errno;
+        }
+    }
+    if (errnum == 0) return true;
+    if (error) *error = FileFailure(path, "cannot be written", errnum);
+    return false;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -86,8 +86,9 @@ std::string FileFailure(const std::string& path, std::string_view what, int errn
 // removes it.
 void SetWriteFailureForTests(std::function<int(const std::string& path)> fails);
 
-// Appends text to a file, creating it when missing. False when it cannot be written.
-bool AppendToFile(const std::string& path, std::string_view text);
+// Appends text to a file, creating it when missing. False when it cannot be written, with the
+// reason the system gives in error.
+bool AppendToFile(const std::string& path, std::string_view text, std::string* error = nullptr);
 
 // Joins lines with CR LF after each.
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -5,10 +5,10 @@
 
 void AppendPlayByPlay(Game& g) {
     if (g.options.SavePlayByPlay != 1) return;
-    if (!AppendToFile(g.options.PlayByPlayFile, g.screen.Message + CRLF)) {
+    std::string error;
+    if (!AppendToFile(g.options.PlayByPlayFile, g.screen.Message + CRLF, &error)) {
         g.options.SavePlayByPlay = 0;
-        g.logFailure = "The play-by-play file \"" + g.options.PlayByPlayFile +
-                       "\" cannot be written; saving the play-by-play is turned off.";
+        g.logFailure = error + " Saving the play-by-play is turned off.";
     }
 }
 

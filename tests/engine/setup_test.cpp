@@ -447,6 +447,17 @@ TEST(PlayByPlayLog, TheLogHoldsTheMessageBeforeTheLabelShowsIt) {
     EXPECT_EQ(window.shown, "First down\r\nSack");
 }
 
+TEST(PlayByPlayLog, AFullDiskIsToldAsSuch) {
+    auto g = NewGame();
+    RecordingWindow window;
+    g->window = &window;
+    g->options.SavePlayByPlay = 1;
+    g->options.PlayByPlayFile = "/dev/full";
+    Announce(*g, "Touchdown");
+    EXPECT_EQ(g->options.SavePlayByPlay, 0);
+    EXPECT_NE(g->logFailure.find("No space left on device"), std::string::npos) << g->logFailure;
+}
+
 TEST(PlayByPlayLog, AFileThatCannotBeWrittenTurnsSavingOff) {
     TempDir tmp("vud_setup_log_bad");
     auto g = NewGame();
@@ -456,7 +467,9 @@ TEST(PlayByPlayLog, AFileThatCannotBeWrittenTurnsSavingOff) {
     g->options.PlayByPlayFile = tmp.path("no/such/folder/play.sav");
     Announce(*g, "Touchdown");
     EXPECT_EQ(g->options.SavePlayByPlay, 0);
-    EXPECT_NE(g->logFailure.find("play.sav"), std::string::npos) << g->logFailure;
+    EXPECT_EQ(g->logFailure, "The file \"" + g->options.PlayByPlayFile +
+                                 "\" cannot be written: No such file or directory. Saving the "
+                                 "play-by-play is turned off.");
     // The game goes on: the message is still shown.
     EXPECT_EQ(window.lastDisplay, "\r\nTouchdown");
 }

@@ -266,3 +266,26 @@ TEST(PlayInTheWindow, TheTestFormCannotRestartAGameAnotherSeasonEnded) {
     for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
         EXPECT_FALSE(w.shown(panel)) << panel;
 }
+
+// A play-by-play file that cannot be written: the first snap turns saving off and the window
+// tells why once, over the main window; the game goes on.
+TEST(PlayInTheWindow, APlayByPlayFileThatCannotBeWrittenIsToldOnce) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(2, 3, 1, 31);
+    Game& g = w.g();
+    g.options.SavePlayByPlay = 1;
+    g.options.PlayByPlayFile = "/dev/full";
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    WindowPlayer person(w, 9);
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(person.Step());
+    ASSERT_EQ(w.dialogs.shown().size(), 2u); // the season, then the failure
+    const auto& told = w.dialogs.shown()[1];
+    EXPECT_NE(told.text.find("\"/dev/full\" cannot be written: No space left on device"),
+              std::string::npos)
+        << told.text;
+    EXPECT_NE(told.text.find("Saving the play-by-play is turned off."), std::string::npos);
+    EXPECT_EQ(told.owner, "frmVUDMain");
+    EXPECT_EQ(g.options.SavePlayByPlay, 0);
+    EXPECT_TRUE(g.logFailure.empty());
+}

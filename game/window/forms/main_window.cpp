@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using platform::FindAction;
 using platform::FindControl;
@@ -245,6 +246,7 @@ void MainWindow::UpdateStatisticsClick() {
 bool MainWindow::EnterEngine(const std::function<void()>& action) {
     try {
         action();
+        TellLogFailure();
         return true;
     } catch (const std::exception& e) {
         StopPlay(e.what());
@@ -252,6 +254,14 @@ bool MainWindow::EnterEngine(const std::function<void()>& action) {
         StopPlay("an unknown error");
     }
     return false;
+}
+
+// A play-by-play file that could not be written turned saving off; the game went on. Told once.
+void MainWindow::TellLogFailure() {
+    if (g_.logFailure.empty()) return;
+    const std::string text = std::exchange(g_.logFailure, std::string());
+    platform::DialogsOver(this).MessageBox(text, ProgramCaption, platform::MessageButtons::Ok,
+                                           platform::MessageIcon::Exclamation);
 }
 
 void MainWindow::StopPlay(const std::string& why) {

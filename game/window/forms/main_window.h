@@ -99,6 +99,7 @@ class MainWindow : public QMainWindow, public WindowOps {
     void UpdateStatisticsClick();
     void LineupClick(int side);
     void StopPlay(const std::string& why);
+    void TellLogFailure();
 
     Game& g_;
     QWidget* form_ = nullptr;
