@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     auto game = std::make_unique<Game>();
     InitGame(*game);
     MainWindow main(*game);
-    game->window = &main;
+    game->window = &main.operations();
     std::string error;
     bool ok = stats_forms::CopySampleSeason(folder, *game, &error) &&
               stats_forms::PlaySampleGame(*game, 1, 2, 7, &error);

@@ -257,9 +257,9 @@ TEST_F(GameFormsTest, ExitShowsThePanelsForTheGameAsItStands) {
         g().options.ComputerRole = c.computerRole;
         g().result.TouchdownFlag = c.touchdown;
         g().screen.PendingChoice = c.touchdown ? PendingChoice::ConvertChoice : PendingChoice::None;
-        window->HideOffensePanel();
-        window->HideDefensePanel();
-        window->HideOptionsFrame();
+        window->operations().HideOffensePanel();
+        window->operations().HideDefensePanel();
+        window->operations().HideOptionsFrame();
         OpenLineups(V);
         lineups().Exit();
         EXPECT_FALSE(window->isHidden());

@@ -18,7 +18,7 @@ class MainWindowHarness {
     MainWindowHarness() : game(std::make_unique<Game>()) {
         InitGame(*game);
         window = std::make_unique<MainWindow>(*game);
-        game->window = window.get();
+        game->window = &window->operations();
         window->quit = [this] { ++quits; };
     }
     ~MainWindowHarness() { game->window = &NullWindow(); }
