@@ -11,7 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/form_builder.h"
 #include "platform/scripted_dialogs.h"
-#include "sample_season.h"
+#include "sample_season_scratch.h"
 
 #include <QAction>
 #include <QApplication>

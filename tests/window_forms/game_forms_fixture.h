@@ -5,8 +5,8 @@
 
 #include "common/league_file.h"
 #include "game/engine/setup.h"
-#include "game/window/forms/lineups_form.h"
-#include "game/window/forms/players_form.h"
+#include "game/window/forms/game_lineups_form.h"
+#include "game/window/forms/game_players_form.h"
 #include "game/window/forms/test_form.h"
 #include "main_window_fixture.h"
 #include "test_files.h"

@@ -5,7 +5,7 @@
 
 #include "common/league_file.h"
 #include "game/engine/setup.h"
-#include "game/window/forms/lineups_form.h"
+#include "game/window/forms/game_lineups_form.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 #include "game/window/forms/play_panels.h"
 
 #include "game/engine/game.h"
+#include "game/window/core/human_play_calling.h"
 #include "game/window/core/option_dispatcher.h"
-#include "game/window/core/play_calling.h"
 #include "platform/form_builder.h"
 #include "platform/widgets.h"
 

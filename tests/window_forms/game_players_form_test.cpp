@@ -2,7 +2,7 @@
 // typed, leaves a record it only showed bit for bit as it was, and goes back to the lineup.
 #include "game_forms_fixture.h"
 
-#include "game/window/forms/players_form_table.h"
+#include "game/window/forms/game_players_form_table.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "game/window/forms/players_form_table.h"
+#include "game/window/forms/game_players_form_table.h"
 
 #include "common/player_record.h"
 

@@ -2,8 +2,8 @@
 // drop events, the press on a roster button, the import check, the exit and Save Team.
 #include "game_forms_fixture.h"
 
-#include "game/window/core/lineups_screen.h"
-#include "game/window/forms/lineups_form_table.h"
+#include "game/window/core/lineup_form_view.h"
+#include "game/window/forms/game_lineups_form_table.h"
 #include "platform/palette.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "game/window/forms/lineups_form_table.h"
+#include "game/window/forms/game_lineups_form_table.h"
 
 #include "platform/fonts.h"
 #include "platform/widgets.h"

@@ -1,9 +1,9 @@
-#include "game/window/forms/players_form.h"
+#include "game/window/forms/game_players_form.h"
 
 #include "game/engine/game.h"
-#include "game/window/forms/lineups_form.h"
+#include "game/window/forms/game_lineups_form.h"
+#include "game/window/forms/game_players_form_table.h"
 #include "game/window/forms/main_window.h"
-#include "game/window/forms/players_form_table.h"
 #include "platform/form_builder.h"
 
 #include <QCloseEvent>
