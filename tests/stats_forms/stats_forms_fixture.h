@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+using game_forms::StatsCanvas;
+using game_forms::StatsWindow;
+
 namespace stats_forms {
 
 // The pages of a PDF as text (pdftotext keeps the layout; a form feed ends each page).

@@ -22,6 +22,8 @@
 #include <memory>
 #include <unistd.h>
 
+using namespace game_forms;
+
 namespace {
 
 bool Shoot(MainWindow& main, const char* item, const std::string& file, int category = -1) {

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <optional>
 
+using namespace game_forms;
+
 using namespace stats_forms;
 using platform::Answer;
 using platform::CellColumn;

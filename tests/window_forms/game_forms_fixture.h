@@ -20,6 +20,11 @@
 
 #include <memory>
 
+using game_forms::LineupsForm;
+using game_forms::PlayersForm;
+using game_forms::RosterDragData;
+using game_forms::TestForm;
+
 class GameFormsTest : public MainWindowTest {
   protected:
     void SetUp() override {

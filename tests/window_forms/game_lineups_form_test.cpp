@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+using namespace game_forms;
+
 namespace {
 constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace game_forms;
+
 namespace {
 constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;

@@ -30,6 +30,8 @@
 #include <random>
 #include <string>
 
+using game_forms::MainWindow;
+
 namespace game_window {
 
 namespace fs = std::filesystem;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+using namespace game_forms;
+
 TEST_F(MainWindowTest, LineupFormScreenshot) {
     const char* file = std::getenv("VUD_LINEUP_SCREENSHOT");
     if (!file) GTEST_SKIP() << "VUD_LINEUP_SCREENSHOT names no file";

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace game_forms;
+
 TEST(MainWindowDesign, TablesAreSound) {
     for (const auto& problem : platform::CheckFormTable(MainWindowControls(), MainWindowCheckWidth,
                                                         MainWindowDesignHeight))

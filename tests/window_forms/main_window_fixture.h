@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using game_forms::MainWindow;
+
 class MainWindowHarness {
   public:
     MainWindowHarness() : game(std::make_unique<Game>()) {

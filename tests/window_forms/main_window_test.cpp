@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+using namespace game_forms;
+
 using platform::Answer;
 using platform::DialogKind;
 using platform::MessageIcon;

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+using namespace game_forms;
+
 using namespace game_window;
 using platform::Answer;
 using platform::DialogKind;

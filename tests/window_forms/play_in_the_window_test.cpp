@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+using namespace game_forms;
+
 using namespace game_window;
 using window_fixture::LoggedPoints;
 

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+namespace game_forms {
+
 using platform::FindControl;
 
 namespace {
@@ -276,3 +278,5 @@ LineupsForm& AttachLineupsForm(MainWindow& main) {
     main.openLineups = [form] { form->Open(); };
     return *form;
 }
+
+} // namespace game_forms

@@ -14,9 +14,12 @@
 #include <optional>
 #include <string>
 
+class QMimeData;
+
+namespace game_forms {
+
 class MainWindow;
 class PlayersForm;
-class QMimeData;
 
 class LineupsForm : public QWidget {
   public:
@@ -68,3 +71,5 @@ QMimeData* RosterDragData(int row, const std::string& caption);
 
 // Creates the lineup form for the main window and plugs it into the window's openLineups.
 LineupsForm& AttachLineupsForm(MainWindow& main);
+
+} // namespace game_forms

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace game_forms {
+
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::FindControl;
@@ -144,3 +146,5 @@ void ApplyLineupsFormDesign(QWidget* form) {
     help->setFrameShape(QFrame::Box);
     help->setMargin(2);
 }
+
+} // namespace game_forms

@@ -12,6 +12,8 @@
 
 #include <QAction>
 
+namespace game_forms {
+
 namespace {
 constexpr const char* AutoSeasonFilter = "Auto Seasons|*.as";
 
@@ -75,3 +77,5 @@ void GameMenu::AutoSeason() {
     window_.EnterEngine([&] { result = RunAutoSeason(g_, path ? *path : std::string()); });
     if (!result.message.empty()) Tell(&window_, result.message);
 }
+
+} // namespace game_forms

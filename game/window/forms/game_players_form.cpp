@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+namespace game_forms {
+
 using platform::FindControl;
 
 namespace {
@@ -101,3 +103,5 @@ void PlayersForm::Mirror() {
         FindControl<QLineEdit>(this, box.name)->setText(QString::fromStdString(screen_.*box.text));
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->setCursorPosition(0);
 }
+
+} // namespace game_forms

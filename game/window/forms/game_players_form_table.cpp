@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace game_forms {
+
 using platform::ControlKind;
 using platform::ControlName;
 using platform::ControlSpec;
@@ -214,3 +216,5 @@ void ApplyPlayersFormDesign(QWidget* form) {
     for (const std::string& name : PlayersFormShadedBoxes())
         SetBackColor(FindControl(form, name), QColor(255, 192, 192));
 }
+
+} // namespace game_forms

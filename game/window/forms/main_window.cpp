@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace game_forms {
+
 using platform::FindAction;
 using platform::FindControl;
 
@@ -332,3 +334,5 @@ void MainWindow::Beep() {
 void MainWindow::Pause(const std::string& text) {
     platform::DialogsOver(this).MessageBox(text, SteppedPauseCaption);
 }
+
+} // namespace game_forms

@@ -14,6 +14,9 @@
 #include <unordered_map>
 
 struct Game;
+
+namespace game_forms {
+
 class BoardLabels;
 class GameMenu;
 class PlayPanels;
@@ -91,3 +94,5 @@ class MainWindow : public QMainWindow, public WindowOps {
     std::unique_ptr<PlayPanels> play_;
     std::unique_ptr<GameMenu> gameMenu_;
 };
+
+} // namespace game_forms

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace game_forms {
+
 using platform::FindControl;
 
 namespace {
@@ -303,3 +305,5 @@ void PlayPanels::OfferIfHidden() {
     if (p.optionsVisible && p.optionsEnabled) return;
     Act([this] { OfferHiddenDecision(g_); });
 }
+
+} // namespace game_forms

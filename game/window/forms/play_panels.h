@@ -15,6 +15,8 @@ class QObject;
 class QWidget;
 struct Game;
 
+namespace game_forms {
+
 // Runs an engine entry inside the main window's guard; false when it failed.
 using EngineEntry = std::function<bool(const std::function<void()>&)>;
 
@@ -67,3 +69,5 @@ class PlayPanels : private PanelsView {
     std::unique_ptr<Controls> controls_;
     QObject* watcher_ = nullptr; // the main window's show and hide
 };
+
+} // namespace game_forms
