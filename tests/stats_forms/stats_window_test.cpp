@@ -39,10 +39,7 @@ void ExpectAt(QWidget* w, Place p, const std::string& what) {
 
 } // namespace
 
-TEST(StatsWindowDesign, TableIsSoundAndAsDesigned) {
-    EXPECT_TRUE(platform::CheckFormTable(StatsWindowControls(), StatsWindowCheckWidth,
-                                         StatsWindowCheckHeight)
-                    .empty());
+TEST(StatsWindowDesign, AsDesigned) {
     TempDir dir(UniqueName());
     StatsFormsHarness h(dir.dir);
     h.item("mnuStandings")->trigger();

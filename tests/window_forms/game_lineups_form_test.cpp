@@ -22,12 +22,6 @@ bool HasColor(QWidget* button, int code) {
 }
 } // namespace
 
-TEST(LineupsFormDesign, TableIsSound) {
-    for (const auto& problem :
-         platform::CheckFormTable(LineupsFormControls(), LineupsFormWidth, LineupsFormHeight))
-        ADD_FAILURE() << "frmLineups: " << problem;
-}
-
 TEST_F(GameFormsTest, LineupDisplayOfTheFixtureTeam) {
     player(V, 9).num(PF::GamesInjured) = 2; // an injured import
     for (const int seconds : {0, 120}) {

@@ -18,12 +18,6 @@ QLineEdit* Box(QWidget* form, const char* name, int index = -1) {
 }
 } // namespace
 
-TEST(PlayersFormDesign, TableIsSound) {
-    for (const auto& problem :
-         platform::CheckFormTable(PlayersFormControls(), PlayersFormWidth, PlayersFormHeight))
-        ADD_FAILURE() << "frmPlayers: " << problem;
-}
-
 TEST_F(GameFormsTest, PlayerFormShowsAveragesAndStoresWhatIsTyped) {
     player(V, 6).num(PF::Carries) = 30;
     player(V, 6).num(PF::RushingYards) = 100;

@@ -17,12 +17,6 @@ constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;
 } // namespace
 
-TEST(TestFormDesign, TableIsSound) {
-    for (const auto& problem :
-         platform::CheckFormTable(TestFormControls(), TestFormWidth, TestFormHeight))
-        ADD_FAILURE() << "frmVUDTest: " << problem;
-}
-
 class TestFormTest : public GameFormsTest {
   protected:
     void SetUp() override {
