@@ -61,6 +61,15 @@ void CheckImportQuota(Game& g, int side) {
     if (imports > g.league.MaxImports) g.screen.QuotaViolated = 1;
 }
 
+// Sets the side's receivers set or alignment and shows its lineup again.
+bool ChooseLineupFormation(Game& g, LineupFormView& screen, int GameTeam::*set, int formation) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
+    if (!IsFormation(formation)) return false;
+    g.team[LineupSide(g)].*set = formation;
+    ShowLineup(g, screen);
+    return true;
+}
+
 } // namespace
 
 RosterPress RosterMouseDown(bool shift, bool ctrl, bool alt) {
@@ -103,19 +112,11 @@ bool DropPlayer(Game& g, LineupFormView& screen, DropTarget target, int index, i
 }
 
 bool ChooseLineupReceivers(Game& g, LineupFormView& screen, int formation) {
-    ForgetLineupStrength(g); // the places or the players behind them may change
-    if (!IsFormation(formation)) return false;
-    g.team[LineupSide(g)].OffFormation = formation;
-    ShowLineup(g, screen);
-    return true;
+    return ChooseLineupFormation(g, screen, &GameTeam::OffFormation, formation);
 }
 
 bool ChooseLineupAlignment(Game& g, LineupFormView& screen, int formation) {
-    ForgetLineupStrength(g); // the places or the players behind them may change
-    if (!IsFormation(formation)) return false;
-    g.team[LineupSide(g)].DefFormation = formation;
-    ShowLineup(g, screen);
-    return true;
+    return ChooseLineupFormation(g, screen, &GameTeam::DefFormation, formation);
 }
 
 void CheckVisitorImportQuota(Game& g) {
