@@ -21,6 +21,8 @@
 
 #include <unistd.h>
 
+using namespace game_forms;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     QApplication::setFont(platform::DesignFont("MS Sans Serif", 8.25));
     auto game = std::make_unique<Game>();
     InitGame(*game);
-    MainWindow main(*game);
+    game_forms::MainWindow main(*game);
     game->window = &main.operations();
-    SplashForm splash(main);
+    game_forms::SplashForm splash(main);
     splash.show();
     const int status = app.exec();
     game->window = &NullWindow();

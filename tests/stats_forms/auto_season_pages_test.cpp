@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+using namespace game_forms;
+
 using namespace stats_forms;
 
 TEST_F(StatsFormsTest, PagesOfAnAutoSeasonDrawAndPrint) {

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+using namespace game_forms;
+
 using namespace stats_forms;
 using platform::Answer;
 using platform::DialogKind;

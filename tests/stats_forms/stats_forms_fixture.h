@@ -4,7 +4,7 @@
 
 #include "game/window/forms/stats_menu.h"
 #include "game/window/forms/stats_window.h"
-#include "sample_season.h"
+#include "sample_season_scratch.h"
 #include "test_files.h"
 #include "window_forms/main_window_fixture.h"
 
@@ -16,6 +16,9 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using game_forms::StatsCanvas;
+using game_forms::StatsWindow;
 
 namespace stats_forms {
 

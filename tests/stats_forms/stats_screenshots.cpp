@@ -11,7 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/form_builder.h"
 #include "platform/scripted_dialogs.h"
-#include "sample_season.h"
+#include "sample_season_scratch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +21,8 @@
 #include <iostream>
 #include <memory>
 #include <unistd.h>
+
+using namespace game_forms;
 
 namespace {
 
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
     auto game = std::make_unique<Game>();
     InitGame(*game);
     MainWindow main(*game);
-    game->window = &main;
+    game->window = &main.operations();
     std::string error;
     bool ok = stats_forms::CopySampleSeason(folder, *game, &error) &&
               stats_forms::PlaySampleGame(*game, 1, 2, 7, &error);

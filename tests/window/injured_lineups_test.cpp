@@ -7,10 +7,10 @@
 #include "game/engine/recording_window.h"
 #include "game/engine/setup.h"
 #include "game/window/core/formation_view.h"
+#include "game/window/core/human_play_calling.h"
 #include "game/window/core/lineup_editing.h"
-#include "game/window/core/lineups_screen.h"
+#include "game/window/core/lineup_form_view.h"
 #include "game/window/core/panels.h"
-#include "game/window/core/play_calling.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(InjuredLineups, AHurtDefenderStaysOffTheFieldInEveryAlignment) {
 
     // On the lineup form the human drops a fit reserve of the place's position into it.
     g.screen.LineupTeam = V;
-    LineupsScreen screen;
+    LineupFormView screen;
     ShowLineup(g, screen);
     int backup = 0;
     for (int row = 1; row <= t.NumPlayers && backup == 0; ++row) {

@@ -54,7 +54,7 @@ TEST(LineupEditing, DropIntoAPlaceRatesByTheLastMatchingPosition) {
     p.text(PT::Position5) = "";
     p.num(PF::Rating1) = 2;
     p.num(PF::Rating3) = 7.5f;
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     w.g.call.SelectedPlayer = 4;
     ASSERT_TRUE(DropPlayer(w.g, s, DropTarget::Offense, 3, 20, "Dragged"));
@@ -83,7 +83,7 @@ TEST(LineupEditing, DropIntoAPlaceRatesByTheLastMatchingPosition) {
 TEST(LineupEditing, SpecialTeamsDropsStoreTheRowAndConvertsTheRowPlus100) {
     LineupsGame w;
     GameTeam& t = w.team(V);
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     const int total = t.OffenseTotal;
     ASSERT_TRUE(DropPlayer(w.g, s, DropTarget::Specialists, 8, 7, w.lastName(V, 7)));
@@ -120,7 +120,7 @@ TEST(LineupEditing, RosterDropExchangesRows) {
     t.Players[45].num(PF::GamesInjured) = 2;
     t.GameStats[45][SC::Carries] = 9;
     const std::string starter = w.lastName(V, 3), reserve = w.lastName(V, 45);
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     ASSERT_FALSE(s.names[45].visible);
     ASSERT_TRUE(DropPlayer(w.g, s, DropTarget::RosterButton, 3, 45, reserve));
@@ -146,7 +146,7 @@ TEST(LineupEditing, RosterDropExchangesRows) {
 TEST(LineupEditing, ReceiversAndAlignmentShowAgain) {
     LineupsGame w;
     GameTeam& t = w.team(V);
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     ASSERT_TRUE(ChooseLineupAlignment(w.g, s, 2));
     EXPECT_EQ(t.DefFormation, 2);
@@ -169,7 +169,7 @@ TEST(LineupEditing, ImportCheckOfTheDressedRows) {
     EXPECT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
     EXPECT_EQ(w.g.screen.QuotaViolated, 0);
 
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     ASSERT_TRUE(DropPlayer(w.g, s, DropTarget::RosterButton, 12, 50, w.lastName(H, 50)));
     w.recording.Clear();
@@ -319,7 +319,7 @@ TEST(LineupEditing, TheNextSnapRatesTheEditedLineup) {
     PlayerRecord& p = w.team(V).Players[20];
     p.text(PT::Position1) = label;
     p.num(PF::Rating1) = 99;
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     ASSERT_TRUE(DropPlayer(w.g, s, DropTarget::Offense, 1, 20, "Dragged"));
     ComputeLineupStrength(w.g);

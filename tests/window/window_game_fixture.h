@@ -9,10 +9,10 @@
 #include "game/engine/recording_window.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
+#include "game/window/core/human_play_calling.h"
 #include "game/window/core/new_game.h"
 #include "game/window/core/option_dispatcher.h"
 #include "game/window/core/panels.h"
-#include "game/window/core/play_calling.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "common/league_file.h"
 #include "game/engine/setup.h"
-#include "game/window/forms/lineups_form.h"
-#include "game/window/forms/players_form.h"
+#include "game/window/forms/game_lineups_form.h"
+#include "game/window/forms/game_players_form.h"
 #include "game/window/forms/test_form.h"
 #include "main_window_fixture.h"
 #include "test_files.h"
@@ -19,6 +19,11 @@
 #include <QPushButton>
 
 #include <memory>
+
+using game_forms::LineupsForm;
+using game_forms::PlayersForm;
+using game_forms::RosterDragData;
+using game_forms::TestForm;
 
 class GameFormsTest : public MainWindowTest {
   protected:

@@ -30,6 +30,8 @@
 #include <random>
 #include <string>
 
+using game_forms::MainWindow;
+
 namespace game_window {
 
 namespace fs = std::filesystem;
@@ -109,6 +111,29 @@ class GameWindow {
         return control<QLabel>(name, index)->text().toStdString();
     }
 
+    // The play panels show what the panel record says: shown, usable, captions, OK.
+    void ExpectPanelsShowTheRecord() {
+        const MainPanels& p = window->play().panels();
+        EXPECT_EQ(shown("fraOffense1"), p.offenceVisible);
+        EXPECT_EQ(control("fraOffense1")->isEnabled(), p.offenceEnabled);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(control("cmdOPlay", i)->isEnabled(),
+                      p.offenceEnabled && p.playTypeButtonsEnabled)
+                << i;
+        for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
+            EXPECT_EQ(shown(name), p.defenceVisible) << name;
+        EXPECT_EQ(shown("fraOptions"), p.optionsVisible);
+        EXPECT_EQ(control("fraOptions")->isEnabled(), p.optionsEnabled);
+        EXPECT_EQ(control("cmdOK")->isEnabled(), p.optionsEnabled && p.okEnabled);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(shown("optOffense", i), p.optionVisible[i]) << i;
+            if (p.optionVisible[i])
+                EXPECT_EQ(control<QAbstractButton>("optOffense", i)->text().toStdString(),
+                          p.optionCaption[i])
+                    << i;
+        }
+    }
+
     // Select Season with the sample season of the working folder.
     void ReadSeason() {
         dialogs.ChooseFile(folder.path("sample.vud"));
@@ -155,6 +180,7 @@ class WindowPlayer {
     // One action; false when the game is over or nothing can be clicked.
     bool Step() {
         Game& g = w_.g();
+        w_.ExpectPanelsShowTheRecord();
         if (g.state.GameOverState == GameOverState::GameOver) return false;
         if (w_.window->isHidden()) {
             LeaveLineup();

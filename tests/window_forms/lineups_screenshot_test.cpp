@@ -5,13 +5,15 @@
 
 #include "common/league_file.h"
 #include "game/engine/setup.h"
-#include "game/window/forms/lineups_form.h"
+#include "game/window/forms/game_lineups_form.h"
 
 #include <QApplication>
 #include <QPixmap>
 
 #include <cstdlib>
 #include <filesystem>
+
+using namespace game_forms;
 
 TEST_F(MainWindowTest, LineupFormScreenshot) {
     const char* file = std::getenv("VUD_LINEUP_SCREENSHOT");

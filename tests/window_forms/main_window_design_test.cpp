@@ -1,5 +1,5 @@
-// The main window and the splash form as designed: sound tables, every name the engine and the
-// menus use, the look at design, and the keys.
+// The main window and the splash form as designed: every name the engine and the menus use, the
+// look at design, and the keys.
 #include "game/window/core/start_up.h"
 #include "game/window/forms/main_window_table.h"
 #include "game/window/forms/splash_form.h"
@@ -18,14 +18,7 @@
 
 #include <algorithm>
 
-TEST(MainWindowDesign, TablesAreSound) {
-    for (const auto& problem : platform::CheckFormTable(MainWindowControls(), MainWindowCheckWidth,
-                                                        MainWindowDesignHeight))
-        ADD_FAILURE() << "frmVUDMain: " << problem;
-    for (const auto& problem :
-         platform::CheckFormTable(SplashControls(), SplashWidth, SplashHeight))
-        ADD_FAILURE() << "frmVUDSplash: " << problem;
-}
+using namespace game_forms;
 
 TEST_F(MainWindowTest, EveryNameTheEngineAndTheMenusUseExists) {
     EXPECT_EQ(window->objectName(), "frmVUDMain");

@@ -13,12 +13,14 @@
 
 #include <memory>
 
+using game_forms::MainWindow;
+
 class MainWindowHarness {
   public:
     MainWindowHarness() : game(std::make_unique<Game>()) {
         InitGame(*game);
         window = std::make_unique<MainWindow>(*game);
-        game->window = window.get();
+        game->window = &window->operations();
         window->quit = [this] { ++quits; };
     }
     ~MainWindowHarness() { game->window = &NullWindow(); }

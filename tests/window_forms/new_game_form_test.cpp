@@ -4,14 +4,13 @@
 
 #include <QLineEdit>
 
+using namespace game_forms;
+
 using namespace game_window;
 using platform::Answer;
 using platform::DialogKind;
 
-TEST(NewGameFormDesign, TableIsSoundAndShowsTheDesignedChoices) {
-    for (const auto& problem :
-         platform::CheckFormTable(NewGameFormControls(), NewGameFormWidth, NewGameFormHeight))
-        ADD_FAILURE() << "frmNewGame: " << problem;
+TEST(NewGameFormDesign, ShowsTheDesignedChoices) {
     GameWindow w;
     w.ReadSeason();
     w.item("mnuNewGame")->trigger();

@@ -1,10 +1,12 @@
 // Whole games played through the main window's controls: New Game, the coin, the panels, the
 // player labels, the play buttons and every posted decision through optOffense and cmdOK.
-#include "game/window/forms/lineups_form.h"
+#include "game/window/forms/game_lineups_form.h"
 #include "game/window/forms/test_form.h"
 #include "game_window_fixture.h"
 
 #include <QLineEdit>
+
+using namespace game_forms;
 
 using namespace game_window;
 using window_fixture::LoggedPoints;

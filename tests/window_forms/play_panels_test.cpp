@@ -5,7 +5,7 @@
 #include "game/engine/window_ops.h"
 #include "game/window/core/field_view.h"
 #include "game/window/core/formation_view.h"
-#include "game/window/core/play_calling.h"
+#include "game/window/core/human_play_calling.h"
 #include "game/window/core/saved_game.h"
 #include "game_window_fixture.h"
 #include "platform/palette.h"

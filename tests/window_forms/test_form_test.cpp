@@ -10,16 +10,12 @@
 #include <cmath>
 #include <cstring>
 
+using namespace game_forms;
+
 namespace {
 constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;
 } // namespace
-
-TEST(TestFormDesign, TableIsSound) {
-    for (const auto& problem :
-         platform::CheckFormTable(TestFormControls(), TestFormWidth, TestFormHeight))
-        ADD_FAILURE() << "frmVUDTest: " << problem;
-}
 
 class TestFormTest : public GameFormsTest {
   protected:

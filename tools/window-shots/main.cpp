@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace game_forms;
+
 namespace {
 
 // The season file is chosen without a dialog; every message box is answered OK.

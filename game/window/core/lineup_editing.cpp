@@ -17,7 +17,7 @@ bool IsFormation(int formation) {
 }
 
 // An offence or defence place takes the player; its rating follows his matching position.
-bool DropIntoUnit(Game& g, LineupsScreen& screen, int unit, int index, int row,
+bool DropIntoUnit(Game& g, LineupFormView& screen, int unit, int index, int row,
                   const std::string& caption) {
     GameTeam& team = g.team[LineupSide(g)];
     const int formation = unit == Unit::Offense ? team.OffFormation : team.DefFormation;
@@ -36,7 +36,7 @@ bool DropIntoUnit(Game& g, LineupsScreen& screen, int unit, int index, int row,
     return true;
 }
 
-bool DropIntoSpecialTeams(Game& g, LineupsScreen& screen, int formation, int index, int row,
+bool DropIntoSpecialTeams(Game& g, LineupFormView& screen, int formation, int index, int row,
                           const std::string& caption) {
     const int places = formation == SpecialFormation::Specialists ? SpecialistPlaces : UnitPlaces;
     if (index < 1 || index > places) return false;
@@ -61,6 +61,15 @@ void CheckImportQuota(Game& g, int side) {
     if (imports > g.league.MaxImports) g.screen.QuotaViolated = 1;
 }
 
+// Sets the side's receivers set or alignment and shows its lineup again.
+bool ChooseLineupFormation(Game& g, LineupFormView& screen, int GameTeam::*set, int formation) {
+    ForgetLineupStrength(g); // the places or the players behind them may change
+    if (!IsFormation(formation)) return false;
+    g.team[LineupSide(g)].*set = formation;
+    ShowLineup(g, screen);
+    return true;
+}
+
 } // namespace
 
 RosterPress RosterMouseDown(bool shift, bool ctrl, bool alt) {
@@ -69,7 +78,7 @@ RosterPress RosterMouseDown(bool shift, bool ctrl, bool alt) {
     return RosterPress::Nothing;
 }
 
-bool DropPlayer(Game& g, LineupsScreen& screen, DropTarget target, int index, int sourceRow,
+bool DropPlayer(Game& g, LineupFormView& screen, DropTarget target, int index, int sourceRow,
                 const std::string& caption) {
     ForgetLineupStrength(g); // the places or the players behind them may change
     if (RosterRowOf(sourceRow) == 0) return false;
@@ -102,20 +111,12 @@ bool DropPlayer(Game& g, LineupsScreen& screen, DropTarget target, int index, in
     return false;
 }
 
-bool ChooseLineupReceivers(Game& g, LineupsScreen& screen, int formation) {
-    ForgetLineupStrength(g); // the places or the players behind them may change
-    if (!IsFormation(formation)) return false;
-    g.team[LineupSide(g)].OffFormation = formation;
-    ShowLineup(g, screen);
-    return true;
+bool ChooseLineupReceivers(Game& g, LineupFormView& screen, int formation) {
+    return ChooseLineupFormation(g, screen, &GameTeam::OffFormation, formation);
 }
 
-bool ChooseLineupAlignment(Game& g, LineupsScreen& screen, int formation) {
-    ForgetLineupStrength(g); // the places or the players behind them may change
-    if (!IsFormation(formation)) return false;
-    g.team[LineupSide(g)].DefFormation = formation;
-    ShowLineup(g, screen);
-    return true;
+bool ChooseLineupAlignment(Game& g, LineupFormView& screen, int formation) {
+    return ChooseLineupFormation(g, screen, &GameTeam::DefFormation, formation);
 }
 
 void CheckVisitorImportQuota(Game& g) {

@@ -2,9 +2,9 @@
 // What the human does on the lineup form: a press on a roster button (the player form, or a
 // drag with CTRL), a drop into a place or onto another roster button, the receivers set and the
 // alignment, the import check, Save Team and the way back to the main window. Every action
-// works on LineupSide(g) and leaves the LineupsScreen as the form must show it.
+// works on LineupSide(g) and leaves the LineupFormView as the form must show it.
 
-#include "game/window/core/lineups_screen.h"
+#include "game/window/core/lineup_form_view.h"
 
 #include <optional>
 #include <string>
@@ -32,13 +32,13 @@ enum class DropTarget {
 // a special-teams place changes only its name and the stored entry; a roster button exchanges
 // the rows and shows the side again. False (nothing changed) for a row or place that does not
 // exist or a unit whose formation is unknown.
-bool DropPlayer(Game& g, LineupsScreen& screen, DropTarget target, int index, int sourceRow,
+bool DropPlayer(Game& g, LineupFormView& screen, DropTarget target, int index, int sourceRow,
                 const std::string& caption);
 
 // optOffense(formation) and optDefense(formation) Click: the side's receivers set or alignment,
 // then the side shown again.
-bool ChooseLineupReceivers(Game& g, LineupsScreen& screen, int formation);
-bool ChooseLineupAlignment(Game& g, LineupsScreen& screen, int formation);
+bool ChooseLineupReceivers(Game& g, LineupFormView& screen, int formation);
+bool ChooseLineupAlignment(Game& g, LineupFormView& screen, int formation);
 
 // The import check: ScreenState.QuotaViolated is 1 when more imports than League.MaxImports
 // stand in the dressed rows 1..MaxDressed, else 0. Run on every exit.

@@ -16,25 +16,33 @@ void MainPanels::HidePassButtons() {
     for (auto& b : passButtons) b.visible = b.enabled = false;
 }
 
+void PanelTracker::Draw(PanelShown shown) {
+    if (view_) view_->DrawPanels(panels, shown);
+}
+
 void PanelTracker::ShowPregamePrompt() {
     next_->ShowPregamePrompt();
 }
 void PanelTracker::DisablePlayButtons() {
     panels.playTypeButtonsEnabled = false;
     next_->DisablePlayButtons();
+    Draw();
 }
 void PanelTracker::EnablePlayButtons() {
     panels.playTypeButtonsEnabled = true;
     next_->EnablePlayButtons();
+    Draw();
 }
 void PanelTracker::ShowOffensePanel() {
     panels.offenceVisible = panels.offenceEnabled = true;
     panels.offenceColumn = OffencePanelColumn;
     next_->ShowOffensePanel();
+    Draw(PanelShown::Offence);
 }
 void PanelTracker::DisableOffensePanel() {
     panels.offenceEnabled = false;
     next_->DisableOffensePanel();
+    Draw();
 }
 void PanelTracker::ShowOptionsFrame() {
     const bool offenceShown = panels.offenceVisible;
@@ -44,18 +52,22 @@ void PanelTracker::ShowOptionsFrame() {
     panels.selectedOption = 0;
     panels.okEnabled = false;
     next_->ShowOptionsFrame();
+    Draw(PanelShown::Options);
 }
 void PanelTracker::ShowDefensePanel() {
     panels.defenceVisible = true;
     next_->ShowDefensePanel();
+    Draw(PanelShown::Defence);
 }
 void PanelTracker::HideOffensePanel() {
     panels.offenceVisible = false;
     next_->HideOffensePanel();
+    Draw();
 }
 void PanelTracker::HideDefensePanel() {
     panels.defenceVisible = false;
     next_->HideDefensePanel();
+    Draw();
 }
 void PanelTracker::ShowPlayResult(const std::string& displayText) {
     next_->ShowPlayResult(displayText);
@@ -65,6 +77,7 @@ void PanelTracker::ShowOkOnly() {
     panels.optionsColumn = OkOnlyColumn;
     panels.okEnabled = true;
     next_->ShowOkOnly();
+    Draw();
 }
 void PanelTracker::RefreshScoreboard() {
     next_->RefreshScoreboard();
@@ -78,22 +91,27 @@ void PanelTracker::DrawFormation() {
 void PanelTracker::SetOptionCaption(int index, const std::string& caption) {
     if (index >= 1 && index <= 3) panels.optionCaption[index] = caption;
     next_->SetOptionCaption(index, caption);
+    Draw();
 }
 void PanelTracker::SetOptionVisible(int index, bool visible) {
     if (index >= 1 && index <= 3) panels.optionVisible[index] = visible;
     next_->SetOptionVisible(index, visible);
+    Draw();
 }
 void PanelTracker::HideOptionsFrame() {
     panels.optionsVisible = false;
     next_->HideOptionsFrame();
+    Draw();
 }
 void PanelTracker::DisableOptionsFrame() {
     panels.optionsEnabled = false;
     next_->DisableOptionsFrame();
+    Draw();
 }
 void PanelTracker::EnableOkButton() {
     panels.okEnabled = true;
     next_->EnableOkButton();
+    Draw();
 }
 void PanelTracker::SetOddsLabels(float comp, float intercept, float sack) {
     next_->SetOddsLabels(comp, intercept, sack);

@@ -1,9 +1,10 @@
 #pragma once
 // What the main window's play panels show: the offence panel, the defence panels, the
-// "Choose Option" frame and the run and pass buttons. The play-calling controls and the OK
-// button act only on what is shown, so the window keeps this record in step with its widgets:
-// PanelTracker stands between the engine and the window, applies every operation to the
-// record and passes it on.
+// "Choose Option" frame and the run and pass buttons. This record is the one place that says
+// what is shown and usable: the play-calling controls and the OK button act only on what it
+// shows, and the window draws what it says. PanelTracker stands between the engine and the
+// window, applies every panel operation to the record, passes the operation on and lets the
+// view draw the record.
 
 #include "game/engine/window_ops.h"
 
@@ -17,18 +18,20 @@ struct PlayButtonState {
     int left = 0;
 };
 
+// It starts as the window is designed: the panels hidden (a hidden panel is never usable, enabled
+// or not), the play-type buttons disabled, the options shown inside their hidden frame.
 struct MainPanels {
     bool offenceVisible = false; // fraOffense1
-    bool offenceEnabled = false;
-    int offenceColumn = 0;
+    bool offenceEnabled = true;
+    int offenceColumn = 0;               // character cells; 0 until it is first placed
     bool playTypeButtonsEnabled = false; // cmdOPlay(1..4)
     bool defenceVisible = false;         // fraDefense1..3 and cmdDefense
     bool optionsVisible = false;         // fraOptions
-    bool optionsEnabled = false;
-    int optionsColumn = 0;
-    bool okEnabled = false;                     // cmdOK
+    bool optionsEnabled = true;
+    int optionsColumn = 0;                      // character cells; 0 until it is first placed
+    bool okEnabled = true;                      // cmdOK
     std::array<std::string, 4> optionCaption{}; // optOffense(1..3); 0 unused
-    std::array<bool, 4> optionVisible{};
+    std::array<bool, 4> optionVisible{false, true, true, true};
     int selectedOption = 0;                        // the option button shown selected, 0 none
     std::array<PlayButtonState, 9> runButtons{};   // RushingPlayButton(1..8); 0 unused
     std::array<PlayButtonState, 14> passButtons{}; // PassPlayButton(0..13)
@@ -44,10 +47,23 @@ struct MainPanels {
     void HidePassButtons();
 };
 
+// What an operation showed afresh: a panel shown again takes its selections from the game
+// (the receivers set, the defence's alignment and coverage) and the frame's options start
+// unticked.
+enum class PanelShown { Nothing, Offence, Defence, Options };
+
+// Draws the record on the window after every panel operation.
+class PanelsView {
+  public:
+    virtual ~PanelsView() = default;
+    virtual void DrawPanels(const MainPanels& panels, PanelShown shown) = 0;
+};
+
 class PanelTracker : public WindowOps {
   public:
     explicit PanelTracker(WindowOps* next = nullptr) : next_(next ? next : &NullWindow()) {}
     void SetNext(WindowOps* next) { next_ = next ? next : &NullWindow(); }
+    void SetView(PanelsView* view) { view_ = view; }
 
     MainPanels panels;
 
@@ -83,5 +99,8 @@ class PanelTracker : public WindowOps {
     void Pause(const std::string& text) override;
 
   private:
+    void Draw(PanelShown shown = PanelShown::Nothing);
+
     WindowOps* next_;
+    PanelsView* view_ = nullptr;
 };

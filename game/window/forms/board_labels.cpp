@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+namespace game_forms {
+
 using platform::FindControl;
 
 namespace {
@@ -83,3 +85,5 @@ void BoardLabels::ShowFormation(const FormationView& view) {
         }
     }
 }
+
+} // namespace game_forms

@@ -11,6 +11,8 @@ class QLabel;
 class QWidget;
 struct FormationView;
 
+namespace game_forms {
+
 class BoardLabels {
   public:
     // form is the main window's client area, where the labels stand.
@@ -26,3 +28,5 @@ class BoardLabels {
     std::array<QLabel*, 13> visitors_{}; // 1..12
     std::array<QLabel*, 13> home_{};
 };
+
+} // namespace game_forms

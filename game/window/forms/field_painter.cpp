@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace game_forms {
+
 namespace {
 const QColor Foreground = Qt::black; // the picture's own text and ball colour
 constexpr int LineWidth = 2;
@@ -44,3 +46,5 @@ void PaintField(platform::Canvas* field, const std::vector<FieldPrimitive>& prim
     painter.end();
     field->update();
 }
+
+} // namespace game_forms

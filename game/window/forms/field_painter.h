@@ -9,5 +9,9 @@ namespace platform {
 class Canvas;
 }
 
+namespace game_forms {
+
 // Draws in order; an empty list leaves the picture as it was.
 void PaintField(platform::Canvas* field, const std::vector<FieldPrimitive>& primitives);
+
+} // namespace game_forms

@@ -12,6 +12,8 @@
 
 #include <QAction>
 
+namespace game_forms {
+
 namespace {
 constexpr const char* AutoSeasonFilter = "Auto Seasons|*.as";
 
@@ -81,3 +83,5 @@ void GameMenu::AutoSeason() {
         [&] { result = RunAutoSeason(g_, path ? *path : std::string(), "Game.dat", ask); });
     if (!result.message.empty()) Tell(&window_, result.message);
 }
+
+} // namespace game_forms

@@ -3,10 +3,13 @@
 // New Game and Game Options (the new-game form), Save Game, Open Game and Auto Season. Each
 // handler asks its model and shows what it reports in a message box.
 
+struct Game;
+
+namespace game_forms {
+
 class MainWindow;
 class NewGameForm;
 class PlayPanels;
-struct Game;
 
 class GameMenu {
   public:
@@ -27,3 +30,5 @@ class GameMenu {
     Game& g_;
     NewGameForm* form_ = nullptr; // a child window of the main window
 };
+
+} // namespace game_forms

@@ -10,8 +10,8 @@
 #include "game/window/core/start_up.h"
 #include "game/window/forms/board_labels.h"
 #include "game/window/forms/field_painter.h"
+#include "game/window/forms/game_lineups_form.h"
 #include "game/window/forms/game_menu.h"
-#include "game/window/forms/lineups_form.h"
 #include "game/window/forms/main_window_table.h"
 #include "game/window/forms/play_panels.h"
 #include "game/window/forms/stats_menu.h"
@@ -29,11 +29,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <algorithm>
 #include <memory>
 #include <utility>
+
+namespace game_forms {
 
 using platform::FindAction;
 using platform::FindControl;
@@ -58,11 +59,6 @@ void ShowPicture(QLabel* box, const std::string& file) {
     box->setProperty("pictureFile", name);
 }
 
-// The option button of a 1-based value, or nullptr when the value is outside 1..count.
-QRadioButton* OptionOf(const QWidget* form, const char* name, int value, int count) {
-    if (value < 1 || value > count) return nullptr;
-    return FindControl<QRadioButton>(form, name, value);
-}
 } // namespace
 
 // The designed controls are looked up by name once: the engine's operations name them at
@@ -122,7 +118,10 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     AttachTestForm(*this);
 
     board_ = std::make_unique<BoardLabels>(form_);
-    play_ = std::make_unique<PlayPanels>(*this);
+    play_ = std::make_unique<PlayPanels>(
+        *this, form_, g_, static_cast<WindowOps&>(*this),
+        [this](const std::function<void()>& action) { return EnterEngine(action); }, openLineups);
+    onOk = [this] { play_->OkPressed(); };
     gameMenu_ = std::make_unique<GameMenu>(*this, *play_);
 }
 
@@ -278,111 +277,9 @@ void MainWindow::ShowPregamePrompt() {
     EnableMenuItem("HomeLineup", true);
 }
 
-void MainWindow::DisablePlayButtons() {
-    for (int i = 1; i <= 4; ++i) Control("cmdOPlay", i)->setEnabled(false);
-}
-
-void MainWindow::EnablePlayButtons() {
-    for (int i = 1; i <= 4; ++i) {
-        Control("cmdOPlay", i)->setEnabled(true);
-        Control("cmdOPlay", i)->show();
-    }
-}
-
-void MainWindow::ShowOffensePanel() {
-    QWidget* panel = Control("fraOffense1");
-    panel->show();
-    panel->setEnabled(true);
-    platform::PlaceAtCell(panel, 30, 10);
-    // The receiver set of the side with the ball; none selected when no side has it or its
-    // formation is not one of the four.
-    QRadioButton* selected = nullptr;
-    if (IsTeamSide(g_.state.Possession))
-        selected = OptionOf(form_, "optReceivers", g_.offense().OffFormation, 4);
-    if (selected)
-        platform::SelectOption(selected);
-    else
-        platform::ClearOptions(
-            {Control<QRadioButton>("optReceivers", 1), Control<QRadioButton>("optReceivers", 2),
-             Control<QRadioButton>("optReceivers", 3), Control<QRadioButton>("optReceivers", 4)});
-    // Selecting the receivers set redraws the diagram, as a click on it does: after a kickoff
-    // drawn at 0 seconds the offence's labels appear before its first play is called.
-    if (selected) DrawFormation();
-}
-
-void MainWindow::DisableOffensePanel() {
-    Control("fraOffense1")->setEnabled(false);
-}
-
-void MainWindow::ShowOptionsFrame() {
-    QWidget* offence = Control("fraOffense1");
-    QWidget* options = Control("fraOptions");
-    const bool offenceShown = !offence->isHidden();
-    options->show();
-    options->setEnabled(true);
-    platform::PlaceAtColumn(offence, 18);
-    platform::PlaceAtCell(options, offenceShown ? 65 : 40, 10);
-    platform::ClearOptions({Control<QRadioButton>("optOffense", 1),
-                            Control<QRadioButton>("optOffense", 2),
-                            Control<QRadioButton>("optOffense", 3)});
-    Control("cmdOK")->setEnabled(false);
-}
-
-void MainWindow::ShowDefensePanel() {
-    const struct {
-        const char* name;
-        int column, row;
-    } panels[] = {{"fraDefense1", 34, 10}, {"fraDefense2", 67, 10}, {"fraDefense3", 58, 10}};
-    for (const auto& p : panels) {
-        QWidget* panel = Control(p.name);
-        panel->show();
-        panel->setEnabled(true);
-        platform::PlaceAtCell(panel, p.column, p.row);
-    }
-    // The alignment and coverage of the defending side; none selected when no side has the ball
-    // or a value is not one the panel offers.
-    QRadioButton* formation = nullptr;
-    QRadioButton* coverage = nullptr;
-    if (IsTeamSide(g_.state.Possession)) {
-        formation = OptionOf(form_, "optFormation", g_.defense().DefFormation, 4);
-        coverage = OptionOf(form_, "optZone", g_.defense().Coverage, 2);
-    }
-    if (formation)
-        platform::SelectOption(formation);
-    else
-        platform::ClearOptions(
-            {Control<QRadioButton>("optFormation", 1), Control<QRadioButton>("optFormation", 2),
-             Control<QRadioButton>("optFormation", 3), Control<QRadioButton>("optFormation", 4)});
-    if (coverage)
-        platform::SelectOption(coverage);
-    else
-        platform::ClearOptions(
-            {Control<QRadioButton>("optZone", 1), Control<QRadioButton>("optZone", 2)});
-    QWidget* ok = Control("cmdDefense");
-    ok->show();
-    platform::PlaceAtCell(ok, 67, 12);
-    // Selecting the alignment redraws the diagram, as a click on it does.
-    if (formation) DrawFormation();
-}
-
-void MainWindow::HideOffensePanel() {
-    Control("fraOffense1")->hide();
-}
-
-void MainWindow::HideDefensePanel() {
-    for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
-        Control(name)->hide();
-}
-
 void MainWindow::ShowPlayResult(const std::string& displayText) {
     // The newest lines stay in view; the player scrolls back to the earlier ones.
     platform::SetTextShowingEnd(Control<QLabel>("lblPlayResult"), ShownText(displayText));
-}
-
-void MainWindow::ShowOkOnly() {
-    for (int i = 1; i <= 3; ++i) Control("optOffense", i)->hide();
-    platform::PlaceAtColumn(Control("fraOptions"), 32);
-    Control("cmdOK")->setEnabled(true);
 }
 
 void MainWindow::RefreshScoreboard() {
@@ -395,28 +292,6 @@ void MainWindow::DrawField() {
 
 void MainWindow::DrawFormation() {
     board_->ShowFormation(MakeFormationView(g_));
-}
-
-void MainWindow::SetOptionCaption(int index, const std::string& caption) {
-    if (index < 1 || index > 3) return;
-    Control<QRadioButton>("optOffense", index)->setText(QString::fromStdString(caption));
-}
-
-void MainWindow::SetOptionVisible(int index, bool visible) {
-    if (index < 1 || index > 3) return;
-    Control("optOffense", index)->setVisible(visible);
-}
-
-void MainWindow::HideOptionsFrame() {
-    Control("fraOptions")->hide();
-}
-
-void MainWindow::DisableOptionsFrame() {
-    Control("fraOptions")->setEnabled(false);
-}
-
-void MainWindow::EnableOkButton() {
-    Control("cmdOK")->setEnabled(true);
 }
 
 void MainWindow::SetOddsLabels(float comp, float intercept, float sack) {
@@ -474,3 +349,5 @@ void MainWindow::Beep() {
 void MainWindow::Pause(const std::string& text) {
     platform::DialogsOver(this).MessageBox(text, SteppedPauseCaption);
 }
+
+} // namespace game_forms

@@ -1,8 +1,8 @@
 #pragma once
-// frmVUDMain, the window in which a game is played. It implements the engine's window
-// operations (the engine side of each, in game/engine/window_ops.cpp, applies the AutoSeason
-// rules and the game-state effects first) and holds the start-up, the season choice, the menus
-// and the coin click.
+// frmVUDMain, the window in which a game is played. It draws the engine's window operations
+// (the engine side of each, in game/engine/window_ops.cpp, applies the AutoSeason rules and the
+// game-state effects first) but for the play panels', which its PlayPanels draw from the panel
+// record; it holds the start-up, the season choice, the menus and the coin click.
 
 #include "game/engine/window_ops.h"
 
@@ -14,12 +14,12 @@
 #include <unordered_map>
 
 struct Game;
+
+namespace game_forms {
+
 class BoardLabels;
 class GameMenu;
 class PlayPanels;
-class QAbstractButton;
-class QLabel;
-class QRadioButton;
 
 class MainWindow : public QMainWindow, public WindowOps {
   public:
@@ -53,26 +53,12 @@ class MainWindow : public QMainWindow, public WindowOps {
     // when the action failed.
     bool EnterEngine(const std::function<void()>& action);
 
-    // The window operations the engine calls.
+    // The window operations the engine calls, but for the panels' (see PlayPanels).
     void ShowPregamePrompt() override;
-    void DisablePlayButtons() override;
-    void EnablePlayButtons() override;
-    void ShowOffensePanel() override;
-    void DisableOffensePanel() override;
-    void ShowOptionsFrame() override;
-    void ShowDefensePanel() override;
-    void HideOffensePanel() override;
-    void HideDefensePanel() override;
     void ShowPlayResult(const std::string& displayText) override;
-    void ShowOkOnly() override;
     void RefreshScoreboard() override;
     void DrawField() override;
     void DrawFormation() override;
-    void SetOptionCaption(int index, const std::string& caption) override;
-    void SetOptionVisible(int index, bool visible) override;
-    void HideOptionsFrame() override;
-    void DisableOptionsFrame() override;
-    void EnableOkButton() override;
     void SetOddsLabels(float comp, float intercept, float sack) override;
     void ClearOddsLabels() override;
     void SetColumnLabel(float column) override;
@@ -109,3 +95,5 @@ class MainWindow : public QMainWindow, public WindowOps {
     std::unique_ptr<PlayPanels> play_;
     std::unique_ptr<GameMenu> gameMenu_;
 };
+
+} // namespace game_forms

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace game_forms {
+
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::FindControl;
@@ -322,3 +324,5 @@ void ApplyMainWindowDesign(QWidget* form) {
                              "fraDefense2", "fraDefense3", "cmdDefense"})
         C(form, name)->hide();
 }
+
+} // namespace game_forms

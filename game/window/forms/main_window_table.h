@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace game_forms {
+
 // The main window opens maximised: its controls fit a screen 1024 pixels wide, and the design's
 // height.
 inline constexpr int MainWindowCheckWidth = 15360;
@@ -23,3 +25,5 @@ void ApplyMainWindowDesign(QWidget* form);
 // The controls and menu items the engine sets directly, as names FindControl and FindAction take.
 const std::vector<std::string>& ControlsTheEngineSets();
 const std::vector<std::string>& MenuItemsTheEngineSets();
+
+} // namespace game_forms

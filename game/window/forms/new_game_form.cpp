@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+namespace game_forms {
+
 using platform::FindControl;
 
 namespace {
@@ -196,3 +198,5 @@ void NewGameForm::closeEvent(QCloseEvent* event) {
     else
         Done();
 }
+
+} // namespace game_forms

@@ -6,10 +6,13 @@
 
 #include <QWidget>
 
-class MainWindow;
-class PlayPanels;
 struct Game;
 struct NewGameFormView;
+
+namespace game_forms {
+
+class MainWindow;
+class PlayPanels;
 
 class NewGameForm : public QWidget {
   public:
@@ -38,3 +41,5 @@ class NewGameForm : public QWidget {
     Game& g_;
     bool loaded_ = false;
 };
+
+} // namespace game_forms

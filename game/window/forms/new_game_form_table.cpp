@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+namespace game_forms {
+
 using platform::ControlSpec;
 using platform::FindControl;
 using platform::NoIndex;
@@ -119,3 +121,5 @@ void ApplyNewGameFormDesign(QWidget* form) {
     for (const char* name : {"chkVQuotaRule", "chkHQuotaRule", "chkSound"})
         FindControl<QCheckBox>(form, name)->setChecked(true);
 }
+
+} // namespace game_forms

@@ -1,9 +1,8 @@
 #include "game/window/forms/play_panels.h"
 
 #include "game/engine/game.h"
+#include "game/window/core/human_play_calling.h"
 #include "game/window/core/option_dispatcher.h"
-#include "game/window/core/play_calling.h"
-#include "game/window/forms/main_window.h"
 #include "platform/form_builder.h"
 #include "platform/widgets.h"
 
@@ -13,9 +12,50 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <vector>
+
+namespace game_forms {
+
 using platform::FindControl;
 
 namespace {
+
+// The row (character cells) the panels and the frame stand at, and the places of the defence's
+// panels and OK.
+constexpr int PanelRow = 10;
+constexpr struct {
+    const char* name;
+    int column, row;
+} DefencePlaces[] = {{"fraDefense1", 34, 10},
+                     {"fraDefense2", 67, 10},
+                     {"fraDefense3", 58, 10},
+                     {"cmdDefense", 67, 12}};
+
+// The option button of a 1-based value, or nullptr when the value is outside 1..count.
+QRadioButton* OptionOf(const std::vector<QRadioButton*>& buttons, int value) {
+    if (value < 1 || value > static_cast<int>(buttons.size())) return nullptr;
+    return buttons[value - 1];
+}
+
+// A panel shown stands at its column on the panels' row; a hidden one keeps its row until it is
+// shown. Column 0: not placed yet, where the form is designed.
+void Place(QWidget* panel, bool visible, int column) {
+    if (column == 0) return;
+    if (visible)
+        platform::PlaceAtCell(panel, column, PanelRow);
+    else
+        platform::PlaceAtColumn(panel, column);
+}
+
+// Ticks the button of a value, or clears the group when the value has none. True when ticked.
+bool TickOption(const std::vector<QRadioButton*>& buttons, int value) {
+    if (QRadioButton* button = OptionOf(buttons, value)) {
+        platform::SelectOption(button);
+        return true;
+    }
+    for (QRadioButton* button : buttons) platform::ClearOptions({button});
+    return false;
+}
 
 // Follows the main window being hidden for another form and shown again. The decision the
 // other form hid is offered once the handler that showed the window has finished, so that the
@@ -44,8 +84,40 @@ class ReturnWatcher : public QObject {
 
 } // namespace
 
-PlayPanels::PlayPanels(MainWindow& window) : window_(window), g_(window.game()), tracker_(&window) {
+// The panels' controls, looked up once: the engine's operations draw them at every play.
+struct PlayPanels::Controls {
+    QWidget* offence = nullptr;
+    QWidget* options = nullptr;
+    QWidget* ok = nullptr;
+    std::vector<QWidget*> playTypes;          // cmdOPlay(1..4)
+    std::vector<QWidget*> defence;            // as DefencePlaces
+    std::vector<QRadioButton*> optionButtons; // optOffense(1..3)
+    std::vector<QRadioButton*> receivers;     // optReceivers(1..4)
+    std::vector<QRadioButton*> alignments;    // optFormation(1..4)
+    std::vector<QRadioButton*> coverages;     // optZone(1..2)
+
+    explicit Controls(QWidget* form)
+        : offence(FindControl(form, "fraOffense1")), options(FindControl(form, "fraOptions")),
+          ok(FindControl(form, "cmdOK")) {
+        for (int i = 1; i <= 4; ++i) {
+            playTypes.push_back(FindControl(form, "cmdOPlay", i));
+            receivers.push_back(FindControl<QRadioButton>(form, "optReceivers", i));
+            alignments.push_back(FindControl<QRadioButton>(form, "optFormation", i));
+        }
+        for (const auto& place : DefencePlaces) defence.push_back(FindControl(form, place.name));
+        for (int i = 1; i <= 3; ++i)
+            optionButtons.push_back(FindControl<QRadioButton>(form, "optOffense", i));
+        for (int i = 1; i <= 2; ++i)
+            coverages.push_back(FindControl<QRadioButton>(form, "optZone", i));
+    }
+};
+
+PlayPanels::PlayPanels(QWidget& window, QWidget* form, Game& g, WindowOps& drawing,
+                       EngineEntry enter, const std::function<void()>& openLineups)
+    : window_(window), form_(form), g_(g), drawing_(drawing), enter_(std::move(enter)),
+      openLineups_(openLineups), tracker_(&drawing), controls_(std::make_unique<Controls>(form)) {
     watcher_ = new ReturnWatcher(&window, tracker_.panels, [this] { OfferIfHidden(); });
+    tracker_.SetView(this);
     Connect();
 }
 
@@ -55,7 +127,7 @@ PlayPanels::~PlayPanels() {
 }
 
 void PlayPanels::Connect() {
-    QWidget* form = window_.form();
+    QWidget* form = form_;
     MainPanels& p = tracker_.panels;
     Game& g = g_;
     const auto onClick = [this](QAbstractButton* button, std::function<void()> action) {
@@ -108,11 +180,10 @@ void PlayPanels::Connect() {
     for (int i = 1; i <= 3; ++i)
         onClick(FindControl<QRadioButton>(form, "optOffense", i),
                 [&g, &p, i] { ClickOption(g, p, i); });
-    window_.onOk = [this] { OkPressed(); };
 }
 
 void PlayPanels::Act(const std::function<void()>& action) {
-    window_.EnterEngine(action);
+    enter_(action);
     SyncPlayButtons();
 }
 
@@ -123,9 +194,9 @@ void PlayPanels::OkPressed() {
 }
 
 void PlayPanels::OpenInjuredLineup() {
-    if (window_.openLineups) {
+    if (openLineups_) {
         LeaveMainWindow();
-        window_.openLineups();
+        openLineups_();
         return;
     }
     // No lineup form to show: the game goes on as the form's exit would leave it.
@@ -134,7 +205,7 @@ void PlayPanels::OpenInjuredLineup() {
 }
 
 void PlayPanels::SyncPlayButtons() {
-    QWidget* form = window_.form();
+    QWidget* form = form_;
     const MainPanels& p = tracker_.panels;
     const auto mirror = [form](const char* name, int index, const PlayButtonState& state) {
         QWidget* button = FindControl(form, name, index);
@@ -147,6 +218,59 @@ void PlayPanels::SyncPlayButtons() {
     };
     for (int i = 1; i <= RunButtons; ++i) mirror("RushingPlayButton", i, p.runButtons[i]);
     for (int i = 0; i < PassButtons; ++i) mirror("PassPlayButton", i, p.passButtons[i]);
+}
+
+void PlayPanels::DrawPanels(const MainPanels& p, PanelShown shown) {
+    const Controls& c = *controls_;
+    for (QWidget* button : c.playTypes) {
+        button->setEnabled(p.playTypeButtonsEnabled);
+        if (p.playTypeButtonsEnabled) button->show();
+    }
+
+    c.offence->setVisible(p.offenceVisible);
+    c.offence->setEnabled(p.offenceEnabled);
+    Place(c.offence, p.offenceVisible, p.offenceColumn);
+
+    for (std::size_t i = 0; i < c.defence.size(); ++i) {
+        QWidget* panel = c.defence[i];
+        panel->setVisible(p.defenceVisible);
+        if (!p.defenceVisible) continue;
+        panel->setEnabled(true);
+        platform::PlaceAtCell(panel, DefencePlaces[i].column, DefencePlaces[i].row);
+    }
+
+    c.options->setVisible(p.optionsVisible);
+    c.options->setEnabled(p.optionsEnabled);
+    Place(c.options, p.optionsVisible, p.optionsColumn);
+    for (int i = 1; i <= 3; ++i) {
+        QRadioButton* option = c.optionButtons[i - 1];
+        option->setText(QString::fromStdString(p.optionCaption[i]));
+        option->setVisible(p.optionVisible[i]);
+    }
+    c.ok->setEnabled(p.okEnabled);
+
+    // A panel shown afresh takes the game's settings, and ticking them redraws the diagram as a
+    // click on them does: after a kickoff drawn at 0 seconds the offence's labels appear before
+    // its first play is called. None is ticked when no side has the ball or the game's value is
+    // not one the panel offers.
+    const bool withBall = IsTeamSide(g_.state.Possession);
+    switch (shown) {
+    case PanelShown::Offence:
+        if (TickOption(c.receivers, withBall ? g_.offense().OffFormation : 0))
+            drawing_.DrawFormation();
+        break;
+    case PanelShown::Defence: {
+        const bool ticked = TickOption(c.alignments, withBall ? g_.defense().DefFormation : 0);
+        TickOption(c.coverages, withBall ? g_.defense().Coverage : 0);
+        if (ticked) drawing_.DrawFormation();
+        break;
+    }
+    case PanelShown::Options:
+        for (QRadioButton* option : c.optionButtons) platform::ClearOptions({option});
+        break;
+    case PanelShown::Nothing:
+        break;
+    }
 }
 
 void PlayPanels::HidePlayButtons() {
@@ -181,3 +305,5 @@ void PlayPanels::OfferIfHidden() {
     if (p.optionsVisible && p.optionsEnabled) return;
     Act([this] { OfferHiddenDecision(g_); });
 }
+
+} // namespace game_forms

@@ -3,21 +3,31 @@
 // panel (receivers, shotgun, hurry-up, Run / Pass / Kneel / Kick), the player labels, the run
 // and pass buttons, the defence panels with their OK, and the "Choose Option" frame with its
 // OK. The engine reaches the window through the panel tracker held here, which keeps the
-// record of what is shown (MainPanels) in step with the widgets; every click asks the models,
-// which act only on what the record says is shown.
+// record of what is shown (MainPanels); the panels draw what the record says after every
+// operation, and every click asks the models, which act only on what the record says is shown.
 
 #include "game/window/core/panels.h"
 
 #include <functional>
+#include <memory>
 
-class MainWindow;
 class QObject;
+class QWidget;
 struct Game;
 
-class PlayPanels {
+namespace game_forms {
+
+// Runs an engine entry inside the main window's guard; false when it failed.
+using EngineEntry = std::function<bool(const std::function<void()>&)>;
+
+class PlayPanels : private PanelsView {
   public:
-    explicit PlayPanels(MainWindow& window);
-    ~PlayPanels();
+    // window: the main window, hidden for another form; form: its client area with the designed
+    // controls; drawing: the main window's own operations (the field, the formation, ...);
+    // openLineups: the main window's seam to the lineup form, read when it is needed.
+    PlayPanels(QWidget& window, QWidget* form, Game& g, WindowOps& drawing, EngineEntry enter,
+               const std::function<void()>& openLineups);
+    ~PlayPanels() override;
     PlayPanels(const PlayPanels&) = delete;
     PlayPanels& operator=(const PlayPanels&) = delete;
 
@@ -38,16 +48,26 @@ class PlayPanels {
     void ReturnToMainWindow();
     // Offers the pending decision again when its frame is not shown and usable.
     void OfferIfHidden();
+    // cmdOK: carries out the pending decision.
+    void OkPressed();
 
   private:
+    struct Controls;
     void Connect();
     // Runs a model action inside the main window's engine guard, then mirrors the buttons.
     void Act(const std::function<void()>& action);
-    void OkPressed();
     void OpenInjuredLineup();
+    void DrawPanels(const MainPanels& panels, PanelShown shown) override;
 
-    MainWindow& window_;
+    QWidget& window_;
+    QWidget* form_;
     Game& g_;
+    WindowOps& drawing_;
+    EngineEntry enter_;
+    const std::function<void()>& openLineups_;
     PanelTracker tracker_;
+    std::unique_ptr<Controls> controls_;
     QObject* watcher_ = nullptr; // the main window's show and hide
 };
+
+} // namespace game_forms

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace game_forms {
+
 using platform::ControlKind;
 using platform::FindControl;
 using platform::NoIndex;
@@ -71,3 +73,5 @@ void SplashForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (isVisible()) Ok();
 }
+
+} // namespace game_forms

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace game_forms {
+
 class MainWindow;
 
 class SplashForm : public QWidget {
@@ -29,3 +31,5 @@ class SplashForm : public QWidget {
 const std::vector<platform::ControlSpec>& SplashControls();
 inline constexpr int SplashWidth = 7380;
 inline constexpr int SplashHeight = 4245;
+
+} // namespace game_forms

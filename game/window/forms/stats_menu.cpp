@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace game_forms {
+
 namespace {
 
 // Holds the statistics window for the main window it belongs to.
@@ -66,3 +68,5 @@ StatsWindow* FindStatsWindow(const MainWindow& window) {
     QObject* holder = window.findChild<QObject*>("StatisticsMenu", Qt::FindDirectChildrenOnly);
     return holder ? static_cast<StatisticsMenu*>(holder)->Existing() : nullptr;
 }
+
+} // namespace game_forms

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace game_forms {
+
 // The main window's Statistics menu: the six items that open the statistics window in their
 // views, Print Game Stats / Summary, and the season update behind Update Statistics (the main
 // window asks its question first).
@@ -12,3 +15,5 @@ void InstallStatisticsMenu(MainWindow& window);
 
 // The statistics window of the main window, or nullptr before it was first opened.
 StatsWindow* FindStatsWindow(const MainWindow& window);
+
+} // namespace game_forms

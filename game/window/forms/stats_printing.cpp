@@ -5,6 +5,8 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
+namespace game_forms {
+
 void StatsPrinter::DrawText(int column, int line, std::string_view text) {
     if (job_) job_->DrawText(column, line, std::string(text));
 }
@@ -49,3 +51,5 @@ bool PrintStatistics(MainWindow& main, QWidget* owner,
     if (!read && !error.empty()) platform::DialogsOver(owner).MessageBox(error, ProgramCaption);
     return true;
 }
+
+} // namespace game_forms

@@ -8,11 +8,14 @@
 #include <functional>
 #include <string>
 
-class MainWindow;
 class QWidget;
 namespace platform {
 class CellPrinter;
 }
+
+namespace game_forms {
+
+class MainWindow;
 
 // The printer as the pages' output. It lives as long as the program, so that
 // ScreenState.StatsOutput may go on naming it after a job; between jobs it draws nothing.
@@ -42,3 +45,5 @@ bool PrintStatistics(MainWindow& main, QWidget* owner,
 
 // What the box says when the printer failed.
 std::string PrintFailureText(const std::string& why);
+
+} // namespace game_forms

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace game_forms {
+
 using platform::FindControl;
 
 // ---- The drawing surface ----
@@ -165,3 +167,5 @@ void StatsWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     canvas_->setGeometry(rect());
 }
+
+} // namespace game_forms

@@ -13,6 +13,9 @@
 #include <vector>
 
 struct Game;
+
+namespace game_forms {
+
 class MainWindow;
 
 // The window's drawing: the texts drawn since the last clearing, kept and painted again
@@ -74,3 +77,5 @@ class StatsWindow : public QWidget {
     MainWindow& main_;
     StatsCanvas* canvas_ = nullptr;
 };
+
+} // namespace game_forms

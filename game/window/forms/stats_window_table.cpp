@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace game_forms {
+
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::NoIndex;
@@ -66,3 +68,5 @@ void ApplyStatsWindowDesign(QWidget* form) {
         b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
     }
 }
+
+} // namespace game_forms

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace game_forms {
+
 // The window opens maximised; its controls fit within this design size (twips), the Print and
 // Exit buttons at line 32 included.
 inline constexpr int StatsWindowCheckWidth = 12000;
@@ -20,3 +22,5 @@ const std::vector<platform::ControlSpec>& StatsWindowControls();
 
 // Fonts and colours applied to the controls built from StatsWindowControls() on form.
 void ApplyStatsWindowDesign(QWidget* form);
+
+} // namespace game_forms

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+namespace game_forms {
+
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::FindControl;
@@ -153,3 +155,5 @@ TestForm& AttachTestForm(MainWindow& main) {
                      [form] { form->Open(); });
     return *form;
 }
+
+} // namespace game_forms

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace game_forms {
+
 class MainWindow;
 
 inline constexpr int TestFormWidth = 7080;
@@ -40,3 +42,5 @@ class TestForm : public QWidget {
 
 // Creates the test form for the main window and connects Options | Test / Setup.
 TestForm& AttachTestForm(MainWindow& main);
+
+} // namespace game_forms

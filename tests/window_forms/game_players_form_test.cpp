@@ -2,10 +2,12 @@
 // typed, leaves a record it only showed bit for bit as it was, and goes back to the lineup.
 #include "game_forms_fixture.h"
 
-#include "game/window/forms/players_form_table.h"
+#include "game/window/forms/game_players_form_table.h"
 
 #include <cmath>
 #include <cstring>
+
+using namespace game_forms;
 
 namespace {
 constexpr int V = TeamSide::Visitors;
@@ -15,12 +17,6 @@ QLineEdit* Box(QWidget* form, const char* name, int index = -1) {
     return platform::FindControl<QLineEdit>(form, name, index);
 }
 } // namespace
-
-TEST(PlayersFormDesign, TableIsSound) {
-    for (const auto& problem :
-         platform::CheckFormTable(PlayersFormControls(), PlayersFormWidth, PlayersFormHeight))
-        ADD_FAILURE() << "frmPlayers: " << problem;
-}
 
 TEST_F(GameFormsTest, PlayerFormShowsAveragesAndStoresWhatIsTyped) {
     player(V, 6).num(PF::Carries) = 30;

@@ -1,4 +1,4 @@
-#include "game/window/core/play_calling.h"
+#include "game/window/core/human_play_calling.h"
 
 #include "game/engine/game.h"
 #include "game/engine/injuries.h"

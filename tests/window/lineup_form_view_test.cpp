@@ -2,7 +2,7 @@
 #include "lineups_fixture.h"
 
 #include "game/engine/lineup_strength.h"
-#include "game/window/core/lineups_screen.h"
+#include "game/window/core/lineup_form_view.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ void FillUnit(GameTeam& team, int formation, int unit, int firstRow) {
 
 } // namespace
 
-TEST(LineupsScreen, RosterButtonsByDressedPlacesAndTheQuarter) {
+TEST(LineupFormView, RosterButtonsByDressedPlacesAndTheQuarter) {
     LineupsGame w;
     ASSERT_EQ(w.team(V).NumPlayers, 46);
     ASSERT_EQ(w.g.league.MaxDressed, 40);
@@ -34,7 +34,7 @@ TEST(LineupsScreen, RosterButtonsByDressedPlacesAndTheQuarter) {
     };
     for (const Case c : {Case{0, 46}, Case{120, 40}}) {
         w.g.state.QuarterSeconds = c.quarterSeconds;
-        LineupsScreen s;
+        LineupFormView s;
         ShowLineup(w.g, s);
         for (int i = 1; i <= RosterButtons; ++i)
             EXPECT_EQ(s.names[i].visible, i <= c.lastShown) << i << " at " << c.quarterSeconds;
@@ -49,7 +49,7 @@ TEST(LineupsScreen, RosterButtonsByDressedPlacesAndTheQuarter) {
     }
 }
 
-TEST(LineupsScreen, PlacesShowTheirPlayersLabelsAndRating1) {
+TEST(LineupFormView, PlacesShowTheirPlayersLabelsAndRating1) {
     LineupsGame w;
     w.g.screen.LineupTeam = H;
     GameTeam& home = w.team(H);
@@ -57,7 +57,7 @@ TEST(LineupsScreen, PlacesShowTheirPlayersLabelsAndRating1) {
     w.team(V).DefFormation = 2; // the visitors' alignment plays no part
     home.Players[7].num(PF::Rating1) = 4.5f;
     home.Lineup.at(2, home.OffFormation, Unit::Offense) = 7;
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     EXPECT_EQ(s.side, H);
     EXPECT_EQ(s.defFormation, 3);
@@ -81,7 +81,7 @@ TEST(LineupsScreen, PlacesShowTheirPlayersLabelsAndRating1) {
 }
 
 // Each rating is added and the sum taken to the nearest whole number, ties to even, at once.
-TEST(LineupsScreen, TotalsRoundAfterEachAddition) {
+TEST(LineupFormView, TotalsRoundAfterEachAddition) {
     struct Case {
         float rating;
         int total; // twelve places of the rating
@@ -93,7 +93,7 @@ TEST(LineupsScreen, TotalsRoundAfterEachAddition) {
         FillUnit(t, t.OffFormation, Unit::Offense, 1);
         FillUnit(t, t.DefFormation, Unit::Defense, 13);
         for (int row = 1; row <= 24; ++row) t.Players[row].num(PF::Rating1) = c.rating;
-        LineupsScreen s;
+        LineupFormView s;
         ShowLineup(w.g, s);
         EXPECT_EQ(t.OffenseTotal, c.total) << c.rating;
         EXPECT_EQ(t.DefenseTotal, c.total) << c.rating;
@@ -102,7 +102,7 @@ TEST(LineupsScreen, TotalsRoundAfterEachAddition) {
     }
 }
 
-TEST(LineupsScreen, DefensiveBacksTotalByAlignment) {
+TEST(LineupFormView, DefensiveBacksTotalByAlignment) {
     struct Case {
         int alignment;
         int dbTotal; // ratings equal to the place: 8..12 or 7..12
@@ -115,7 +115,7 @@ TEST(LineupsScreen, DefensiveBacksTotalByAlignment) {
         for (int place = 1; place <= 12; ++place)
             t.Players[12 + place].num(PF::Rating1) = static_cast<float>(place);
         t.DBTotal = -1;
-        LineupsScreen s;
+        LineupFormView s;
         ShowLineup(w.g, s);
         EXPECT_EQ(t.DBTotal, c.dbTotal) << c.alignment;
         EXPECT_EQ(s.dbTotal, std::to_string(c.dbTotal));
@@ -125,7 +125,7 @@ TEST(LineupsScreen, DefensiveBacksTotalByAlignment) {
     }
 }
 
-TEST(LineupsScreen, ConvertsPlaceNamesTheKickerOfItsEntry) {
+TEST(LineupFormView, ConvertsPlaceNamesTheKickerOfItsEntry) {
     LineupsGame w;
     GameTeam& t = w.team(V);
     t.Lineup.at(Specialist::FieldGoalKicker, SpecialFormation::Specialists, Unit::SpecialTeams) = 3;
@@ -137,14 +137,14 @@ TEST(LineupsScreen, ConvertsPlaceNamesTheKickerOfItsEntry) {
                          Case{32000, 0}, Case{-5, 3}}) {
         t.Lineup.at(Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams) =
             c.entry;
-        LineupsScreen s;
+        LineupFormView s;
         ShowLineup(w.g, s);
         EXPECT_EQ(s.specialists[8], c.row == 0 ? "" : w.lastName(V, c.row)) << c.entry;
     }
 }
 
 // Values from outside the team file's ranges are never used as indexes: such places show empty.
-TEST(LineupsScreen, OutOfRangeEntriesShowEmpty) {
+TEST(LineupFormView, OutOfRangeEntriesShowEmpty) {
     LineupsGame w;
     GameTeam& t = w.team(V);
     t.Lineup.at(1, t.OffFormation, Unit::Offense) = 80;
@@ -152,7 +152,7 @@ TEST(LineupsScreen, OutOfRangeEntriesShowEmpty) {
     t.Lineup.at(4, SpecialFormation::KickoffTeam, Unit::SpecialTeams) = 73;
     w.g.league.MaxDressed = 300;
     t.NumPlayers = 90;
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     EXPECT_EQ(s.offense[1].name, "");
     EXPECT_EQ(s.offense[1].rating, "0");
@@ -168,10 +168,10 @@ TEST(LineupsScreen, OutOfRangeEntriesShowEmpty) {
     EXPECT_EQ(t.OffenseTotal, 0);
 }
 
-TEST(LineupsScreen, ShowingTheLineupKeepsTheBallCarrier) {
+TEST(LineupFormView, ShowingTheLineupKeepsTheBallCarrier) {
     LineupsGame w;
     w.g.call.SelectedPlayer = 17;
-    LineupsScreen s;
+    LineupFormView s;
     ShowLineup(w.g, s);
     EXPECT_EQ(w.g.call.SelectedPlayer, 17);
 }

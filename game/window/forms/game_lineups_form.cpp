@@ -1,11 +1,11 @@
-#include "game/window/forms/lineups_form.h"
+#include "game/window/forms/game_lineups_form.h"
 
 #include "game/engine/game.h"
 #include "game/window/core/lineup_editing.h"
 #include "game/window/core/start_up.h"
-#include "game/window/forms/lineups_form_table.h"
+#include "game/window/forms/game_lineups_form_table.h"
+#include "game/window/forms/game_players_form.h"
 #include "game/window/forms/main_window.h"
-#include "game/window/forms/players_form.h"
 #include "platform/dialogs.h"
 #include "platform/form_builder.h"
 #include "platform/palette.h"
@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+namespace game_forms {
 
 using platform::FindControl;
 
@@ -276,3 +278,5 @@ LineupsForm& AttachLineupsForm(MainWindow& main) {
     main.openLineups = [form] { form->Open(); };
     return *form;
 }
+
+} // namespace game_forms

@@ -1,11 +1,11 @@
 #pragma once
 // frmLineups, the lineup form of the side in ScreenState.LineupTeam, opened from the Lineups
-// menu and for an injured player. It mirrors a LineupsScreen: every press, drop and click goes
+// menu and for an injured player. It mirrors a LineupFormView: every press, drop and click goes
 // to the model (game/window/core/lineup_editing.h), and the form then shows the model again.
 // Dragging is Qt's: a roster button pressed with CTRL alone starts a drag whose data names its
 // row and caption; a drop on a place or another roster button is handed to DropOn.
 
-#include "game/window/core/lineups_screen.h"
+#include "game/window/core/lineup_form_view.h"
 
 #include <QWidget>
 
@@ -14,9 +14,12 @@
 #include <optional>
 #include <string>
 
+class QMimeData;
+
+namespace game_forms {
+
 class MainWindow;
 class PlayersForm;
-class QMimeData;
 
 class LineupsForm : public QWidget {
   public:
@@ -44,7 +47,7 @@ class LineupsForm : public QWidget {
     // put their own here.
     std::function<void(int row)> startDrag;
 
-    const LineupsScreen& screen() const { return screen_; }
+    const LineupFormView& screen() const { return screen_; }
     PlayersForm& playersForm() { return *players_; }
 
   protected:
@@ -56,7 +59,7 @@ class LineupsForm : public QWidget {
     void Drag(int row);
 
     MainWindow& main_;
-    LineupsScreen screen_;
+    LineupFormView screen_;
     PlayersForm* players_ = nullptr; // owned by the main window
     // The colour each roster button was last given (a style sheet costs time to apply).
     std::array<std::optional<int>, RosterButtons + 1> colorShown_{};
@@ -68,3 +71,5 @@ QMimeData* RosterDragData(int row, const std::string& caption);
 
 // Creates the lineup form for the main window and plugs it into the window's openLineups.
 LineupsForm& AttachLineupsForm(MainWindow& main);
+
+} // namespace game_forms

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace game_forms {
+
 inline constexpr int PlayersFormWidth = 10830;
 inline constexpr int PlayersFormHeight = 7470;
 inline constexpr const char* PlayersFormCaption = "Enter Players";
@@ -18,3 +20,5 @@ const std::vector<platform::ControlSpec>& PlayersFormControls();
 const std::vector<std::string>& PlayersFormShadedBoxes();
 
 void ApplyPlayersFormDesign(QWidget* form);
+
+} // namespace game_forms

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+using namespace game_forms;
+
 using platform::Answer;
 using platform::DialogKind;
 using platform::MessageIcon;
@@ -142,7 +144,7 @@ TEST_F(MainWindowTest, SelectSeasonDuringAGameAsksFirst) {
         g().team[TeamSide::Home].Loaded = true;
         g().team[TeamSide::Home].TeamIndex = 1;
         g().state.Score[TeamSide::Home] = 7;
-        window->ShowOffensePanel();
+        window->operations().ShowOffensePanel();
     };
     startGame();
     // No: nothing changes.
@@ -231,8 +233,8 @@ TEST_F(MainWindowTest, LineupsOpenTheirFormOnlyWhenThereIsOne) {
 }
 
 TEST_F(MainWindowTest, AnEngineFailureIsToldAndStopsPlay) {
-    window->ShowOffensePanel();
-    window->EnablePlayButtons();
+    window->operations().ShowOffensePanel();
+    window->operations().EnablePlayButtons();
     window->onOk = [] { throw std::out_of_range("TeamSide must be 1 or 2"); };
     control("fraOptions")->show();
     dialogs.AnswerMessage(Answer::Ok);

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+namespace game_forms {
+
 class LineupsForm;
 class MainWindow;
 
@@ -33,3 +35,5 @@ class PlayersForm : public QWidget {
     LineupsForm& lineups_;
     PlayerScreen screen_;
 };
+
+} // namespace game_forms

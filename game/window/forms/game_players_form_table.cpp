@@ -1,4 +1,4 @@
-#include "game/window/forms/players_form_table.h"
+#include "game/window/forms/game_players_form_table.h"
 
 #include "common/player_record.h"
 
@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+
+namespace game_forms {
 
 using platform::ControlKind;
 using platform::ControlName;
@@ -214,3 +216,5 @@ void ApplyPlayersFormDesign(QWidget* form) {
     for (const std::string& name : PlayersFormShadedBoxes())
         SetBackColor(FindControl(form, name), QColor(255, 192, 192));
 }
+
+} // namespace game_forms

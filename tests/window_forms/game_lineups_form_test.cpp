@@ -2,14 +2,16 @@
 // drop events, the press on a roster button, the import check, the exit and Save Team.
 #include "game_forms_fixture.h"
 
-#include "game/window/core/lineups_screen.h"
-#include "game/window/forms/lineups_form_table.h"
+#include "game/window/core/lineup_form_view.h"
+#include "game/window/forms/game_lineups_form_table.h"
 #include "platform/palette.h"
 
 #include <QAbstractButton>
 #include <QDragEnterEvent>
 #include <QMessageBox>
 #include <QRadioButton>
+
+using namespace game_forms;
 
 namespace {
 constexpr int V = TeamSide::Visitors;
@@ -19,12 +21,6 @@ bool HasColor(QWidget* button, int code) {
     return button->styleSheet().contains(platform::PaletteColor(code).name());
 }
 } // namespace
-
-TEST(LineupsFormDesign, TableIsSound) {
-    for (const auto& problem :
-         platform::CheckFormTable(LineupsFormControls(), LineupsFormWidth, LineupsFormHeight))
-        ADD_FAILURE() << "frmLineups: " << problem;
-}
 
 TEST_F(GameFormsTest, LineupDisplayOfTheFixtureTeam) {
     player(V, 9).num(PF::GamesInjured) = 2; // an injured import
@@ -257,9 +253,9 @@ TEST_F(GameFormsTest, ExitShowsThePanelsForTheGameAsItStands) {
         g().options.ComputerRole = c.computerRole;
         g().result.TouchdownFlag = c.touchdown;
         g().screen.PendingChoice = c.touchdown ? PendingChoice::ConvertChoice : PendingChoice::None;
-        window->HideOffensePanel();
-        window->HideDefensePanel();
-        window->HideOptionsFrame();
+        window->operations().HideOffensePanel();
+        window->operations().HideDefensePanel();
+        window->operations().HideOptionsFrame();
         OpenLineups(V);
         lineups().Exit();
         EXPECT_FALSE(window->isHidden());

@@ -34,7 +34,7 @@ struct PlaceView {
     std::string name;
 };
 
-struct LineupsScreen {
+struct LineupFormView {
     int side = 0;                                            // the side shown, 1 visitors or 2 home
     std::array<RosterButtonView, RosterButtons + 1> names{}; // 0 unused
     int offFormation = 0;                                    // the ticked optOffense(1..4), 0 none
@@ -63,14 +63,14 @@ int ConvertKickerRowOf(const Game& g, int side);
 std::string RatingText(float rating);
 
 // Fills the screen from the visitors' (home team's) tables, then computes the totals.
-void ShowVisitorLineup(Game& g, LineupsScreen& screen);
-void ShowHomeLineup(Game& g, LineupsScreen& screen);
+void ShowVisitorLineup(Game& g, LineupFormView& screen);
+void ShowHomeLineup(Game& g, LineupFormView& screen);
 // The display of LineupSide(g).
-void ShowLineup(Game& g, LineupsScreen& screen);
+void ShowLineup(Game& g, LineupFormView& screen);
 
 // The totals of LineupSide(g) from the rating texts shown, in place order, each addition taken
 // to the nearest whole number (ties to even); stored in GameTeam and shown.
-void TotalLineupOffense(Game& g, LineupsScreen& screen);
+void TotalLineupOffense(Game& g, LineupFormView& screen);
 // DefenseTotal, then DBTotal: places 8..12 for the alignments 435 and 345, 7..12 for 426 and
 // 336, 0 for any other.
-void TotalLineupDefense(Game& g, LineupsScreen& screen);
+void TotalLineupDefense(Game& g, LineupFormView& screen);

@@ -1,4 +1,4 @@
-#include "game/window/core/lineups_screen.h"
+#include "game/window/core/lineup_form_view.h"
 
 #include "common/numbers.h"
 #include "game/engine/game.h"
@@ -39,7 +39,7 @@ int SumShown(const std::array<PlaceView, UnitPlaces + 1>& places, int first) {
     return total;
 }
 
-void Show(Game& g, LineupsScreen& screen, int side) {
+void Show(Game& g, LineupFormView& screen, int side) {
     const GameTeam& team = g.team[side];
     screen.side = side;
     screen.offFormation = IsFormation(team.OffFormation) ? team.OffFormation : 0;
@@ -107,29 +107,29 @@ std::string RatingText(float rating) {
     return PlainNumber(rating);
 }
 
-void ShowVisitorLineup(Game& g, LineupsScreen& screen) {
+void ShowVisitorLineup(Game& g, LineupFormView& screen) {
     Show(g, screen, TeamSide::Visitors);
 }
 
-void ShowHomeLineup(Game& g, LineupsScreen& screen) {
+void ShowHomeLineup(Game& g, LineupFormView& screen) {
     Show(g, screen, TeamSide::Home);
 }
 
-void ShowLineup(Game& g, LineupsScreen& screen) {
+void ShowLineup(Game& g, LineupFormView& screen) {
     if (LineupSide(g) == TeamSide::Visitors)
         ShowVisitorLineup(g, screen);
     else
         ShowHomeLineup(g, screen);
 }
 
-void TotalLineupOffense(Game& g, LineupsScreen& screen) {
+void TotalLineupOffense(Game& g, LineupFormView& screen) {
     GameTeam& team =
         g.team[screen.side == TeamSide::Visitors ? TeamSide::Visitors : TeamSide::Home];
     team.OffenseTotal = SumShown(screen.offense, 1);
     screen.offenseTotal = std::to_string(team.OffenseTotal);
 }
 
-void TotalLineupDefense(Game& g, LineupsScreen& screen) {
+void TotalLineupDefense(Game& g, LineupFormView& screen) {
     GameTeam& team =
         g.team[screen.side == TeamSide::Visitors ? TeamSide::Visitors : TeamSide::Home];
     team.DefenseTotal = SumShown(screen.defense, 1);

@@ -50,8 +50,8 @@ struct OperationCase {
 };
 
 void ShowOffence(Harness& h) {
-    h.window->ShowOffensePanel();
-    h.window->EnablePlayButtons();
+    h.window->operations().ShowOffensePanel();
+    h.window->operations().EnablePlayButtons();
 }
 
 const std::vector<OperationCase> Cases = {
@@ -93,10 +93,10 @@ const std::vector<OperationCase> Cases = {
      }},
     {"ShowOptionsFrame, offence hidden",
      [](Harness& h) {
-         h.window->ShowOptionsFrame();
+         h.window->operations().ShowOptionsFrame();
          static_cast<QRadioButton*>(h.control("optOffense", 2))->setChecked(true);
-         h.window->EnableOkButton();
-         h.window->HideOptionsFrame();
+         h.window->operations().EnableOkButton();
+         h.window->operations().HideOptionsFrame();
      },
      ShowOptionsFrame,
      [](Harness& h, bool as) {
@@ -107,7 +107,8 @@ const std::vector<OperationCase> Cases = {
          EXPECT_FALSE(h.enabled("cmdOK"));
          EXPECT_EQ(h.checkedOf("optOffense", 3), 0); // an earlier selection is cleared
      }},
-    {"ShowDefensePanel", [](Harness& h) { h.window->HideDefensePanel(); }, ShowDefensePanel,
+    {"ShowDefensePanel", [](Harness& h) { h.window->operations().HideDefensePanel(); },
+     ShowDefensePanel,
      [](Harness& h, bool as) {
          for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
              EXPECT_EQ(h.shown(name), !as) << name;
@@ -121,7 +122,8 @@ const std::vector<OperationCase> Cases = {
      }},
     {"HideOffensePanel", ShowOffence, HideOffensePanel,
      [](Harness& h, bool) { EXPECT_FALSE(h.shown("fraOffense1")); }},
-    {"HideDefensePanel", [](Harness& h) { h.window->ShowDefensePanel(); }, HideDefensePanel,
+    {"HideDefensePanel", [](Harness& h) { h.window->operations().ShowDefensePanel(); },
+     HideDefensePanel,
      [](Harness& h, bool) {
          for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
              EXPECT_FALSE(h.shown(name)) << name;
@@ -147,8 +149,8 @@ const std::vector<OperationCase> Cases = {
      ShowPlayResult, [](Harness& h, bool) { EXPECT_EQ(h.resultText(), "First\nSecond & third"); }},
     {"ShowOkOnly",
      [](Harness& h) {
-         h.window->ShowOffensePanel();
-         h.window->ShowOptionsFrame();
+         h.window->operations().ShowOffensePanel();
+         h.window->operations().ShowOptionsFrame();
      },
      ShowOkOnly,
      [](Harness& h, bool) {
@@ -194,8 +196,8 @@ TEST(WindowOperations, PanelsWithNoSideOrAnUnknownFormationSelectNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.possession * 1000 + c.offFormation);
         Harness h;
-        h.window->ShowOffensePanel(); // an earlier selection is cleared
-        h.window->ShowDefensePanel();
+        h.window->operations().ShowOffensePanel(); // an earlier selection is cleared
+        h.window->operations().ShowDefensePanel();
         h.g().state.Possession = c.possession;
         for (int side : {1, 2}) {
             h.g().team[side].OffFormation = c.offFormation;
@@ -241,8 +243,8 @@ TEST(WindowOperations, ControlsTheEngineSetsDirectly) {
     h.window->HidePlayerLabels();
     for (int i = 1; i <= 12; ++i) EXPECT_FALSE(h.shown("lblHomeButton", i));
 
-    h.window->SetOptionCaption(4, "none"); // outside 1..3: ignored
-    h.window->SetOptionVisible(0, true);
+    h.window->operations().SetOptionCaption(4, "none"); // outside 1..3: ignored
+    h.window->operations().SetOptionVisible(0, true);
 
     // The stepped game's pauses, after a snap and after a kickoff return, over the window.
     for (const char* text : {"Click on OK to Continue", "Click on Ok to Continue"}) {

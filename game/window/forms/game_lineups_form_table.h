@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace game_forms {
+
 inline constexpr int LineupsFormWidth = 11880;
 inline constexpr int LineupsFormHeight = 7500;
 inline constexpr const char* LineupsFormCaption = "VUD - Choose Lineup";
@@ -18,3 +20,5 @@ const std::vector<platform::ControlSpec>& LineupsFormControls();
 
 // Fonts, colours and borders applied to the controls built from LineupsFormControls().
 void ApplyLineupsFormDesign(QWidget* form);
+
+} // namespace game_forms

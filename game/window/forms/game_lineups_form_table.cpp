@@ -1,4 +1,4 @@
-#include "game/window/forms/lineups_form_table.h"
+#include "game/window/forms/game_lineups_form_table.h"
 
 #include "platform/fonts.h"
 #include "platform/widgets.h"
@@ -7,6 +7,8 @@
 #include <QLabel>
 
 #include <string>
+
+namespace game_forms {
 
 using platform::ControlKind;
 using platform::ControlSpec;
@@ -144,3 +146,5 @@ void ApplyLineupsFormDesign(QWidget* form) {
     help->setFrameShape(QFrame::Box);
     help->setMargin(2);
 }
+
+} // namespace game_forms

@@ -1,9 +1,9 @@
-#include "game/window/forms/players_form.h"
+#include "game/window/forms/game_players_form.h"
 
 #include "game/engine/game.h"
-#include "game/window/forms/lineups_form.h"
+#include "game/window/forms/game_lineups_form.h"
+#include "game/window/forms/game_players_form_table.h"
 #include "game/window/forms/main_window.h"
-#include "game/window/forms/players_form_table.h"
 #include "platform/form_builder.h"
 
 #include <QCloseEvent>
@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+
+namespace game_forms {
 
 using platform::FindControl;
 
@@ -101,3 +103,5 @@ void PlayersForm::Mirror() {
         FindControl<QLineEdit>(this, box.name)->setText(QString::fromStdString(screen_.*box.text));
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->setCursorPosition(0);
 }
+
+} // namespace game_forms
