@@ -1,7 +1,9 @@
 #pragma once
 // Killing a child process at a random moment of its work, for the tests that show a write
 // survives SIGKILL anywhere: the child repeats its steps for ever and tells each one done, so
-// that the kill falls on a step under way rather than on the child's start.
+// that the kill falls on a step under way rather than on the child's start. The moment is drawn
+// over the length of a step as measured in that child, so that a slow or loaded machine spreads
+// the kills over the whole step as a fast one does.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <random>
@@ -43,9 +46,17 @@ KillAtRandomMoment(std::mt19937& draw, const std::function<void(const StepTeller
         _exit(5);
     }
     close(told[1]);
+    using Clock = std::chrono::steady_clock;
     char done = 0;
-    const bool stepped = read(told[0], &done, 1) == 1;
-    if (stepped) std::this_thread::sleep_for(std::chrono::microseconds(draw() % maxMicros));
+    bool stepped = read(told[0], &done, 1) == 1;
+    const Clock::time_point start = Clock::now();
+    stepped = stepped && read(told[0], &done, 1) == 1;
+    if (stepped) {
+        const auto step =
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            draw() % static_cast<unsigned>(std::max<long long>(step, 1))));
+    }
     ::kill(child, SIGKILL);
     close(told[0]);
     int status = 0;

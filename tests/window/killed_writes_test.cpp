@@ -110,7 +110,7 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
                 for (int p = 1; p <= f->NumPlayers; ++p)
                     t.Players[++t.NumPlayers].text(PT::PlayerId) = f->Names[p][3];
         }
-        // Killed at any moment of the next game or two, once the first one is added.
+        // Killed at any moment of a game under way, once two were added.
         const unsigned seed = draw();
         ASSERT_TRUE(KillAtRandomMoment(
             draw,
