@@ -36,7 +36,8 @@ TEST_F(RatingsTest, CalculateWithoutTheTablesIsRefusedAndChangesNothing) {
     EXPECT_EQ(p().Num, before.Num);
     EXPECT_EQ(form.txtRecords[PF::PlayerType], ""); // not even the type is chosen
     std::string error;
-    EXPECT_FALSE(CalculatePlayerRatings(form, tables, &error));
+    EXPECT_FALSE(CalculatePlayerRatings(p(), OptionsFromRecord(p(), form.CurrentTeamGames, 0),
+                                        tables, nullptr, &error));
     EXPECT_EQ(error, ManagerTablesMissing);
     EXPECT_EQ(p().Num, before.Num);
 }

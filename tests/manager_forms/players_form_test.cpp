@@ -298,11 +298,13 @@ TEST_F(PlayerFormTest, ANewPlayerShowsNoTypeUntilOneIsChosen) {
     Click(lineups(), "cmdAddPlayer");
     for (int k = 0; k <= 9; ++k) EXPECT_FALSE(Checked(k)) << k;
     Click(players(), "cmdCalculate");
-    EXPECT_TRUE(Checked(PlayerKind::Possession));
-    EXPECT_EQ(p(4).num(PF::PlayerType), PlayerKind::Possession);
-    Click(players(), "optType", PlayerKind::Lineman);
-    EXPECT_TRUE(Checked(PlayerKind::Lineman));
-    EXPECT_EQ(p(4).num(PF::PlayerType), PlayerKind::Lineman);
+    const int possession = static_cast<int>(PlayerType::Possession);
+    const int lineman = static_cast<int>(PlayerType::Lineman);
+    EXPECT_TRUE(Checked(possession));
+    EXPECT_EQ(p(4).num(PF::PlayerType), possession);
+    Click(players(), "optType", lineman);
+    EXPECT_TRUE(Checked(lineman));
+    EXPECT_EQ(p(4).num(PF::PlayerType), lineman);
 }
 
 TEST_F(PlayerFormTest, ARefusedKeystrokeLeavesTheBoxShowingTheValueStored) {
