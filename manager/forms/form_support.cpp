@@ -5,6 +5,8 @@
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <exception>
+
+namespace manager_forms {
 
 bool Guarded(QWidget* owner, const std::function<void()>& handler) {
     try {
@@ -93,9 +97,6 @@ void RefuseEntry(QLineEdit* box, const std::string& kept) {
     box->setCursorPosition(static_cast<int>(cursor));
 }
 
-#include <QAbstractButton>
-#include <QFontMetrics>
-
 void FitButtonCaption(QAbstractButton* button) {
     QString text = button->text();
     const QFontMetrics metrics(button->font());
@@ -113,3 +114,5 @@ void FitButtonCaption(QAbstractButton* button) {
 std::string ButtonCaption(const QAbstractButton* button) {
     return button->text().replace('\n', ' ').toStdString();
 }
+
+} // namespace manager_forms

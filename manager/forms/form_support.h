@@ -9,6 +9,9 @@
 class QFrame;
 class QLineEdit;
 class QWidget;
+class QAbstractButton;
+
+namespace manager_forms {
 
 // Runs a handler. What it throws is caught and told in a message box over owner, the form whose
 // handler it is: no exception crosses the event loop. False when the handler failed.
@@ -42,9 +45,10 @@ void MirrorText(QLineEdit* box, const std::string& text);
 // it stood before the refused keystroke; the change handler does not run.
 void RefuseEntry(QLineEdit* box, const std::string& kept);
 
-class QAbstractButton;
 // A caption too wide for its button is broken at the blank nearest its middle, on two lines, as
 // the design's buttons wrap their captions.
 void FitButtonCaption(QAbstractButton* button);
 // The caption as designed, whatever line break FitButtonCaption put in it.
 std::string ButtonCaption(const QAbstractButton* button);
+
+} // namespace manager_forms

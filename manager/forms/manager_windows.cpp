@@ -1,8 +1,8 @@
 #include "manager/forms/manager_windows.h"
 
 #include "manager/forms/leagues_form.h"
-#include "manager/forms/lineups_form.h"
-#include "manager/forms/players_form.h"
+#include "manager/forms/player_editor_form.h"
+#include "manager/forms/roster_form.h"
 #include "manager/forms/transfer_form.h"
 
 #include <QApplication>
@@ -12,10 +12,12 @@
 
 #include "platform/form_builder.h"
 
+namespace manager_forms {
+
 ManagerWindows::ManagerWindows()
     : m_(std::make_unique<Manager>()), leagues_(std::make_unique<LeaguesForm>(*this)),
-      lineups_(std::make_unique<LineupsForm>(*this)),
-      players_(std::make_unique<PlayersForm>(*this)),
+      lineups_(std::make_unique<RosterForm>(*this)),
+      players_(std::make_unique<PlayerEditorForm>(*this)),
       transfer_(std::make_unique<TransferForm>(*this)) {
     quit = [] { QApplication::quit(); };
 }
@@ -29,7 +31,7 @@ void ManagerWindows::StartUp(const std::string& tablesPath) {
 
 void ManagerWindows::OpenRosterScreen() {
     leagues_->hide();
-    ShowOpenedTeam(*m_, lineupScreen_);
+    ShowOpenedTeam(*m_, rosterScreen_);
     lineups_->ShowModel();
     lineups_->showMaximized();
 }
@@ -66,6 +68,14 @@ void ManagerWindows::ReturnToRosterScreen() {
     lineups_->showMaximized();
 }
 
+void ManagerWindows::OpenTransferScreen() {
+    transfer_->OpenList();
+}
+
+void ManagerWindows::RefreshRosterScreen() {
+    lineups_->Refresh();
+}
+
 void ManagerWindows::Exit() {
     for (QWidget* form :
          {static_cast<QWidget*>(transfer_.get()), static_cast<QWidget*>(players_.get()),
@@ -73,3 +83,5 @@ void ManagerWindows::Exit() {
         form->hide();
     if (quit) quit();
 }
+
+} // namespace manager_forms

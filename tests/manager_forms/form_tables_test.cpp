@@ -5,8 +5,8 @@
 
 #include "manager/forms/form_support.h"
 #include "manager/forms/leagues_form_table.h"
-#include "manager/forms/lineups_form_table.h"
-#include "manager/forms/players_form_table.h"
+#include "manager/forms/player_editor_form_table.h"
+#include "manager/forms/roster_form_table.h"
 #include "manager/forms/transfer_form_table.h"
 
 #include <QCheckBox>
@@ -25,8 +25,8 @@ TEST(ManagerFormTables, AreSound) {
     };
     const Form forms[] = {
         {"frmLeagues", LeaguesFormControls(), LeaguesFormWidth, LeaguesFormHeight},
-        {"frmLineups", LineupsFormControls(), LineupsFormWidth, LineupsFormHeight},
-        {"frmPlayers", PlayersFormControls(), PlayersFormWidth, PlayersFormHeight},
+        {"frmLineups", RosterFormControls(), RosterFormWidth, RosterFormHeight},
+        {"frmPlayers", PlayerEditorFormControls(), PlayerEditorFormWidth, PlayerEditorFormHeight},
         {"frmTransfer", TransferFormControls(), TransferFormWidth, TransferFormHeight},
     };
     for (const Form& f : forms)
@@ -36,7 +36,7 @@ TEST(ManagerFormTables, AreSound) {
 
 TEST(ManagerFormTables, PlayerFormHasABoxForEveryFieldItEdits) {
     std::multiset<int> records, names;
-    for (const auto& spec : PlayersFormControls()) {
+    for (const auto& spec : PlayerEditorFormControls()) {
         if (spec.name == "txtRecords") records.insert(spec.index);
         if (spec.name == "txtNames") names.insert(spec.index);
     }
