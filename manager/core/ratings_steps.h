@@ -3,9 +3,11 @@
 
 #include "common/player_type.h"
 #include "common/team.h"
-#include "manager/core/ratings_calculation.h"
+#include "manager/core/ratings_options.h"
 
 #include <string>
+
+struct ManagerTables;
 
 // What every step shares: the player, the tables, the options, what is shown and the working
 // values of step 1.
