@@ -6,6 +6,7 @@
 #include "platform/widgets.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -39,6 +40,12 @@ void ShowNotice(QWidget* owner, const std::string& text) {
                                             platform::MessageIcon::None);
 }
 
+namespace {
+
+// What leaving a screen does with changes not saved.
+enum class UnsavedChoice { Save, Drop, Stay };
+
+// "Save changes?" with Yes, No and Cancel.
 UnsavedChoice AskSaveChanges(QWidget* owner) {
     switch (platform::DialogsOver(owner).MessageBox("Save changes?", ManagerTitle,
                                                     platform::MessageButtons::YesNoCancel,
@@ -50,6 +57,30 @@ UnsavedChoice AskSaveChanges(QWidget* owner) {
     default:
         return UnsavedChoice::Stay;
     }
+}
+
+} // namespace
+
+bool MayLeave(QWidget* owner, bool changed, const std::function<bool()>& save) {
+    if (!changed) return true;
+    switch (AskSaveChanges(owner)) {
+    case UnsavedChoice::Stay:
+        return false;
+    case UnsavedChoice::Save:
+        return save();
+    case UnsavedChoice::Drop:
+        return true;
+    }
+    return false;
+}
+
+void CloseAs(QWidget* owner, QCloseEvent* event, const std::function<bool()>& leave) {
+    bool left = false;
+    Guarded(owner, [&] { left = leave(); });
+    if (left)
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool AskYesOver(QWidget* owner, const std::string& question) {

@@ -10,6 +10,7 @@ class QFrame;
 class QLineEdit;
 class QWidget;
 class QAbstractButton;
+class QCloseEvent;
 
 namespace manager_forms {
 
@@ -28,10 +29,13 @@ std::function<bool(const std::string&)> AskerOver(QWidget* owner);
 // A message with the program's title and an OK button, no icon, over owner: what was done.
 void ShowNotice(QWidget* owner, const std::string& text);
 
-// What leaving a screen does with changes not saved.
-enum class UnsavedChoice { Save, Drop, Stay };
-// "Save changes?" with Yes, No and Cancel.
-UnsavedChoice AskSaveChanges(QWidget* owner);
+// Before a screen is left with changes not saved: "Save changes?"; Yes saves (a failed save
+// stays), No drops them, Cancel stays. True when the screen may be left.
+bool MayLeave(QWidget* owner, bool changed, const std::function<bool()>& save);
+
+// A close box that does what a button does: leave runs inside Guarded, and the window closes
+// only when it says the screen was left.
+void CloseAs(QWidget* owner, QCloseEvent* event, const std::function<bool()>& leave);
 
 // The designed font of a form ("MS Sans Serif", 8.25 points), inherited by its controls.
 void ApplyFormFont(QWidget* form);

@@ -121,26 +121,12 @@ void LeaguesForm::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    bool ended = false;
-    Guarded(this, [&] { ended = ExitClick(); });
-    if (ended)
-        event->accept();
-    else
-        event->ignore();
+    CloseAs(this, event, [this] { return ExitClick(); });
 }
 
 bool LeaguesForm::ExitClick() {
-    if (LeagueChanged(w_.manager())) {
-        switch (AskSaveChanges(this)) {
-        case UnsavedChoice::Stay:
-            return false;
-        case UnsavedChoice::Save:
-            if (!SaveNewClick()) return false;
-            break;
-        case UnsavedChoice::Drop:
-            break;
-        }
-    }
+    if (!MayLeave(this, LeagueChanged(w_.manager()), [this] { return SaveNewClick(); }))
+        return false;
     exiting_ = true;
     w_.Exit();
     exiting_ = false;

@@ -161,12 +161,7 @@ bool PlayerEditorForm::ReturnClick() {
 
 void PlayerEditorForm::closeEvent(QCloseEvent* event) {
     // The close box does what Return does: the form closes only when the team was saved.
-    bool returned = false;
-    Guarded(this, [&] { returned = ReturnClick(); });
-    if (returned)
-        event->accept();
-    else
-        event->ignore();
+    CloseAs(this, event, [this] { return ReturnClick(); });
 }
 
 } // namespace manager_forms

@@ -309,12 +309,7 @@ bool RosterForm::eventFilter(QObject* watched, QEvent* event) {
 void RosterForm::closeEvent(QCloseEvent* event) {
     // The close box does what Exit does: back to the league screen, unless the keeper stays to
     // keep changes not saved.
-    bool left = false;
-    Guarded(this, [&] { left = ExitClick(); });
-    if (left)
-        event->accept();
-    else
-        event->ignore();
+    CloseAs(this, event, [this] { return ExitClick(); });
 }
 
 void RosterForm::OpenPlayer(int row) {
@@ -419,17 +414,8 @@ void RosterForm::ConvertDosClick() {
 }
 
 bool RosterForm::ExitClick() {
-    if (TeamChanged(w_.manager())) {
-        switch (AskSaveChanges(this)) {
-        case UnsavedChoice::Stay:
-            return false;
-        case UnsavedChoice::Save:
-            if (!SaveTeamClick()) return false;
-            break;
-        case UnsavedChoice::Drop:
-            break;
-        }
-    }
+    if (!MayLeave(this, TeamChanged(w_.manager()), [this] { return SaveTeamClick(); }))
+        return false;
     w_.ReturnToLeagueScreen();
     return true;
 }
