@@ -16,8 +16,8 @@ namespace manager_forms {
 
 ManagerWindows::ManagerWindows()
     : m_(std::make_unique<Manager>()), leagues_(std::make_unique<LeaguesForm>(*this)),
-      lineups_(std::make_unique<RosterForm>(*this)),
-      players_(std::make_unique<PlayerEditorForm>(*this)),
+      roster_(std::make_unique<RosterForm>(*this)),
+      playerEditor_(std::make_unique<PlayerEditorForm>(*this)),
       transfer_(std::make_unique<TransferForm>(*this)) {
     quit = [] { QApplication::quit(); };
 }
@@ -32,40 +32,40 @@ void ManagerWindows::StartUp(const std::string& tablesPath) {
 void ManagerWindows::OpenRosterScreen() {
     leagues_->hide();
     ShowOpenedTeam(*m_, rosterScreen_);
-    lineups_->ShowModel();
-    lineups_->showMaximized();
+    roster_->ShowModel();
+    roster_->showMaximized();
 }
 
 void ManagerWindows::ReturnToLeagueScreen() {
-    lineups_->hide();
+    roster_->hide();
     transfer_->hide();
     leagues_->show();
 }
 
 void ManagerWindows::OpenPlayerForm() {
-    players_->ShowModel();
-    lineups_->hide();
+    playerEditor_->ShowModel();
+    roster_->hide();
     // A transfer moves rows under the player being edited: the transfer screen goes with the
     // roster screen.
     transfer_->hide();
-    if (!playersPlaced_) {
+    if (!editorPlaced_) {
         // Centred on the screen when it first opens.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect place = players_->frameGeometry();
+            QRect place = playerEditor_->frameGeometry();
             place.moveCenter(screen->availableGeometry().center());
-            players_->move(place.topLeft());
+            playerEditor_->move(place.topLeft());
         }
-        playersPlaced_ = true;
+        editorPlaced_ = true;
     }
-    players_->show();
-    if (auto* first = platform::FindControl<QLineEdit>(players_.get(), "txtNames", 1))
+    playerEditor_->show();
+    if (auto* first = platform::FindControl<QLineEdit>(playerEditor_.get(), "txtNames", 1))
         first->setFocus();
 }
 
 void ManagerWindows::ReturnToRosterScreen() {
-    players_->hide();
-    lineups_->Refresh();
-    lineups_->showMaximized();
+    playerEditor_->hide();
+    roster_->Refresh();
+    roster_->showMaximized();
 }
 
 void ManagerWindows::OpenTransferScreen() {
@@ -73,13 +73,13 @@ void ManagerWindows::OpenTransferScreen() {
 }
 
 void ManagerWindows::RefreshRosterScreen() {
-    lineups_->Refresh();
+    roster_->Refresh();
 }
 
 void ManagerWindows::Exit() {
     for (QWidget* form :
-         {static_cast<QWidget*>(transfer_.get()), static_cast<QWidget*>(players_.get()),
-          static_cast<QWidget*>(lineups_.get()), static_cast<QWidget*>(leagues_.get())})
+         {static_cast<QWidget*>(transfer_.get()), static_cast<QWidget*>(playerEditor_.get()),
+          static_cast<QWidget*>(roster_.get()), static_cast<QWidget*>(leagues_.get())})
         form->hide();
     if (quit) quit();
 }

@@ -46,8 +46,8 @@ class ManagerWindows final : public ManagerSession {
     LeagueScreen& leagueScreen() override { return leagueScreen_; }
     RosterScreen& rosterScreen() override { return rosterScreen_; }
     LeaguesForm& leagues() { return *leagues_; }
-    RosterForm& lineups() { return *lineups_; }
-    PlayerEditorForm& players() { return *players_; }
+    RosterForm& roster() { return *roster_; }
+    PlayerEditorForm& playerEditor() { return *playerEditor_; }
     TransferForm& transfer() { return *transfer_; }
 
     // What ending the program does after the forms are hidden (QApplication::quit by default;
@@ -59,10 +59,10 @@ class ManagerWindows final : public ManagerSession {
     LeagueScreen leagueScreen_;
     RosterScreen rosterScreen_;
     std::unique_ptr<LeaguesForm> leagues_;
-    std::unique_ptr<RosterForm> lineups_;
-    std::unique_ptr<PlayerEditorForm> players_;
+    std::unique_ptr<RosterForm> roster_;
+    std::unique_ptr<PlayerEditorForm> playerEditor_;
     std::unique_ptr<TransferForm> transfer_;
-    bool playersPlaced_ = false;
+    bool editorPlaced_ = false;
 };
 
 } // namespace manager_forms

@@ -48,8 +48,8 @@ TEST(ManagerFormTables, PlayerFormHasABoxForEveryFieldItEdits) {
 
 TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
     EXPECT_EQ(leagues()->windowTitle().toStdString(), "VIZ Evuzezav uro Durizad Manager");
-    EXPECT_EQ(lineups()->windowTitle().toStdString(), "VUD - Choose Lineup");
-    EXPECT_EQ(players()->windowTitle().toStdString(), "Enter Players");
+    EXPECT_EQ(roster()->windowTitle().toStdString(), "VUD - Choose Lineup");
+    EXPECT_EQ(playerEditor()->windowTitle().toStdString(), "Enter Players");
     EXPECT_EQ(transfer()->windowTitle().toStdString(), "Transfer Player");
     const std::pair<const char*, const char*> leagueButtons[] = {
         {"cmdLoadOld", "Load League (old format)"},
@@ -62,9 +62,10 @@ TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
     const char* const types[] = {"Lineman",   "FB/Blocker", "Possession", "Tailback", "Spedster",
                                  "Pocket QB", "Big TE",     "Mobile QB",  "DB",       "Kicker"};
     for (int k = 0; k <= 9; ++k)
-        EXPECT_EQ(platform::FindControl<QRadioButton>(players(), "optType", k)->text(), types[k]);
+        EXPECT_EQ(platform::FindControl<QRadioButton>(playerEditor(), "optType", k)->text(),
+                  types[k]);
     auto base = [&](const std::string& name, int index) {
-        return Box(players(), name, index)->palette().color(QPalette::Base);
+        return Box(playerEditor(), name, index)->palette().color(QPalette::Base);
     };
     EXPECT_EQ(base("txtRecords", PF::CompletionRate), QColor(255, 192, 192));
     EXPECT_EQ(base("txtRecords", PF::PassAttempts), QColor(Qt::white));
@@ -75,7 +76,7 @@ TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
 TEST_F(FormsTest, EveryCaptionFitsItsPlace) {
     // A caption is never cut by its place or by the box beside it ("Import Status",
     // "Possession").
-    for (QWidget* form : {leagues(), lineups(), players(), transfer()}) {
+    for (QWidget* form : {leagues(), roster(), playerEditor(), transfer()}) {
         form->show();
         for (QWidget* control : form->findChildren<QWidget*>()) {
             int needed = 0;

@@ -49,8 +49,8 @@ class FormsTest : public ::testing::Test {
 
     Manager& m() { return w->manager(); }
     QWidget* leagues() { return &w->leagues(); }
-    QWidget* lineups() { return &w->lineups(); }
-    QWidget* players() { return &w->players(); }
+    QWidget* roster() { return &w->roster(); }
+    QWidget* playerEditor() { return &w->playerEditor(); }
     QWidget* transfer() { return &w->transfer(); }
 
     static QLineEdit* Box(QWidget* form, const std::string& name, int index = -1) {
