@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
-    ManagerWindows windows;
+    manager_forms::ManagerWindows windows;
     windows.StartUp();
     return app.exec();
 }

@@ -71,28 +71,37 @@ bool SaveLeagueNewFormat(Manager& m, std::string* error) {
     return true;
 }
 
-bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
-                  std::string* error) {
+namespace {
+
+// A league file read in either layout: a failed read keeps the league and the screen as they
+// were; a read one is shown with no box keeping a text or colour of the league shown before.
+bool OpenLeague(Manager& m, LeagueScreen& s, const std::optional<std::string>& name,
+                LeagueFormat format, std::string* error) {
     if (error) error->clear();
-    if (!answer || answer->empty()) return false;
-    if (!LoadLeagueOldFormat(m, *answer, error)) return false;
-    m.LeagueFormatInUse = LeagueFormat::Old;
-    s = LeagueScreen{}; // no box keeps a text or colour of the league shown before
-    ShowLeagueOld(m, s);
+    if (!name || name->empty()) return false;
+    const bool old = format == LeagueFormat::Old;
+    if (!(old ? LoadLeagueOldFormat(m, *name, error) : LoadLeagueNewFormat(m, *name, error)))
+        return false;
+    m.LeagueFormatInUse = format;
+    s = LeagueScreen{};
+    if (old)
+        ShowLeagueOld(m, s);
+    else
+        ShowLeagueNew(m, s);
     MarkLeagueSaved(m);
     return true;
 }
 
+} // namespace
+
+bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
+                  std::string* error) {
+    return OpenLeague(m, s, answer, LeagueFormat::Old, error);
+}
+
 bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,
                   std::string* error) {
-    if (error) error->clear();
-    if (!path || path->empty()) return false;
-    if (!LoadLeagueNewFormat(m, *path, error)) return false;
-    m.LeagueFormatInUse = LeagueFormat::New;
-    s = LeagueScreen{};
-    ShowLeagueNew(m, s);
-    MarkLeagueSaved(m);
-    return true;
+    return OpenLeague(m, s, path, LeagueFormat::New, error);
 }
 
 bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error) {

@@ -118,11 +118,6 @@ void ShowRow(Manager& m, LeagueScreen& s, int r, int lastColumn) {
 
 } // namespace
 
-int ColourCode(const std::string& text) {
-    const int code = NearestEven(LeadingNumber(text));
-    return code < 0 || code > 15 ? 15 : code;
-}
-
 void SetHeaderText(Manager& m, LeagueScreen& s, HeaderBox box, const std::string& text) {
     std::string& shown = HeaderSlot(s, box);
     if (shown == text) return;

@@ -53,10 +53,6 @@ struct LeagueScreen {
     }
 };
 
-// A colour code as the colour boxes take it: the whole number of the text, 15 when it lies
-// outside 0..15 ("20" and "-1" give 15, "" 0, "7.5" 8, "6.5" 6, "3x" 3).
-int ColourCode(const std::string& text);
-
 // A box's text changes (typed or placed by code): the box shows it and its change rule stores
 // it. A text equal to what the box shows is no change. A number box whose whole number does
 // not fit 16 bits keeps the value stored before.

@@ -3,7 +3,6 @@
 #include "common/league_file.h"
 #include "common/numbers.h"
 #include "common/team_file.h"
-#include "manager/core/league_screen.h"
 
 #include <cmath>
 #include <filesystem>
@@ -66,6 +65,11 @@ bool TeamChanged(const Manager& m) {
 
 void MarkTeamSaved(Manager& m) {
     m.TeamAsSaved = TeamSnapshot(m);
+}
+
+int ColourCode(const std::string& text) {
+    const int code = NearestEven(LeadingNumber(text));
+    return code < 0 || code > 15 ? 15 : code;
 }
 
 LeagueTeam* LeagueRow(Manager& m, int division, int row) {

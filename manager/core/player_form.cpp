@@ -10,17 +10,6 @@
 #include <cmath>
 #include <limits>
 
-std::string AverageText(double value) {
-    if (value == 0) return "0";
-    // The general form at seven digits: plain within 1E-04..1E+07, else an exponent, written
-    // with a capital E as the single's plain text is.
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-    std::string text(buf, res.ptr);
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 void PlayerForm::SetNamesText(int i, const std::string& text) {
     std::string& box = txtNames.at(i);
     if (box == text) return;
@@ -28,25 +17,10 @@ void PlayerForm::SetNamesText(int i, const std::string& text) {
     Player().text(i) = text;
 }
 
-namespace {
-
-// The value a number box's text stores in field i; nothing when it lies outside the field's
-// range (the team file holds no such value, and the calculation takes whole figures in 16 bits).
-std::optional<float> StoredValue(int i, const std::string& text) {
-    const double value = LeadingNumber(text);
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
-    const auto single = static_cast<float>(value);
-    const NumberRange range = PlayerNumberRange(i);
-    if (!(single >= range.lowest && single <= range.highest)) return std::nullopt;
-    return single;
-}
-
-} // namespace
-
 bool PlayerForm::SetRecordsText(int i, const std::string& text) {
     std::string& box = txtRecords.at(i);
     if (box == text) return true;
-    const auto value = StoredValue(i, text);
+    const auto value = BoxValue(i, text);
     if (!value) return false;
     box = text;
     Player().num(i) = *value;
@@ -55,7 +29,7 @@ bool PlayerForm::SetRecordsText(int i, const std::string& text) {
 
 void PlayerForm::ShowText(int i, const std::string& text) {
     if (!SetRecordsText(i, text)) return;
-    Player().num(i) = *StoredValue(i, text);
+    Player().num(i) = *BoxValue(i, text);
 }
 
 void PlayerForm::Fill() {
@@ -100,7 +74,7 @@ void PlayerForm::Clear() {
 
 std::optional<int> TypeOption(const PlayerRecord& player) {
     const float type = player.num(PF::PlayerType);
-    for (int k = PlayerKind::Lineman; k <= PlayerKind::Kicker; ++k)
+    for (int k = 0; k < PlayerTypeCount; ++k)
         if (type == static_cast<float>(k)) return k;
     return std::nullopt;
 }
@@ -120,12 +94,38 @@ bool IsBlankPlayer(const PlayerRecord& player) {
 
 std::string ClickCalculate(PlayerForm& form, const ManagerTables& tables) {
     if (!tables.Loaded) return ManagerTablesMissing;
-    PlayerRecord& p = form.Player();
-    if (form.txtRecords[107].empty()) form.ClickType(PlayerKind::Possession);
-    if (p.num(PF::Carries) > 0 && p.num(PF::RushLong) == 0) return "Check longest carry for error";
-    if (p.num(PF::Catches) > 0 && p.num(PF::ReceptionLong) == 0)
-        return "Check longest reception for error";
+    if (form.txtRecords[PF::PlayerType].empty())
+        form.ClickType(static_cast<int>(PlayerType::Possession));
+    if (std::string problem = LongestGainProblem(form.Player()); !problem.empty()) return problem;
+    RatingsOptions options;
+    options.teamGames = form.CurrentTeamGames;
+    options.teamRunFreq = form.CurrentTeam->RunFreq;
+    options.useSubtotals = form.chkFG;
+    options.keepInjuryLevel = form.chkInjury;
+    options.keepRating1 = form.chkRatings;
+    // The figures the calculation reads as typed.
+    options.games = LeadingNumber(form.txtRecords[PF::Games]);
+    options.platoon = LeadingNumber(form.txtRecords[PF::Platoon]);
+    options.timesSacked = LeadingNumber(form.txtRecords[PF::TimesSacked]);
+    RatingsShown shown;
     std::string error;
-    if (!CalculatePlayerRatings(form, tables, &error)) return error;
+    if (!CalculatePlayerRatings(form.Player(), options, tables, &shown, &error)) return error;
+    for (const RatingsShown::Field& box : shown.fields) form.txtRecords.at(box.field) = box.text;
+    const std::pair<std::string PlayerForm::*, const std::optional<std::string> RatingsShown::*>
+        displays[] = {{&PlayerForm::txtRushAvg, &RatingsShown::rushAverage},
+                      {&PlayerForm::txtRecAvg, &RatingsShown::receptionAverage},
+                      {&PlayerForm::txtAvgKOReturn, &RatingsShown::kickoffReturnAverage},
+                      {&PlayerForm::txtPuntRetAvg, &RatingsShown::puntReturnAverage},
+                      {&PlayerForm::txtIntAvg, &RatingsShown::interceptionAverage},
+                      {&PlayerForm::txtFumAvg, &RatingsShown::fumbleReturnAverage},
+                      {&PlayerForm::txtKOAvg, &RatingsShown::kickoffAverage},
+                      {&PlayerForm::txtPuntAvg, &RatingsShown::puntAverage},
+                      {&PlayerForm::txtAvgMissedFG, &RatingsShown::missedFieldGoalAverage},
+                      {&PlayerForm::txtHandled, &RatingsShown::handled},
+                      {&PlayerForm::txtSR, &RatingsShown::projection}};
+    for (const auto& [box, text] : displays)
+        if (shown.*text) form.*box = *(shown.*text);
+    // Rating the first position moves the input focus to the second rating's box.
+    if (shown.ratedFirstPosition) form.FocusBox = 2;
     return {};
 }

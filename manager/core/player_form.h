@@ -3,8 +3,9 @@
 // once (text boxes store their text, number boxes the leading number of their text), and the
 // display boxes only show. The Qt form mirrors this model.
 
-#include "common/numbers.h"
+#include "common/player_type.h"
 #include "common/team.h"
+#include "manager/core/box_text.h"
 
 #include <array>
 #include <optional>
@@ -12,30 +13,6 @@
 
 inline constexpr int NameBoxes = 10;    // txtNames(1..10): text fields 1..10
 inline constexpr int RecordBoxes = 108; // txtRecords(1..108): numeric fields 1..108
-
-// PlayerType values 0..9.
-namespace PlayerKind {
-inline constexpr int Lineman = 0;
-inline constexpr int Blocker = 1;
-inline constexpr int Possession = 2;
-inline constexpr int Tailback = 3;
-inline constexpr int Speedster = 4;
-inline constexpr int PocketQB = 5;
-inline constexpr int BigTE = 6;
-inline constexpr int MobileQB = 7;
-inline constexpr int DB = 8;
-inline constexpr int Kicker = 9;
-} // namespace PlayerKind
-
-// A number as the manager's boxes show it: its single-precision value in plain form ("0.58",
-// "-3", "3.333333").
-inline std::string BoxText(double value) {
-    return PlainNumber(static_cast<float>(value));
-}
-
-// An average formed in double precision as a display box shows it: seven significant digits of
-// the double itself, not of its nearest single (40 / 9 shows "4.444444", not "4.444445").
-std::string AverageText(double value);
 
 struct PlayerForm {
     Team* CurrentTeam = nullptr;
@@ -77,7 +54,7 @@ struct PlayerForm {
     // already shows the value stores nothing.
     void SetNumber(int i, double value) { SetRecordsText(i, BoxText(value)); }
     // A click on the type button k.
-    void ClickType(int k) { SetRecordsText(107, BoxText(k)); }
+    void ClickType(int k) { SetRecordsText(PF::PlayerType, BoxText(k)); }
 
     // Fills every box from the current player, as the roster screen does when it shows the form;
     // each shown value is written back into the row as shown.
@@ -100,5 +77,5 @@ bool IsBlankPlayer(const PlayerRecord& player);
 // The Calculate button: refused while the tables of Manager.dat are not loaded; an empty type
 // box selects "Possession", a player with carries (catches) but no longest run (reception) is
 // refused; then the ratings calculation runs. Returns the message shown to the user, empty when
-// the calculation ran.
+// the calculation ran; the boxes then show what it wrote.
 std::string ClickCalculate(PlayerForm& form, const struct ManagerTables& tables);

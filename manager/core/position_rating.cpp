@@ -2,7 +2,7 @@
 // the figures that matter for that position.
 
 #include "common/numbers.h"
-#include "manager/core/player_form.h"
+#include "manager/core/box_text.h"
 #include "manager/core/ratings_steps.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ double RateQuarterback(double r, const RatingInputs& in) {
     return Bounded(r);
 }
 
-double RateRunningBack(double r, const RatingInputs& in, PlayerForm& f) {
+double RateRunningBack(double r, const RatingInputs& in, RatingsShown& shown) {
     const int carries = Count(in.p.num(PF::Carries));
     const int yards = Count(in.p.num(PF::RushingYards));
     const int catches = Count(in.p.num(PF::Catches));
@@ -87,7 +87,7 @@ double RateRunningBack(double r, const RatingInputs& in, PlayerForm& f) {
     if (in.runShare > 0.35f)
         projectedCatches =
             NearestEven(projectedCatches + (in.runShare + 0.05 - 0.35) * projectedCatches);
-    f.txtSR = BoxText(projectedCatches);
+    shown.projection = BoxText(projectedCatches);
     if (projectedCatches > 49) r += 1;
     if (r > 3 && carries < 50) r = 3;
     if (r == 1 && yards > 100) r = 2;
@@ -95,7 +95,7 @@ double RateRunningBack(double r, const RatingInputs& in, PlayerForm& f) {
     return Bounded(r);
 }
 
-double RateReceiver(double r, const RatingInputs& in, PlayerForm& f) {
+double RateReceiver(double r, const RatingInputs& in, RatingsShown& shown) {
     const int catches = Count(in.p.num(PF::Catches));
     const int yards = Count(in.p.num(PF::ReceivingYards));
     int projection = Projected(catches, in, Order::MultiplyFirst);
@@ -107,7 +107,7 @@ double RateReceiver(double r, const RatingInputs& in, PlayerForm& f) {
         const int points = NearestEven((in.runShare - 0.35) * 100);
         projection = NearestEven(projection + points * 0.9);
     }
-    f.txtSR = BoxText(projection);
+    shown.projection = BoxText(projection);
     const double perCatch = catches == 0 ? 8.0 : static_cast<double>(yards) / catches;
     if (projection < 15)
         r = 1;
@@ -221,13 +221,12 @@ double RateKicker(double r, const RatingInputs& in) {
 } // namespace
 
 void RateFirstPosition(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    if (f.chkRatings) return;
-    const PlayerRecord& p = f.Player();
+    if (w.options.keepRating1) return;
+    const PlayerRecord& p = w.player;
     const RatingInputs in{p,
                           w.games,
                           w.teamGames,
-                          f.CurrentTeam->RunFreq,
+                          w.options.teamRunFreq,
                           p.num(PF::AllStar),
                           p.num(PF::Platoon),
                           p.num(PF::BlockRating),
@@ -238,9 +237,9 @@ void RateFirstPosition(RatingsWork& w) {
     if (position == "QB")
         r = RateQuarterback(r, in);
     else if (position == "RB")
-        r = RateRunningBack(r, in, f);
+        r = RateRunningBack(r, in, w.shown);
     else if (position == "SB" || position == "WR")
-        r = RateReceiver(r, in, f);
+        r = RateReceiver(r, in, w.shown);
     else if (position == "C" || position == "G" || position == "T")
         r = RateOffensiveLineman(r, in);
     else if (position == "DE" || position == "DT")
@@ -251,6 +250,6 @@ void RateFirstPosition(RatingsWork& w) {
         r = RateDefensiveBack(r, in);
     else if (position == "K")
         r = RateKicker(r, in);
-    f.ShowNumber(PF::Rating1, r);
-    f.FocusBox = 2;
+    w.Show(PF::Rating1, r);
+    w.shown.ratedFirstPosition = true;
 }

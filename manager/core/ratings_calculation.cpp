@@ -1,8 +1,9 @@
 #include "manager/core/ratings_calculation.h"
 
 #include "common/numbers.h"
+#include "common/player_type.h"
+#include "manager/core/box_text.h"
 #include "manager/core/manager_tables.h"
-#include "manager/core/player_form.h"
 #include "manager/core/ratings_steps.h"
 
 #include <algorithm>
@@ -89,25 +90,55 @@ std::string FigureOutOfRange(const PlayerRecord& p) {
 
 } // namespace
 
-bool CalculatePlayerRatings(PlayerForm& form, const ManagerTables& tables, std::string* error) {
+RatingsOptions OptionsFromRecord(const PlayerRecord& player, int teamGames, float teamRunFreq) {
+    RatingsOptions options;
+    options.teamGames = teamGames;
+    options.teamRunFreq = teamRunFreq;
+    options.games = player.num(PF::Games);
+    options.platoon = player.num(PF::Platoon);
+    options.timesSacked = player.num(PF::TimesSacked);
+    return options;
+}
+
+std::string LongestGainProblem(const PlayerRecord& p) {
+    if (p.num(PF::Carries) > 0 && p.num(PF::RushLong) == 0) return "Check longest carry for error";
+    if (p.num(PF::Catches) > 0 && p.num(PF::ReceptionLong) == 0)
+        return "Check longest reception for error";
+    return {};
+}
+
+void RatingsWork::ShowText(int i, const std::string& text) {
+    const std::optional<float> value = BoxValue(i, text);
+    if (!value) return;
+    player.num(i) = *value;
+    shown.fields.push_back({i, text});
+}
+
+void RatingsWork::Show(int i, double value) {
+    ShowText(i, BoxText(value));
+}
+
+bool CalculatePlayerRatings(PlayerRecord& player, const RatingsOptions& options,
+                            const ManagerTables& tables, RatingsShown* shown, std::string* error) {
     if (!tables.Loaded) {
         // Without the cut-offs every looked-up column would be the last one.
         if (error) *error = ManagerTablesMissing;
         return false;
     }
-    if (form.CurrentTeamGames == 0) {
+    if (options.teamGames == 0) {
         // Sacks per game and the season projections divide by the team's games.
         if (error)
             *error = "The team's number of games is 0. Enter the team's games in the league "
                      "before calculating ratings.";
         return false;
     }
-    if (std::string why = FigureOutOfRange(form.Player()); !why.empty()) {
+    if (std::string why = FigureOutOfRange(player); !why.empty()) {
         if (error) *error = why;
         return false;
     }
-    RatingsWork w{form, tables};
-    w.teamGames = form.CurrentTeamGames;
+    RatingsShown ignored;
+    RatingsWork w{player, tables, options, shown ? *shown : ignored};
+    w.teamGames = options.teamGames;
     PrepareGamesAndPlatoon(w);
     RatePassing(w);
     RateRushing(w);
@@ -129,40 +160,38 @@ bool CalculatePlayerRatings(PlayerForm& form, const ManagerTables& tables, std::
 }
 
 void PrepareGamesAndPlatoon(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    w.games = NearestEven(LeadingNumber(f.txtRecords[PF::Games]));
+    w.games = NearestEven(w.options.games);
     if (w.games == 0) {
-        f.SetNumber(PF::Games, 18);
+        w.Show(PF::Games, 18);
         w.games = 18;
     }
-    const double platoon = LeadingNumber(f.txtRecords[PF::Platoon]);
-    f.SetNumber(PF::Platoon, platoon == 0 ? 1 : platoon);
-    w.type = Count(f.Player().num(PF::PlayerType));
+    const double platoon = w.options.platoon;
+    w.Show(PF::Platoon, platoon == 0 ? 1 : platoon);
+    w.type = Count(w.player.num(PF::PlayerType));
 }
 
 void RatePassing(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    PlayerRecord& p = f.Player();
-    const bool quarterback = w.type == PlayerKind::PocketQB || w.type == PlayerKind::MobileQB;
+    PlayerRecord& p = w.player;
+    const bool quarterback = w.Is(PlayerType::PocketQB) || w.Is(PlayerType::MobileQB);
     double cutoff;
     if (p.num(PF::PassAttempts) > 0) {
-        f.ShowNumber(PF::CompletionRate,
-                     static_cast<double>(p.num(PF::PassCompletions)) / p.num(PF::PassAttempts));
+        w.Show(PF::CompletionRate,
+               static_cast<double>(p.num(PF::PassCompletions)) / p.num(PF::PassAttempts));
         if (p.num(PF::InterceptionsThrown) == 0)
             cutoff = p.num(PF::CompletionRate) + 0.01;
         else
             cutoff = static_cast<double>(p.num(PF::InterceptionsThrown)) / p.num(PF::PassAttempts) +
                      p.num(PF::CompletionRate);
     } else {
-        f.ShowNumber(PF::CompletionRate, quarterback ? 0.45 : 0.30);
+        w.Show(PF::CompletionRate, quarterback ? 0.45 : 0.30);
         cutoff = quarterback ? 0.48 : 0.40;
     }
-    f.ShowNumber(PF::InterceptionCutoff, cutoff);
-    f.ShowNumber(PF::SackLossColumn, 28);
+    w.Show(PF::InterceptionCutoff, cutoff);
+    w.Show(PF::SackLossColumn, 28);
 
-    int sacked = NearestEven(LeadingNumber(f.txtRecords[PF::TimesSacked]));
+    int sacked = NearestEven(w.options.timesSacked);
     if (sacked == 0) {
-        f.SetNumber(PF::TimesSacked, 27);
+        w.Show(PF::TimesSacked, 27);
         sacked = 27;
     }
     const float perGame = static_cast<float>(sacked) / static_cast<float>(w.teamGames);
@@ -180,12 +209,11 @@ void RatePassing(RatingsWork& w) {
     const int years = Count(p.num(PF::Years));
     if (years == 1) --mobility;
     if (years >= 5) ++mobility;
-    f.ShowNumber(PF::QBMobility, std::clamp(mobility, 1, 5));
+    w.Show(PF::QBMobility, std::clamp(mobility, 1, 5));
 }
 
 void RateRushing(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    PlayerRecord& p = f.Player();
+    PlayerRecord& p = w.player;
     const int carries = Count(p.num(PF::Carries));
     const int yards = Count(p.num(PF::RushingYards));
     const int longest = Count(p.num(PF::RushLong));
@@ -195,51 +223,51 @@ void RateRushing(RatingsWork& w) {
         struct NoCarries {
             int in, out, longest;
         };
-        static constexpr std::array<NoCarries, 10> byType{{{2, 1, 5},
-                                                           {3, 1, 10},
-                                                           {2, 1, 6},
-                                                           {3, 3, 10},
-                                                           {1, 3, 10},
-                                                           {1, 1, 5},
-                                                           {2, 1, 5},
-                                                           {2, 3, 10},
-                                                           {1, 2, 7},
-                                                           {1, 2, 10}}};
-        if (w.type >= 0 && w.type <= 9) {
+        static constexpr std::array<NoCarries, PlayerTypeCount> byType{{{2, 1, 5},
+                                                                        {3, 1, 10},
+                                                                        {2, 1, 6},
+                                                                        {3, 3, 10},
+                                                                        {1, 3, 10},
+                                                                        {1, 1, 5},
+                                                                        {2, 1, 5},
+                                                                        {2, 3, 10},
+                                                                        {1, 2, 7},
+                                                                        {1, 2, 10}}};
+        if (IsPlayerType(w.type)) {
             in = byType[w.type].in;
             out = byType[w.type].out;
             p.num(PF::RushLong) = static_cast<float>(byType[w.type].longest);
         }
-        f.txtRushAvg = "0";
-        f.ShowNumber(PF::RushLong, p.num(PF::RushLong));
+        w.shown.rushAverage = "0";
+        w.Show(PF::RushLong, p.num(PF::RushLong));
     } else if (carries == 1 || carries == 2) {
         const double average = std::max(static_cast<double>(yards) / carries, 1.0);
         const int column = LookupColumn(w.tables, static_cast<float>(average));
-        in = out = std::max(column - 1, w.type == PlayerKind::Tailback ? 3 : 1);
-        f.txtRushAvg = AverageText(average);
+        in = out = std::max(column - 1, w.Is(PlayerType::Tailback) ? 3 : 1);
+        w.shown.rushAverage = AverageText(average);
     } else if (carries >= 3) {
         const double average = static_cast<double>(yards - longest) / (carries - 1);
-        f.txtRushAvg = AverageText(static_cast<double>(yards) / carries);
+        w.shown.rushAverage = AverageText(static_cast<double>(yards) / carries);
         const int column = LookupColumn(w.tables, static_cast<float>(average));
-        switch (w.type) {
-        case 0:
+        switch (static_cast<PlayerType>(w.type)) {
+        case PlayerType::Lineman:
             in = column - 1, out = column - 2;
             break;
-        case 1:
-        case 6:
+        case PlayerType::Blocker:
+        case PlayerType::BigTE:
             in = column, out = column - 2;
             break;
-        case 2:
-        case 5:
-        case 8:
-        case 9:
+        case PlayerType::Possession:
+        case PlayerType::PocketQB:
+        case PlayerType::DB:
+        case PlayerType::Kicker:
             in = column - 1, out = column;
             break;
-        case 3:
+        case PlayerType::Tailback:
             in = column + 1, out = column - 1;
             break;
-        case 4:
-        case 7:
+        case PlayerType::Speedster:
+        case PlayerType::MobileQB:
             in = column - 2, out = column + 2;
             break;
         default:
@@ -248,14 +276,13 @@ void RateRushing(RatingsWork& w) {
         // Whatever the type, both columns are then at least 2.
         in = std::max(in, 2.0), out = std::max(out, 2.0);
     }
-    f.ShowNumber(PF::RushInColumn, in);
-    f.ShowNumber(PF::RushOutColumn, out);
-    f.ShowNumber(PF::RushFreq, static_cast<float>(carries) / static_cast<float>(w.games));
+    w.Show(PF::RushInColumn, in);
+    w.Show(PF::RushOutColumn, out);
+    w.Show(PF::RushFreq, static_cast<float>(carries) / static_cast<float>(w.games));
 }
 
 void RateReceiving(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    PlayerRecord& p = f.Player();
+    PlayerRecord& p = w.player;
     const int catches = Count(p.num(PF::Catches));
     const int yards = Count(p.num(PF::ReceivingYards));
     const int longest = Count(p.num(PF::ReceptionLong));
@@ -267,38 +294,38 @@ void RateReceiving(RatingsWork& w) {
     if (catches == 0) {
         route = {29, 28, 18, 18, 39, 39, 51};
         p.num(PF::ReceptionLong) = 10;
-        f.txtRecAvg = "0";
-        f.ShowNumber(PF::ReceivingFreq, 0.25);
+        w.shown.receptionAverage = "0";
+        w.Show(PF::ReceivingFreq, 0.25);
         if (position == "WR" || position == "SB" || position == "RB") {
             route = {31, 30, 23, 23, 43, 42, 55};
             p.num(PF::ReceptionLong) = 20;
-            f.txtRecAvg = "0";
-            f.ShowNumber(PF::ReceivingFreq, 0.5);
+            w.shown.receptionAverage = "0";
+            w.Show(PF::ReceivingFreq, 0.5);
         }
     } else if (catches > 0) {
         static constexpr std::array<int, 7> fewCatches{-1, -1, -3, -3, 10, 10, 20};
-        static constexpr std::array<std::array<int, 7>, 10> byType{
-            {{-1, -3, -4, -5, 10, 10, 15},  // 0
-             {2, 1, 0, -1, 9, 10, 20},      // 1
-             {-1, 0, -4, -5, 11, 12, 25},   // 2
-             {1, 1, -1, -2, 11, 12, 20},    // 3
-             {-3, -1, -5, -4, 12, 13, 30},  // 4
-             {-1, 0, -4, -5, 11, 12, 25},   // 5
-             {2, -1, -4, -5, 10, 10, 25},   // 6
-             {-3, -1, -5, -4, 12, 13, 30},  // 7
-             {-1, 0, -4, -5, 11, 12, 25},   // 8
-             {-1, 0, -4, -5, 11, 12, 25}}}; // 9
+        static constexpr std::array<std::array<int, 7>, PlayerTypeCount> byType{
+            {{-1, -3, -4, -5, 10, 10, 15},  // Lineman
+             {2, 1, 0, -1, 9, 10, 20},      // Blocker
+             {-1, 0, -4, -5, 11, 12, 25},   // Possession
+             {1, 1, -1, -2, 11, 12, 20},    // Tailback
+             {-3, -1, -5, -4, 12, 13, 30},  // Speedster
+             {-1, 0, -4, -5, 11, 12, 25},   // PocketQB
+             {2, -1, -4, -5, 10, 10, 25},   // BigTE
+             {-3, -1, -5, -4, 12, 13, 30},  // MobileQB
+             {-1, 0, -4, -5, 11, 12, 25},   // DB
+             {-1, 0, -4, -5, 11, 12, 25}}}; // Kicker
         if (catches <= 2) {
             const double average = std::max(static_cast<double>(yards) / catches, 1.0);
             const int column = LookupColumn(w.tables, static_cast<float>(average));
             for (int k = 0; k < 7; ++k) route[k] = column + fewCatches[k];
             p.num(PF::ReceptionLong) = static_cast<float>(longest);
-            f.txtRecAvg = AverageText(average);
+            w.shown.receptionAverage = AverageText(average);
         } else {
             const double average = static_cast<double>(yards - longest) / (catches - 1);
-            f.txtRecAvg = AverageText(static_cast<double>(yards) / catches);
+            w.shown.receptionAverage = AverageText(static_cast<double>(yards) / catches);
             const int column = LookupColumn(w.tables, static_cast<float>(average));
-            if (w.type >= 0 && w.type <= 9)
+            if (IsPlayerType(w.type))
                 for (int k = 0; k < 7; ++k) route[k] = column + byType[w.type][k];
         }
         static constexpr std::array<int, 7> low{30, 30, 18, 23, 38, 38, 51};
@@ -306,7 +333,7 @@ void RateReceiving(RatingsWork& w) {
         for (int k = 0; k < 7; ++k)
             route[k] = std::min(std::max(route[k], 1.0 * low[k]), 1.0 * high[k]);
         const float perGame = static_cast<float>(catches) / static_cast<float>(w.games);
-        f.ShowNumber(PF::ReceivingFreq, std::max(perGame, 0.5f));
+        w.Show(PF::ReceivingFreq, std::max(perGame, 0.5f));
     }
-    for (int k = 0; k < 7; ++k) f.ShowNumber(PF::HookColumn + k, route[k]);
+    for (int k = 0; k < 7; ++k) w.Show(PF::HookColumn + k, route[k]);
 }

@@ -1,16 +1,32 @@
 #pragma once
 // The steps of the ratings calculation, in the order the calculation runs them.
 
-struct PlayerForm;
+#include "common/player_type.h"
+#include "common/team.h"
+#include "manager/core/ratings_options.h"
+
+#include <string>
+
 struct ManagerTables;
 
-// What every step shares: the form, the tables and the working values of step 1.
+// What every step shares: the player, the tables, the options, what is shown and the working
+// values of step 1.
 struct RatingsWork {
-    PlayerForm& form;
+    PlayerRecord& player;
     const ManagerTables& tables;
+    const RatingsOptions& options;
+    RatingsShown& shown;
     int games = 0;     // the player's games after step 1, never 0
     int type = 0;      // PlayerType rounded
     int teamGames = 0; // the team's games, never 0 here
+
+    bool Is(PlayerType kind) const { return type == static_cast<int>(kind); }
+
+    // Shows a text for field i: the field holds the number shown. A text beyond the field's
+    // range shows and stores nothing.
+    void ShowText(int i, const std::string& text);
+    // Shows a value for field i in its plain text.
+    void Show(int i, double value);
 };
 
 void PrepareGamesAndPlatoon(RatingsWork& w);  // step 1

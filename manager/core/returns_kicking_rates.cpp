@@ -2,8 +2,8 @@
 // the injury level.
 
 #include "common/numbers.h"
+#include "manager/core/box_text.h"
 #include "manager/core/manager_tables.h"
-#include "manager/core/player_form.h"
 #include "manager/core/ratings_steps.h"
 
 #include <algorithm>
@@ -41,20 +41,20 @@ struct ReturnFields {
 };
 
 // Kickoff and punt returns share everything but their fields and defaults.
-void RateKickReturns(RatingsWork& w, const ReturnFields& r, std::string& averageBox) {
-    PlayerForm& f = w.form;
-    PlayerRecord& p = f.Player();
+void RateKickReturns(RatingsWork& w, const ReturnFields& r,
+                     std::optional<std::string>& averageBox) {
+    PlayerRecord& p = w.player;
     const Returns returns(p, r.count, r.yards, r.longest);
     if (returns.n == 0) {
-        const bool speedster = w.type == PlayerKind::Speedster;
-        f.ShowNumber(r.column, speedster ? r.speedsterColumn : r.noneColumn);
-        f.ShowNumber(r.longest, speedster ? r.speedsterLong : r.noneLong);
+        const bool speedster = w.Is(PlayerType::Speedster);
+        w.Show(r.column, speedster ? r.speedsterColumn : r.noneColumn);
+        w.Show(r.longest, speedster ? r.speedsterLong : r.noneLong);
         averageBox = "0";
     } else if (returns.n > 0) {
         p.num(r.column) = static_cast<float>(returns.Column(w));
         averageBox = returns.ShownAverage();
     }
-    f.ShowNumber(r.column, p.num(r.column));
+    w.Show(r.column, p.num(r.column));
 }
 
 } // namespace
@@ -63,19 +63,18 @@ void RateKickoffReturns(RatingsWork& w) {
     RateKickReturns(w,
                     {PF::KickoffReturns, PF::KickoffReturnYards, PF::KickoffReturnLong,
                      PF::KickoffReturnColumn, 18, 12, 35, 25},
-                    w.form.txtAvgKOReturn);
+                    w.shown.kickoffReturnAverage);
 }
 
 void RatePuntReturns(RatingsWork& w) {
     RateKickReturns(w,
                     {PF::PuntReturns, PF::PuntReturnYards, PF::PuntReturnLong, PF::PuntReturnColumn,
                      8, 5, 18, 10},
-                    w.form.txtPuntRetAvg);
+                    w.shown.puntReturnAverage);
 }
 
 void RateInterceptions(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    PlayerRecord& p = f.Player();
+    PlayerRecord& p = w.player;
     const Returns returns(p, PF::Interceptions, PF::InterceptionReturnYards,
                           PF::InterceptionReturnLong);
     const int n = returns.n;
@@ -84,46 +83,43 @@ void RateInterceptions(RatingsWork& w) {
     if (n == 0) {
         rating = 0;
         column = 1;
-        f.txtIntAvg = "0";
+        w.shown.interceptionAverage = "0";
     } else if (n > 0) {
         column = returns.Column(w);
         // Interceptions projected to an 18-game season.
         rating = NearestEven(n == 1 ? 18.0 / w.games : static_cast<double>(n) / w.games * 18);
-        f.txtIntAvg = returns.ShownAverage();
+        w.shown.interceptionAverage = returns.ShownAverage();
     }
     if (rating > 6 && w.games < 6) rating = 6;
-    f.ShowNumber(PF::InterceptionRating, rating);
-    f.ShowNumber(PF::InterceptionReturnColumn, column);
+    w.Show(PF::InterceptionRating, rating);
+    w.Show(PF::InterceptionReturnColumn, column);
 }
 
 void RateFumbleReturns(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    PlayerRecord& p = f.Player();
+    PlayerRecord& p = w.player;
     const Returns returns(p, PF::FumbleReturns, PF::FumbleReturnYards, PF::FumbleReturnLong);
     if (returns.n == 0) {
         p.num(PF::FumbleReturnColumn) = 1;
-        f.txtFumAvg = "0";
+        w.shown.fumbleReturnAverage = "0";
     } else if (returns.n > 0) {
         p.num(PF::FumbleReturnColumn) = static_cast<float>(returns.Column(w));
-        f.txtFumAvg = returns.ShownAverage();
+        w.shown.fumbleReturnAverage = returns.ShownAverage();
     }
-    f.ShowNumber(PF::FumbleReturnColumn, p.num(PF::FumbleReturnColumn));
+    w.Show(PF::FumbleReturnColumn, p.num(PF::FumbleReturnColumn));
 }
 
 void RateSacks(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    int rating = NearestEven(static_cast<double>(Count(f.Player().num(PF::Sacks))) / w.games * 18);
+    int rating = NearestEven(static_cast<double>(Count(w.player.num(PF::Sacks))) / w.games * 18);
     if (rating > 6 && w.games < 6) rating = 6;
-    f.ShowNumber(PF::SackRating, rating);
+    w.Show(PF::SackRating, rating);
 }
 
 void RateFieldGoals(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    PlayerRecord& p = f.Player();
+    PlayerRecord& p = w.player;
     std::array<float, 5> rate;
     for (int b = 0; b < 5; ++b) rate[b] = p.num(PF::FieldGoalRateUnder20 + b);
     int attempts, good;
-    if (f.chkFG) {
+    if (w.options.useSubtotals) {
         static constexpr std::array<float, 5> low{0.75f, 0.6f, 0.5f, 0.3f, 0.01f};
         static constexpr std::array<float, 5> high{0.95f, 0.9f, 0.8f, 0.6f, 0.3f};
         double attemptSum = 0, goodSum = 0;
@@ -137,15 +133,14 @@ void RateFieldGoals(RatingsWork& w) {
         }
         attempts = NearestEven(attemptSum);
         good = NearestEven(goodSum);
-        f.ShowNumber(PF::FieldGoalAttemptsTotal, attempts);
-        f.ShowNumber(PF::FieldGoalsGoodTotal, good);
-        f.ShowNumber(PF::FieldGoalRateTotal,
-                     attempts < 1 ? 0.0 : static_cast<double>(good) / attempts);
+        w.Show(PF::FieldGoalAttemptsTotal, attempts);
+        w.Show(PF::FieldGoalsGoodTotal, good);
+        w.Show(PF::FieldGoalRateTotal, attempts < 1 ? 0.0 : static_cast<double>(good) / attempts);
     } else {
         attempts = Count(p.num(PF::FieldGoalAttemptsTotal));
         good = Count(p.num(PF::FieldGoalsGoodTotal));
         const double total = attempts < 1 ? 0.0 : static_cast<double>(good) / attempts;
-        f.ShowNumber(PF::FieldGoalRateTotal, total);
+        w.Show(PF::FieldGoalRateTotal, total);
         const float season = static_cast<float>(total);
         const int longest = Count(p.num(PF::FieldGoalLong));
         rate[0] = 0.95f;
@@ -160,26 +155,24 @@ void RateFieldGoals(RatingsWork& w) {
         else
             rate = {0.3f, 0.2f, 0.1f, 0.05f, 0.01f};
         for (int field = PF::FieldGoalAttemptsUnder20; field <= PF::FieldGoalsGood50Plus; ++field)
-            f.ShowNumber(field, 0);
+            w.Show(field, 0);
     }
-    for (int b = 0; b < 5; ++b) f.ShowNumber(PF::FieldGoalRateUnder20 + b, rate[b]);
+    for (int b = 0; b < 5; ++b) w.Show(PF::FieldGoalRateUnder20 + b, rate[b]);
 }
 
 void RateConverts(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    const int attempts = Count(f.Player().num(PF::ConvertAttempts));
-    const int good = Count(f.Player().num(PF::ConvertsGood));
-    f.ShowNumber(PF::ConvertRate, attempts < 1 ? 0.1 : static_cast<double>(good) / attempts);
+    const int attempts = Count(w.player.num(PF::ConvertAttempts));
+    const int good = Count(w.player.num(PF::ConvertsGood));
+    w.Show(PF::ConvertRate, attempts < 1 ? 0.1 : static_cast<double>(good) / attempts);
 }
 
 namespace {
 
 // Kickoffs and punts: the average kick to a column, or a default column without kicks.
 void RateKicks(RatingsWork& w, int countField, int yardsField, int columnField, int noneColumn,
-               std::string& averageBox) {
-    PlayerForm& f = w.form;
-    const int n = Count(f.Player().num(countField));
-    const int yards = Count(f.Player().num(yardsField));
+               std::optional<std::string>& averageBox) {
+    const int n = Count(w.player.num(countField));
+    const int yards = Count(w.player.num(yardsField));
     int column = noneColumn;
     if (n < 1) {
         averageBox = "0";
@@ -188,29 +181,27 @@ void RateKicks(RatingsWork& w, int countField, int yardsField, int columnField, 
         column = LookupColumn(w.tables, static_cast<float>(average));
         averageBox = AverageText(average);
     }
-    f.ShowNumber(columnField, column);
+    w.Show(columnField, column);
 }
 
 } // namespace
 
 void RateKickoffs(RatingsWork& w) {
-    RateKicks(w, PF::Kickoffs, PF::KickoffYards, PF::KickoffColumn, 66, w.form.txtKOAvg);
+    RateKicks(w, PF::Kickoffs, PF::KickoffYards, PF::KickoffColumn, 66, w.shown.kickoffAverage);
 }
 
 void RatePunts(RatingsWork& w) {
-    RateKicks(w, PF::Punts, PF::PuntYards, PF::PuntColumn, 51, w.form.txtPuntAvg);
+    RateKicks(w, PF::Punts, PF::PuntYards, PF::PuntColumn, 51, w.shown.puntAverage);
 }
 
 void AverageMissedFieldGoals(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    const int n = Count(f.Player().num(PF::MissedFieldGoals));
-    const int yards = Count(f.Player().num(PF::MissedFieldGoalYards));
-    f.txtAvgMissedFG = n < 1 ? "0" : AverageText(static_cast<double>(yards) / n);
+    const int n = Count(w.player.num(PF::MissedFieldGoals));
+    const int yards = Count(w.player.num(PF::MissedFieldGoalYards));
+    w.shown.missedFieldGoalAverage = n < 1 ? "0" : AverageText(static_cast<double>(yards) / n);
 }
 
 void RateFumbles(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    const PlayerRecord& p = f.Player();
+    const PlayerRecord& p = w.player;
     const float handled = p.num(PF::Interceptions) + p.num(PF::PuntReturns) +
                           p.num(PF::KickoffReturns) + p.num(PF::Carries) + p.num(PF::PassAttempts) +
                           p.num(PF::Catches);
@@ -221,16 +212,15 @@ void RateFumbles(RatingsWork& w) {
     // below 0.01 is raised to it: no player fumbles less often than one who never fumbled.
     std::string shown = FormatPicture(rate, "#.###");
     if (LeadingNumber(shown) < 0.01) shown = FormatPicture(0.01f, "#.###");
-    f.ShowText(PF::FumbleRate, shown);
-    f.txtHandled = BoxText(handled);
+    w.ShowText(PF::FumbleRate, shown);
+    w.shown.handled = BoxText(handled);
 }
 
 void SetInjuryLevel(RatingsWork& w) {
-    PlayerForm& f = w.form;
-    if (f.chkInjury) return;
+    if (w.options.keepInjuryLevel) return;
     const int g = w.games;
     if (g > 18) {
-        f.SetRecordsText(PF::InjuryLevel, "");
+        w.ShowText(PF::InjuryLevel, "");
         return;
     }
     int level;
@@ -246,5 +236,5 @@ void SetInjuryLevel(RatingsWork& w) {
         level = 4;
     else
         level = 5;
-    f.SetNumber(PF::InjuryLevel, level);
+    w.Show(PF::InjuryLevel, level);
 }

@@ -36,7 +36,7 @@ std::vector<std::string> TransferListLines(const std::vector<TransferRow>& list)
     return lines;
 }
 
-TransferResult TransferPlayer(Manager& m, LineupScreen& screen,
+TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
                               const std::vector<TransferRow>& list, const std::string& teamBoxText,
                               const AskYesNo& ask) {
     if (teamBoxText.empty()) return {};
@@ -100,7 +100,7 @@ TransferResult TransferPlayer(Manager& m, LineupScreen& screen,
     // the position codes of the players who move up into offensive places, and the file holds
     // them as shown. A failed write puts the team and the screen back as they were.
     const auto before = std::make_unique<ManagerTeam>(current);
-    const auto shown = std::make_unique<LineupScreen>(screen);
+    const auto shown = std::make_unique<RosterScreen>(screen);
     static_cast<Team&>(current) = std::move(*remaining);
     RefreshLineupScreen(m, screen);
     // Both files change as one step: the player is never on both teams or on neither, even

@@ -2,8 +2,8 @@
 // Moving a player of the team on the roster screen to another team of the league. Both team
 // files change together or neither does.
 
-#include "manager/core/lineup_screen.h"
 #include "manager/core/manager.h"
+#include "manager/core/roster_screen.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +43,6 @@ struct TransferResult {
 // him last) to its own, as one step (WriteFileSet): both files change or neither does, even
 // when the program is killed part-way. A failure leaves both files, both teams in memory and
 // the screen as they were.
-TransferResult TransferPlayer(Manager& m, LineupScreen& screen,
+TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
                               const std::vector<TransferRow>& list, const std::string& teamBoxText,
                               const AskYesNo& ask);

@@ -5,6 +5,9 @@
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,8 @@
 
 #include <algorithm>
 #include <exception>
+
+namespace manager_forms {
 
 bool Guarded(QWidget* owner, const std::function<void()>& handler) {
     try {
@@ -35,6 +40,12 @@ void ShowNotice(QWidget* owner, const std::string& text) {
                                             platform::MessageIcon::None);
 }
 
+namespace {
+
+// What leaving a screen does with changes not saved.
+enum class UnsavedChoice { Save, Drop, Stay };
+
+// "Save changes?" with Yes, No and Cancel.
 UnsavedChoice AskSaveChanges(QWidget* owner) {
     switch (platform::DialogsOver(owner).MessageBox("Save changes?", ManagerTitle,
                                                     platform::MessageButtons::YesNoCancel,
@@ -46,6 +57,30 @@ UnsavedChoice AskSaveChanges(QWidget* owner) {
     default:
         return UnsavedChoice::Stay;
     }
+}
+
+} // namespace
+
+bool MayLeave(QWidget* owner, bool changed, const std::function<bool()>& save) {
+    if (!changed) return true;
+    switch (AskSaveChanges(owner)) {
+    case UnsavedChoice::Stay:
+        return false;
+    case UnsavedChoice::Save:
+        return save();
+    case UnsavedChoice::Drop:
+        return true;
+    }
+    return false;
+}
+
+void CloseAs(QWidget* owner, QCloseEvent* event, const std::function<bool()>& leave) {
+    bool left = false;
+    Guarded(owner, [&] { left = leave(); });
+    if (left)
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool AskYesOver(QWidget* owner, const std::string& question) {
@@ -93,9 +128,6 @@ void RefuseEntry(QLineEdit* box, const std::string& kept) {
     box->setCursorPosition(static_cast<int>(cursor));
 }
 
-#include <QAbstractButton>
-#include <QFontMetrics>
-
 void FitButtonCaption(QAbstractButton* button) {
     QString text = button->text();
     const QFontMetrics metrics(button->font());
@@ -113,3 +145,5 @@ void FitButtonCaption(QAbstractButton* button) {
 std::string ButtonCaption(const QAbstractButton* button) {
     return button->text().replace('\n', ' ').toStdString();
 }
+
+} // namespace manager_forms

@@ -9,6 +9,10 @@
 class QFrame;
 class QLineEdit;
 class QWidget;
+class QAbstractButton;
+class QCloseEvent;
+
+namespace manager_forms {
 
 // Runs a handler. What it throws is caught and told in a message box over owner, the form whose
 // handler it is: no exception crosses the event loop. False when the handler failed.
@@ -25,10 +29,13 @@ std::function<bool(const std::string&)> AskerOver(QWidget* owner);
 // A message with the program's title and an OK button, no icon, over owner: what was done.
 void ShowNotice(QWidget* owner, const std::string& text);
 
-// What leaving a screen does with changes not saved.
-enum class UnsavedChoice { Save, Drop, Stay };
-// "Save changes?" with Yes, No and Cancel.
-UnsavedChoice AskSaveChanges(QWidget* owner);
+// Before a screen is left with changes not saved: "Save changes?"; Yes saves (a failed save
+// stays), No drops them, Cancel stays. True when the screen may be left.
+bool MayLeave(QWidget* owner, bool changed, const std::function<bool()>& save);
+
+// A close box that does what a button does: leave runs inside Guarded, and the window closes
+// only when it says the screen was left.
+void CloseAs(QWidget* owner, QCloseEvent* event, const std::function<bool()>& leave);
 
 // The designed font of a form ("MS Sans Serif", 8.25 points), inherited by its controls.
 void ApplyFormFont(QWidget* form);
@@ -42,9 +49,10 @@ void MirrorText(QLineEdit* box, const std::string& text);
 // it stood before the refused keystroke; the change handler does not run.
 void RefuseEntry(QLineEdit* box, const std::string& kept);
 
-class QAbstractButton;
 // A caption too wide for its button is broken at the blank nearest its middle, on two lines, as
 // the design's buttons wrap their captions.
 void FitButtonCaption(QAbstractButton* button);
 // The caption as designed, whatever line break FitButtonCaption put in it.
 std::string ButtonCaption(const QAbstractButton* button);
+
+} // namespace manager_forms

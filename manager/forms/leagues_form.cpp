@@ -4,7 +4,7 @@
 #include "manager/core/stat_files.h"
 #include "manager/forms/form_support.h"
 #include "manager/forms/leagues_form_table.h"
-#include "manager/forms/manager_windows.h"
+#include "manager/forms/manager_session.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/form_builder.h"
@@ -19,9 +19,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace manager_forms {
+
 using platform::FindControl;
 
-LeaguesForm::LeaguesForm(ManagerWindows& w) : w_(w) {
+LeaguesForm::LeaguesForm(ManagerSession& w) : w_(w) {
     setObjectName("frmLeagues");
     setWindowTitle(LeaguesFormCaption);
     ApplyFormFont(this);
@@ -119,26 +121,12 @@ void LeaguesForm::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    bool ended = false;
-    Guarded(this, [&] { ended = ExitClick(); });
-    if (ended)
-        event->accept();
-    else
-        event->ignore();
+    CloseAs(this, event, [this] { return ExitClick(); });
 }
 
 bool LeaguesForm::ExitClick() {
-    if (LeagueChanged(w_.manager())) {
-        switch (AskSaveChanges(this)) {
-        case UnsavedChoice::Stay:
-            return false;
-        case UnsavedChoice::Save:
-            if (!SaveNewClick()) return false;
-            break;
-        case UnsavedChoice::Drop:
-            break;
-        }
-    }
+    if (!MayLeave(this, LeagueChanged(w_.manager()), [this] { return SaveNewClick(); }))
+        return false;
     exiting_ = true;
     w_.Exit();
     exiting_ = false;
@@ -218,3 +206,5 @@ void LeaguesForm::ZeroStatsClick() {
     else
         ShowFailure(this, report->Message());
 }
+
+} // namespace manager_forms

@@ -8,11 +8,13 @@
 
 #include <string>
 
-class ManagerWindows;
+namespace manager_forms {
+
+class ManagerSession;
 
 class LeaguesForm : public QWidget {
   public:
-    explicit LeaguesForm(ManagerWindows& w);
+    explicit LeaguesForm(ManagerSession& w);
 
     // The form's load: reads the tables of Manager.dat (a failure is told; the league screen
     // still works without them), then the league screen is shown.
@@ -40,6 +42,8 @@ class LeaguesForm : public QWidget {
     // the program ends.
     bool ExitClick();
 
-    ManagerWindows& w_;
+    ManagerSession& w_;
     bool exiting_ = false;
 };
+
+} // namespace manager_forms

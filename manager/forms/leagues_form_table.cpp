@@ -1,5 +1,7 @@
 #include "manager/forms/leagues_form_table.h"
 
+namespace manager_forms {
+
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::NoIndex;
@@ -116,3 +118,5 @@ const std::vector<std::string>& LeagueGridBoxNames() {
     }();
     return names;
 }
+
+} // namespace manager_forms

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace manager_forms {
+
 inline constexpr int LeaguesFormWidth = 11325; // twips
 inline constexpr int LeaguesFormHeight = 5970;
 inline constexpr const char* LeaguesFormCaption = "VIZ Evuzezav uro Durizad Manager";
@@ -17,3 +19,5 @@ const std::vector<platform::ControlSpec>& LeaguesFormControls();
 // order of GridColumn (1..8; index 0 unused).
 const std::vector<std::string>& LeagueHeaderBoxNames();
 const std::vector<std::string>& LeagueGridBoxNames();
+
+} // namespace manager_forms

@@ -1,8 +1,8 @@
 #include "manager/forms/manager_windows.h"
 
 #include "manager/forms/leagues_form.h"
-#include "manager/forms/lineups_form.h"
-#include "manager/forms/players_form.h"
+#include "manager/forms/player_editor_form.h"
+#include "manager/forms/roster_form.h"
 #include "manager/forms/transfer_form.h"
 
 #include <QApplication>
@@ -12,10 +12,12 @@
 
 #include "platform/form_builder.h"
 
+namespace manager_forms {
+
 ManagerWindows::ManagerWindows()
     : m_(std::make_unique<Manager>()), leagues_(std::make_unique<LeaguesForm>(*this)),
-      lineups_(std::make_unique<LineupsForm>(*this)),
-      players_(std::make_unique<PlayersForm>(*this)),
+      roster_(std::make_unique<RosterForm>(*this)),
+      playerEditor_(std::make_unique<PlayerEditorForm>(*this)),
       transfer_(std::make_unique<TransferForm>(*this)) {
     quit = [] { QApplication::quit(); };
 }
@@ -29,47 +31,57 @@ void ManagerWindows::StartUp(const std::string& tablesPath) {
 
 void ManagerWindows::OpenRosterScreen() {
     leagues_->hide();
-    ShowOpenedTeam(*m_, lineupScreen_);
-    lineups_->ShowModel();
-    lineups_->showMaximized();
+    ShowOpenedTeam(*m_, rosterScreen_);
+    roster_->ShowModel();
+    roster_->showMaximized();
 }
 
 void ManagerWindows::ReturnToLeagueScreen() {
-    lineups_->hide();
+    roster_->hide();
     transfer_->hide();
     leagues_->show();
 }
 
 void ManagerWindows::OpenPlayerForm() {
-    players_->ShowModel();
-    lineups_->hide();
+    playerEditor_->ShowModel();
+    roster_->hide();
     // A transfer moves rows under the player being edited: the transfer screen goes with the
     // roster screen.
     transfer_->hide();
-    if (!playersPlaced_) {
+    if (!editorPlaced_) {
         // Centred on the screen when it first opens.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect place = players_->frameGeometry();
+            QRect place = playerEditor_->frameGeometry();
             place.moveCenter(screen->availableGeometry().center());
-            players_->move(place.topLeft());
+            playerEditor_->move(place.topLeft());
         }
-        playersPlaced_ = true;
+        editorPlaced_ = true;
     }
-    players_->show();
-    if (auto* first = platform::FindControl<QLineEdit>(players_.get(), "txtNames", 1))
+    playerEditor_->show();
+    if (auto* first = platform::FindControl<QLineEdit>(playerEditor_.get(), "txtNames", 1))
         first->setFocus();
 }
 
 void ManagerWindows::ReturnToRosterScreen() {
-    players_->hide();
-    lineups_->Refresh();
-    lineups_->showMaximized();
+    playerEditor_->hide();
+    roster_->Refresh();
+    roster_->showMaximized();
+}
+
+void ManagerWindows::OpenTransferScreen() {
+    transfer_->OpenList();
+}
+
+void ManagerWindows::RefreshRosterScreen() {
+    roster_->Refresh();
 }
 
 void ManagerWindows::Exit() {
     for (QWidget* form :
-         {static_cast<QWidget*>(transfer_.get()), static_cast<QWidget*>(players_.get()),
-          static_cast<QWidget*>(lineups_.get()), static_cast<QWidget*>(leagues_.get())})
+         {static_cast<QWidget*>(transfer_.get()), static_cast<QWidget*>(playerEditor_.get()),
+          static_cast<QWidget*>(roster_.get()), static_cast<QWidget*>(leagues_.get())})
         form->hide();
     if (quit) quit();
 }
+
+} // namespace manager_forms

@@ -3,20 +3,20 @@
 // player form's model), the plain models of the league and roster screens, and the four forms
 // that mirror them. The forms move between each other through this object.
 
-#include "manager/core/league_screen.h"
-#include "manager/core/lineup_screen.h"
-#include "manager/core/manager.h"
+#include "manager/forms/manager_session.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+namespace manager_forms {
+
 class LeaguesForm;
-class LineupsForm;
-class PlayersForm;
+class RosterForm;
+class PlayerEditorForm;
 class TransferForm;
 
-class ManagerWindows {
+class ManagerWindows final : public ManagerSession {
   public:
     ManagerWindows();
     ~ManagerWindows();
@@ -29,22 +29,25 @@ class ManagerWindows {
 
     // The league screen hides and the roster screen shows CurrentTeam, just opened: freshly
     // drawn, its penalties box empty.
-    void OpenRosterScreen();
+    void OpenRosterScreen() override;
     // The roster screen hides and the league screen shows again as it was.
-    void ReturnToLeagueScreen();
+    void ReturnToLeagueScreen() override;
     // The roster screen hides and the player form shows (its boxes already filled or emptied).
-    void OpenPlayerForm();
+    void OpenPlayerForm() override;
     // The player form hides and the roster screen shows, freshly drawn.
-    void ReturnToRosterScreen();
+    void ReturnToRosterScreen() override;
     // Ends the program: every form closes.
-    void Exit();
+    void Exit() override;
 
-    Manager& manager() { return *m_; }
-    LeagueScreen& leagueScreen() { return leagueScreen_; }
-    LineupScreen& lineupScreen() { return lineupScreen_; }
+    void OpenTransferScreen() override;
+    void RefreshRosterScreen() override;
+
+    Manager& manager() override { return *m_; }
+    LeagueScreen& leagueScreen() override { return leagueScreen_; }
+    RosterScreen& rosterScreen() override { return rosterScreen_; }
     LeaguesForm& leagues() { return *leagues_; }
-    LineupsForm& lineups() { return *lineups_; }
-    PlayersForm& players() { return *players_; }
+    RosterForm& roster() { return *roster_; }
+    PlayerEditorForm& playerEditor() { return *playerEditor_; }
     TransferForm& transfer() { return *transfer_; }
 
     // What ending the program does after the forms are hidden (QApplication::quit by default;
@@ -54,10 +57,12 @@ class ManagerWindows {
   private:
     std::unique_ptr<Manager> m_;
     LeagueScreen leagueScreen_;
-    LineupScreen lineupScreen_;
+    RosterScreen rosterScreen_;
     std::unique_ptr<LeaguesForm> leagues_;
-    std::unique_ptr<LineupsForm> lineups_;
-    std::unique_ptr<PlayersForm> players_;
+    std::unique_ptr<RosterForm> roster_;
+    std::unique_ptr<PlayerEditorForm> playerEditor_;
     std::unique_ptr<TransferForm> transfer_;
-    bool playersPlaced_ = false;
+    bool editorPlaced_ = false;
 };
+
+} // namespace manager_forms

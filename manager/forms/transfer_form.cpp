@@ -1,8 +1,7 @@
 #include "manager/forms/transfer_form.h"
 
 #include "manager/forms/form_support.h"
-#include "manager/forms/lineups_form.h"
-#include "manager/forms/manager_windows.h"
+#include "manager/forms/manager_session.h"
 #include "manager/forms/transfer_form_table.h"
 #include "platform/form_builder.h"
 #include "platform/palette.h"
@@ -16,9 +15,11 @@
 
 #include <algorithm>
 
+namespace manager_forms {
+
 using platform::FindControl;
 
-TransferForm::TransferForm(ManagerWindows& w) : w_(w) {
+TransferForm::TransferForm(ManagerSession& w) : w_(w) {
     setObjectName("frmTransfer");
     setWindowTitle(TransferFormCaption);
     ApplyFormFont(this);
@@ -69,7 +70,7 @@ void TransferForm::FitList() {
 void TransferForm::OkClick() {
     const std::string box = FindControl<QLineEdit>(this, "txtTransfer")->text().toStdString();
     const TransferResult result =
-        TransferPlayer(w_.manager(), w_.lineupScreen(), list_, box, AskerOver(this));
+        TransferPlayer(w_.manager(), w_.rosterScreen(), list_, box, AskerOver(this));
     switch (result.Outcome) {
     case TransferOutcome::Nothing:
     case TransferOutcome::Declined:
@@ -80,7 +81,7 @@ void TransferForm::OkClick() {
         return;
     case TransferOutcome::Moved:
         MarkTeamSaved(w_.manager()); // the team on the screen is its file again
-        w_.lineups().Refresh();
+        w_.RefreshRosterScreen();
         hide();
         return;
     }
@@ -90,3 +91,5 @@ void TransferForm::closeEvent(QCloseEvent* event) {
     // The close box does what Exit does: the screen hides, nothing changes.
     event->accept();
 }
+
+} // namespace manager_forms

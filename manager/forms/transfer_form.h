@@ -9,13 +9,15 @@
 
 #include <vector>
 
-class ManagerWindows;
+namespace manager_forms {
+
+class ManagerSession;
 
 inline constexpr const char* TransferFormCaption = "Transfer Player";
 
 class TransferForm : public QWidget {
   public:
-    explicit TransferForm(ManagerWindows& w);
+    explicit TransferForm(ManagerSession& w);
 
     // Shows the screen with the list of the league's teams, numbered from 1. A list longer
     // than the designed place holds (a league of more than 25 teams) lengthens the screen, so
@@ -29,6 +31,8 @@ class TransferForm : public QWidget {
     void OkClick();
     void FitList();
 
-    ManagerWindows& w_;
+    ManagerSession& w_;
     std::vector<TransferRow> list_;
 };
+
+} // namespace manager_forms

@@ -1,5 +1,7 @@
 #include "manager/forms/transfer_form_table.h"
 
+namespace manager_forms {
+
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::NoIndex;
@@ -16,3 +18,5 @@ const std::vector<ControlSpec>& TransferFormControls() {
     };
     return table;
 }
+
+} // namespace manager_forms

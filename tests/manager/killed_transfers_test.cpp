@@ -31,7 +31,7 @@ int MoverRow(const Team& team) {
 [[noreturn]] void TransferUntilKilled(Manager& m, const std::vector<TransferRow>& list,
                                       const StepTeller& told) {
     const AskYesNo yes = [](const std::string&) { return true; };
-    LineupScreen screen;
+    RosterScreen screen;
     for (;;) {
         // The team that holds him is put on the roster screen.
         for (int row = 1; row <= 2; ++row) {
@@ -124,7 +124,7 @@ TEST(Transfers, TheSavedTeamHoldsThePositionCodesTheRefreshRenamed) {
     m->CurrentDivision = 1;
     m->CurrentTeamRow = 1;
     const std::vector<TransferRow> list = BuildTransferList(*m);
-    LineupScreen screen;
+    RosterScreen screen;
     const AskYesNo yes = [](const std::string&) { return true; };
 
     // Moving row 2 moves the former row 3, a "TE" in the first offensive place, up to row 2; the

@@ -36,7 +36,8 @@ TEST_F(RatingsTest, CalculateWithoutTheTablesIsRefusedAndChangesNothing) {
     EXPECT_EQ(p().Num, before.Num);
     EXPECT_EQ(form.txtRecords[PF::PlayerType], ""); // not even the type is chosen
     std::string error;
-    EXPECT_FALSE(CalculatePlayerRatings(form, tables, &error));
+    EXPECT_FALSE(CalculatePlayerRatings(p(), OptionsFromRecord(p(), form.CurrentTeamGames, 0),
+                                        tables, nullptr, &error));
     EXPECT_EQ(error, ManagerTablesMissing);
     EXPECT_EQ(p().Num, before.Num);
 }
@@ -320,4 +321,39 @@ TEST_F(RatingsTest, FiguresBeyondTheirRangeAreRefused) {
     }
     set({{PF::KickoffReturnYards, 32767.4f}});
     EXPECT_EQ(calculate(), "");
+}
+
+TEST_F(RatingsTest, TheRecordAloneGivesWhatTheFormGives) {
+    // A back and a quarterback of every type: the calculation over the record, with no form,
+    // writes every field as Calculate on the form does, and the form shows each field it wrote.
+    set({{PF::Carries, 120},
+         {PF::RushingYards, 610},
+         {PF::RushLong, 45},
+         {PF::Catches, 21},
+         {PF::ReceivingYards, 187},
+         {PF::ReceptionLong, 31},
+         {PF::PassAttempts, 9},
+         {PF::PassCompletions, 4},
+         {PF::KickoffReturns, 3},
+         {PF::KickoffReturnYards, 61},
+         {PF::KickoffReturnLong, 30},
+         {PF::Fumbles, 3},
+         {PF::Games, 13}});
+    for (const char* position : {"RB", "QB"}) {
+        for (int type = 0; type < PlayerTypeCount; ++type) {
+            p().text(PT::Position1) = position;
+            set({{PF::PlayerType, static_cast<float>(type)}});
+            form.Fill();
+            PlayerRecord alone = p();
+            std::string error;
+            ASSERT_TRUE(CalculatePlayerRatings(alone, OptionsFromRecord(alone, 18, 0.35f), tables,
+                                               nullptr, &error))
+                << error;
+            ASSERT_EQ(ClickCalculate(form, tables), "");
+            EXPECT_EQ(alone.Num, p().Num) << position << " type " << type;
+            for (int field : {PF::RushInColumn, PF::CompletionRate, PF::FumbleRate, PF::Rating1})
+                EXPECT_EQ(static_cast<float>(LeadingNumber(form.txtRecords[field])), p().num(field))
+                    << field;
+        }
+    }
 }

@@ -3,8 +3,8 @@
 
 #include "manager/core/league_files.h"
 #include "manager/core/league_screen.h"
-#include "manager/core/lineup_screen.h"
 #include "manager/core/roster_changes.h"
+#include "manager/core/roster_screen.h"
 #include "manager/core/team_buffers.h"
 #include "manager_fixture.h"
 
@@ -30,7 +30,7 @@ std::map<std::tuple<int, int, int>, std::string> PlayersInPlaces(const Team& t) 
 
 // Puts roster row `row` into a place by a drop on the roster screen, choosing its formation
 // first as the keeper would.
-void DropInto(Manager& m, LineupScreen& s, const LineupPlace& p, int row) {
+void DropInto(Manager& m, RosterScreen& s, const LineupPlace& p, int row) {
     switch (p.unit) {
     case Unit::Offense:
         ClickOffenseOption(m, s, p.formation);
@@ -67,7 +67,7 @@ TEST(RosterCutThroughTheGame, DeletionsCopyLineupsAndDropsGiveATeamTheGamePlays)
 
     // Cut to 22 players: first the quarterback's row, then from the end. Every place that
     // still names a player names the same player as before, and none names a row the team lacks.
-    LineupScreen s;
+    RosterScreen s;
     RefreshLineupScreen(*m, s);
     const auto deleteRow = [&](int row) {
         const auto before = PlayersInPlaces(t);

@@ -20,7 +20,7 @@ struct TransferLeague {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::unique_ptr<Manager> m = NewManager();
     std::vector<TransferRow> list;
-    LineupScreen screen;
+    RosterScreen screen;
 
     TransferLeague() {
         m->League.NumDivisions = 2;

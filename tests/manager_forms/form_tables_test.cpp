@@ -5,8 +5,8 @@
 
 #include "manager/forms/form_support.h"
 #include "manager/forms/leagues_form_table.h"
-#include "manager/forms/lineups_form_table.h"
-#include "manager/forms/players_form_table.h"
+#include "manager/forms/player_editor_form_table.h"
+#include "manager/forms/roster_form_table.h"
 #include "manager/forms/transfer_form_table.h"
 
 #include <QCheckBox>
@@ -25,8 +25,8 @@ TEST(ManagerFormTables, AreSound) {
     };
     const Form forms[] = {
         {"frmLeagues", LeaguesFormControls(), LeaguesFormWidth, LeaguesFormHeight},
-        {"frmLineups", LineupsFormControls(), LineupsFormWidth, LineupsFormHeight},
-        {"frmPlayers", PlayersFormControls(), PlayersFormWidth, PlayersFormHeight},
+        {"frmLineups", RosterFormControls(), RosterFormWidth, RosterFormHeight},
+        {"frmPlayers", PlayerEditorFormControls(), PlayerEditorFormWidth, PlayerEditorFormHeight},
         {"frmTransfer", TransferFormControls(), TransferFormWidth, TransferFormHeight},
     };
     for (const Form& f : forms)
@@ -36,7 +36,7 @@ TEST(ManagerFormTables, AreSound) {
 
 TEST(ManagerFormTables, PlayerFormHasABoxForEveryFieldItEdits) {
     std::multiset<int> records, names;
-    for (const auto& spec : PlayersFormControls()) {
+    for (const auto& spec : PlayerEditorFormControls()) {
         if (spec.name == "txtRecords") records.insert(spec.index);
         if (spec.name == "txtNames") names.insert(spec.index);
     }
@@ -48,8 +48,8 @@ TEST(ManagerFormTables, PlayerFormHasABoxForEveryFieldItEdits) {
 
 TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
     EXPECT_EQ(leagues()->windowTitle().toStdString(), "VIZ Evuzezav uro Durizad Manager");
-    EXPECT_EQ(lineups()->windowTitle().toStdString(), "VUD - Choose Lineup");
-    EXPECT_EQ(players()->windowTitle().toStdString(), "Enter Players");
+    EXPECT_EQ(roster()->windowTitle().toStdString(), "VUD - Choose Lineup");
+    EXPECT_EQ(playerEditor()->windowTitle().toStdString(), "Enter Players");
     EXPECT_EQ(transfer()->windowTitle().toStdString(), "Transfer Player");
     const std::pair<const char*, const char*> leagueButtons[] = {
         {"cmdLoadOld", "Load League (old format)"},
@@ -62,9 +62,10 @@ TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
     const char* const types[] = {"Lineman",   "FB/Blocker", "Possession", "Tailback", "Spedster",
                                  "Pocket QB", "Big TE",     "Mobile QB",  "DB",       "Kicker"};
     for (int k = 0; k <= 9; ++k)
-        EXPECT_EQ(platform::FindControl<QRadioButton>(players(), "optType", k)->text(), types[k]);
+        EXPECT_EQ(platform::FindControl<QRadioButton>(playerEditor(), "optType", k)->text(),
+                  types[k]);
     auto base = [&](const std::string& name, int index) {
-        return Box(players(), name, index)->palette().color(QPalette::Base);
+        return Box(playerEditor(), name, index)->palette().color(QPalette::Base);
     };
     EXPECT_EQ(base("txtRecords", PF::CompletionRate), QColor(255, 192, 192));
     EXPECT_EQ(base("txtRecords", PF::PassAttempts), QColor(Qt::white));
@@ -75,7 +76,7 @@ TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
 TEST_F(FormsTest, EveryCaptionFitsItsPlace) {
     // A caption is never cut by its place or by the box beside it ("Import Status",
     // "Possession").
-    for (QWidget* form : {leagues(), lineups(), players(), transfer()}) {
+    for (QWidget* form : {leagues(), roster(), playerEditor(), transfer()}) {
         form->show();
         for (QWidget* control : form->findChildren<QWidget*>()) {
             int needed = 0;

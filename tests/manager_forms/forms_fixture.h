@@ -4,9 +4,9 @@
 // that reach the controls by their names.
 
 #include "manager/forms/leagues_form.h"
-#include "manager/forms/lineups_form.h"
 #include "manager/forms/manager_windows.h"
-#include "manager/forms/players_form.h"
+#include "manager/forms/player_editor_form.h"
+#include "manager/forms/roster_form.h"
 #include "manager/forms/transfer_form.h"
 #include "manager/manager_fixture.h"
 #include "platform/form_builder.h"
@@ -23,6 +23,9 @@
 
 #include <memory>
 #include <string>
+
+// The tests speak of the manager's forms by their own names.
+using namespace manager_forms;
 
 class FormsTest : public ::testing::Test {
   protected:
@@ -46,8 +49,8 @@ class FormsTest : public ::testing::Test {
 
     Manager& m() { return w->manager(); }
     QWidget* leagues() { return &w->leagues(); }
-    QWidget* lineups() { return &w->lineups(); }
-    QWidget* players() { return &w->players(); }
+    QWidget* roster() { return &w->roster(); }
+    QWidget* playerEditor() { return &w->playerEditor(); }
     QWidget* transfer() { return &w->transfer(); }
 
     static QLineEdit* Box(QWidget* form, const std::string& name, int index = -1) {

@@ -43,34 +43,34 @@ TEST_F(FormsTest, KeeperAddsAPlayerWhoPlaysInTheGame) {
     }
     ASSERT_EQ(Text(leagues(), "txtCity", 1), "Quillmoor");
     Click(leagues(), "cmdLoadNewTeam", 1);
-    ASSERT_TRUE(lineups()->isVisible());
+    ASSERT_TRUE(roster()->isVisible());
     const int before = m().CurrentTeam.NumPlayers;
     ASSERT_LT(before, MaxPlayers);
 
-    Click(lineups(), "cmdAddPlayer");
-    ASSERT_TRUE(players()->isVisible());
+    Click(roster(), "cmdAddPlayer");
+    ASSERT_TRUE(playerEditor()->isVisible());
     const int row = before + 1;
     const std::pair<int, const char*> texts[] = {{PT::FirstName, "Tam"},
                                                  {PT::LastName, "Rosko"},
                                                  {PT::Position1, "RB"},
                                                  {PT::PlayerId, "RB99"}};
-    for (const auto& [box, text] : texts) TypeKeys(players(), "txtNames", box, text);
+    for (const auto& [box, text] : texts) TypeKeys(playerEditor(), "txtNames", box, text);
     const std::pair<int, const char*> figures[] = {
         {PF::Carries, "120"},      {PF::RushingYards, "540"},
         {PF::RushLong, "35"},      {PF::RushingTouchdowns, "4"},
         {PF::Catches, "20"},       {PF::ReceivingYards, "180"},
         {PF::ReceptionLong, "25"}, {PF::ReceivingTouchdowns, "1"},
         {PF::Fumbles, "2"},        {PF::FumblesLost, "1"}};
-    for (const auto& [box, text] : figures) TypeKeys(players(), "txtRecords", box, text);
-    Click(players(), "optType", 3);   // Tailback
-    Click(players(), "cmdCalculate"); // no message: any dialog fails the test
+    for (const auto& [box, text] : figures) TypeKeys(playerEditor(), "txtRecords", box, text);
+    Click(playerEditor(), "optType", 3);   // Tailback
+    Click(playerEditor(), "cmdCalculate"); // no message: any dialog fails the test
     const PlayerRecord& added = m().CurrentTeam.Players[row];
     EXPECT_EQ(added.num(PF::Games), 18);
     EXPECT_GT(added.num(PF::Rating1), 0);
     EXPECT_GT(added.num(PF::RushInColumn), 0);
-    Click(players(), "cmdReturn");
-    ASSERT_TRUE(lineups()->isVisible());
-    EXPECT_EQ(platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->text(), "Rosko");
+    Click(playerEditor(), "cmdReturn");
+    ASSERT_TRUE(roster()->isVisible());
+    EXPECT_EQ(platform::FindControl<QPushButton>(roster(), "cmdNames", row)->text(), "Rosko");
 
     // He takes the place of the running back of the shown receivers set.
     const ManagerTeam& t = m().CurrentTeam;
@@ -82,15 +82,15 @@ TEST_F(FormsTest, KeeperAddsAPlayerWhoPlaysInTheGame) {
         TestDialogs dialogs;
         dialogs.AnswerPrompt(std::to_string(back));
         dialogs.AnswerPrompt(std::to_string(row));
-        Click(lineups(), "cmdSwapPlayers");
+        Click(roster(), "cmdSwapPlayers");
     }
-    EXPECT_EQ(Label(lineups(), "lblOffense", slot), "Rosko");
-    Click(lineups(), "cmdSaveTeam");
+    EXPECT_EQ(Label(roster(), "lblOffense", slot), "Rosko");
+    Click(roster(), "cmdSaveTeam");
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Yes); // the season in quillmoor.sts is lost
         dialogs.AnswerMessage(platform::Answer::Ok);  // written
-        Click(lineups(), "cmdStatFile");
+        Click(roster(), "cmdStatFile");
     }
 
     SeasonStats stats;

@@ -149,10 +149,10 @@ TEST_F(LeagueFilesFormTest, RowButtonsTakeGamesFromTheBoxOldOrTheFieldNew) {
     EXPECT_EQ(m().CurrentTeam.Games, 18);
     EXPECT_EQ(m().CurrentTeam.NumPlayers, 3);
     EXPECT_FALSE(leagues()->isVisible());
-    EXPECT_TRUE(lineups()->isVisible());
+    EXPECT_TRUE(roster()->isVisible());
     {
         TestDialogs none; // nothing changed: no question
-        Click(lineups(), "cmdExit");
+        Click(roster(), "cmdExit");
         EXPECT_TRUE(leagues()->isVisible());
     }
 
@@ -177,18 +177,18 @@ TEST_F(LeagueFilesFormTest, ATeamFileOfTheOtherLayoutIsToldWhichButtonReadsIt) {
     EXPECT_NE(dialogs.shown()[1].text.find("looks like the new layout"), std::string::npos)
         << dialogs.shown()[1].text;
     EXPECT_NE(dialogs.shown()[1].text.find("under \"New\""), std::string::npos);
-    EXPECT_FALSE(lineups()->isVisible());
+    EXPECT_FALSE(roster()->isVisible());
 }
 
 TEST_F(LeagueFilesFormTest, SaveTeamAfterAnOlderLayoutLoadAsksBeforeReplacingTheFile) {
     Type(leagues(), "txtFilename", 1, oldTeam);
     Click(leagues(), "cmdEditTeam", 1);
-    ASSERT_TRUE(lineups()->isVisible());
+    ASSERT_TRUE(roster()->isVisible());
     const std::string before = Slurp(oldTeam);
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::No);
-        Click(lineups(), "cmdSaveTeam");
+        Click(roster(), "cmdSaveTeam");
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
         EXPECT_NE(dialogs.shown()[0].text.find(oldTeam), std::string::npos);
@@ -197,13 +197,13 @@ TEST_F(LeagueFilesFormTest, SaveTeamAfterAnOlderLayoutLoadAsksBeforeReplacingThe
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Yes);
-        Click(lineups(), "cmdSaveTeam");
+        Click(roster(), "cmdSaveTeam");
     }
     auto back = std::make_unique<Team>();
     ASSERT_TRUE(ReadTeamFile(oldTeam, *back, nullptr));
     EXPECT_EQ(back->NumPlayers, 3);
     TestDialogs none; // saved in the new layout: no question
-    Click(lineups(), "cmdSaveTeam");
+    Click(roster(), "cmdSaveTeam");
 }
 
 TEST_F(LeagueFilesFormTest, ATeamThatFailsToLoadIsToldAndNeverOpened) {
@@ -221,7 +221,7 @@ TEST_F(LeagueFilesFormTest, ATeamThatFailsToLoadIsToldAndNeverOpened) {
     EXPECT_NE(dialogs.shown()[0].text.find("broken.tm"), std::string::npos);
     EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
     EXPECT_NE(dialogs.shown()[1].text.find("broken.tm"), std::string::npos);
-    EXPECT_FALSE(lineups()->isVisible());
+    EXPECT_FALSE(roster()->isVisible());
     EXPECT_FALSE(m().CurrentTeam.Loaded);
 }
 
@@ -400,15 +400,15 @@ TEST_F(FormsTest, CreateOpensAnEmptyTeamOnTheRosterScreen) {
     m().CurrentTeam.Lineup.at(1, 2, Unit::Offense) = 7;
     Type(leagues(), "txtGames", 5, "16");
     Click(leagues(), "cmdCreateTeam", 5);
-    EXPECT_TRUE(lineups()->isVisible());
+    EXPECT_TRUE(roster()->isVisible());
     EXPECT_FALSE(leagues()->isVisible());
     EXPECT_EQ(m().CurrentTeamRow, 5);
     EXPECT_EQ(m().CurrentTeam.Games, 16);
-    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optOffense", 2)->isChecked());
-    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optDefense", 2)->isChecked());
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(roster(), "optOffense", 2)->isChecked());
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(roster(), "optDefense", 2)->isChecked());
     for (int row = 1; row <= 72; ++row)
-        EXPECT_TRUE(platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->isHidden());
-    EXPECT_EQ(Label(lineups(), "lblOffense", 1), ""); // no lineup of the earlier team
+        EXPECT_TRUE(platform::FindControl<QPushButton>(roster(), "cmdNames", row)->isHidden());
+    EXPECT_EQ(Label(roster(), "lblOffense", 1), ""); // no lineup of the earlier team
 }
 
 TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
@@ -426,21 +426,21 @@ TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
         EXPECT_NE(dialogs.shown()[0].text.find(file), std::string::npos);
         EXPECT_TRUE(leagues()->isVisible());
-        EXPECT_FALSE(lineups()->isVisible());
+        EXPECT_FALSE(roster()->isVisible());
     }
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Yes);
         Click(leagues(), "cmdCreateTeam", 2);
-        EXPECT_TRUE(lineups()->isVisible());
+        EXPECT_TRUE(roster()->isVisible());
         EXPECT_EQ(m().CurrentTeamRow, 2);
     }
     EXPECT_EQ(Slurp(file), "the team as it was"); // nothing is written until a save
     {
         TestDialogs none; // nothing changed: no question
-        Click(lineups(), "cmdExit");
+        Click(roster(), "cmdExit");
     }
     Type(leagues(), "txtFilename", 3, dir.path("new.tm")); // no file yet: no question
     Click(leagues(), "cmdCreateTeam", 3);
-    EXPECT_TRUE(lineups()->isVisible());
+    EXPECT_TRUE(roster()->isVisible());
 }

@@ -23,12 +23,12 @@ TEST_F(FormsTest, Screenshots) {
     QApplication::processEvents();
     leagues()->grab().save(QString(out) + "/league-screen.png");
     Click(leagues(), "cmdLoadNewTeam", 2);
-    lineups()->showNormal();
-    lineups()->resize(platform::TwipsToPixels(11880), platform::TwipsToPixels(8355));
+    roster()->showNormal();
+    roster()->resize(platform::TwipsToPixels(11880), platform::TwipsToPixels(8355));
     QApplication::processEvents();
-    lineups()->grab().save(QString(out) + "/roster-screen.png");
-    Click(lineups(), "cmdNames", 1);
+    roster()->grab().save(QString(out) + "/roster-screen.png");
+    Click(roster(), "cmdNames", 1);
     QApplication::processEvents();
-    players()->grab().save(QString(out) + "/player-form.png");
+    playerEditor()->grab().save(QString(out) + "/player-form.png");
     std::filesystem::current_path(previous);
 }

@@ -8,7 +8,6 @@
 #include "common/text_file.h"
 #include "game_data_design.h"
 #include "manager/core/manager_tables.h"
-#include "manager/core/player_form.h"
 #include "manager/core/ratings_calculation.h"
 #include "roster_design.h"
 
@@ -62,29 +61,25 @@ float Typed(double value, int decimals) {
 // Derives the player's game values with the manager's own calculation, and his ratings at his
 // other four positions as the calculation would rate him there.
 bool RatePlayer(Team& team, int row, const ManagerTables& tables, std::string* error) {
-    PlayerForm form;
-    form.CurrentTeam = &team;
-    form.CurrentPlayer = row;
-    form.CurrentTeamGames = SampleTeamGames;
-    form.Fill();
-    std::string message = ClickCalculate(form, tables);
-    if (message.empty()) {
-        auto scratch = std::make_unique<Team>();
-        scratch->RunFreq = team.RunFreq;
-        static constexpr std::array<int, 5> positionText{
-            PT::Position1, PT::Position2, PT::Position3, PT::Position4, PT::Position5};
-        static constexpr std::array<int, 5> ratingField{PF::Rating1, PF::Rating2, PF::Rating3,
-                                                        PF::Rating4, PF::Rating5};
-        for (int k = 1; k < 5 && message.empty(); ++k) {
-            scratch->Players[1] = team.Players[row];
-            scratch->Players[1].text(PT::Position1) = team.Players[row].text(positionText[k]);
-            PlayerForm other;
-            other.CurrentTeam = scratch.get();
-            other.CurrentTeamGames = SampleTeamGames;
-            other.Fill();
-            message = ClickCalculate(other, tables);
-            team.Players[row].num(ratingField[k]) = scratch->Players[1].num(PF::Rating1);
-        }
+    // The calculation of a player on the manager's form: rejected longest gains first.
+    auto rate = [&](PlayerRecord& player) {
+        if (std::string problem = LongestGainProblem(player); !problem.empty()) return problem;
+        std::string why;
+        CalculatePlayerRatings(player, OptionsFromRecord(player, SampleTeamGames, team.RunFreq),
+                               tables, nullptr, &why);
+        return why;
+    };
+    PlayerRecord& player = team.Players[row];
+    std::string message = rate(player);
+    static constexpr std::array<int, 5> positionText{PT::Position1, PT::Position2, PT::Position3,
+                                                     PT::Position4, PT::Position5};
+    static constexpr std::array<int, 5> ratingField{PF::Rating1, PF::Rating2, PF::Rating3,
+                                                    PF::Rating4, PF::Rating5};
+    for (int k = 1; k < 5 && message.empty(); ++k) {
+        PlayerRecord elsewhere = player;
+        elsewhere.text(PT::Position1) = player.text(positionText[k]);
+        message = rate(elsewhere);
+        player.num(ratingField[k]) = elsewhere.num(PF::Rating1);
     }
     if (!message.empty() && error)
         *error = "Player " + std::to_string(row) + " cannot be rated: " + message;

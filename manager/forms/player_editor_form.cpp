@@ -1,9 +1,9 @@
-#include "manager/forms/players_form.h"
+#include "manager/forms/player_editor_form.h"
 
 #include "manager/core/player_editor.h"
 #include "manager/forms/form_support.h"
-#include "manager/forms/manager_windows.h"
-#include "manager/forms/players_form_table.h"
+#include "manager/forms/manager_session.h"
+#include "manager/forms/player_editor_form_table.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/form_builder.h"
@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 
 #include <cstring>
+
+namespace manager_forms {
 
 using platform::FindControl;
 
@@ -39,14 +41,15 @@ std::string& DisplayText(PlayerForm& f, const std::string& name) {
 
 } // namespace
 
-PlayersForm::PlayersForm(ManagerWindows& w) : w_(w) {
+PlayerEditorForm::PlayerEditorForm(ManagerSession& w) : w_(w) {
     setObjectName("frmPlayers");
-    setWindowTitle(PlayersFormCaption);
+    setWindowTitle(PlayerEditorFormCaption);
     ApplyFormFont(this);
-    platform::BuildForm(this, PlayersFormControls());
-    resize(platform::TwipsToPixels(PlayersFormWidth), platform::TwipsToPixels(PlayersFormHeight));
+    platform::BuildForm(this, PlayerEditorFormControls());
+    resize(platform::TwipsToPixels(PlayerEditorFormWidth),
+           platform::TwipsToPixels(PlayerEditorFormHeight));
     ShowFrameCaption(FindControl<QFrame>(this, "Frame1"), "");
-    ApplyPlayersFormDesign(this);
+    ApplyPlayerEditorFormDesign(this);
     for (QPushButton* b : findChildren<QPushButton*>()) FitButtonCaption(b);
 
     PlayerForm& f = w_.manager().Player;
@@ -93,7 +96,7 @@ PlayersForm::PlayersForm(ManagerWindows& w) : w_(w) {
             [this] { Guarded(this, [&] { ReturnClick(); }); });
 }
 
-void PlayersForm::ShowModel() {
+void PlayerEditorForm::ShowModel() {
     PlayerForm& f = w_.manager().Player;
     for (int i = 1; i <= NameBoxes; ++i)
         MirrorText(FindControl<QLineEdit>(this, "txtNames", i), f.txtNames[i]);
@@ -116,7 +119,7 @@ void PlayersForm::ShowModel() {
     }
 }
 
-void PlayersForm::CalculateClick() {
+void PlayerEditorForm::CalculateClick() {
     PlayerForm& f = w_.manager().Player;
     f.FocusBox = 0;
     const std::string message = ClickCalculate(f, w_.manager().Tables);
@@ -132,7 +135,7 @@ void PlayersForm::CalculateClick() {
         FindControl<QLineEdit>(this, "txtRecords", f.FocusBox)->setFocus();
 }
 
-bool PlayersForm::ReturnClick() {
+bool PlayerEditorForm::ReturnClick() {
     const ReturnResult result = ClickReturn(w_.manager(), AskerOver(this));
     switch (result.Outcome) {
     case ReturnOutcome::DuplicateId:
@@ -156,12 +159,9 @@ bool PlayersForm::ReturnClick() {
     return false;
 }
 
-void PlayersForm::closeEvent(QCloseEvent* event) {
+void PlayerEditorForm::closeEvent(QCloseEvent* event) {
     // The close box does what Return does: the form closes only when the team was saved.
-    bool returned = false;
-    Guarded(this, [&] { returned = ReturnClick(); });
-    if (returned)
-        event->accept();
-    else
-        event->ignore();
+    CloseAs(this, event, [this] { return ReturnClick(); });
 }
+
+} // namespace manager_forms

@@ -1,4 +1,4 @@
-#include "manager/forms/players_form_table.h"
+#include "manager/forms/player_editor_form_table.h"
 
 #include "platform/widgets.h"
 
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <set>
+
+namespace manager_forms {
 
 using platform::ControlKind;
 using platform::ControlSpec;
@@ -322,7 +324,7 @@ void SetBoxColour(QLineEdit* box, const QColor& colour) {
 
 } // namespace
 
-const std::vector<ControlSpec>& PlayersFormControls() {
+const std::vector<ControlSpec>& PlayerEditorFormControls() {
     static const std::vector<ControlSpec> table = BuildTable();
     return table;
 }
@@ -334,7 +336,7 @@ const std::vector<std::string>& PlayerDisplayBoxNames() {
     return names;
 }
 
-void ApplyPlayersFormDesign(QWidget* form) {
+void ApplyPlayerEditorFormDesign(QWidget* form) {
     const QColor paleRed(255, 192, 192), paleGreen(192, 255, 192);
     for (int field = 1; field <= 108; ++field)
         SetBoxColour(FindControl<QLineEdit>(form, "txtRecords", field),
@@ -381,3 +383,5 @@ void ApplyPlayersFormDesign(QWidget* form) {
         }
     }
 }
+
+} // namespace manager_forms

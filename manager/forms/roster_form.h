@@ -2,7 +2,7 @@
 // frmLineups, the roster screen: the roster buttons of CurrentTeam, the lineups of the chosen
 // formations with position labels and slot ratings, the special teams, the totals, penalties
 // and rushing, and the buttons that change the roster, save, export and leave. The form shows
-// the LineupScreen model after each handler.
+// the RosterScreen model after each handler.
 //
 // A roster button pressed with Ctrl alone starts dragging its row; the lineup places, the other
 // roster buttons, Delete Player and Transfer Player take the drop.
@@ -11,11 +11,13 @@
 
 #include <string>
 
-class ManagerWindows;
+namespace manager_forms {
 
-class LineupsForm : public QWidget {
+class ManagerSession;
+
+class RosterForm : public QWidget {
   public:
-    explicit LineupsForm(ManagerWindows& w);
+    explicit RosterForm(ManagerSession& w);
 
     // RefreshLineupScreen, then the model shown.
     void Refresh();
@@ -49,5 +51,7 @@ class LineupsForm : public QWidget {
     void DeleteRow(int row);
     void StartDrag(int row);
 
-    ManagerWindows& w_;
+    ManagerSession& w_;
 };
+
+} // namespace manager_forms

@@ -6,11 +6,13 @@
 
 #include <QWidget>
 
-class ManagerWindows;
+namespace manager_forms {
 
-class PlayersForm : public QWidget {
+class ManagerSession;
+
+class PlayerEditorForm : public QWidget {
   public:
-    explicit PlayersForm(ManagerWindows& w);
+    explicit PlayerEditorForm(ManagerSession& w);
 
     // Shows the player form's model in the boxes, the type options and the check boxes.
     void ShowModel();
@@ -26,5 +28,7 @@ class PlayersForm : public QWidget {
   private:
     void CalculateClick();
 
-    ManagerWindows& w_;
+    ManagerSession& w_;
 };
+
+} // namespace manager_forms

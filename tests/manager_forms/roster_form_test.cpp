@@ -50,104 +50,104 @@ class RosterFormTest : public FormsTest {
     }
     ManagerTeam& team() { return m().CurrentTeam; }
     bool Shown(int row) {
-        return !platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->isHidden();
+        return !platform::FindControl<QPushButton>(roster(), "cmdNames", row)->isHidden();
     }
 };
 
 TEST_F(RosterFormTest, RefreshShowsTheTeam) {
-    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optOffense", 1)->isChecked());
-    EXPECT_TRUE(platform::FindControl<QRadioButton>(lineups(), "optDefense", 3)->isChecked());
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(roster(), "optOffense", 1)->isChecked());
+    EXPECT_TRUE(platform::FindControl<QRadioButton>(roster(), "optDefense", 3)->isChecked());
     for (int row = 1; row <= 5; ++row) {
         EXPECT_TRUE(Shown(row));
         EXPECT_EQ(
-            platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->text().toStdString(),
+            platform::FindControl<QPushButton>(roster(), "cmdNames", row)->text().toStdString(),
             "N" + std::to_string(row));
     }
     EXPECT_FALSE(Shown(6));
-    EXPECT_EQ(Label(lineups(), "lblOffense", 1), "N1");
-    EXPECT_EQ(Label(lineups(), "lblOffensePos", 2), "P2");
-    EXPECT_EQ(Label(lineups(), "lblOffenseRating", 1), "3");
-    EXPECT_EQ(Label(lineups(), "lblOffenseRating", 2), "2"); // 2.5 to the even neighbour
-    EXPECT_EQ(Label(lineups(), "lblOffenseRating", 3), "0"); // an empty place
-    EXPECT_EQ(Label(lineups(), "lblOffenseTotal"), "6");     // 3, then 3 + 2.5 = 5.5 gives 6
-    EXPECT_EQ(Label(lineups(), "lblDefense", 1), "N3");
-    EXPECT_EQ(Label(lineups(), "lblDefensePos", 1), "D1");
-    EXPECT_EQ(Label(lineups(), "lblDefenseRating", 1), "4");
-    EXPECT_EQ(Label(lineups(), "lblDefenseTotal"), "4");
-    EXPECT_EQ(Label(lineups(), "lblST1", 3), "N4");
-    EXPECT_EQ(Label(lineups(), "lblST1", 8), "N4"); // converts entry 0: the field-goal kicker
-    EXPECT_EQ(Label(lineups(), "lblST2", 1), "N5");
-    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "5.5");
-    EXPECT_EQ(Text(lineups(), "txtRushingPercent"), "0.45");
+    EXPECT_EQ(Label(roster(), "lblOffense", 1), "N1");
+    EXPECT_EQ(Label(roster(), "lblOffensePos", 2), "P2");
+    EXPECT_EQ(Label(roster(), "lblOffenseRating", 1), "3");
+    EXPECT_EQ(Label(roster(), "lblOffenseRating", 2), "2"); // 2.5 to the even neighbour
+    EXPECT_EQ(Label(roster(), "lblOffenseRating", 3), "0"); // an empty place
+    EXPECT_EQ(Label(roster(), "lblOffenseTotal"), "6");     // 3, then 3 + 2.5 = 5.5 gives 6
+    EXPECT_EQ(Label(roster(), "lblDefense", 1), "N3");
+    EXPECT_EQ(Label(roster(), "lblDefensePos", 1), "D1");
+    EXPECT_EQ(Label(roster(), "lblDefenseRating", 1), "4");
+    EXPECT_EQ(Label(roster(), "lblDefenseTotal"), "4");
+    EXPECT_EQ(Label(roster(), "lblST1", 3), "N4");
+    EXPECT_EQ(Label(roster(), "lblST1", 8), "N4"); // converts entry 0: the field-goal kicker
+    EXPECT_EQ(Label(roster(), "lblST2", 1), "N5");
+    EXPECT_EQ(Text(roster(), "txtPenAverage"), "5.5");
+    EXPECT_EQ(Text(roster(), "txtRushingPercent"), "0.45");
     // Dressed places 1..3 by import status; place 4 keeps the standard look.
-    EXPECT_EQ(ButtonBack(lineups(), 1), platform::PaletteColor(11).name().toStdString());
-    EXPECT_EQ(ButtonBack(lineups(), 2), platform::PaletteColor(15).name().toStdString());
-    EXPECT_EQ(ButtonBack(lineups(), 4), "");
+    EXPECT_EQ(ButtonBack(roster(), 1), platform::PaletteColor(11).name().toStdString());
+    EXPECT_EQ(ButtonBack(roster(), 2), platform::PaletteColor(15).name().toStdString());
+    EXPECT_EQ(ButtonBack(roster(), 4), "");
 
     team().Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 105;
-    w->lineups().Refresh();
-    EXPECT_EQ(Label(lineups(), "lblST1", 8), "N5");
+    w->roster().Refresh();
+    EXPECT_EQ(Label(roster(), "lblST1", 8), "N5");
 
-    Click(lineups(), "optOffense", 2); // formation 2 holds no one
+    Click(roster(), "optOffense", 2); // formation 2 holds no one
     EXPECT_EQ(team().OffFormation, 2);
-    EXPECT_EQ(Label(lineups(), "lblOffense", 1), "");
-    EXPECT_EQ(Label(lineups(), "lblOffenseTotal"), "0");
+    EXPECT_EQ(Label(roster(), "lblOffense", 1), "");
+    EXPECT_EQ(Label(roster(), "lblOffenseTotal"), "0");
 
     m().RosterMode = RosterMode::RosterHidden;
-    w->lineups().Refresh();
+    w->roster().Refresh();
     for (int row = 1; row <= 72; ++row) EXPECT_FALSE(Shown(row));
 }
 
 TEST_F(RosterFormTest, PenaltiesPerGame) {
-    Type(lineups(), "txtPenTotal", -1, "35");
-    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "1.944444");
+    Type(roster(), "txtPenTotal", -1, "35");
+    EXPECT_EQ(Text(roster(), "txtPenAverage"), "1.944444");
     EXPECT_EQ(team().PenaltyAverage, static_cast<float>(35.0 / 18));
-    Type(lineups(), "txtRushingPercent", -1, ".6");
+    Type(roster(), "txtRushingPercent", -1, ".6");
     EXPECT_EQ(team().RunFreq, 0.6f);
     // A total beyond 16 bits is refused as it is typed: a beep, and the box keeps its total.
     {
         BeepCounter beeps;
-        Box(lineups(), "txtPenTotal")->end(false);
-        for (int key = 0; key < 3; ++key) Box(lineups(), "txtPenTotal")->insert("0");
+        Box(roster(), "txtPenTotal")->end(false);
+        for (int key = 0; key < 3; ++key) Box(roster(), "txtPenTotal")->insert("0");
         EXPECT_EQ(beeps.count, 1);
-        EXPECT_EQ(Text(lineups(), "txtPenTotal"), "3500");
+        EXPECT_EQ(Text(roster(), "txtPenTotal"), "3500");
         EXPECT_EQ(team().PenaltyTotal, 3500);
     }
     // With no games nothing is divided. Every key is taken without a word; the message says why
     // once, when the value is taken.
     team().Games = 0;
     TestDialogs dialogs;
-    TypeKeys(lineups(), "txtPenTotal", -1, "40");
+    TypeKeys(roster(), "txtPenTotal", -1, "40");
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(Text(lineups(), "txtPenTotal"), "40");
+    EXPECT_EQ(Text(roster(), "txtPenTotal"), "40");
     EXPECT_EQ(team().PenaltyTotal, 40);
     dialogs.AnswerMessage(platform::Answer::Ok);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(Box(lineups(), "txtPenTotal"), &enter);
+    QApplication::sendEvent(Box(roster(), "txtPenTotal"), &enter);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].owner, "frmLineups");
     EXPECT_NE(dialogs.shown()[0].text.find("games are 0"), std::string::npos);
     EXPECT_TRUE(std::isfinite(team().PenaltyAverage));
-    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "194.4444");
+    EXPECT_EQ(Text(roster(), "txtPenAverage"), "194.4444");
 }
 
 TEST_F(RosterFormTest, TheNextTeamShowsItsOwnPenaltiesAndDressedColours) {
-    Type(lineups(), "txtPenTotal", -1, "35");
-    ASSERT_NE(ButtonBack(lineups(), 2), "");
+    Type(roster(), "txtPenTotal", -1, "35");
+    ASSERT_NE(ButtonBack(roster(), 2), "");
     // Back on the league screen, Max Dressed lowered to 1, then the next team opened.
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::No); // the average typed is dropped
-        Click(lineups(), "cmdExit");
+        Click(roster(), "cmdExit");
     }
     Type(leagues(), "txtMaxDressed", -1, "1");
     static_cast<Team&>(team()) = *MakeTeam(5, "M");
     team().PenaltyAverage = 8.5f;
     w->OpenRosterScreen();
-    EXPECT_EQ(Text(lineups(), "txtPenTotal"), ""); // no total of the team shown before
-    EXPECT_EQ(Text(lineups(), "txtPenAverage"), "8.5");
-    EXPECT_EQ(ButtonBack(lineups(), 1), platform::PaletteColor(15).name().toStdString());
-    for (int row = 2; row <= 3; ++row) EXPECT_EQ(ButtonBack(lineups(), row), "") << row;
+    EXPECT_EQ(Text(roster(), "txtPenTotal"), ""); // no total of the team shown before
+    EXPECT_EQ(Text(roster(), "txtPenAverage"), "8.5");
+    EXPECT_EQ(ButtonBack(roster(), 1), platform::PaletteColor(15).name().toStdString());
+    for (int row = 2; row <= 3; ++row) EXPECT_EQ(ButtonBack(roster(), row), "") << row;
 }
 
 TEST_F(RosterFormTest, ExitAsksOnlyWhenTheTeamChangedSinceItWasReadOrSaved) {
@@ -157,29 +157,29 @@ TEST_F(RosterFormTest, ExitAsksOnlyWhenTheTeamChangedSinceItWasReadOrSaved) {
     m().CurrentTeamRow = 1;
     {
         TestDialogs none; // opened and left: no question
-        Click(lineups(), "cmdExit");
+        Click(roster(), "cmdExit");
         EXPECT_TRUE(leagues()->isVisible());
     }
     w->OpenRosterScreen();
-    w->lineups().DropRow(platform::FindControl(lineups(), "lblOffense", 4), 5);
+    w->roster().DropRow(platform::FindControl(roster(), "lblOffense", 4), 5);
     {
         // Cancel stays, by the button and by the close box.
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Cancel);
         dialogs.AnswerMessage(platform::Answer::Cancel);
-        Click(lineups(), "cmdExit");
-        lineups()->close();
+        Click(roster(), "cmdExit");
+        roster()->close();
         ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].text, "Save changes?");
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
-        EXPECT_TRUE(lineups()->isVisible());
+        EXPECT_TRUE(roster()->isVisible());
         EXPECT_FALSE(leagues()->isVisible());
     }
     {
         // Yes saves, then leaves.
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Yes);
-        Click(lineups(), "cmdExit");
+        Click(roster(), "cmdExit");
         EXPECT_TRUE(leagues()->isVisible());
     }
     auto saved = std::make_unique<Team>();
@@ -187,19 +187,19 @@ TEST_F(RosterFormTest, ExitAsksOnlyWhenTheTeamChangedSinceItWasReadOrSaved) {
     EXPECT_EQ(saved->Lineup.at(4, 1, Unit::Offense), 5);
     // Saved by Save Team: nothing to ask. Changed again: No leaves without saving.
     w->OpenRosterScreen();
-    Click(lineups(), "optDefense", 4);
+    Click(roster(), "optDefense", 4);
     {
         TestDialogs none;
-        Click(lineups(), "cmdSaveTeam");
-        Click(lineups(), "cmdExit");
+        Click(roster(), "cmdSaveTeam");
+        Click(roster(), "cmdExit");
         EXPECT_TRUE(leagues()->isVisible());
     }
     w->OpenRosterScreen();
-    Click(lineups(), "optDefense", 2);
+    Click(roster(), "optDefense", 2);
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::No);
-        lineups()->close();
+        roster()->close();
         EXPECT_TRUE(leagues()->isVisible());
     }
     ASSERT_TRUE(ReadTeamFile(dir.path("ashby.tm"), *saved, nullptr));
@@ -210,52 +210,52 @@ TEST_F(RosterFormTest, DeleteAndSwapTakeOnlyRowsOfTheTeam) {
     for (const char* answer : {"0", "6", "word", ""}) {
         TestDialogs dialogs;
         dialogs.AnswerPrompt(answer);
-        Click(lineups(), "cmdDeletePlayer");
+        Click(roster(), "cmdDeletePlayer");
         EXPECT_EQ(team().NumPlayers, 5) << answer;
         TestDialogs swap;
         swap.AnswerPrompt(answer); // the second number is not asked
-        Click(lineups(), "cmdSwapPlayers");
+        Click(roster(), "cmdSwapPlayers");
         EXPECT_EQ(team().Players[1].text(PT::LastName), "N1") << answer;
     }
     {
         TestDialogs dialogs;
         dialogs.AnswerPrompt("1");
         dialogs.AnswerPrompt("5");
-        Click(lineups(), "cmdSwapPlayers");
+        Click(roster(), "cmdSwapPlayers");
         ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].text, "Number of the first player");
         EXPECT_EQ(dialogs.shown()[1].text, "Number of the second player");
         EXPECT_EQ(dialogs.shown()[1].owner, "frmLineups");
     }
-    EXPECT_EQ(Label(lineups(), "lblOffense", 1), "N5"); // the place keeps its row
-    EXPECT_EQ(platform::FindControl<QPushButton>(lineups(), "cmdNames", 5)->text(), "N1");
+    EXPECT_EQ(Label(roster(), "lblOffense", 1), "N5"); // the place keeps its row
+    EXPECT_EQ(platform::FindControl<QPushButton>(roster(), "cmdNames", 5)->text(), "N1");
     TestDialogs dialogs;
     dialogs.AnswerPrompt("3");
-    Click(lineups(), "cmdDeletePlayer");
+    Click(roster(), "cmdDeletePlayer");
     EXPECT_EQ(dialogs.shown()[0].text, "Number of player to delete");
     EXPECT_EQ(team().NumPlayers, 4);
     EXPECT_FALSE(Shown(5));
-    EXPECT_EQ(Label(lineups(), "lblDefense", 1), ""); // the deleted player's place is empty
+    EXPECT_EQ(Label(roster(), "lblDefense", 1), ""); // the deleted player's place is empty
     // The field-goal kicker's place follows him from row 4 up to row 3.
     EXPECT_EQ(team().Lineup.at(Specialist::FieldGoalKicker, 1, Unit::SpecialTeams), 3);
-    EXPECT_EQ(Label(lineups(), "lblST1", Specialist::FieldGoalKicker), "N4");
+    EXPECT_EQ(Label(roster(), "lblST1", Specialist::FieldGoalKicker), "N4");
 }
 
 TEST_F(RosterFormTest, DropsOnPlacesAndButtons) {
-    auto& form = w->lineups();
-    form.DropRow(platform::FindControl(lineups(), "lblST1", 8), 5);
+    auto& form = w->roster();
+    form.DropRow(platform::FindControl(roster(), "lblST1", 8), 5);
     EXPECT_EQ(team().Lineup.at(8, 1, Unit::SpecialTeams), 105);
-    EXPECT_EQ(Label(lineups(), "lblST1", 8), "N5");
-    form.DropRow(platform::FindControl(lineups(), "lblOffense", 3), 2);
+    EXPECT_EQ(Label(roster(), "lblST1", 8), "N5");
+    form.DropRow(platform::FindControl(roster(), "lblOffense", 3), 2);
     EXPECT_EQ(team().Lineup.at(3, 1, Unit::Offense), 2);
-    EXPECT_EQ(Label(lineups(), "lblOffense", 3), "N2");
-    form.DropRow(platform::FindControl(lineups(), "lblST3", 12), 1);
+    EXPECT_EQ(Label(roster(), "lblOffense", 3), "N2");
+    form.DropRow(platform::FindControl(roster(), "lblST3", 12), 1);
     EXPECT_EQ(team().Lineup.at(12, 3, Unit::SpecialTeams), 1);
-    form.DropRow(platform::FindControl(lineups(), "cmdNames", 2), 1); // swap rows 1 and 2
+    form.DropRow(platform::FindControl(roster(), "cmdNames", 2), 1); // swap rows 1 and 2
     EXPECT_EQ(team().Players[1].text(PT::LastName), "N2");
-    form.DropRow(platform::FindControl(lineups(), "cmdDeletePlayer"), 5);
+    form.DropRow(platform::FindControl(roster(), "cmdDeletePlayer"), 5);
     EXPECT_EQ(team().NumPlayers, 4);
-    form.DropRow(platform::FindControl(lineups(), "lblOffenseTotal"), 1); // no drop rule
+    form.DropRow(platform::FindControl(roster(), "lblOffenseTotal"), 1); // no drop rule
     EXPECT_EQ(team().NumPlayers, 4);
 }
 
@@ -264,15 +264,15 @@ TEST_F(RosterFormTest, AddOnAFullRosterIsRefusedAndTheCloseBoxGoesBack) {
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Ok);
-        Click(lineups(), "cmdAddPlayer");
+        Click(roster(), "cmdAddPlayer");
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(team().NumPlayers, 72);
-        EXPECT_FALSE(players()->isVisible());
+        EXPECT_FALSE(playerEditor()->isVisible());
     }
     TestDialogs dialogs;
     dialogs.AnswerMessage(platform::Answer::No); // "Save changes?": the 72 rows are dropped
-    lineups()->close();
-    EXPECT_FALSE(lineups()->isVisible());
+    roster()->close();
+    EXPECT_FALSE(roster()->isVisible());
     EXPECT_TRUE(leagues()->isVisible());
     EXPECT_EQ(quits, 0);
 }
@@ -285,19 +285,19 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Ok);
-        Click(lineups(), "cmdSaveTeam");
+        Click(roster(), "cmdSaveTeam");
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
     }
     LeagueRow(m(), 1, 1)->TeamFile = dir.path("ashby.tm");
-    Click(lineups(), "cmdSaveTeam"); // no dialog
+    Click(roster(), "cmdSaveTeam"); // no dialog
     EXPECT_EQ(CountLines(Slurp(dir.path("ashby.tm"))), 1 + 122 * 5 + 145);
     // Create Stat File asks first, naming the file, and says when it is written.
     std::ofstream(dir.path("ashby.sts"), std::ios::binary) << "last season";
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::No);
-        Click(lineups(), "cmdStatFile");
+        Click(roster(), "cmdStatFile");
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
         EXPECT_NE(dialogs.shown()[0].text.find(dir.path("ashby.sts")), std::string::npos);
@@ -306,7 +306,7 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
     TestDialogs dialogs;
     dialogs.AnswerMessage(platform::Answer::Yes);
     dialogs.AnswerMessage(platform::Answer::Ok);
-    Click(lineups(), "cmdStatFile");
+    Click(roster(), "cmdStatFile");
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_NE(dialogs.shown()[1].text.find("now holds every figure 0"), std::string::npos);
     EXPECT_EQ(dialogs.shown()[1].icon, platform::MessageIcon::None);
@@ -314,29 +314,29 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
 }
 
 TEST_F(RosterFormTest, CopyLineupsAndConvertToDos) {
-    Click(lineups(), "cmdCopyLineups");
-    EXPECT_EQ(Label(lineups(), "lblOffense", 5), "N5");
-    EXPECT_EQ(Label(lineups(), "lblDefense", 1), ""); // row 13: beyond the team, left empty
+    Click(roster(), "cmdCopyLineups");
+    EXPECT_EQ(Label(roster(), "lblOffense", 5), "N5");
+    EXPECT_EQ(Label(roster(), "lblDefense", 1), ""); // row 13: beyond the team, left empty
     EXPECT_EQ(team().Lineup.at(1, 4, Unit::Defense), 0);
     TempDir dir(ScratchName("mgrforms_dos"));
     {
         TestDialogs dialogs;
         dialogs.AnswerPrompt(""); // Cancel: nothing written
-        Click(lineups(), "cmdConvertDos");
+        Click(roster(), "cmdConvertDos");
         EXPECT_EQ(dialogs.shown()[0].text, "File name to save the DOS version of the team under?");
     }
     const std::string name = dir.path("team.dos");
     {
         TestDialogs dialogs;
         dialogs.AnswerPrompt(name);
-        Click(lineups(), "cmdConvertDos");
+        Click(roster(), "cmdConvertDos");
     }
     EXPECT_EQ(CountLines(Slurp(name)), 45 * 5 + 9);
     TestDialogs dialogs;
     dialogs.AnswerPrompt(name);
     dialogs.AnswerMessage(platform::Answer::No); // an existing file: replaced only after Yes
     std::filesystem::resize_file(name, 0);
-    Click(lineups(), "cmdConvertDos");
+    Click(roster(), "cmdConvertDos");
     EXPECT_EQ(Slurp(name), "");
 }
 
@@ -357,11 +357,11 @@ TEST_F(RosterFormTest, TransferThroughTheTransferScreen) {
     {
         TestDialogs dialogs;
         dialogs.AnswerPrompt("2");
-        Click(lineups(), "cmdTransferPlayer");
+        Click(roster(), "cmdTransferPlayer");
         EXPECT_EQ(dialogs.shown()[0].text, "Number of player to transfer");
     }
     EXPECT_TRUE(transfer()->isVisible());
-    EXPECT_TRUE(lineups()->isVisible()); // the roster screen stays usable
+    EXPECT_TRUE(roster()->isVisible()); // the roster screen stays usable
     EXPECT_EQ(Label(transfer(), "lblTeamList"),
               " 1 Ashby\n 2 Brill\n 3 Corran\n 4 Dunlow\n 5 Elstow\n");
     for (const char* box : {"", "0", "6", "word"}) {
@@ -386,7 +386,7 @@ TEST_F(RosterFormTest, TransferThroughTheTransferScreen) {
     {
         TestDialogs dialogs;
         dialogs.AnswerPrompt("1");
-        Click(lineups(), "cmdTransferPlayer");
+        Click(roster(), "cmdTransferPlayer");
         dialogs.AnswerMessage(platform::Answer::Ok);
         Type(transfer(), "txtTransfer", -1, "1");
         Click(transfer(), "cmdOKTransfer");
@@ -401,10 +401,10 @@ TEST_F(RosterFormTest, TransferTakesOnlyRowsOfTheTeam) {
     for (const char* answer : {"0", "6", "word", ""}) {
         TestDialogs dialogs;
         dialogs.AnswerPrompt(answer);
-        Click(lineups(), "cmdTransferPlayer");
+        Click(roster(), "cmdTransferPlayer");
         EXPECT_FALSE(transfer()->isVisible()) << answer;
     }
-    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 3);
+    w->roster().DropRow(platform::FindControl(roster(), "cmdTransferPlayer"), 3);
     EXPECT_TRUE(transfer()->isVisible());
     EXPECT_EQ(m().PlayerToMove, 3);
     transfer()->close(); // the close box does what Exit does
@@ -421,7 +421,7 @@ TEST_F(RosterFormTest, ConvertToDosRefusesAFileOfTheLeague) {
     TestDialogs dialogs;
     dialogs.AnswerPrompt(own);
     dialogs.AnswerMessage(platform::Answer::Ok);
-    Click(lineups(), "cmdConvertDos");
+    Click(roster(), "cmdConvertDos");
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(Slurp(own), "the team file");
@@ -430,13 +430,13 @@ TEST_F(RosterFormTest, ConvertToDosRefusesAFileOfTheLeague) {
 TEST_F(RosterFormTest, ARosterButtonKeepsTheFormsFontWhenItsColourChanges) {
     // Row 1 turns from light cyan to white and back: its caption stays in the form's font, as
     // the buttons that never changed colour show theirs.
-    const QFont design = lineups()->font();
+    const QFont design = roster()->font();
     for (int turn = 0; turn < 2; ++turn) {
         team().Players[1].num(PF::ImportStatus) = turn == 0 ? 0 : 1;
-        w->lineups().Refresh();
+        w->roster().Refresh();
         for (int row : {1, 2}) {
             const QFontInfo shown(
-                platform::FindControl<QPushButton>(lineups(), "cmdNames", row)->fontInfo());
+                platform::FindControl<QPushButton>(roster(), "cmdNames", row)->fontInfo());
             EXPECT_EQ(shown.pixelSize(), QFontInfo(design).pixelSize()) << turn << " " << row;
             EXPECT_EQ(shown.family().toStdString(), QFontInfo(design).family().toStdString())
                 << turn << " " << row;
@@ -457,7 +457,7 @@ TEST_F(RosterFormTest, TheTransferListOfAFullLeagueShowsEveryTeam) {
     auto* box = Box(transfer(), "txtTransfer");
     auto* ok = platform::FindControl<QPushButton>(transfer(), "cmdOKTransfer");
     const int designedBox = box->y();
-    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 1);
+    w->roster().DropRow(platform::FindControl(roster(), "cmdTransferPlayer"), 1);
     // The label holds its 32 lines as it lays them out, and they end above the Team box.
     EXPECT_GT(list->sizeHint().height(), platform::TwipsToPixels(4920));
     EXPECT_GE(list->height(), list->sizeHint().height());
@@ -467,7 +467,7 @@ TEST_F(RosterFormTest, TheTransferListOfAFullLeagueShowsEveryTeam) {
 
     m().League.NumDivisions = 1;
     m().League.TeamsInDivision[1] = 3;
-    w->lineups().DropRow(platform::FindControl(lineups(), "cmdTransferPlayer"), 1);
+    w->roster().DropRow(platform::FindControl(roster(), "cmdTransferPlayer"), 1);
     EXPECT_EQ(box->y(), designedBox);
     EXPECT_EQ(transfer()->height(), platform::TwipsToPixels(6255));
 }

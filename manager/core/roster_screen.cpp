@@ -1,4 +1,4 @@
-#include "manager/core/lineup_screen.h"
+#include "manager/core/roster_screen.h"
 
 #include "common/numbers.h"
 #include "manager/core/slot_ratings.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int Slots = 12;
 
-void ShowOffensePlace(Manager& m, LineupScreen& s, int slot) {
+void ShowOffensePlace(Manager& m, RosterScreen& s, int slot) {
     ManagerTeam& t = m.CurrentTeam;
     const int row = t.Lineup.at(slot, t.OffFormation, Unit::Offense);
     s.Offense[slot] = RowLastName(t, row);
@@ -19,7 +19,7 @@ void ShowOffensePlace(Manager& m, LineupScreen& s, int slot) {
     s.OffenseRating[slot] = PlainNumber(RateOffenseSlot(t, m.Tables, row, slot));
 }
 
-void ShowDefensePlace(Manager& m, LineupScreen& s, int slot) {
+void ShowDefensePlace(Manager& m, RosterScreen& s, int slot) {
     ManagerTeam& t = m.CurrentTeam;
     const int row = t.Lineup.at(slot, t.DefFormation, Unit::Defense);
     s.Defense[slot] = RowLastName(t, row);
@@ -27,7 +27,7 @@ void ShowDefensePlace(Manager& m, LineupScreen& s, int slot) {
     s.DefenseRating[slot] = PlainNumber(RateDefenseSlot(t, m.Tables, row, slot));
 }
 
-void ShowTotals(Manager& m, LineupScreen& s) {
+void ShowTotals(Manager& m, RosterScreen& s) {
     s.OffenseTotal = PlainNumber(SumOffenseRatings(m.CurrentTeam, m.Tables));
     s.DefenseTotal = PlainNumber(SumDefenseRatings(m.CurrentTeam, m.Tables));
 }
@@ -52,7 +52,7 @@ bool IsPlace(int slot) {
 
 } // namespace
 
-void RefreshLineupScreen(Manager& m, LineupScreen& s) {
+void RefreshLineupScreen(Manager& m, RosterScreen& s) {
     ManagerTeam& t = m.CurrentTeam;
     s.SelectedOffense = IsFormation(t.OffFormation) ? t.OffFormation : 0;
     s.SelectedDefense = IsFormation(t.DefFormation) ? t.DefFormation : 0;
@@ -96,14 +96,14 @@ void RefreshLineupScreen(Manager& m, LineupScreen& s) {
     ChangeRushingPercent(m, s, PlainNumber(t.RunFreq));
 }
 
-void ShowOpenedTeam(Manager& m, LineupScreen& s) {
+void ShowOpenedTeam(Manager& m, RosterScreen& s) {
     s.txtPenTotal.clear();
     m.CurrentTeam.PenaltyTotal = 0;
     RefreshLineupScreen(m, s);
     MarkTeamSaved(m);
 }
 
-void DropOnOffense(Manager& m, LineupScreen& s, int slot, int row) {
+void DropOnOffense(Manager& m, RosterScreen& s, int slot, int row) {
     ManagerTeam& t = m.CurrentTeam;
     if (!IsPlace(slot) || !IsRosterRow(row) || !IsFormation(t.OffFormation)) return;
     t.Lineup.at(slot, t.OffFormation, Unit::Offense) = row;
@@ -111,7 +111,7 @@ void DropOnOffense(Manager& m, LineupScreen& s, int slot, int row) {
     s.OffenseTotal = PlainNumber(SumOffenseRatings(t, m.Tables));
 }
 
-void DropOnDefense(Manager& m, LineupScreen& s, int slot, int row) {
+void DropOnDefense(Manager& m, RosterScreen& s, int slot, int row) {
     ManagerTeam& t = m.CurrentTeam;
     if (!IsPlace(slot) || !IsRosterRow(row) || !IsFormation(t.DefFormation)) return;
     t.Lineup.at(slot, t.DefFormation, Unit::Defense) = row;
@@ -119,7 +119,7 @@ void DropOnDefense(Manager& m, LineupScreen& s, int slot, int row) {
     s.DefenseTotal = PlainNumber(SumDefenseRatings(t, m.Tables));
 }
 
-void DropOnSpecialTeams(Manager& m, LineupScreen& s, int formation, int slot, int row) {
+void DropOnSpecialTeams(Manager& m, RosterScreen& s, int formation, int slot, int row) {
     ManagerTeam& t = m.CurrentTeam;
     if (!IsRosterRow(row)) return;
     switch (formation) {
@@ -141,19 +141,19 @@ void DropOnSpecialTeams(Manager& m, LineupScreen& s, int formation, int slot, in
     }
 }
 
-void ClickOffenseOption(Manager& m, LineupScreen& s, int k) {
+void ClickOffenseOption(Manager& m, RosterScreen& s, int k) {
     if (!IsFormation(k)) return;
     m.CurrentTeam.OffFormation = k;
     RefreshLineupScreen(m, s);
 }
 
-void ClickDefenseOption(Manager& m, LineupScreen& s, int k) {
+void ClickDefenseOption(Manager& m, RosterScreen& s, int k) {
     if (!IsFormation(k)) return;
     m.CurrentTeam.DefFormation = k;
     RefreshLineupScreen(m, s);
 }
 
-bool ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text) {
+bool ChangePenTotal(Manager& m, RosterScreen& s, const std::string& text) {
     ManagerTeam& t = m.CurrentTeam;
     const auto total = WholeNumberOfText(text);
     if (!total) return false;
@@ -165,13 +165,13 @@ bool ChangePenTotal(Manager& m, LineupScreen& s, const std::string& text) {
     return true;
 }
 
-std::string PenTotalProblem(const Manager& m, const LineupScreen& s) {
+std::string PenTotalProblem(const Manager& m, const RosterScreen& s) {
     if (m.CurrentTeam.Games != 0 || s.txtPenTotal.empty()) return {};
     return "The team's games are 0, so its penalties per game cannot be formed from the "
            "penalties total. Enter its games on the league screen.";
 }
 
-void ChangeRushingPercent(Manager& m, LineupScreen& s, const std::string& text) {
+void ChangeRushingPercent(Manager& m, RosterScreen& s, const std::string& text) {
     if (s.txtRushingPercent == text) return;
     s.txtRushingPercent = text;
     const double value = LeadingNumber(text);
@@ -180,7 +180,7 @@ void ChangeRushingPercent(Manager& m, LineupScreen& s, const std::string& text) 
     m.CurrentTeam.RunFreq = static_cast<float>(value);
 }
 
-void CopyLineups(Manager& m, LineupScreen& s) {
+void CopyLineups(Manager& m, RosterScreen& s) {
     ManagerTeam& t = m.CurrentTeam;
     // A short roster leaves the places beyond it empty: no place names a missing row.
     const auto row = [&t](int r) { return r <= t.NumPlayers ? r : 0; };

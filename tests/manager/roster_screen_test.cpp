@@ -1,5 +1,5 @@
 #include "common/lineup_places.h"
-#include "manager/core/lineup_screen.h"
+#include "manager/core/roster_screen.h"
 #include "manager_fixture.h"
 
 #include <cmath>
@@ -33,9 +33,9 @@ std::unique_ptr<Manager> FixtureTeam() {
 
 } // namespace
 
-TEST(LineupScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
+TEST(RosterScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
     auto m = FixtureTeam();
-    LineupScreen s;
+    RosterScreen s;
     s.NameColour[6] = ButtonColour::LightCyan; // an earlier refresh's colour beyond MaxDressed
     RefreshLineupScreen(*m, s);
     EXPECT_EQ(s.SelectedOffense, 1);
@@ -95,7 +95,7 @@ TEST(LineupScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
     EXPECT_EQ(s.Offense[1], "N1"); // the places still show their rows' names
 }
 
-TEST(LineupScreen, APlaceNamingARowBeyondTheRosterShowsNoOne) {
+TEST(RosterScreen, APlaceNamingARowBeyondTheRosterShowsNoOne) {
     // A team file written before places followed deletions: the row beyond the roster still
     // holds a player in the buffer, who is not on the team.
     auto m = FixtureTeam();
@@ -106,7 +106,7 @@ TEST(LineupScreen, APlaceNamingARowBeyondTheRosterShowsNoOne) {
     t.Lineup.at(4, 1, Unit::Offense) = 7;
     t.Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 7;
     t.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 107;
-    LineupScreen s;
+    RosterScreen s;
     RefreshLineupScreen(*m, s);
     EXPECT_EQ(s.Offense[4], "");
     EXPECT_EQ(s.OffenseRating[4], "0");
@@ -116,9 +116,9 @@ TEST(LineupScreen, APlaceNamingARowBeyondTheRosterShowsNoOne) {
     EXPECT_EQ(t.Players[7].text(PT::Position1), "P4");
 }
 
-TEST(LineupScreen, DropsFillPlacesAndTheConvertPlaceStoresRowPlus100) {
+TEST(RosterScreen, DropsFillPlacesAndTheConvertPlaceStoresRowPlus100) {
     auto m = FixtureTeam();
-    LineupScreen s;
+    RosterScreen s;
     RefreshLineupScreen(*m, s);
     ManagerTeam& t = m->CurrentTeam;
     DropOnOffense(*m, s, 5, 4);
@@ -143,9 +143,9 @@ TEST(LineupScreen, DropsFillPlacesAndTheConvertPlaceStoresRowPlus100) {
     EXPECT_EQ(t.Lineup.Place, before.Place);
 }
 
-TEST(LineupScreen, AnotherFormationShowsItsOwnLineupAndTheFirstComesBack) {
+TEST(RosterScreen, AnotherFormationShowsItsOwnLineupAndTheFirstComesBack) {
     auto m = FixtureTeam();
-    LineupScreen s;
+    RosterScreen s;
     m->CurrentTeam.OffFormation = 2;
     m->CurrentTeam.Lineup.at(1, 2, Unit::Offense) = 3;
     RefreshLineupScreen(*m, s);
@@ -162,9 +162,9 @@ TEST(LineupScreen, AnotherFormationShowsItsOwnLineupAndTheFirstComesBack) {
     EXPECT_EQ(m->CurrentTeam.OffFormation, 2);
 }
 
-TEST(LineupScreen, PenaltiesPerGameAndTeamsOfNoGames) {
+TEST(RosterScreen, PenaltiesPerGameAndTeamsOfNoGames) {
     auto m = FixtureTeam();
-    LineupScreen s;
+    RosterScreen s;
     EXPECT_TRUE(ChangePenTotal(*m, s, "35"));
     EXPECT_EQ(s.txtPenAverage, "1.944444");
     EXPECT_EQ(m->CurrentTeam.PenaltyTotal, 35);
@@ -190,9 +190,9 @@ TEST(LineupScreen, PenaltiesPerGameAndTeamsOfNoGames) {
     EXPECT_EQ(m->CurrentTeam.RunFreq, 0.52f);
 }
 
-TEST(LineupScreen, ATeamJustOpenedShowsNoTotalOfTheTeamBefore) {
+TEST(RosterScreen, ATeamJustOpenedShowsNoTotalOfTheTeamBefore) {
     auto m = FixtureTeam();
-    LineupScreen s;
+    RosterScreen s;
     ChangePenTotal(*m, s, "35");
     // The next team, read from its file; a code the drawing renames is no edit of the keeper.
     m->CurrentTeam.PenaltyAverage = 7.25f;
@@ -209,14 +209,14 @@ TEST(LineupScreen, ATeamJustOpenedShowsNoTotalOfTheTeamBefore) {
     EXPECT_FALSE(TeamChanged(*m));
 }
 
-TEST(LineupScreen, CopyLineupsPutsRowsInRosterOrderInEveryFormation) {
+TEST(RosterScreen, CopyLineupsPutsRowsInRosterOrderInEveryFormation) {
     auto m = NewManager();
     ManagerTeam& t = m->CurrentTeam;
     static_cast<Team&>(t) = *MakeTeam(20);
     t.Players[22].text(PT::LastName) = "Left behind"; // a row beyond the roster
     t.Lineup.at(1, 1, Unit::SpecialTeams) = 7;
     t.Lineup.at(3, 2, Unit::SpecialTeams) = 9;
-    LineupScreen s;
+    RosterScreen s;
     s.OffenseTotal = "old";
     CopyLineups(*m, s);
     for (int f = 1; f <= 4; ++f)

@@ -8,11 +8,13 @@
 
 class QWidget;
 
-inline constexpr int PlayersFormWidth = 11025; // twips
-inline constexpr int PlayersFormHeight = 8160;
-inline constexpr const char* PlayersFormCaption = "Enter Players";
+namespace manager_forms {
 
-const std::vector<platform::ControlSpec>& PlayersFormControls();
+inline constexpr int PlayerEditorFormWidth = 11025; // twips
+inline constexpr int PlayerEditorFormHeight = 8160;
+inline constexpr const char* PlayerEditorFormCaption = "Enter Players";
+
+const std::vector<platform::ControlSpec>& PlayerEditorFormControls();
 
 // The display boxes, which belong to no field.
 const std::vector<std::string>& PlayerDisplayBoxNames();
@@ -20,4 +22,6 @@ const std::vector<std::string>& PlayerDisplayBoxNames();
 // Colours of the boxes (pale red for the values the calculation derives, pale green for the
 // receiver's share, white for the rest), access keys of the section captions, and the captions
 // that stand too close to their neighbours drawn to fit.
-void ApplyPlayersFormDesign(QWidget* form);
+void ApplyPlayerEditorFormDesign(QWidget* form);
+
+} // namespace manager_forms

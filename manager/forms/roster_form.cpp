@@ -1,14 +1,13 @@
-#include "manager/forms/lineups_form.h"
+#include "manager/forms/roster_form.h"
 
-#include "manager/core/lineup_screen.h"
 #include "manager/core/old_team_format.h"
 #include "manager/core/roster_changes.h"
+#include "manager/core/roster_screen.h"
 #include "manager/core/stat_files.h"
 #include "manager/core/team_buffers.h"
 #include "manager/forms/form_support.h"
-#include "manager/forms/lineups_form_table.h"
-#include "manager/forms/manager_windows.h"
-#include "manager/forms/transfer_form.h"
+#include "manager/forms/manager_session.h"
+#include "manager/forms/roster_form_table.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/form_builder.h"
@@ -27,6 +26,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace manager_forms {
 
 using platform::FindControl;
 
@@ -58,12 +59,12 @@ std::optional<std::string> AnswerOf(const std::string& text) {
 
 } // namespace
 
-LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
+RosterForm::RosterForm(ManagerSession& w) : w_(w) {
     setObjectName("frmLineups");
-    setWindowTitle(LineupsFormCaption);
+    setWindowTitle(RosterFormCaption);
     ApplyFormFont(this);
-    platform::BuildForm(this, LineupsFormControls());
-    resize(platform::TwipsToPixels(LineupsFormWidth), platform::TwipsToPixels(LineupsFormHeight));
+    platform::BuildForm(this, RosterFormControls());
+    resize(platform::TwipsToPixels(RosterFormWidth), platform::TwipsToPixels(RosterFormHeight));
     ShowFrameCaption(FindControl<QFrame>(this, "fraReceivers"), "Receivers");
     ShowFrameCaption(FindControl<QFrame>(this, "fraAlignment"), "Alignment");
     for (QLabel* l : findChildren<QLabel*>())
@@ -118,14 +119,14 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
         connect(FindControl<QRadioButton>(this, "optOffense", k), &QRadioButton::clicked, this,
                 [this, k] {
                     Guarded(this, [&] {
-                        ClickOffenseOption(w_.manager(), w_.lineupScreen(), k);
+                        ClickOffenseOption(w_.manager(), w_.rosterScreen(), k);
                         ShowModel();
                     });
                 });
         connect(FindControl<QRadioButton>(this, "optDefense", k), &QRadioButton::clicked, this,
                 [this, k] {
                     Guarded(this, [&] {
-                        ClickDefenseOption(w_.manager(), w_.lineupScreen(), k);
+                        ClickDefenseOption(w_.manager(), w_.rosterScreen(), k);
                         ShowModel();
                     });
                 });
@@ -134,9 +135,9 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
     connect(penalties, &QLineEdit::textChanged, this, [this, penalties](const QString& text) {
         Guarded(this, [&] {
             // A total beyond 16 bits is refused as it is typed, as the player form refuses.
-            if (!ChangePenTotal(w_.manager(), w_.lineupScreen(), text.toStdString())) {
+            if (!ChangePenTotal(w_.manager(), w_.rosterScreen(), text.toStdString())) {
                 platform::Beep();
-                RefuseEntry(penalties, w_.lineupScreen().txtPenTotal);
+                RefuseEntry(penalties, w_.rosterScreen().txtPenTotal);
             }
             ShowModel();
         });
@@ -145,7 +146,7 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
     // keystroke would take the focus from the box and the next key with it.
     connect(penalties, &QLineEdit::editingFinished, this, [this] {
         Guarded(this, [&] {
-            if (const std::string problem = PenTotalProblem(w_.manager(), w_.lineupScreen());
+            if (const std::string problem = PenTotalProblem(w_.manager(), w_.rosterScreen());
                 !problem.empty())
                 ShowFailure(this, problem);
         });
@@ -153,34 +154,34 @@ LineupsForm::LineupsForm(ManagerWindows& w) : w_(w) {
     connect(FindControl<QLineEdit>(this, "txtRushingPercent"), &QLineEdit::textChanged, this,
             [this](const QString& text) {
                 Guarded(this, [&] {
-                    ChangeRushingPercent(w_.manager(), w_.lineupScreen(), text.toStdString());
+                    ChangeRushingPercent(w_.manager(), w_.rosterScreen(), text.toStdString());
                 });
             });
 
-    auto button = [this](const char* name, void (LineupsForm::*handler)()) {
+    auto button = [this](const char* name, void (RosterForm::*handler)()) {
         connect(FindControl<QPushButton>(this, name), &QPushButton::clicked, this,
                 [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
     };
-    button("cmdAddPlayer", &LineupsForm::AddPlayerClick);
-    button("cmdDeletePlayer", &LineupsForm::DeletePlayerClick);
-    button("cmdTransferPlayer", &LineupsForm::TransferPlayerClick);
-    button("cmdSwapPlayers", &LineupsForm::SwapPlayersClick);
-    button("cmdCopyLineups", &LineupsForm::CopyLineupsClick);
-    button("cmdStatFile", &LineupsForm::StatFileClick);
+    button("cmdAddPlayer", &RosterForm::AddPlayerClick);
+    button("cmdDeletePlayer", &RosterForm::DeletePlayerClick);
+    button("cmdTransferPlayer", &RosterForm::TransferPlayerClick);
+    button("cmdSwapPlayers", &RosterForm::SwapPlayersClick);
+    button("cmdCopyLineups", &RosterForm::CopyLineupsClick);
+    button("cmdStatFile", &RosterForm::StatFileClick);
     connect(FindControl<QPushButton>(this, "cmdSaveTeam"), &QPushButton::clicked, this,
             [this] { Guarded(this, [&] { SaveTeamClick(); }); });
-    button("cmdConvertDos", &LineupsForm::ConvertDosClick);
+    button("cmdConvertDos", &RosterForm::ConvertDosClick);
     connect(FindControl<QPushButton>(this, "cmdExit"), &QPushButton::clicked, this,
             [this] { Guarded(this, [&] { ExitClick(); }); });
 }
 
-void LineupsForm::Refresh() {
-    RefreshLineupScreen(w_.manager(), w_.lineupScreen());
+void RosterForm::Refresh() {
+    RefreshLineupScreen(w_.manager(), w_.rosterScreen());
     ShowModel();
 }
 
-void LineupsForm::ShowModel() {
-    const LineupScreen& s = w_.lineupScreen();
+void RosterForm::ShowModel() {
+    const RosterScreen& s = w_.rosterScreen();
     if (s.SelectedOffense >= 1)
         platform::SelectOption(FindControl<QRadioButton>(this, "optOffense", s.SelectedOffense));
     if (s.SelectedDefense >= 1)
@@ -224,10 +225,10 @@ void LineupsForm::ShowModel() {
     MirrorText(FindControl<QLineEdit>(this, "txtRushingPercent"), s.txtRushingPercent);
 }
 
-void LineupsForm::DropRow(QWidget* target, int row) {
+void RosterForm::DropRow(QWidget* target, int row) {
     if (!target) return;
     Manager& m = w_.manager();
-    LineupScreen& s = w_.lineupScreen();
+    RosterScreen& s = w_.rosterScreen();
     const auto [name, index] = SplitName(target->objectName());
     if (name == "lblOffense")
         DropOnOffense(m, s, index, row);
@@ -248,7 +249,7 @@ void LineupsForm::DropRow(QWidget* target, int row) {
     } else if (name == "cmdTransferPlayer") {
         if (!RowFromAnswer(std::to_string(row), m.CurrentTeam.NumPlayers)) return;
         m.PlayerToMove = row;
-        w_.transfer().OpenList();
+        w_.OpenTransferScreen();
         return;
     } else {
         return; // no drop rule: nothing happens
@@ -256,7 +257,7 @@ void LineupsForm::DropRow(QWidget* target, int row) {
     ShowModel();
 }
 
-void LineupsForm::PressRosterButton(int row, Qt::KeyboardModifiers keys) {
+void RosterForm::PressRosterButton(int row, Qt::KeyboardModifiers keys) {
     keys &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (keys == Qt::ControlModifier)
         StartDrag(row);
@@ -264,7 +265,7 @@ void LineupsForm::PressRosterButton(int row, Qt::KeyboardModifiers keys) {
         OpenPlayer(row);
 }
 
-void LineupsForm::StartDrag(int row) {
+void RosterForm::StartDrag(int row) {
     auto* button = FindControl<QPushButton>(this, "cmdNames", row);
     auto* drag = new QDrag(button);
     auto* data = new QMimeData;
@@ -275,7 +276,7 @@ void LineupsForm::StartDrag(int row) {
     drag->exec(Qt::MoveAction);
 }
 
-bool LineupsForm::eventFilter(QObject* watched, QEvent* event) {
+bool RosterForm::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -305,23 +306,18 @@ bool LineupsForm::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void LineupsForm::closeEvent(QCloseEvent* event) {
+void RosterForm::closeEvent(QCloseEvent* event) {
     // The close box does what Exit does: back to the league screen, unless the keeper stays to
     // keep changes not saved.
-    bool left = false;
-    Guarded(this, [&] { left = ExitClick(); });
-    if (left)
-        event->accept();
-    else
-        event->ignore();
+    CloseAs(this, event, [this] { return ExitClick(); });
 }
 
-void LineupsForm::OpenPlayer(int row) {
+void RosterForm::OpenPlayer(int row) {
     if (!::OpenPlayer(w_.manager(), row)) return;
     w_.OpenPlayerForm();
 }
 
-void LineupsForm::DeleteRow(int row) {
+void RosterForm::DeleteRow(int row) {
     Manager& m = w_.manager();
     if (!RowFromAnswer(std::to_string(row), m.CurrentTeam.NumPlayers)) return;
     m.PlayerToMove = row;
@@ -329,7 +325,7 @@ void LineupsForm::DeleteRow(int row) {
     Refresh();
 }
 
-void LineupsForm::AddPlayerClick() {
+void RosterForm::AddPlayerClick() {
     if (const std::string message = AddPlayer(w_.manager()); !message.empty()) {
         ShowFailure(this, message);
         return;
@@ -337,7 +333,7 @@ void LineupsForm::AddPlayerClick() {
     w_.OpenPlayerForm();
 }
 
-void LineupsForm::DeletePlayerClick() {
+void RosterForm::DeletePlayerClick() {
     platform::Dialogs& dialogs = platform::DialogsOver(this);
     const auto row =
         RowFromAnswer(AnswerOf(dialogs.Prompt(ManagerTitle, "Number of player to delete")),
@@ -345,17 +341,17 @@ void LineupsForm::DeletePlayerClick() {
     if (row) DeleteRow(*row);
 }
 
-void LineupsForm::TransferPlayerClick() {
+void RosterForm::TransferPlayerClick() {
     Manager& m = w_.manager();
     const auto row = RowFromAnswer(
         AnswerOf(platform::DialogsOver(this).Prompt(ManagerTitle, "Number of player to transfer")),
         m.CurrentTeam.NumPlayers);
     if (!row) return;
     m.PlayerToMove = *row;
-    w_.transfer().OpenList();
+    w_.OpenTransferScreen();
 }
 
-void LineupsForm::SwapPlayersClick() {
+void RosterForm::SwapPlayersClick() {
     platform::Dialogs& dialogs = platform::DialogsOver(this);
     Manager& m = w_.manager();
     const auto a =
@@ -370,12 +366,12 @@ void LineupsForm::SwapPlayersClick() {
     Refresh();
 }
 
-void LineupsForm::CopyLineupsClick() {
-    CopyLineups(w_.manager(), w_.lineupScreen());
+void RosterForm::CopyLineupsClick() {
+    CopyLineups(w_.manager(), w_.rosterScreen());
     ShowModel();
 }
 
-void LineupsForm::StatFileClick() {
+void RosterForm::StatFileClick() {
     const StatFileResult result = ClickCreateStatFile(w_.manager(), AskerOver(this));
     switch (result.Outcome) {
     case StatFileOutcome::Declined:
@@ -389,14 +385,14 @@ void LineupsForm::StatFileClick() {
     }
 }
 
-bool LineupsForm::SaveTeamClick() {
+bool RosterForm::SaveTeamClick() {
     std::string error;
     if (SaveTeamAsked(w_.manager(), AskerOver(this), &error)) return true;
     if (!error.empty()) ShowFailure(this, error);
     return false;
 }
 
-void LineupsForm::ConvertDosClick() {
+void RosterForm::ConvertDosClick() {
     Manager& m = w_.manager();
     const auto answer = AnswerOf(platform::DialogsOver(this).Prompt(
         ManagerTitle, "File name to save the DOS version of the team under?"));
@@ -417,18 +413,11 @@ void LineupsForm::ConvertDosClick() {
     if (!SaveTeamDosFormat(m, *answer, &error)) ShowFailure(this, error);
 }
 
-bool LineupsForm::ExitClick() {
-    if (TeamChanged(w_.manager())) {
-        switch (AskSaveChanges(this)) {
-        case UnsavedChoice::Stay:
-            return false;
-        case UnsavedChoice::Save:
-            if (!SaveTeamClick()) return false;
-            break;
-        case UnsavedChoice::Drop:
-            break;
-        }
-    }
+bool RosterForm::ExitClick() {
+    if (!MayLeave(this, TeamChanged(w_.manager()), [this] { return SaveTeamClick(); }))
+        return false;
     w_.ReturnToLeagueScreen();
     return true;
 }
+
+} // namespace manager_forms

@@ -1,4 +1,6 @@
-#include "manager/forms/lineups_form_table.h"
+#include "manager/forms/roster_form_table.h"
+
+namespace manager_forms {
 
 using platform::ControlKind;
 using platform::ControlSpec;
@@ -114,7 +116,9 @@ std::vector<ControlSpec> BuildTable() {
 
 } // namespace
 
-const std::vector<ControlSpec>& LineupsFormControls() {
+const std::vector<ControlSpec>& RosterFormControls() {
     static const std::vector<ControlSpec> table = BuildTable();
     return table;
 }
+
+} // namespace manager_forms
