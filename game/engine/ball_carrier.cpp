@@ -95,3 +95,7 @@ void ChoosePassTarget(Game& g) {
     }
     g.call.SelectedPlayer = best != 0 ? best : coach::OffensePlace(g, 1);
 }
+
+PlayerRecord& BallCarrier(Game& g) {
+    return g.offense().Players.at(g.call.SelectedPlayer);
+}

@@ -246,3 +246,15 @@ void AngledPuntNoReturn(Game& g) {
     g.call.AngledPunt = 0;
     if (!HandleEndOfPeriod(g)) ApplyPanelRule(g, false, true);
 }
+
+void SettleKickInEndZone(Game& g) {
+    if (!g.IsComputerSide(g.state.Possession)) {
+        AskConcedeOrReturn(g); // the answer comes through the OK button
+        return;
+    }
+    DecideConcedeSingle(g);
+    if (g.kick.ConcedeSingle == 1)
+        ConcedeSingle(g);
+    else
+        ReturnPunt(g);
+}
