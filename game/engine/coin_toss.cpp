@@ -40,7 +40,8 @@ void CoinToss(Game& g) {
         AnnounceNoBreak(g, tossLine + "Kick or Receive?" + CRLF +
                                "Make your choice below and click on the OK button.");
         ShowOptionsFrame(g);
-        PostChoice(g, PendingChoice::KickoffChoice, "Kickoff", "Onside KO", "Receive");
+        // The state of the new game is set below: the toss is its opening toss.
+        PostChoice(g, PendingChoice::KickoffChoice, ChoiceSituation{true, 0});
     }
 
     InitOpeningKickoff(g);

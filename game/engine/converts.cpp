@@ -41,7 +41,7 @@ void AfterTry(Game& g) {
                     "Make your choice below and click on the OK button.");
     ShowOptionsFrame(g);
     DisablePlayButtons(g);
-    PostChoice(g, PendingChoice::KickoffChoice, "Kickoff", "Onside KO");
+    PostChoice(g, PendingChoice::KickoffChoice);
 }
 
 } // namespace

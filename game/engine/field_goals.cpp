@@ -184,7 +184,7 @@ void AskAfterFieldGoal(Game& g) {
     HideOffensePanel(g);
     ShowOptionsFrame(g);
     DisablePlayButtons(g);
-    PostChoice(g, PendingChoice::AfterFieldGoalChoice, "Receive KO", "Take at 35");
+    PostChoice(g, PendingChoice::AfterFieldGoalChoice);
 }
 
 void ComputerChoiceAfterFieldGoal(Game& g) {
@@ -204,7 +204,7 @@ void ComputerChoiceAfterFieldGoal(Game& g) {
     HideDefensePanel(g);
     HideOffensePanel(g);
     ShowOptionsFrame(g);
-    PostChoice(g, PendingChoice::ComputerTakesBallAfterFieldGoal, "", "", "");
+    PostChoice(g, PendingChoice::ComputerTakesBallAfterFieldGoal);
     DisablePlayButtons(g);
     g.window->EnableOkButton();
     if (!computerBoth) return;

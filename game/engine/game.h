@@ -6,6 +6,7 @@
 #include "common/season_stats_file.h"
 #include "common/team.h"
 #include "game/engine/game_tables.h"
+#include "game/engine/pending_choice.h"
 #include "game/engine/per_side.h"
 #include "game/engine/random.h"
 #include "game/engine/stats_columns.h"
@@ -98,43 +99,6 @@ inline constexpr bool IsPassCode(int code) {
 }
 // The ending a running play takes.
 enum class RunCase { Normal, FirstDown, Touchdown, Penalty, Fumble };
-
-// The decision the OK button of the "Choose Option" frame carries out next.
-// The saved game holds it as its number (PendingChoiceNumber, PendingChoiceFromNumber).
-enum class PendingChoice : int {
-    None = 0,
-    ComputerKicksOff = 1,
-    ComputerReceives = 2,
-    KickoffChoice = 3,
-    KickChoice = 4,
-    ConvertChoice = 5,
-    ConcedeOrReturn = 6,
-    ComputerKickoffAfterConvert = 7,
-    AcceptOrDecline = 8,
-    PassPenaltyDeclined = 9,
-    PenaltyAccepted = 10,
-    RunPenaltyDeclined = 11,
-    SafetyChoice = 12,
-    SafetyComputerReceives = 13,
-    AfterFieldGoalChoice = 14,
-    ComputerReceivesAfterFieldGoal = 15,
-    ComputerTakesBallAfterFieldGoal = 16,
-    AutomaticPenalty = 17,
-    HalfOver = 18,
-    InjuryLineup = 19
-};
-inline constexpr int PendingChoiceCount = 19; // the numbers of the decisions are 0..19
-inline constexpr int PendingChoiceNumber(PendingChoice c) {
-    return static_cast<int>(c);
-}
-// Tests and messages show a decision as its number.
-inline std::ostream& operator<<(std::ostream& out, PendingChoice c) {
-    return out << PendingChoiceNumber(c);
-}
-// The decision of a number 0..19 (the caller has checked the range).
-inline constexpr PendingChoice PendingChoiceFromNumber(int n) {
-    return static_cast<PendingChoice>(n);
-}
 
 inline constexpr int ScoringLogRows = 35;
 inline constexpr int TouchdownPoints = 6;

@@ -149,7 +149,7 @@ bool CheckSafety(Game& g) {
         message = std::string(CRLF) + (scoredAgainst == TeamSide::Home ? "" : " ") + "Safety touch";
         HideDefensePanel(g);
         ShowOptionsFrame(g);
-        PostChoice(g, PendingChoice::SafetyChoice, "Kickoff", "Opponent KO", "Take at 35");
+        PostChoice(g, PendingChoice::SafetyChoice);
     }
     AnnounceNoBreak(g, message);
 

@@ -102,7 +102,7 @@ void HandleScrimmagePenalty(Game& g, bool run) {
         break;
     case PenaltyDecider::User:
         ShowDecisionFrame(g);
-        PostChoice(g, PendingChoice::AcceptOrDecline, "Accept", "Decline");
+        PostChoice(g, PendingChoice::AcceptOrDecline);
         break;
     default:
         DecidePenaltyAcceptance(g);

@@ -37,7 +37,7 @@ void DecideConcedeSingle(Game& g) {
 
 void AskConcedeOrReturn(Game& g) {
     AnnounceNoBreak(g, "  Return punt or concede single point?");
-    AskChoice(g, PendingChoice::ConcedeOrReturn, "Concede", "Return");
+    AskChoice(g, PendingChoice::ConcedeOrReturn);
 }
 
 void ConcedeSingle(Game& g) {

@@ -124,13 +124,12 @@ void FirstAndTenAt(Game& g, int spot) {
     ComputeYardsToGoal(g);
 }
 
-void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
-               const std::string& option2) {
+void AskChoice(Game& g, PendingChoice pendingChoice) {
     HideDefensePanel(g);
     HideOffensePanel(g);
     DisablePlayButtons(g);
     ShowOptionsFrame(g);
-    PostChoice(g, pendingChoice, option1, option2);
+    PostChoice(g, pendingChoice);
 }
 
 void ShowOnly(Game& g, const std::string& text) {

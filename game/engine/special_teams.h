@@ -50,9 +50,9 @@ int PickPuntTackler(Game& g, int kickingSide);
 // The side in possession starts first and 10 from the spot after a single.
 void FirstAndTenAt(Game& g, int spot);
 
-// Puts a question to the human: both play panels away, the options frame with the captions.
-void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
-               const std::string& option2);
+// Puts a question to the human: both play panels away, the options frame with the decision's
+// options.
+void AskChoice(Game& g, PendingChoice pendingChoice);
 
 // Shows a text in the result label without writing it to the play-by-play log.
 void ShowOnly(Game& g, const std::string& text);

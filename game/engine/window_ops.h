@@ -9,6 +9,7 @@
 
 struct Game;
 enum class PendingChoice : int;
+struct ChoiceSituation;
 
 class WindowOps {
   public:
@@ -81,9 +82,11 @@ void DrawFormation(Game& g);
 // the field (DrawField).
 void RefreshScoreboard(Game& g);
 
-// Posts a decision: captions of the three option buttons ("" hides a button) and the choice.
-void PostChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
-                const std::string& option2 = "", const std::string& option3 = "");
+// Posts a decision: the captions of the option buttons it offers in the situation (the others
+// hidden, all of them for a decision answered by OK alone) and the choice. Without a situation
+// the game as it stands decides.
+void PostChoice(Game& g, PendingChoice pendingChoice);
+void PostChoice(Game& g, PendingChoice pendingChoice, const ChoiceSituation& situation);
 
 // Sounds the system beep n times when GameOptions.SoundOn is 1.
 void Beep(Game& g, int times = 1);

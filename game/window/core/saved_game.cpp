@@ -260,28 +260,8 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
 } // namespace
 
 std::array<std::string, 3> PendingChoiceCaptions(const Game& g, PendingChoice pendingChoice) {
-    const GameState& s = g.state;
-    switch (pendingChoice) {
-    case PendingChoice::KickoffChoice: {
-        // Right after the toss the winner may also receive.
-        const bool afterToss = s.Quarter == 1 && s.QuarterSeconds == 0 && s.ScoringPlays == 0;
-        return {"Kickoff", "Onside KO", afterToss ? "Receive" : ""};
-    }
-    case PendingChoice::KickChoice:
-        return {"Punt", "Punt Angled", s.YardsToGoal < 56 ? "Field Goal" : ""};
-    case PendingChoice::ConvertChoice:
-        return {"Convert", "2 Pt Convert", ""};
-    case PendingChoice::ConcedeOrReturn:
-        return {"Concede", "Return", ""};
-    case PendingChoice::AcceptOrDecline:
-        return {"Accept", "Decline", ""};
-    case PendingChoice::SafetyChoice:
-        return {"Kickoff", "Opponent KO", "Take at 35"};
-    case PendingChoice::AfterFieldGoalChoice:
-        return {"Receive KO", "Take at 35", ""};
-    default:
-        return {};
-    }
+    const auto captions = OfferedCaptions(pendingChoice, SituationOf(g.state));
+    return {std::string(captions[0]), std::string(captions[1]), std::string(captions[2])};
 }
 
 std::string SaveGameText(const Game& g, std::string* error) {
@@ -396,8 +376,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         if (result.captions[0].empty())
             ShowOkOnly(g);
         else
-            PostChoice(g, g.screen.PendingChoice, result.captions[0], result.captions[1],
-                       result.captions[2]);
+            PostChoice(g, g.screen.PendingChoice);
     } else if (g.state.Possession == g.options.ComputerRole) {
         result.resume = ResumePoint::DefensePanel;
         HideOffensePanel(g);
