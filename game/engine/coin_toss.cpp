@@ -10,7 +10,7 @@
 
 void CoinToss(Game& g) {
     GameState& s = g.state;
-    g.window->ShowCoinPicture("kivlogo.jpg");
+    g.window->ShowCoinPicture(CoinFace::Tossed);
     g.screen.DisplayText.clear();
     ShowPlayResult(g);
 
@@ -66,7 +66,7 @@ void InitOpeningKickoff(Game& g) {
     g.call.KickType = KickType::Kickoff;
     g.team[TeamSide::Visitors].Coverage = Coverage::Zone;
     g.team[TeamSide::Home].Coverage = Coverage::Zone;
-    g.window->EnableMenuItem("mnuSaveGame", true);
-    g.window->EnableMenuItem("VisStats", true);
-    g.window->EnableMenuItem("HomeStats", true);
+    for (GameCommand command :
+         {GameCommand::SaveGame, GameCommand::VisitorsStats, GameCommand::HomeStats})
+        g.window->EnableCommand(command, true);
 }

@@ -63,14 +63,15 @@ class RecordingWindow : public WindowOps {
     void SetHurryUpBox(int v) override {
         calls.push_back("SetHurryUpBox(" + std::to_string(v) + ")");
     }
-    void ShowCoinPicture(const std::string& f) override {
-        calls.push_back("ShowCoinPicture(" + f + ")");
+    void ShowCoinPicture(CoinFace f) override {
+        calls.push_back(std::string("ShowCoinPicture(") + CoinFaceName(f) + ")");
     }
     void ShowTeamLogo(int side, const std::string& f) override {
         calls.push_back("ShowTeamLogo(" + std::to_string(side) + "," + f + ")");
     }
-    void EnableMenuItem(const std::string& n, bool e) override {
-        calls.push_back("EnableMenuItem(" + n + "," + (e ? "1" : "0") + ")");
+    void EnableCommand(GameCommand c, bool e) override {
+        calls.push_back(std::string("EnableCommand(") + GameCommandName(c) + "," + (e ? "1" : "0") +
+                        ")");
     }
     void HidePlayerLabels() override { calls.push_back("HidePlayerLabels"); }
     void Beep() override { calls.push_back("Beep"); }

@@ -11,6 +11,27 @@ struct Game;
 enum class PendingChoice : int;
 struct ChoiceSituation;
 
+// The commands of the game that are made usable or not as the game goes: the window maps each
+// to its menu item.
+enum class GameCommand {
+    SaveGame,
+    VisitorsStats,
+    HomeStats,
+    UpdateStats,
+    GameOptions,
+    TestSetup,
+    Lineups, // the menu of the two lineups
+    VisitorsLineup,
+    HomeLineup,
+    Options // the menu of the game options and the test set-up
+};
+// The name of a command as tests and messages show it.
+const char* GameCommandName(GameCommand command);
+
+// The faces of the coin: before the toss, and after it.
+enum class CoinFace { BeforeToss, Tossed };
+const char* CoinFaceName(CoinFace face);
+
 class WindowOps {
   public:
     virtual ~WindowOps() = default;
@@ -46,9 +67,9 @@ class WindowOps {
     virtual void SetColumnLabel(float /*column*/) {}
     virtual void ClearColumnLabel() {}
     virtual void SetHurryUpBox(int /*value*/) {}
-    virtual void ShowCoinPicture(const std::string& /*file*/) {}
+    virtual void ShowCoinPicture(CoinFace /*face*/) {}
     virtual void ShowTeamLogo(int /*side*/, const std::string& /*file*/) {}
-    virtual void EnableMenuItem(const std::string& /*name*/, bool /*enabled*/) {}
+    virtual void EnableCommand(GameCommand /*command*/, bool /*enabled*/) {}
     virtual void HidePlayerLabels() {}
 
     // The system beep and the stepped-mode pause (a modal message box).

@@ -171,6 +171,6 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g) {
 
     result.ok = true;
     if (g.screen.AutoSeason != 1) result.message = UpdateCompletedText;
-    g.window->EnableMenuItem("mnuUpdateStats", false);
+    g.window->EnableCommand(GameCommand::UpdateStats, false);
     return result;
 }

@@ -67,7 +67,7 @@ TEST_F(CoinTossTest, ComputerWinnerElectsToKickOff) {
     EXPECT_TRUE(window.Called("ShowOptionsFrame"));
     EXPECT_TRUE(window.Called("ShowOkOnly"));
     EXPECT_FALSE(window.Called("SetOptionCaption(1,Kickoff)"));
-    EXPECT_EQ(window.calls.front(), "ShowCoinPicture(kivlogo.jpg)");
+    EXPECT_EQ(window.calls.front(), "ShowCoinPicture(Tossed)");
 }
 
 TEST_F(CoinTossTest, ComputerWinnerElectsToReceive) {
@@ -131,8 +131,8 @@ TEST_F(CoinTossTest, PreparesTheOpeningKickoff) {
     EXPECT_EQ(g->call.KickType, KickType::Kickoff);
     EXPECT_EQ(g->team[TeamSide::Visitors].Coverage, Coverage::Zone);
     EXPECT_EQ(g->team[TeamSide::Home].Coverage, Coverage::Zone);
-    for (const char* item : {"EnableMenuItem(mnuSaveGame,1)", "EnableMenuItem(VisStats,1)",
-                             "EnableMenuItem(HomeStats,1)"})
+    for (const char* item : {"EnableCommand(SaveGame,1)", "EnableCommand(VisitorsStats,1)",
+                             "EnableCommand(HomeStats,1)"})
         EXPECT_TRUE(window.Called(item)) << item;
     EXPECT_GE(window.TimesCalled("RefreshScoreboard"), 2);
     EXPECT_EQ(g->rng.ScriptedLeft(), 0u);
@@ -164,13 +164,13 @@ TEST_F(CoinTossTest, WindowCallsWhenTheComputerReceives) {
     g->rng.Script({0.9f, 0.7f}); // the home team (the computer's) wins and receives
     CoinToss(*g);
     EXPECT_EQ(window.calls, (std::vector<std::string>{
-                                "ShowCoinPicture(kivlogo.jpg)", "ShowPlayResult",
+                                "ShowCoinPicture(Tossed)", "ShowPlayResult",
                                 // the announcement, then the ball goes to the visitors
                                 "ShowPlayResult", "DrawFormation", "RefreshScoreboard", "DrawField",
                                 "ShowOptionsFrame", "ShowOkOnly",
                                 // the opening kickoff's set-up
-                                "RefreshScoreboard", "DrawField", "EnableMenuItem(mnuSaveGame,1)",
-                                "EnableMenuItem(VisStats,1)", "EnableMenuItem(HomeStats,1)",
+                                "RefreshScoreboard", "DrawField", "EnableCommand(SaveGame,1)",
+                                "EnableCommand(VisitorsStats,1)", "EnableCommand(HomeStats,1)",
                                 "RefreshScoreboard", "DrawField"}));
 }
 
@@ -179,12 +179,12 @@ TEST_F(CoinTossTest, WindowCallsWhenTheHumanWins) {
     CoinToss(*g);
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{
-                  "ShowCoinPicture(kivlogo.jpg)", "ShowPlayResult", "ShowPlayResult",
-                  "ShowOptionsFrame", "SetOptionCaption(1,Kickoff)", "SetOptionVisible(1,1)",
+                  "ShowCoinPicture(Tossed)", "ShowPlayResult", "ShowPlayResult", "ShowOptionsFrame",
+                  "SetOptionCaption(1,Kickoff)", "SetOptionVisible(1,1)",
                   "SetOptionCaption(2,Onside KO)", "SetOptionVisible(2,1)",
                   "SetOptionCaption(3,Receive)", "SetOptionVisible(3,1)", "RefreshScoreboard",
-                  "DrawField", "EnableMenuItem(mnuSaveGame,1)", "EnableMenuItem(VisStats,1)",
-                  "EnableMenuItem(HomeStats,1)", "RefreshScoreboard", "DrawField"}));
+                  "DrawField", "EnableCommand(SaveGame,1)", "EnableCommand(VisitorsStats,1)",
+                  "EnableCommand(HomeStats,1)", "RefreshScoreboard", "DrawField"}));
 }
 
 // With one yard to go every scoreboard refresh of the toss draws the short-yardage flag, after

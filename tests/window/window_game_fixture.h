@@ -91,9 +91,9 @@ class KickoffWatch : public RecordingWindow {
   public:
     std::vector<GameFigures> atToss; // one per coin toss
 
-    void ShowCoinPicture(const std::string& file) override {
-        RecordingWindow::ShowCoinPicture(file);
-        if (file == "kivlogo.jpg" && game) atToss.push_back(FiguresOf(*game));
+    void ShowCoinPicture(CoinFace face) override {
+        RecordingWindow::ShowCoinPicture(face);
+        if (face == CoinFace::Tossed && game) atToss.push_back(FiguresOf(*game));
     }
 
     struct Snapshot {

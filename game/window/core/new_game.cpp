@@ -61,7 +61,7 @@ NewGameFormView StartNewGame(Game& g) {
         g.team[side].Color2 = 0;
     }
     // The season gets a game once, after it has ended.
-    g.window->EnableMenuItem("mnuUpdateStats", false);
+    g.window->EnableCommand(GameCommand::UpdateStats, false);
     return FormView(g, true);
 }
 
@@ -136,10 +136,11 @@ DoneResult PressDone(Game& g) {
     if (DoneStaysOpen(g, &result.message)) return result;
 
     if (g.screen.GameOptionsMode == 0) {
-        g.window->ShowCoinPicture("goldmapleleaf.jpg");
-        for (const char* item :
-             {"mnuTest", "mnuGameOptions", "mnuSaveGame", "VisStats", "HomeStats"})
-            g.window->EnableMenuItem(item, true);
+        g.window->ShowCoinPicture(CoinFace::BeforeToss);
+        for (GameCommand command :
+             {GameCommand::TestSetup, GameCommand::GameOptions, GameCommand::SaveGame,
+              GameCommand::VisitorsStats, GameCommand::HomeStats})
+            g.window->EnableCommand(command, true);
         g.window->ShowTeamLogo(TeamSide::Visitors, g.team[TeamSide::Visitors].LogoFile);
         g.window->ShowTeamLogo(TeamSide::Home, g.team[TeamSide::Home].LogoFile);
         RefreshScoreboard(g); // the team names are among its labels

@@ -334,13 +334,15 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     RefreshScoreboard(g);
     DrawFormation(g);
     // Game Options too: whoever plays which side, the user can always hand a side over.
-    for (const char* item : {"mnuSaveGame", "VisStats", "HomeStats", "Lineups", "VisLineup",
-                             "HomeLineup", "mnuTest", "mnuOptions", "mnuGameOptions"})
-        g.window->EnableMenuItem(item, true);
+    for (GameCommand command :
+         {GameCommand::SaveGame, GameCommand::VisitorsStats, GameCommand::HomeStats,
+          GameCommand::Lineups, GameCommand::VisitorsLineup, GameCommand::HomeLineup,
+          GameCommand::TestSetup, GameCommand::Options, GameCommand::GameOptions})
+        g.window->EnableCommand(command, true);
     // The game in memory is another one now: the last game's Update Statistics must not add it
     // (a finished game saved after its update would otherwise count twice). Its own end
     // enables the item again.
-    g.window->EnableMenuItem("mnuUpdateStats", false);
+    g.window->EnableCommand(GameCommand::UpdateStats, false);
 
     result.ok = true;
     result.pendingChoice = g.screen.PendingChoice;
@@ -350,7 +352,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         HideOffensePanel(g);
         HideDefensePanel(g);
         g.window->HideOptionsFrame();
-        g.window->ShowCoinPicture("goldmapleleaf.jpg");
+        g.window->ShowCoinPicture(CoinFace::BeforeToss);
         ShowPregamePrompt(g);
     } else if (g.state.GameOverState == GameOverState::GameOver) {
         // A finished game: nothing to play; New Game starts the next one.
