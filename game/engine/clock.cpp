@@ -29,7 +29,7 @@ int NormalPaceSeconds(Game& g) {
             return 20;
         }
     }
-    if (code == 0) {
+    if (code == PlayCode::Kick) {
         switch (g.call.KickType) {
         case KickType::Kickoff:
             return 10 + g.rng.Roll(5);
@@ -48,7 +48,7 @@ int HurryUpSeconds(Game& g) {
     int seconds = 5 + g.rng.Roll(5);
     const int code = g.call.PlayCode;
     if (!IsPassCode(code)) return seconds; // kicks and runs alike
-    const bool outPass = code == 14 || code == 15;
+    const bool outPass = IsOutPassCode(code);
     if (g.result.PassOutcome == PassOutcome::Incomplete) seconds -= 1;
     if (g.result.PassOutcome == PassOutcome::Complete && outPass) seconds -= 2;
     if (g.result.Gain >= 30) seconds += 3;
@@ -138,7 +138,7 @@ void SetUpOvertimeKickoff(Game& g) {
     GameState& s = g.state;
     // Every overtime period is kicked off by the side that kicked off the game.
     s.Possession = OtherSide(s.SecondHalfKicker);
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
 }

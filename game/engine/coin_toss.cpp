@@ -62,7 +62,7 @@ void InitOpeningKickoff(Game& g) {
     // The side that receives the opening kickoff kicks off the second half.
     s.SecondHalfKicker = OtherSide(s.Possession);
     RefreshScoreboard(g);
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     g.team[TeamSide::Visitors].Coverage = Coverage::Zone;
     g.team[TeamSide::Home].Coverage = Coverage::Zone;

@@ -85,7 +85,7 @@ void FieldGoal(Game& g) {
     if (EndGameIfOvertimeOver(g)) return;
     BeginSnap(g);
     g.snap.BallPosition = s.BallPosition;
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::FieldGoal;
     HideOptions(g);
     g.kick.SingleSource = SingleSource::MissedFieldGoal;

@@ -2,6 +2,7 @@
 // The whole state of one game and of the season around it, as one plain object. Every
 // engine procedure is a free function over it: void RunPlay(Game& g).
 
+#include "common/formations.h"
 #include "common/league.h"
 #include "common/season_stats_file.h"
 #include "common/team.h"
@@ -70,14 +71,6 @@ namespace MissedFieldGoalFlight {
 inline constexpr int ThroughEndZone = 1, InEndZone = 2, Short = 3;
 }
 
-// A team's offence set (OffFormation) and defensive alignment (DefFormation), 1..4.
-namespace OffenseSet {
-inline constexpr int ThreeReceivers = 1, FourReceivers = 2, FiveReceivers = 3, SixReceivers = 4;
-}
-namespace Alignment {
-inline constexpr int Def435 = 1, Def426 = 2, Def345 = 3, Def336 = 4; // 4-3-5, 4-2-6, ...
-}
-
 // Play codes: 0 a kick, 1..8 the runs, 9..22 the passes.
 namespace PlayCode {
 inline constexpr int Kick = 0;
@@ -96,6 +89,13 @@ inline constexpr bool IsRunCode(int code) {
 }
 inline constexpr bool IsPassCode(int code) {
     return PlayCodeIn(code, PlayCode::Screen1, PlayCode::Option);
+}
+inline constexpr bool IsOutPassCode(int code) {
+    return PlayCodeIn(code, PlayCode::Out1, PlayCode::Out2);
+}
+// The posts, flags and streaks.
+inline constexpr bool IsDeepPassCode(int code) {
+    return PlayCodeIn(code, PlayCode::Post1, PlayCode::Streak2);
 }
 // The ending a running play takes.
 enum class RunCase { Normal, FirstDown, Touchdown, Penalty, Fumble };

@@ -49,7 +49,7 @@ bool DecidesKickoff(PendingChoice pendingChoice) {
 bool LineUpForKickoff(Game& g) {
     if (PeriodEndedBeforeKickoff(g)) return false;
     BeginSnap(g);
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     HideOptions(g);
     if (DecidesKickoff(g.screen.PendingChoice)) g.screen.PendingChoice = PendingChoice::None;
@@ -74,7 +74,7 @@ void ScoreKickoffSingle(Game& g, int kickingSide) {
 
 void KickoffByComputer(Game& g) {
     GameState& s = g.state;
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     g.result.TouchdownFlag = 0;
     bool onside = false;

@@ -52,7 +52,7 @@ void ComputePassGain(Game& g) {
     int gain = passing::ChartYards(g);
 
     if (code == PlayCode::Hook && gain < 8) gain = 8;
-    if (PlayCodeIn(code, PlayCode::Out1, PlayCode::Out2) && gain < 6) gain = 6;
+    if (IsOutPassCode(code) && gain < 6) gain = 6;
     if (PlayCodeIn(code, PlayCode::Post1, PlayCode::Flag2) && gain < 20) gain = 20 + g.rng.Roll(2);
 
     const int blitz = g.call.Blitz;

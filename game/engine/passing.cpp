@@ -306,7 +306,7 @@ void AdjustOddsForDefence(Game& g) {
         AddTo(cc, -0.07);
         AddTo(ic, 0.003);
     }
-    if (call == DefensiveCall::Prevent && PlayCodeIn(code, PlayCode::Post1, PlayCode::Streak2)) {
+    if (call == DefensiveCall::Prevent && IsDeepPassCode(code)) {
         AddTo(cc, -0.1);
         AddTo(ic, 0.02);
     }

@@ -83,7 +83,7 @@ void Punt(Game& g) {
     GameState& s = g.state;
     if (EndGameIfOvertimeOver(g)) return;
     BeginSnap(g);
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Punt;
     g.kick.SingleSource = SingleSource::Punt;
     RunGameClock(g);

@@ -1,5 +1,6 @@
 #include "game/window/core/new_game.h"
 
+#include "common/palette_codes.h"
 #include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
@@ -57,8 +58,8 @@ NewGameFormView StartNewGame(Game& g) {
     // open decision, a touchdown waiting for its convert. Teams still loaded stay chosen.
     ClearGame(g);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        g.team[side].Color1 = 15;
-        g.team[side].Color2 = 0;
+        g.team[side].Color1 = PaletteCode::BrightWhite;
+        g.team[side].Color2 = PaletteCode::Black;
     }
     // The season gets a game once, after it has ended.
     g.window->EnableCommand(GameCommand::UpdateStats, false);

@@ -1,5 +1,6 @@
 #include "game/window/core/saved_game.h"
 
+#include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
 #include "game/engine/game.h"
@@ -130,7 +131,8 @@ template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
                                          f == SpecialFormation::Specialists &&
                                          slot == Specialist::ConvertKicker;
                     io.Int(t->Lineup.at(slot, f, unit),
-                           {0, convert ? MaxPlayers + 100 : MaxPlayers, "a lineup place"});
+                           {0, convert ? MaxPlayers + ConvertKickerOffset : MaxPlayers,
+                            "a lineup place"});
                 }
     }
     for (GameTeam* t : {&tv, &th}) {
