@@ -342,7 +342,7 @@ inline std::map<std::string, Moment> HarvestDecisions(int games = 60) {
             if (c != PendingChoice::None && w.panels.optionsVisible && w.panels.mainWindowVisible) {
                 std::string key = std::to_string(PendingChoiceNumber(c));
                 if (c == PendingChoice::KickChoice)
-                    key += g.state.YardsToGoal < 56 ? " in range" : " out of range";
+                    key += g.state.YardsToGoal < FieldGoalRange ? " in range" : " out of range";
                 if (c == PendingChoice::KickoffChoice)
                     key += g.state.ScoringPlays == 0 ? " toss" : " convert";
                 if (!found.count(key)) found.emplace(key, Capture(w, key));
