@@ -99,8 +99,7 @@ bool ResolveSack(Game& g) {
 
     s.BallPosition += s.Possession == TeamSide::Visitors ? -r.SackLoss : r.SackLoss;
     RefreshScoreboard(g);
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     // The run that may follow and the computer's next call read the distance from the new spot.
     ComputeYardsToGoal(g);
 

@@ -198,11 +198,9 @@ void ReturnPunt(Game& g) {
     }
     MoveBallFor(g, receiving, g.result.Gain);
 
-    const bool visitors = receiving == TeamSide::Visitors;
-    const bool inOwnEndZone =
-        visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
-    const bool touchdown =
-        visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
+    const ReturnEnd end = WhereReturnEnded(s.BallPosition, receiving);
+    const bool inOwnEndZone = end == ReturnEnd::OwnEndZone;
+    const bool touchdown = end == ReturnEnd::Touchdown;
     if (inOwnEndZone) {
         ReturnEndsInSingle(g, receiving);
         return;
@@ -211,8 +209,7 @@ void ReturnPunt(Game& g) {
         ReturnEndsInTouchdown(g, receiving, returner);
         return;
     }
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     ShowPlayResult(g);
     s.Down = 1;
     ComputeYardsToGoal(g);
@@ -238,8 +235,7 @@ void AngledPuntNoReturn(Game& g) {
         ComputeYardsToGoal(g);
         RefreshScoreboard(g);
     }
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     // The ball may have moved off a goal line: measure again from where it now lies.
     ComputeYardsToGoal(g);
     RefreshScoreboard(g);

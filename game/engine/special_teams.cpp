@@ -117,6 +117,15 @@ int PickReturner(Game& g, const GameTeam& team, int firstSlot, int secondSlot, i
     return g.call.SelectedPlayer;
 }
 
+ReturnEnd WhereReturnEnded(int spot, int receivingSide) {
+    const bool visitors = receivingSide == TeamSide::Visitors;
+    const bool inOwnEndZone =
+        visitors ? spot < Field::VisitorsGoalLine : spot > Field::HomeGoalLine;
+    const bool touchdown = visitors ? spot > Field::HomeGoalLine : spot < Field::VisitorsGoalLine;
+    if (inOwnEndZone) return ReturnEnd::OwnEndZone;
+    return touchdown ? ReturnEnd::Touchdown : ReturnEnd::FieldOfPlay;
+}
+
 void FirstAndTenAt(Game& g, int spot) {
     g.state.BallPosition = spot;
     g.state.Down = 1;

@@ -31,6 +31,10 @@ int KickoffSpot(const Game& g, int side);
 // The spot the receiving side starts from after a single: its own 25 after a punt; after a
 // missed field goal the spot of the try or its own 35, whichever is farther from its goal line.
 int SingleRestartSpot(const Game& g, int receivingSide, bool missedFieldGoal);
+// Where the return of a kick by the receiving side has taken the ball: behind its own goal line,
+// behind the one it attacks, or onto the field of play (the goal lines included).
+enum class ReturnEnd { FieldOfPlay, OwnEndZone, Touchdown };
+ReturnEnd WhereReturnEnded(int spot, int receivingSide);
 // Moves the ball by yards toward the goal line that the side attacks.
 void MoveBallFor(Game& g, int side, int yards);
 
