@@ -61,11 +61,6 @@ int GameTime(const GameState& s) {
 
 } // namespace
 
-PeriodClock ClockOfLastPlay(const GameState& s) {
-    if (s.QuarterSeconds == 0 && s.Quarter > 1) return {s.Quarter - 1, PeriodSeconds};
-    return {s.Quarter, s.QuarterSeconds};
-}
-
 void BeginSnap(Game& g) {
     g.penalty.PenaltyOnPlay = 0;
 }

@@ -124,6 +124,12 @@ struct GameState {
     std::array<std::array<std::string, 8>, ScoringLogRows + 1> ScoringLog{};
 };
 
+// The situation a decision's conditional options are decided on: the opening toss is the first
+// period at 0 seconds with no score logged.
+inline ChoiceSituation SituationOf(const GameState& s) {
+    return {s.ScoringPlays == 0 && s.Quarter == 1 && s.QuarterSeconds == 0, s.YardsToGoal};
+}
+
 struct GameTeam : Team {
     int TeamIndex = 0;
     std::string Name;

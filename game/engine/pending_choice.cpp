@@ -1,9 +1,4 @@
 #include "game/engine/pending_choice.h"
-#include "game/engine/game.h"
-
-ChoiceSituation SituationOf(const GameState& s) {
-    return {s.ScoringPlays == 0 && s.Quarter == 1 && s.QuarterSeconds == 0, s.YardsToGoal};
-}
 
 std::array<std::string_view, 3> OfferedCaptions(PendingChoice choice,
                                                 const ChoiceSituation& situation) {

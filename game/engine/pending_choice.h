@@ -5,8 +5,6 @@
 #include <ostream>
 #include <string_view>
 
-struct GameState;
-
 // The decision the OK button of the "Choose Option" frame carries out next.
 // The saved game holds it as its number (PendingChoiceNumber, PendingChoiceFromNumber).
 enum class PendingChoice : int {
@@ -80,9 +78,6 @@ struct ChoiceSituation {
     bool openingToss = false;
     int yardsToGoal = 0;
 };
-// The situation as the game stands: the opening toss is the first period at 0 seconds with no
-// score logged.
-ChoiceSituation SituationOf(const GameState& s);
 // The captions of option buttons 1..3 (at 0..2) in the situation; empty where the option is not
 // offered, all empty for a decision answered by OK alone.
 std::array<std::string_view, 3> OfferedCaptions(PendingChoice choice,

@@ -3,7 +3,6 @@
 
 #include "common/numbers.h"
 #include "game/engine/ball.h"
-#include "game/engine/clock.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
