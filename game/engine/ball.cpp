@@ -36,8 +36,7 @@ void MoveBallByGain(Game& g) {
     GameState& s = g.state;
     s.BallPosition += s.Possession == TeamSide::Visitors ? g.result.Gain : -g.result.Gain;
     // A ball stopped on a goal line is put on the 1; beyond it the scoring code takes over.
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     ComputeYardsToGoal(g);
 }
 

@@ -12,11 +12,11 @@ namespace {
 // The last carrier place each formation draws from: the quarterback and the backs.
 int LastCarrierSlot(int offFormation) {
     switch (offFormation) {
-    case 1:
+    case OffenseSet::ThreeReceivers:
         return 4;
-    case 2:
+    case OffenseSet::FourReceivers:
         return 3;
-    case 3:
+    case OffenseSet::FiveReceivers:
         return 2;
     default:
         return 1;
@@ -68,14 +68,13 @@ void ChoosePassTarget(Game& g) {
         if (code == PlayCode::Screen1 || code == PlayCode::Screen2) {
             const float d = g.rng.R();
             slot = d < 0.5 ? coach::RollBetween(g, 2, 5) : coach::RollBetween(g, 2, 3);
-        } else if (code == PlayCode::Out1 || code == PlayCode::Out2) {
+        } else if (IsOutPassCode(code)) {
             const float d = g.rng.R();
             slot =
                 d < 0.7 ? coach::RollBetween(g, 2, LastReceivingSlot) : coach::RollBetween(g, 5, 6);
-        } else if (code >= PlayCode::Post1 && code <= PlayCode::Streak2) {
+        } else if (IsDeepPassCode(code)) {
             // Deep routes go to the receivers of the set, never to the backs.
-            const int first = formation == 1 ? 5 : formation == 2 ? 4 : formation == 3 ? 3 : 2;
-            slot = coach::RollBetween(g, first, LastReceivingSlot);
+            slot = coach::RollBetween(g, LastCarrierSlot(formation) + 1, LastReceivingSlot);
         } else {
             slot = coach::RollBetween(g, 2, LastReceivingSlot); // dumps, the hook and the option
         }
@@ -94,4 +93,8 @@ void ChoosePassTarget(Game& g) {
             best = row;
     }
     g.call.SelectedPlayer = best != 0 ? best : coach::OffensePlace(g, 1);
+}
+
+PlayerRecord& BallCarrier(Game& g) {
+    return g.offense().Players.at(g.call.SelectedPlayer);
 }

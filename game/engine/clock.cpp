@@ -29,7 +29,7 @@ int NormalPaceSeconds(Game& g) {
             return 20;
         }
     }
-    if (code == 0) {
+    if (code == PlayCode::Kick) {
         switch (g.call.KickType) {
         case KickType::Kickoff:
             return 10 + g.rng.Roll(5);
@@ -48,7 +48,7 @@ int HurryUpSeconds(Game& g) {
     int seconds = 5 + g.rng.Roll(5);
     const int code = g.call.PlayCode;
     if (!IsPassCode(code)) return seconds; // kicks and runs alike
-    const bool outPass = code == 14 || code == 15;
+    const bool outPass = IsOutPassCode(code);
     if (g.result.PassOutcome == PassOutcome::Incomplete) seconds -= 1;
     if (g.result.PassOutcome == PassOutcome::Complete && outPass) seconds -= 2;
     if (g.result.Gain >= 30) seconds += 3;
@@ -60,11 +60,6 @@ int GameTime(const GameState& s) {
 }
 
 } // namespace
-
-PeriodClock ClockOfLastPlay(const GameState& s) {
-    if (s.QuarterSeconds == 0 && s.Quarter > 1) return {s.Quarter - 1, PeriodSeconds};
-    return {s.Quarter, s.QuarterSeconds};
-}
 
 void BeginSnap(Game& g) {
     g.penalty.PenaltyOnPlay = 0;
@@ -125,7 +120,7 @@ void EndGame(Game& g) {
     HideOffensePanel(g);
     HideDefensePanel(g);
     g.window->HideOptionsFrame();
-    g.window->EnableMenuItem("mnuUpdateStats", true);
+    g.window->EnableCommand(GameCommand::UpdateStats, true);
     // Hints for the user only: kept out of the play-by-play log.
     g.screen.DisplayText += std::string(CRLF) + "Use the Game menu to Exit or play another game.";
     g.screen.DisplayText +=
@@ -138,7 +133,7 @@ void SetUpOvertimeKickoff(Game& g) {
     GameState& s = g.state;
     // Every overtime period is kicked off by the side that kicked off the game.
     s.Possession = OtherSide(s.SecondHalfKicker);
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
 }

@@ -10,7 +10,7 @@
 
 void CoinToss(Game& g) {
     GameState& s = g.state;
-    g.window->ShowCoinPicture("kivlogo.jpg");
+    g.window->ShowCoinPicture(CoinFace::Tossed);
     g.screen.DisplayText.clear();
     ShowPlayResult(g);
 
@@ -40,7 +40,8 @@ void CoinToss(Game& g) {
         AnnounceNoBreak(g, tossLine + "Kick or Receive?" + CRLF +
                                "Make your choice below and click on the OK button.");
         ShowOptionsFrame(g);
-        PostChoice(g, PendingChoice::KickoffChoice, "Kickoff", "Onside KO", "Receive");
+        // The state of the new game is set below: the toss is its opening toss.
+        PostChoice(g, PendingChoice::KickoffChoice, ChoiceSituation{true, 0});
     }
 
     InitOpeningKickoff(g);
@@ -61,11 +62,11 @@ void InitOpeningKickoff(Game& g) {
     // The side that receives the opening kickoff kicks off the second half.
     s.SecondHalfKicker = OtherSide(s.Possession);
     RefreshScoreboard(g);
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     g.team[TeamSide::Visitors].Coverage = Coverage::Zone;
     g.team[TeamSide::Home].Coverage = Coverage::Zone;
-    g.window->EnableMenuItem("mnuSaveGame", true);
-    g.window->EnableMenuItem("VisStats", true);
-    g.window->EnableMenuItem("HomeStats", true);
+    for (GameCommand command :
+         {GameCommand::SaveGame, GameCommand::VisitorsStats, GameCommand::HomeStats})
+        g.window->EnableCommand(command, true);
 }

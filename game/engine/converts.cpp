@@ -1,6 +1,7 @@
 // Converts after a touchdown: kicked or two-point, and the kickoff set up after the try.
 
 #include "game/engine/converts.h"
+#include "common/lineup_places.h"
 #include "game/engine/ball.h"
 #include "game/engine/clock.h"
 #include "game/engine/game.h"
@@ -9,8 +10,6 @@
 #include "game/engine/window_ops.h"
 
 namespace {
-
-constexpr int ConvertKickerOffset = 100; // the lineup stores the convert kicker's row + 100
 
 // After either kind of try: the ball on the scoring side's kickoff line, the end-of-period
 // check of the touchdown play, then the kickoff set up.
@@ -41,14 +40,14 @@ void AfterTry(Game& g) {
                     "Make your choice below and click on the OK button.");
     ShowOptionsFrame(g);
     DisablePlayButtons(g);
-    PostChoice(g, PendingChoice::KickoffChoice, "Kickoff", "Onside KO");
+    PostChoice(g, PendingChoice::KickoffChoice);
 }
 
 } // namespace
 
 void AwaitConvert(Game& g) {
     g.result.TouchdownFlag = 1;
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Convert;
     TryConvert(g, g.state.Possession);
 }
@@ -84,7 +83,7 @@ void KickConvert(Game& g) {
     GameState& s = g.state;
     const int scoring = s.Possession;
     GameTeam& team = g.team[scoring];
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Convert;
     if (g.IsComputerSide(scoring)) s.KickoffPending = 1;
     g.kick.Kicker = ConvertKickerRow(team);

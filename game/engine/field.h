@@ -16,6 +16,13 @@ inline constexpr int HomeEndLine = HomeGoalLine + EndZoneDepth;
 inline constexpr int FirstSpot = VisitorsGoalLine + 1;
 inline constexpr int LastSpot = HomeGoalLine - 1;
 
+// A ball stopped on a goal line is put on the 1.
+inline constexpr int OffTheGoalLine(int spot) {
+    if (spot == VisitorsGoalLine) return FirstSpot;
+    if (spot == HomeGoalLine) return LastSpot;
+    return spot;
+}
+
 // Whether a spot lies between the goal lines, the goal lines included (in no end zone).
 inline constexpr bool BetweenGoalLines(int spot) {
     return spot >= VisitorsGoalLine && spot <= HomeGoalLine;

@@ -85,7 +85,7 @@ void FieldGoal(Game& g) {
     if (EndGameIfOvertimeOver(g)) return;
     BeginSnap(g);
     g.snap.BallPosition = s.BallPosition;
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::FieldGoal;
     HideOptions(g);
     g.kick.SingleSource = SingleSource::MissedFieldGoal;
@@ -184,7 +184,7 @@ void AskAfterFieldGoal(Game& g) {
     HideOffensePanel(g);
     ShowOptionsFrame(g);
     DisablePlayButtons(g);
-    PostChoice(g, PendingChoice::AfterFieldGoalChoice, "Receive KO", "Take at 35");
+    PostChoice(g, PendingChoice::AfterFieldGoalChoice);
 }
 
 void ComputerChoiceAfterFieldGoal(Game& g) {
@@ -204,7 +204,7 @@ void ComputerChoiceAfterFieldGoal(Game& g) {
     HideDefensePanel(g);
     HideOffensePanel(g);
     ShowOptionsFrame(g);
-    PostChoice(g, PendingChoice::ComputerTakesBallAfterFieldGoal, "", "", "");
+    PostChoice(g, PendingChoice::ComputerTakesBallAfterFieldGoal);
     DisablePlayButtons(g);
     g.window->EnableOkButton();
     if (!computerBoth) return;

@@ -1,5 +1,4 @@
-// Turnovers of scrimmage play: carrier fumbles and their recovery, fumbled snaps, and the
-// return of an intercepted pass.
+// Fumbles of scrimmage play: carrier fumbles and their recovery, and fumbled snaps.
 
 #include "game/engine/fumbles.h"
 #include "common/numbers.h"
@@ -11,9 +10,10 @@
 #include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
 #include "game/engine/passing_support.h"
-#include "game/engine/running.h"
 #include "game/engine/rushing_stats.h"
+#include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"
+#include "game/engine/turnover_returns.h"
 #include "game/engine/window_ops.h"
 
 #include <algorithm>
@@ -22,23 +22,6 @@
 namespace {
 
 constexpr int LineupSlots = 12;
-
-// A return never runs backwards: a loss on the chart is a return of no yards.
-int ReturnYardsFromChart(Game& g) {
-    return std::max(0, passing::ChartYards(g));
-}
-
-// The longest return of the player caps it.
-int CapByLongest(int yards, float longest) {
-    if (static_cast<float>(yards) > longest) yards = passing::Whole(longest);
-    return std::max(0, yards);
-}
-
-// The ball is not left on a goal line between plays.
-void OffTheGoalLine(GameState& s) {
-    if (s.BallPosition <= Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition >= Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
-}
 
 // How the twin fumble procedures differ, beyond the direction of the field.
 struct FumbleTexts {
@@ -115,11 +98,11 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
 
     r.ChartColumn = recoverer.num(PF::FumbleReturnColumn);
     r.ChartRoll = static_cast<float>(g.rng.Roll(10));
-    r.ReturnYards = ReturnYardsFromChart(g);
+    r.ReturnYards = turnovers::ReturnYardsFromChart(g);
     // Measured from the line of scrimmage: at most one yard into the end zone.
     const int toGoal = texts.homeFumbled ? Field::HomeGoalLine - s.BallPosition : s.BallPosition;
     if (r.ReturnYards > toGoal) r.ReturnYards = toGoal + 1;
-    r.ReturnYards = CapByLongest(r.ReturnYards, recoverer.num(PF::FumbleReturnLong));
+    r.ReturnYards = turnovers::CapByLongest(r.ReturnYards, recoverer.num(PF::FumbleReturnLong));
 
     ChangePossession(g);
     message += "...return of " + std::to_string(r.ReturnYards) + " yards";
@@ -141,7 +124,7 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
         return;
     }
     s.Down = 1;
-    OffTheGoalLine(s);
+    turnovers::OffTheGoalLine(s);
     ComputeYardsToGoal(g);
     SetFirstDownDistance(g);
     RefreshScoreboard(g);
@@ -177,48 +160,6 @@ void ResolveVisitorsFumble(Game& g) {
 
 void ResolveHomeFumble(Game& g) {
     ResolveFumble(g, {"Recovered for the offence by ", "  Recovered by the defence...", true});
-}
-
-void ReturnInterception(Game& g) {
-    GameState& s = g.state;
-    PlayResult& r = g.result;
-    GameTeam& team = g.offense(); // the intercepting side has the ball by now
-    const PlayerRecord& interceptor = team.Players.at(r.CoveringDefender);
-    r.ChartColumn = interceptor.num(PF::InterceptionReturnColumn);
-
-    if (!Field::BetweenGoalLines(s.BallPosition)) {
-        AnnounceNoBreak(g, "...Tackled in the end zone");
-        r.ReturnYards = 0; // downed where he caught it
-        s.Down = 1;
-        s.YardsToGo = 10;
-        s.BallPosition = OwnYardLine(s.Possession, 25);
-        ComputeYardsToGoal(g);
-        RefreshScoreboard(g);
-        ApplyPanelRule(g, false, true);
-        return;
-    }
-
-    r.ChartRoll = static_cast<float>(g.rng.Roll(10));
-    r.ReturnYards = ReturnYardsFromChart(g);
-    if (r.ReturnYards > s.YardsToGoal) r.ReturnYards = s.YardsToGoal + 1;
-    r.ReturnYards = CapByLongest(r.ReturnYards, interceptor.num(PF::InterceptionReturnLong));
-    s.BallPosition += s.Possession == TeamSide::Visitors ? r.ReturnYards : -r.ReturnYards;
-    std::string message = "...returns the ball " + std::to_string(r.ReturnYards) + " yards";
-
-    if (!Field::BetweenGoalLines(s.BallPosition)) {
-        AnnounceNoBreak(g, message + "...he runs it back for a touchdown!");
-        AddScoringLogRow(g, ScoringType::InterceptionReturnTouchdown, s.Possession, r.ReturnYards,
-                         interceptor.text(PT::LastName));
-        r.TouchdownFlag = 1;
-        ScoreInterceptionTouchdown(g);
-        return;
-    }
-    AnnounceNoBreak(g, message);
-    RefreshScoreboard(g);
-    OffTheGoalLine(s);
-    ComputeYardsToGoal(g);
-    SetFirstDownDistance(g);
-    ApplyPanelRule(g);
 }
 
 void CheckSnapFumble(Game& g) {

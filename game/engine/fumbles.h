@@ -1,6 +1,5 @@
 #pragma once
-// Fumbles, fumbled snaps and interception returns: what runs and passes share when the ball
-// comes loose or changes hands.
+// Fumbles and fumbled snaps: what runs and passes share when the ball comes loose.
 
 struct Game;
 
@@ -9,4 +8,3 @@ void CheckSnapFumble(Game& g);
 void ResolveSnapFumble(Game& g);
 void ResolveVisitorsFumble(Game& g);
 void ResolveHomeFumble(Game& g);
-void ReturnInterception(Game& g);

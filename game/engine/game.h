@@ -2,10 +2,12 @@
 // The whole state of one game and of the season around it, as one plain object. Every
 // engine procedure is a free function over it: void RunPlay(Game& g).
 
+#include "common/formations.h"
 #include "common/league.h"
 #include "common/season_stats_file.h"
 #include "common/team.h"
 #include "game/engine/game_tables.h"
+#include "game/engine/pending_choice.h"
 #include "game/engine/per_side.h"
 #include "game/engine/random.h"
 #include "game/engine/stats_columns.h"
@@ -69,14 +71,6 @@ namespace MissedFieldGoalFlight {
 inline constexpr int ThroughEndZone = 1, InEndZone = 2, Short = 3;
 }
 
-// A team's offence set (OffFormation) and defensive alignment (DefFormation), 1..4.
-namespace OffenseSet {
-inline constexpr int ThreeReceivers = 1, FourReceivers = 2, FiveReceivers = 3, SixReceivers = 4;
-}
-namespace Alignment {
-inline constexpr int Def435 = 1, Def426 = 2, Def345 = 3, Def336 = 4; // 4-3-5, 4-2-6, ...
-}
-
 // Play codes: 0 a kick, 1..8 the runs, 9..22 the passes.
 namespace PlayCode {
 inline constexpr int Kick = 0;
@@ -96,45 +90,15 @@ inline constexpr bool IsRunCode(int code) {
 inline constexpr bool IsPassCode(int code) {
     return PlayCodeIn(code, PlayCode::Screen1, PlayCode::Option);
 }
+inline constexpr bool IsOutPassCode(int code) {
+    return PlayCodeIn(code, PlayCode::Out1, PlayCode::Out2);
+}
+// The posts, flags and streaks.
+inline constexpr bool IsDeepPassCode(int code) {
+    return PlayCodeIn(code, PlayCode::Post1, PlayCode::Streak2);
+}
 // The ending a running play takes.
 enum class RunCase { Normal, FirstDown, Touchdown, Penalty, Fumble };
-
-// The decision the OK button of the "Choose Option" frame carries out next.
-// The saved game holds it as its number (PendingChoiceNumber, PendingChoiceFromNumber).
-enum class PendingChoice : int {
-    None = 0,
-    ComputerKicksOff = 1,
-    ComputerReceives = 2,
-    KickoffChoice = 3,
-    KickChoice = 4,
-    ConvertChoice = 5,
-    ConcedeOrReturn = 6,
-    ComputerKickoffAfterConvert = 7,
-    AcceptOrDecline = 8,
-    PassPenaltyDeclined = 9,
-    PenaltyAccepted = 10,
-    RunPenaltyDeclined = 11,
-    SafetyChoice = 12,
-    SafetyComputerReceives = 13,
-    AfterFieldGoalChoice = 14,
-    ComputerReceivesAfterFieldGoal = 15,
-    ComputerTakesBallAfterFieldGoal = 16,
-    AutomaticPenalty = 17,
-    HalfOver = 18,
-    InjuryLineup = 19
-};
-inline constexpr int PendingChoiceCount = 19; // the numbers of the decisions are 0..19
-inline constexpr int PendingChoiceNumber(PendingChoice c) {
-    return static_cast<int>(c);
-}
-// Tests and messages show a decision as its number.
-inline std::ostream& operator<<(std::ostream& out, PendingChoice c) {
-    return out << PendingChoiceNumber(c);
-}
-// The decision of a number 0..19 (the caller has checked the range).
-inline constexpr PendingChoice PendingChoiceFromNumber(int n) {
-    return static_cast<PendingChoice>(n);
-}
 
 inline constexpr int ScoringLogRows = 35;
 inline constexpr int TouchdownPoints = 6;
@@ -159,6 +123,12 @@ struct GameState {
     // Rows 1..35 of columns 1..7; row 0 and column 0 hold nothing.
     std::array<std::array<std::string, 8>, ScoringLogRows + 1> ScoringLog{};
 };
+
+// The situation a decision's conditional options are decided on: the opening toss is the first
+// period at 0 seconds with no score logged.
+inline ChoiceSituation SituationOf(const GameState& s) {
+    return {s.ScoringPlays == 0 && s.Quarter == 1 && s.QuarterSeconds == 0, s.YardsToGoal};
+}
 
 struct GameTeam : Team {
     int TeamIndex = 0;

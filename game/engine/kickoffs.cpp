@@ -49,7 +49,7 @@ bool DecidesKickoff(PendingChoice pendingChoice) {
 bool LineUpForKickoff(Game& g) {
     if (PeriodEndedBeforeKickoff(g)) return false;
     BeginSnap(g);
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     HideOptions(g);
     if (DecidesKickoff(g.screen.PendingChoice)) g.screen.PendingChoice = PendingChoice::None;
@@ -74,7 +74,7 @@ void ScoreKickoffSingle(Game& g, int kickingSide) {
 
 void KickoffByComputer(Game& g) {
     GameState& s = g.state;
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     g.result.TouchdownFlag = 0;
     bool onside = false;
@@ -171,11 +171,9 @@ void ReturnKickoff(Game& g) {
     AddStat(returners, returner, SC::KickoffReturnYards, g.result.Gain);
     AddStat(returners, returner, SC::KickoffReturnLong, g.result.Gain);
 
-    const bool visitors = receiving == TeamSide::Visitors;
-    const bool inOwnEndZone =
-        visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
-    const bool touchdown =
-        visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
+    const ReturnEnd end = WhereReturnEnded(s.BallPosition, receiving);
+    const bool inOwnEndZone = end == ReturnEnd::OwnEndZone;
+    const bool touchdown = end == ReturnEnd::Touchdown;
 
     if (inOwnEndZone) {
         Announce(g, "Tackled in the endzone for a single point");
@@ -198,8 +196,7 @@ void ReturnKickoff(Game& g) {
     }
 
     // Tackled in the field of play; a ball on a goal line goes to the 1.
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     if (TextWanted(g)) AnnounceNoBreak(g, " to the " + std::to_string(YardLine(s.BallPosition)));
     const int tackler = PickKickoffTackler(g, kicking);
     if (TextWanted(g)) Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));

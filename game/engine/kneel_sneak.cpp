@@ -6,8 +6,8 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/pass_rush.h"
-#include "game/engine/running.h"
 #include "game/engine/rushing_stats.h"
+#include "game/engine/scoring.h"
 #include "game/engine/window_ops.h"
 
 #include <cstdlib>
@@ -19,8 +19,7 @@ void KneelDown(Game& g) {
     const int snapSpot = s.BallPosition;
     s.BallPosition += s.Possession == TeamSide::Visitors ? -2 : 2;
     // Between plays the ball lies on 1..109: a kneel onto the own goal line is spotted on the 1.
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     // The distance follows the spot where the ball was stopped: from the own 2 that is the 1,
     // one yard lost, not two.
     s.YardsToGo += std::abs(s.BallPosition - snapSpot);

@@ -4,11 +4,11 @@
 #include "common/numbers.h"
 #include "game/engine/ball.h"
 #include "game/engine/converts.h"
-#include "game/engine/fumbles.h"
 #include "game/engine/game.h"
+#include "game/engine/interception_returns.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
-#include "game/engine/running.h"
+#include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -52,7 +52,7 @@ void ComputePassGain(Game& g) {
     int gain = passing::ChartYards(g);
 
     if (code == PlayCode::Hook && gain < 8) gain = 8;
-    if (PlayCodeIn(code, PlayCode::Out1, PlayCode::Out2) && gain < 6) gain = 6;
+    if (IsOutPassCode(code) && gain < 6) gain = 6;
     if (PlayCodeIn(code, PlayCode::Post1, PlayCode::Flag2) && gain < 20) gain = 20 + g.rng.Roll(2);
 
     const int blitz = g.call.Blitz;
@@ -118,20 +118,6 @@ void ScorePassingTouchdown(Game& g) {
     AddStat(team, passer, SC::PassTouchdowns, 1);
     AddStat(team, receiver, SC::ReceivingTouchdowns, 1);
     RefreshScoreboard(g);
-    TryConvert(g, side);
-}
-
-void ScoreInterceptionTouchdown(Game& g) {
-    if (g.result.TouchdownFlag != 1 || g.result.PassOutcome != PassOutcome::Intercepted) return;
-    GameState& s = g.state;
-    const int side = s.Possession; // the intercepting side has the ball
-    s.Score[side] += TouchdownPoints;
-    AddStat(g.team[side], g.result.CoveringDefender, SC::InterceptionReturnTouchdowns, 1);
-    RefreshScoreboard(g);
-    if (!g.IsComputerSide(side)) {
-        HideOffensePanel(g);
-        HideDefensePanel(g);
-    }
     TryConvert(g, side);
 }
 

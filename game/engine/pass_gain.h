@@ -6,6 +6,5 @@ struct Game;
 void ComputePassGain(Game& g);
 void RecordPassStats(Game& g);
 void ScorePassingTouchdown(Game& g);
-void ScoreInterceptionTouchdown(Game& g);
 // Finishes a pass whose penalty was declined (statistics, ball, down, touchdown).
 void FinishPassAfterDeclinedPenalty(Game& g);

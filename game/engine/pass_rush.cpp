@@ -99,8 +99,7 @@ bool ResolveSack(Game& g) {
 
     s.BallPosition += s.Possession == TeamSide::Visitors ? -r.SackLoss : r.SackLoss;
     RefreshScoreboard(g);
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     // The run that may follow and the computer's next call read the distance from the new spot.
     ComputeYardsToGoal(g);
 
@@ -149,7 +148,7 @@ bool CheckSafety(Game& g) {
         message = std::string(CRLF) + (scoredAgainst == TeamSide::Home ? "" : " ") + "Safety touch";
         HideDefensePanel(g);
         ShowOptionsFrame(g);
-        PostChoice(g, PendingChoice::SafetyChoice, "Kickoff", "Opponent KO", "Take at 35");
+        PostChoice(g, PendingChoice::SafetyChoice);
     }
     AnnounceNoBreak(g, message);
 

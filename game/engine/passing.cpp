@@ -8,6 +8,7 @@
 #include "game/engine/fumbles.h"
 #include "game/engine/game.h"
 #include "game/engine/injuries.h"
+#include "game/engine/interception_returns.h"
 #include "game/engine/lineup_strength.h"
 #include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
@@ -16,6 +17,7 @@
 #include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
 #include "game/engine/running.h"
+#include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/tacklers.h"
 #include "game/engine/window_ops.h"
@@ -304,7 +306,7 @@ void AdjustOddsForDefence(Game& g) {
         AddTo(cc, -0.07);
         AddTo(ic, 0.003);
     }
-    if (call == DefensiveCall::Prevent && PlayCodeIn(code, PlayCode::Post1, PlayCode::Streak2)) {
+    if (call == DefensiveCall::Prevent && IsDeepPassCode(code)) {
         AddTo(cc, -0.1);
         AddTo(ic, 0.02);
     }

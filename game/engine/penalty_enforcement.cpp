@@ -1,6 +1,7 @@
 // Who settles a penalty, the choice it leaves on the options panel, and its enforcement.
 
 #include "game/engine/ball.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
@@ -102,7 +103,7 @@ void HandleScrimmagePenalty(Game& g, bool run) {
         break;
     case PenaltyDecider::User:
         ShowDecisionFrame(g);
-        PostChoice(g, PendingChoice::AcceptOrDecline, "Accept", "Decline");
+        PostChoice(g, PendingChoice::AcceptOrDecline);
         break;
     default:
         DecidePenaltyAcceptance(g);
@@ -174,7 +175,7 @@ void ApplyPenalty(Game& g) {
         s.Down = 1;
         ++g.tally[s.Possession].FirstDownsPenalty;
         // The distance is measured from a spot on the field.
-        s.BallPosition = std::clamp(s.BallPosition, 1, 109);
+        s.BallPosition = std::clamp(s.BallPosition, Field::FirstSpot, Field::LastSpot);
         ComputeYardsToGoal(g);
         SetFirstDownDistance(g);
     };
@@ -186,7 +187,7 @@ void ApplyPenalty(Game& g) {
     };
     const auto newSeriesForReceivers = [&] {
         s.Down = 1;
-        s.BallPosition = std::clamp(s.BallPosition, 1, 109);
+        s.BallPosition = std::clamp(s.BallPosition, Field::FirstSpot, Field::LastSpot);
         ComputeYardsToGoal(g);
         SetFirstDownDistance(g);
     };
@@ -208,7 +209,8 @@ void ApplyPenalty(Game& g) {
         }
         [[fallthrough]];
     case PenaltyKind::Facemasking:
-        s.BallPosition = std::clamp(snap.BallPosition + d * (yards + gain), 1, 109);
+        s.BallPosition =
+            std::clamp(snap.BallPosition + d * (yards + gain), Field::FirstSpot, Field::LastSpot);
         replayOrFirstDown(snap.YardsToGo - yards - gain, yards >= 15);
         break;
     case PenaltyKind::Offside:
@@ -250,7 +252,7 @@ void ApplyPenalty(Game& g) {
         g.tally[p.PenalizedTeam].PenaltyYards += yards;
     }
 
-    s.BallPosition = std::clamp(s.BallPosition, 1, 109);
+    s.BallPosition = std::clamp(s.BallPosition, Field::FirstSpot, Field::LastSpot);
     ComputeYardsToGoal(g);
     RefreshScoreboard(g);
 }

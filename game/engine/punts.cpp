@@ -83,7 +83,7 @@ void Punt(Game& g) {
     GameState& s = g.state;
     if (EndGameIfOvertimeOver(g)) return;
     BeginSnap(g);
-    g.call.PlayCode = 0;
+    g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Punt;
     g.kick.SingleSource = SingleSource::Punt;
     RunGameClock(g);
@@ -198,11 +198,9 @@ void ReturnPunt(Game& g) {
     }
     MoveBallFor(g, receiving, g.result.Gain);
 
-    const bool visitors = receiving == TeamSide::Visitors;
-    const bool inOwnEndZone =
-        visitors ? s.BallPosition < Field::VisitorsGoalLine : s.BallPosition > Field::HomeGoalLine;
-    const bool touchdown =
-        visitors ? s.BallPosition > Field::HomeGoalLine : s.BallPosition < Field::VisitorsGoalLine;
+    const ReturnEnd end = WhereReturnEnded(s.BallPosition, receiving);
+    const bool inOwnEndZone = end == ReturnEnd::OwnEndZone;
+    const bool touchdown = end == ReturnEnd::Touchdown;
     if (inOwnEndZone) {
         ReturnEndsInSingle(g, receiving);
         return;
@@ -211,8 +209,7 @@ void ReturnPunt(Game& g) {
         ReturnEndsInTouchdown(g, receiving, returner);
         return;
     }
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     ShowPlayResult(g);
     s.Down = 1;
     ComputeYardsToGoal(g);
@@ -238,11 +235,22 @@ void AngledPuntNoReturn(Game& g) {
         ComputeYardsToGoal(g);
         RefreshScoreboard(g);
     }
-    if (s.BallPosition == Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition == Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
+    s.BallPosition = Field::OffTheGoalLine(s.BallPosition);
     // The ball may have moved off a goal line: measure again from where it now lies.
     ComputeYardsToGoal(g);
     RefreshScoreboard(g);
     g.call.AngledPunt = 0;
     if (!HandleEndOfPeriod(g)) ApplyPanelRule(g, false, true);
+}
+
+void SettleKickInEndZone(Game& g) {
+    if (!g.IsComputerSide(g.state.Possession)) {
+        AskConcedeOrReturn(g); // the answer comes through the OK button
+        return;
+    }
+    DecideConcedeSingle(g);
+    if (g.kick.ConcedeSingle == 1)
+        ConcedeSingle(g);
+    else
+        ReturnPunt(g);
 }

@@ -1,8 +1,8 @@
 // The play-by-play line of a run: carrier, direction, blocker, yards and tackler.
 #include "game/engine/run_narration.h"
+#include "game/engine/ball_carrier.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/running.h"
 #include "game/engine/scoring_log.h"
 
 #include <stdexcept>

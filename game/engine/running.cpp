@@ -1,6 +1,7 @@
 // The running play: the driver, the chart column of a run and the endings of the snap.
 #include "game/engine/running.h"
 #include "game/engine/ball.h"
+#include "game/engine/ball_carrier.h"
 #include "game/engine/clock.h"
 #include "game/engine/fumbles.h"
 #include "game/engine/kneel_sneak.h"
@@ -8,6 +9,7 @@
 #include "game/engine/pass_rush.h"
 #include "game/engine/run_narration.h"
 #include "game/engine/rushing_stats.h"
+#include "game/engine/scoring.h"
 #include "game/engine/tacklers.h"
 
 #include "common/numbers.h"
@@ -106,14 +108,6 @@ void FinishFumbledRun(Game& g) {
 }
 
 } // namespace
-
-bool ScoreSafetyBehindOwnGoal(Game& g) {
-    return CheckSafety(g);
-}
-
-PlayerRecord& BallCarrier(Game& g) {
-    return g.offense().Players.at(g.call.SelectedPlayer);
-}
 
 void RunPlay(Game& g) {
     ForcedRunEnds forcedRunEnds{g};

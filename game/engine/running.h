@@ -17,10 +17,3 @@ void ApplyDefenceToRun(Game& g);
 void LookUpRunYards(Game& g);
 
 void FinishRunAfterDeclinedPenalty(Game& g);
-
-// The ball carrier: PlayCall.SelectedPlayer in the table of the side with the ball.
-PlayerRecord& BallCarrier(Game& g);
-
-// A ball carried behind the offence's own goal line is a safety touch, scored by CheckSafety as
-// after a sack. True when it was; the restart choice then decides down and possession.
-bool ScoreSafetyBehindOwnGoal(Game& g);

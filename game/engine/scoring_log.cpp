@@ -1,7 +1,7 @@
 #include "game/engine/scoring_log.h"
 
-#include "game/engine/clock.h"
 #include "game/engine/game.h"
+#include "game/engine/period_clock.h"
 
 #include <string>
 

@@ -6,7 +6,6 @@
 #include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/punts.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 
@@ -38,19 +37,7 @@ void DecideConcedeSingle(Game& g) {
 
 void AskConcedeOrReturn(Game& g) {
     AnnounceNoBreak(g, "  Return punt or concede single point?");
-    AskChoice(g, PendingChoice::ConcedeOrReturn, "Concede", "Return");
-}
-
-void SettleKickInEndZone(Game& g) {
-    if (!g.IsComputerSide(g.state.Possession)) {
-        AskConcedeOrReturn(g); // the answer comes through the OK button
-        return;
-    }
-    DecideConcedeSingle(g);
-    if (g.kick.ConcedeSingle == 1)
-        ConcedeSingle(g);
-    else
-        ReturnPunt(g);
+    AskChoice(g, PendingChoice::ConcedeOrReturn);
 }
 
 void ConcedeSingle(Game& g) {

@@ -7,6 +7,3 @@ void PuntThroughEndZoneSingle(Game& g);
 void DecideConcedeSingle(Game& g);
 void AskConcedeOrReturn(Game& g);
 void ConcedeSingle(Game& g);
-// A kick down in the receiving side's end zone: the computer concedes or returns it, a human
-// side is asked.
-void SettleKickInEndZone(Game& g);

@@ -5,6 +5,7 @@
 #include "game/engine/ball_carrier.h"
 #include "game/engine/clock.h"
 #include "game/engine/coach_helpers.h"
+#include "game/engine/computer_play_calling.h"
 #include "game/engine/converts.h"
 #include "game/engine/defensive_call.h"
 #include "game/engine/field.h"
@@ -12,7 +13,6 @@
 #include "game/engine/game.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/passing.h"
-#include "game/engine/play_calling.h"
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
 #include "game/engine/window_ops.h"
@@ -32,17 +32,19 @@ void AdjustComputerCall(Game& g) {
             const float r = g.rng.R();
             if (r > 0.1f && g.state.Possession == side &&
                 g.team[side].OffFormation == OffenseSet::SixReceivers) {
-                c.PlayCode = coach::RollBetween(g, 9, 19);
+                c.PlayCode = coach::RollBetween(g, PlayCode::Screen1, PlayCode::Flag2);
                 c.QBSneak = 0; // a sneak turned into a pass is no sneak any more
             }
         }
     }
     const float d = g.rng.R();
-    const auto deep = [&] {
-        return c.PlayCode >= PlayCode::Post1 && c.PlayCode <= PlayCode::Streak2;
-    };
-    if (d > 0.7 && c.DeepPassClass == 1 && deep()) c.PlayCode = coach::RollBetween(g, 9, 15);
-    if (d > 0.85 && c.DeepPassClass == 2 && deep()) c.PlayCode = coach::RollBetween(g, 9, 15);
+    // A deep call of a passer of deep-pass class 1 or 2 may become a short one: a screen to an
+    // out (the classes are exclusive, so at most one of the two rolls is made).
+    const bool deep = IsDeepPassCode(c.PlayCode);
+    if (d > 0.7 && c.DeepPassClass == 1 && deep)
+        c.PlayCode = coach::RollBetween(g, PlayCode::Screen1, PlayCode::Out2);
+    if (d > 0.85 && c.DeepPassClass == 2 && deep)
+        c.PlayCode = coach::RollBetween(g, PlayCode::Screen1, PlayCode::Out2);
 }
 
 // A follow-up entry runs only while the game goes on, and a follow-up kickoff only when one is

@@ -3,7 +3,6 @@
 
 #include "common/numbers.h"
 #include "game/engine/ball.h"
-#include "game/engine/clock.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 
@@ -117,6 +116,15 @@ int PickReturner(Game& g, const GameTeam& team, int firstSlot, int secondSlot, i
     return g.call.SelectedPlayer;
 }
 
+ReturnEnd WhereReturnEnded(int spot, int receivingSide) {
+    const bool visitors = receivingSide == TeamSide::Visitors;
+    const bool inOwnEndZone =
+        visitors ? spot < Field::VisitorsGoalLine : spot > Field::HomeGoalLine;
+    const bool touchdown = visitors ? spot > Field::HomeGoalLine : spot < Field::VisitorsGoalLine;
+    if (inOwnEndZone) return ReturnEnd::OwnEndZone;
+    return touchdown ? ReturnEnd::Touchdown : ReturnEnd::FieldOfPlay;
+}
+
 void FirstAndTenAt(Game& g, int spot) {
     g.state.BallPosition = spot;
     g.state.Down = 1;
@@ -124,13 +132,12 @@ void FirstAndTenAt(Game& g, int spot) {
     ComputeYardsToGoal(g);
 }
 
-void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
-               const std::string& option2) {
+void AskChoice(Game& g, PendingChoice pendingChoice) {
     HideDefensePanel(g);
     HideOffensePanel(g);
     DisablePlayButtons(g);
     ShowOptionsFrame(g);
-    PostChoice(g, pendingChoice, option1, option2);
+    PostChoice(g, pendingChoice);
 }
 
 void ShowOnly(Game& g, const std::string& text) {

@@ -31,6 +31,10 @@ int KickoffSpot(const Game& g, int side);
 // The spot the receiving side starts from after a single: its own 25 after a punt; after a
 // missed field goal the spot of the try or its own 35, whichever is farther from its goal line.
 int SingleRestartSpot(const Game& g, int receivingSide, bool missedFieldGoal);
+// Where the return of a kick by the receiving side has taken the ball: behind its own goal line,
+// behind the one it attacks, or onto the field of play (the goal lines included).
+enum class ReturnEnd { FieldOfPlay, OwnEndZone, Touchdown };
+ReturnEnd WhereReturnEnded(int spot, int receivingSide);
 // Moves the ball by yards toward the goal line that the side attacks.
 void MoveBallFor(Game& g, int side, int yards);
 
@@ -50,9 +54,9 @@ int PickPuntTackler(Game& g, int kickingSide);
 // The side in possession starts first and 10 from the spot after a single.
 void FirstAndTenAt(Game& g, int spot);
 
-// Puts a question to the human: both play panels away, the options frame with the captions.
-void AskChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
-               const std::string& option2);
+// Puts a question to the human: both play panels away, the options frame with the decision's
+// options.
+void AskChoice(Game& g, PendingChoice pendingChoice);
 
 // Shows a text in the result label without writing it to the play-by-play log.
 void ShowOnly(Game& g, const std::string& text);

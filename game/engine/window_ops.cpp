@@ -10,6 +10,36 @@ std::string ColumnLabelText(float column) {
     return PlainNumber(column);
 }
 
+const char* GameCommandName(GameCommand command) {
+    switch (command) {
+    case GameCommand::SaveGame:
+        return "SaveGame";
+    case GameCommand::VisitorsStats:
+        return "VisitorsStats";
+    case GameCommand::HomeStats:
+        return "HomeStats";
+    case GameCommand::UpdateStats:
+        return "UpdateStats";
+    case GameCommand::GameOptions:
+        return "GameOptions";
+    case GameCommand::TestSetup:
+        return "TestSetup";
+    case GameCommand::Lineups:
+        return "Lineups";
+    case GameCommand::VisitorsLineup:
+        return "VisitorsLineup";
+    case GameCommand::HomeLineup:
+        return "HomeLineup";
+    case GameCommand::Options:
+        return "Options";
+    }
+    return "";
+}
+
+const char* CoinFaceName(CoinFace face) {
+    return face == CoinFace::BeforeToss ? "BeforeToss" : "Tossed";
+}
+
 WindowOps& NullWindow() {
     static WindowOps window;
     return window;
@@ -57,12 +87,7 @@ void OfferConvertChoice(Game& g) {
     DisablePlayButtons(g);
     g.window->DisableOffensePanel();
     ShowOptionsFrame(g);
-    g.window->SetOptionCaption(1, "Convert");
-    g.window->SetOptionVisible(1, true);
-    g.window->SetOptionCaption(2, "2 Pt Convert");
-    g.window->SetOptionVisible(2, true);
-    g.window->SetOptionVisible(3, false);
-    g.screen.PendingChoice = PendingChoice::ConvertChoice;
+    PostChoice(g, PendingChoice::ConvertChoice);
 }
 
 void ShowPlayResult(Game& g) {
@@ -82,12 +107,14 @@ void DrawFormation(Game& g) {
     g.window->DrawFormation();
 }
 
-void PostChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
-                const std::string& option2, const std::string& option3) {
-    const std::string* captions[] = {&option1, &option2, &option3};
+void PostChoice(Game& g, PendingChoice pendingChoice) {
+    PostChoice(g, pendingChoice, SituationOf(g.state));
+}
+void PostChoice(Game& g, PendingChoice pendingChoice, const ChoiceSituation& situation) {
+    const auto captions = OfferedCaptions(pendingChoice, situation);
     for (int i = 1; i <= 3; ++i) {
-        const std::string& caption = *captions[i - 1];
-        if (!caption.empty()) g.window->SetOptionCaption(i, caption);
+        const std::string_view caption = captions[i - 1];
+        if (!caption.empty()) g.window->SetOptionCaption(i, std::string(caption));
         g.window->SetOptionVisible(i, !caption.empty());
     }
     g.screen.PendingChoice = pendingChoice;

@@ -9,6 +9,28 @@
 
 struct Game;
 enum class PendingChoice : int;
+struct ChoiceSituation;
+
+// The commands of the game that are made usable or not as the game goes: the window maps each
+// to its menu item.
+enum class GameCommand {
+    SaveGame,
+    VisitorsStats,
+    HomeStats,
+    UpdateStats,
+    GameOptions,
+    TestSetup,
+    Lineups, // the menu of the two lineups
+    VisitorsLineup,
+    HomeLineup,
+    Options // the menu of the game options and the test set-up
+};
+// The name of a command as tests and messages show it.
+const char* GameCommandName(GameCommand command);
+
+// The faces of the coin: before the toss, and after it.
+enum class CoinFace { BeforeToss, Tossed };
+const char* CoinFaceName(CoinFace face);
 
 class WindowOps {
   public:
@@ -45,9 +67,9 @@ class WindowOps {
     virtual void SetColumnLabel(float /*column*/) {}
     virtual void ClearColumnLabel() {}
     virtual void SetHurryUpBox(int /*value*/) {}
-    virtual void ShowCoinPicture(const std::string& /*file*/) {}
+    virtual void ShowCoinPicture(CoinFace /*face*/) {}
     virtual void ShowTeamLogo(int /*side*/, const std::string& /*file*/) {}
-    virtual void EnableMenuItem(const std::string& /*name*/, bool /*enabled*/) {}
+    virtual void EnableCommand(GameCommand /*command*/, bool /*enabled*/) {}
     virtual void HidePlayerLabels() {}
 
     // The system beep and the stepped-mode pause (a modal message box).
@@ -81,9 +103,11 @@ void DrawFormation(Game& g);
 // the field (DrawField).
 void RefreshScoreboard(Game& g);
 
-// Posts a decision: captions of the three option buttons ("" hides a button) and the choice.
-void PostChoice(Game& g, PendingChoice pendingChoice, const std::string& option1,
-                const std::string& option2 = "", const std::string& option3 = "");
+// Posts a decision: the captions of the option buttons it offers in the situation (the others
+// hidden, all of them for a decision answered by OK alone) and the choice. Without a situation
+// the game as it stands decides.
+void PostChoice(Game& g, PendingChoice pendingChoice);
+void PostChoice(Game& g, PendingChoice pendingChoice, const ChoiceSituation& situation);
 
 // Sounds the system beep n times when GameOptions.SoundOn is 1.
 void Beep(Game& g, int times = 1);

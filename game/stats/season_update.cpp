@@ -224,6 +224,6 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
     g.season.FileName = homePath;
     result.ok = true;
     if (g.screen.AutoSeason != 1) result.message = UpdateCompletedText;
-    g.window->EnableMenuItem("mnuUpdateStats", false);
+    g.window->EnableCommand(GameCommand::UpdateStats, false);
     return result;
 }

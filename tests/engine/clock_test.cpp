@@ -229,7 +229,7 @@ TEST_F(ClockTest, GameOverShowsTheHintsButLogsOnlyTheMessage) {
     EXPECT_EQ(window.TimesCalled("Beep"), 3);
     EXPECT_TRUE(window.Called("RefreshScoreboard"));
     EXPECT_TRUE(window.Called("HideOptionsFrame"));
-    EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,1)"));
+    EXPECT_TRUE(window.Called("EnableCommand(UpdateStats,1)"));
     EXPECT_TRUE(window.Called("HidePlayerLabels"));
     EXPECT_EQ(window.lastDisplay, "\r\nGame over!\r\nUse the Game menu to Exit or play another "
                                   "game.\r\nUse the Statistics menu to view / print or Update "
@@ -302,7 +302,7 @@ TEST_F(ClockTest, GameOverCallOrder) {
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"RefreshScoreboard", "DrawField", "Beep", "Beep", "Beep",
                                         "ShowPlayResult", "HideOffensePanel", "HideDefensePanel",
-                                        "HideOptionsFrame", "EnableMenuItem(mnuUpdateStats,1)",
+                                        "HideOptionsFrame", "EnableCommand(UpdateStats,1)",
                                         "ShowPlayResult", "HidePlayerLabels"}));
 }
 

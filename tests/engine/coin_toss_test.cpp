@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ TEST_F(CoinTossTest, ComputerWinnerElectsToKickOff) {
     EXPECT_TRUE(window.Called("ShowOptionsFrame"));
     EXPECT_TRUE(window.Called("ShowOkOnly"));
     EXPECT_FALSE(window.Called("SetOptionCaption(1,Kickoff)"));
-    EXPECT_EQ(window.calls.front(), "ShowCoinPicture(kivlogo.jpg)");
+    EXPECT_EQ(window.calls.front(), "ShowCoinPicture(Tossed)");
 }
 
 TEST_F(CoinTossTest, ComputerWinnerElectsToReceive) {
@@ -131,8 +133,8 @@ TEST_F(CoinTossTest, PreparesTheOpeningKickoff) {
     EXPECT_EQ(g->call.KickType, KickType::Kickoff);
     EXPECT_EQ(g->team[TeamSide::Visitors].Coverage, Coverage::Zone);
     EXPECT_EQ(g->team[TeamSide::Home].Coverage, Coverage::Zone);
-    for (const char* item : {"EnableMenuItem(mnuSaveGame,1)", "EnableMenuItem(VisStats,1)",
-                             "EnableMenuItem(HomeStats,1)"})
+    for (const char* item : {"EnableCommand(SaveGame,1)", "EnableCommand(VisitorsStats,1)",
+                             "EnableCommand(HomeStats,1)"})
         EXPECT_TRUE(window.Called(item)) << item;
     EXPECT_GE(window.TimesCalled("RefreshScoreboard"), 2);
     EXPECT_EQ(g->rng.ScriptedLeft(), 0u);
@@ -158,33 +160,40 @@ TEST_F(CoinTossTest, NothingIsLoggedWhenSavingIsOff) {
     EXPECT_EQ(std::fopen(g->options.PlayByPlayFile.c_str(), "rb"), nullptr);
 }
 
-// The order of the window calls: the game shows the same thing whatever window it runs with.
-TEST_F(CoinTossTest, WindowCallsWhenTheComputerReceives) {
+// What the toss leaves shown: the tossed coin, the announcement, the options frame, the game's
+// commands usable, and a scoreboard refreshed after the ball was placed for the kickoff.
+void ExpectShownAfterToss(const RecordingWindow& window, const Game& g) {
+    EXPECT_EQ(window.calls.front(), "ShowCoinPicture(Tossed)"); // the coin first
+    EXPECT_EQ(window.shown.coin, CoinFace::Tossed);
+    EXPECT_EQ(window.lastDisplay, g.screen.DisplayText);
+    EXPECT_TRUE(window.shown.optionsFrame);
+    EXPECT_EQ(window.shown.enabled,
+              (std::set<GameCommand>{GameCommand::SaveGame, GameCommand::VisitorsStats,
+                                     GameCommand::HomeStats}));
+    // The last refresh comes after the opening kickoff's set-up.
+    const auto last = std::find(window.calls.rbegin(), window.calls.rend(), "RefreshScoreboard");
+    const auto enabled =
+        std::find(window.calls.rbegin(), window.calls.rend(), "EnableCommand(HomeStats,1)");
+    EXPECT_LT(last, enabled);
+}
+
+TEST_F(CoinTossTest, ShownWhenTheComputerReceives) {
     g->state.BallPosition = 55;
     g->rng.Script({0.9f, 0.7f}); // the home team (the computer's) wins and receives
     CoinToss(*g);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{
-                                "ShowCoinPicture(kivlogo.jpg)", "ShowPlayResult",
-                                // the announcement, then the ball goes to the visitors
-                                "ShowPlayResult", "DrawFormation", "RefreshScoreboard", "DrawField",
-                                "ShowOptionsFrame", "ShowOkOnly",
-                                // the opening kickoff's set-up
-                                "RefreshScoreboard", "DrawField", "EnableMenuItem(mnuSaveGame,1)",
-                                "EnableMenuItem(VisStats,1)", "EnableMenuItem(HomeStats,1)",
-                                "RefreshScoreboard", "DrawField"}));
+    ExpectShownAfterToss(window, *g);
+    EXPECT_TRUE(window.shown.okOnly);
+    EXPECT_TRUE(window.shown.OfferedOptions().empty());
+    EXPECT_TRUE(window.Called("DrawFormation")); // the ball went to the visitors
 }
 
-TEST_F(CoinTossTest, WindowCallsWhenTheHumanWins) {
+TEST_F(CoinTossTest, ShownWhenTheHumanWins) {
     g->rng.Script({0.5f, 0.7f}); // the visitors (the human's) win
     CoinToss(*g);
-    EXPECT_EQ(window.calls,
-              (std::vector<std::string>{
-                  "ShowCoinPicture(kivlogo.jpg)", "ShowPlayResult", "ShowPlayResult",
-                  "ShowOptionsFrame", "SetOptionCaption(1,Kickoff)", "SetOptionVisible(1,1)",
-                  "SetOptionCaption(2,Onside KO)", "SetOptionVisible(2,1)",
-                  "SetOptionCaption(3,Receive)", "SetOptionVisible(3,1)", "RefreshScoreboard",
-                  "DrawField", "EnableMenuItem(mnuSaveGame,1)", "EnableMenuItem(VisStats,1)",
-                  "EnableMenuItem(HomeStats,1)", "RefreshScoreboard", "DrawField"}));
+    ExpectShownAfterToss(window, *g);
+    EXPECT_FALSE(window.shown.okOnly);
+    EXPECT_EQ(window.shown.OfferedOptions(),
+              (std::vector<std::string>{"Kickoff", "Onside KO", "Receive"}));
 }
 
 // With one yard to go every scoreboard refresh of the toss draws the short-yardage flag, after

@@ -58,12 +58,16 @@ TEST_F(WindowOpsTest, AutoSeasonSilencesOnlyThePanelsAndPictures) {
 
 TEST_F(WindowOpsTest, ConvertChoiceIsOfferedToAHumanOnly) {
     g->screen.PendingChoice = PendingChoice::None;
+    // The offence stays in view but unusable beside the frame that offers the two converts.
+    window.shown.offensePanel = window.shown.offensePanelEnabled = true;
+    window.shown.playButtonsEnabled = true;
+    window.shown.optionVisible[3] = true; // left from an earlier decision
     OfferConvertChoice(*g);
-    EXPECT_EQ(window.calls,
-              (std::vector<std::string>{"DisablePlayButtons", "DisableOffensePanel",
-                                        "ShowOptionsFrame", "SetOptionCaption(1,Convert)",
-                                        "SetOptionVisible(1,1)", "SetOptionCaption(2,2 Pt Convert)",
-                                        "SetOptionVisible(2,1)", "SetOptionVisible(3,0)"}));
+    EXPECT_FALSE(window.shown.playButtonsEnabled);
+    EXPECT_TRUE(window.shown.offensePanel);
+    EXPECT_FALSE(window.shown.offensePanelEnabled);
+    EXPECT_TRUE(window.shown.optionsFrame);
+    EXPECT_EQ(window.shown.OfferedOptions(), (std::vector<std::string>{"Convert", "2 Pt Convert"}));
     EXPECT_EQ(g->screen.PendingChoice, PendingChoice::ConvertChoice);
 
     // In an automatic season nothing is shown and the choice already posted stays.

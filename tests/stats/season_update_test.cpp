@@ -198,7 +198,7 @@ TEST_F(SeasonUpdateTest, ALongestColumnTakesOnlyAGreaterValue) {
 TEST_F(SeasonUpdateTest, AFullUpdateTellsTheWindow) {
     SeasonUpdateResult r = Update();
     EXPECT_EQ(r.message, "Update Completed");
-    EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,0)"));
+    EXPECT_TRUE(window.Called("EnableCommand(UpdateStats,0)"));
     EXPECT_EQ(g->screen.StatsTeam, 2);
     EXPECT_EQ(g->season.Names[1][3], "B7");
     EXPECT_EQ(g->season.Totals[T::Losses], 1);
@@ -263,7 +263,7 @@ TEST_F(SeasonUpdateTest, AFailureWritesNeitherFileAndNamesTheOneThatFailed) {
         EXPECT_EQ(g->season.Names[1][3], "shown");
         EXPECT_NE(r.error.find(c.said), std::string::npos) << r.error;
         EXPECT_EQ(r.message, "");
-        EXPECT_FALSE(window.Called("EnableMenuItem(mnuUpdateStats,0)"));
+        EXPECT_FALSE(window.Called("EnableCommand(UpdateStats,0)"));
         EXPECT_EQ(Slurp(dir.path("corvay.sts")), corvayBefore);
         EXPECT_EQ(Slurp(dir.path("brindle.sts")), brindleBefore);
     }

@@ -403,15 +403,14 @@ TEST(Simulation, GamesWithoutMessagesMakeTheDrawsOfGamesWithThem) {
         for (int k = 1; k <= 60; ++k) EXPECT_EQ(league.simulator->Play(k, 11).problem, "");
         return trace;
     };
-    const std::string file = ::testing::TempDir() + "/draws-pbp.txt";
-    std::filesystem::remove(file);
+    TempDir tmp("vud_draws_pbp"); // a folder of its own: runs side by side never share the log
+    const std::string file = tmp.path("draws-pbp.txt");
     const Trace silent = play(true, ""), told = play(false, ""), logged = play(true, file);
     EXPECT_EQ(silent.draws, told.draws);
     EXPECT_EQ(silent.games, told.games);
     EXPECT_EQ(silent.draws, logged.draws);
     EXPECT_EQ(silent.games, logged.games);
     EXPECT_GT(std::filesystem::file_size(file), 60u * 1000u); // the log was written
-    std::filesystem::remove(file);
 }
 
 // The play-by-play of a game computer against computer tells the end of the half once: the

@@ -50,7 +50,7 @@ TEST_F(NewGameTest, DefaultsAndTheTeamLists) {
     // before it has ended.
     EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
     EXPECT_EQ(g.injury.InjuryWaiting, 0);
-    EXPECT_TRUE(w.recording.Called("EnableMenuItem(mnuUpdateStats,0)"));
+    EXPECT_TRUE(w.recording.Called("EnableCommand(UpdateStats,0)"));
 
     const NewGameFormView options = OpenGameOptions(g);
     EXPECT_FALSE(options.teamListsEnabled);
@@ -98,9 +98,9 @@ TEST_F(NewGameTest, DoneWithBothTeamsShowsTheCoin) {
     ASSERT_TRUE(ChooseTeam(g, TeamSide::Home, 2)); // the same team on both sides
     w.recording.Clear();
     EXPECT_EQ(PressDone(g).outcome, DoneOutcome::ReadyForCoinToss);
-    for (const char* call : {"ShowCoinPicture(goldmapleleaf.jpg)",
-                             "EnableMenuItem(mnuGameOptions,1)", "EnableMenuItem(mnuSaveGame,1)",
-                             "EnableMenuItem(mnuTest,1)", "RefreshScoreboard", "ShowPregamePrompt"})
+    for (const char* call : {"ShowCoinPicture(BeforeToss)", "EnableCommand(GameOptions,1)",
+                             "EnableCommand(SaveGame,1)", "EnableCommand(TestSetup,1)",
+                             "RefreshScoreboard", "ShowPregamePrompt"})
         EXPECT_TRUE(w.recording.Called(call)) << call;
     EXPECT_EQ(g.screen.DisplayText,
               "Change lineups using the Lineups menu or click on the coin to start the game");
@@ -174,7 +174,7 @@ TEST_F(NewGameTest, DoneRefusesASideWithAnEmptyPlaceAndNamesIt) {
     EXPECT_EQ(done.outcome, DoneOutcome::StayOpen);
     EXPECT_EQ(done.message, g.league.Teams[4].City + " cannot play: " + PlaceName(*place) +
                                 " holds no player of the team. Fill it in the league manager.");
-    EXPECT_FALSE(w.recording.Called("ShowCoinPicture(goldmapleleaf.jpg)"));
+    EXPECT_FALSE(w.recording.Called("ShowCoinPicture(BeforeToss)"));
     // The whole team again: the game can start.
     g.league.Teams[4].TeamFile = original;
     ASSERT_TRUE(ChooseTeam(g, TeamSide::Home, 3));

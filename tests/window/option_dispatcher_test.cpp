@@ -56,8 +56,23 @@ void TakenAt35(const Game& after, const MainPanels& p, int side) {
     EXPECT_FALSE(p.optionsVisible);
 }
 
+// A moment of the harvest: the decision posted and, where its options depend on it, the
+// situation ("toss" or "convert", "in range" or "out of range").
+struct MomentKey {
+    PendingChoice choice;
+    const char* situation = "";
+};
+std::string KeyOf(const MomentKey& m) {
+    std::string key = std::to_string(PendingChoiceNumber(m.choice));
+    if (*m.situation) key += std::string(" ") + m.situation;
+    return key;
+}
+const Moment& MomentOf(const MomentKey& m) {
+    return Moments().at(KeyOf(m));
+}
+
 struct Row {
-    const char* moment;
+    MomentKey moment;
     int option;
     bool carriedOut;
     Check check;
@@ -66,91 +81,160 @@ struct Row {
 std::vector<Row> Table() {
     const auto possession = [](const Game& g) { return g.state.Possession; };
     return {
-        {"1", 0, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
-        {"2", 0, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
-        {"3 toss", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
-        {"3 toss", 2, true, [](auto& b, auto& a, auto&) { NoKickoff(b, a); }},
-        {"3 toss", 3, true,
+        {{PendingChoice::ComputerKicksOff},
+         0,
+         true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {{PendingChoice::ComputerReceives},
+         0,
+         true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {{PendingChoice::KickoffChoice, "toss"},
+         1,
+         true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {{PendingChoice::KickoffChoice, "toss"},
+         2,
+         true,
+         [](auto& b, auto& a, auto&) { NoKickoff(b, a); }},
+        {{PendingChoice::KickoffChoice, "toss"},
+         3,
+         true,
          [=](auto& b, auto& a, auto&) {
              // The toss winner receives and kicks off the second half.
              EXPECT_EQ(a.state.SecondHalfKicker, possession(b));
              KickedOffBy(b, a, OtherSide(possession(b)));
          }},
-        {"3 convert", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
-        {"3 convert", 2, true, [](auto& b, auto& a, auto&) { NoKickoff(b, a); }},
-        {"3 convert", 3, false, nullptr}, // "Receive" is offered after the toss only
-        {"4 in range", 1, true,
+        {{PendingChoice::KickoffChoice, "convert"},
+         1,
+         true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {{PendingChoice::KickoffChoice, "convert"},
+         2,
+         true,
+         [](auto& b, auto& a, auto&) { NoKickoff(b, a); }},
+        {{PendingChoice::KickoffChoice, "convert"},
+         3,
+         false,
+         nullptr}, // "Receive" is offered after the toss only
+        {{PendingChoice::KickChoice, "in range"},
+         1,
+         true,
          [=](auto& b, auto& a, auto&) {
              EXPECT_EQ(Stat(a, possession(b), SC::Punts), Stat(b, possession(b), SC::Punts) + 1);
          }},
-        {"4 in range", 2, true,
+        {{PendingChoice::KickChoice, "in range"},
+         2,
+         true,
          [=](auto& b, auto& a, auto&) {
              EXPECT_EQ(Stat(a, possession(b), SC::Punts), Stat(b, possession(b), SC::Punts) + 1);
          }},
-        {"4 in range", 3, true,
+        {{PendingChoice::KickChoice, "in range"},
+         3,
+         true,
          [=](auto& b, auto& a, auto&) {
              EXPECT_EQ(FieldGoalAttempts(a, possession(b)),
                        FieldGoalAttempts(b, possession(b)) + 1);
          }},
-        {"4 out of range", 3, false, nullptr},
-        {"4 out of range", 0, false, nullptr},
-        {"5", 1, true, [](auto&, auto& a, auto&) { EXPECT_EQ(a.result.TouchdownFlag, 0); }},
-        {"5", 2, true, [](auto&, auto& a, auto&) { EXPECT_EQ(a.result.TouchdownFlag, 0); }},
-        {"5", 3, false, nullptr},
-        {"6", 1, true,
+        {{PendingChoice::KickChoice, "out of range"}, 3, false, nullptr},
+        {{PendingChoice::KickChoice, "out of range"}, 0, false, nullptr},
+        {{PendingChoice::ConvertChoice},
+         1,
+         true,
+         [](auto&, auto& a, auto&) { EXPECT_EQ(a.result.TouchdownFlag, 0); }},
+        {{PendingChoice::ConvertChoice},
+         2,
+         true,
+         [](auto&, auto& a, auto&) { EXPECT_EQ(a.result.TouchdownFlag, 0); }},
+        {{PendingChoice::ConvertChoice}, 3, false, nullptr},
+        {{PendingChoice::ConcedeOrReturn},
+         1,
+         true,
          [=](auto& b, auto& a, auto&) {
              const int kicking = OtherSide(possession(b));
              EXPECT_EQ(a.state.Score[kicking], b.state.Score[kicking] + 1);
          }},
-        {"6", 2, true, nullptr},
-        {"6", 3, false, nullptr},
-        {"7", 0, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
-        {"8", 1, true,
+        {{PendingChoice::ConcedeOrReturn}, 2, true, nullptr},
+        {{PendingChoice::ConcedeOrReturn}, 3, false, nullptr},
+        {{PendingChoice::ComputerKickoffAfterConvert},
+         0,
+         true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {{PendingChoice::AcceptOrDecline},
+         1,
+         true,
          [](auto& b, auto& a, auto&) {
              const int fouled = b.penalty.PenalizedTeam;
              EXPECT_EQ(a.tally[fouled].Penalties, b.tally[fouled].Penalties + 1);
          }},
-        {"8", 2, true,
+        {{PendingChoice::AcceptOrDecline},
+         2,
+         true,
          [](auto& b, auto& a, auto&) {
              const int fouled = b.penalty.PenalizedTeam;
              EXPECT_EQ(a.tally[fouled].Penalties, b.tally[fouled].Penalties);
          }},
-        {"8", 3, false, nullptr},
-        {"9", 0, true, nullptr},
-        {"10", 0, true,
+        {{PendingChoice::AcceptOrDecline}, 3, false, nullptr},
+        {{PendingChoice::PassPenaltyDeclined}, 0, true, nullptr},
+        {{PendingChoice::PenaltyAccepted},
+         0,
+         true,
          [](auto&, auto& a, auto& p) {
              if (a.screen.PendingChoice == PendingChoice::None) {
                  EXPECT_TRUE(p.offenceVisible || p.defenceVisible);
              }
          }},
-        {"11", 0, true, nullptr},
-        {"12", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
-        {"12", 2, true,
+        {{PendingChoice::RunPenaltyDeclined}, 0, true, nullptr},
+        {{PendingChoice::SafetyChoice},
+         1,
+         true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {{PendingChoice::SafetyChoice},
+         2,
+         true,
          [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, OtherSide(possession(b))); }},
-        {"12", 3, true,
+        {{PendingChoice::SafetyChoice},
+         3,
+         true,
          [=](auto& b, auto& a, auto& p) {
              NoKickoff(b, a);
              TakenAt35(a, p, possession(b));
          }},
-        {"13", 0, true,
+        {{PendingChoice::SafetyComputerReceives},
+         0,
+         true,
          [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, OtherSide(possession(b))); }},
-        {"14", 1, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
-        {"14", 2, true,
+        {{PendingChoice::AfterFieldGoalChoice},
+         1,
+         true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {{PendingChoice::AfterFieldGoalChoice},
+         2,
+         true,
          [=](auto& b, auto& a, auto& p) {
              NoKickoff(b, a);
              TakenAt35(a, p, OtherSide(possession(b)));
          }},
-        {"14", 3, false, nullptr},
-        {"15", 0, true, [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
-        {"16", 0, true,
+        {{PendingChoice::AfterFieldGoalChoice}, 3, false, nullptr},
+        {{PendingChoice::ComputerReceivesAfterFieldGoal},
+         0,
+         true,
+         [=](auto& b, auto& a, auto&) { KickedOffBy(b, a, possession(b)); }},
+        {{PendingChoice::ComputerTakesBallAfterFieldGoal},
+         0,
+         true,
          [=](auto& b, auto& a, auto& p) {
              NoKickoff(b, a);
              TakenAt35(a, p, OtherSide(possession(b)));
          }},
-        {"17", 0, true, nullptr},
-        {"18", 0, true,
+        {{PendingChoice::AutomaticPenalty}, 0, true, nullptr},
+        {{PendingChoice::HalfOver},
+         0,
+         true,
          [](auto& b, auto& a, auto&) { KickedOffBy(b, a, b.state.SecondHalfKicker); }},
-        {"19", 0, true,
+        {{PendingChoice::InjuryLineup},
+         0,
+         true,
          [](auto& b, auto& a, auto&) {
              EXPECT_EQ(a.screen.LineupTeam, b.injury.InjuredTeam);
              NoKickoff(b, a);
@@ -166,12 +250,13 @@ TEST(OptionDispatcher, EachDecisionAndOption) {
     const auto& moments = Moments();
     int tested = 0;
     for (const Row& row : Table()) {
-        const auto it = moments.find(row.moment);
+        const auto it = moments.find(KeyOf(row.moment));
         if (it == moments.end()) {
-            ADD_FAILURE() << "no game of the harvest posted " << row.moment;
+            ADD_FAILURE() << "no game of the harvest posted " << KeyOf(row.moment);
             continue;
         }
-        SCOPED_TRACE(testing::Message() << "choice " << row.moment << " option " << row.option);
+        SCOPED_TRACE(testing::Message()
+                     << "choice " << KeyOf(row.moment) << " option " << row.option);
         auto w = Restore(it->second);
         const Game before = w->g;
         const OkOutcome outcome = CarryOutChoice(w->g, row.option);
@@ -183,13 +268,15 @@ TEST(OptionDispatcher, EachDecisionAndOption) {
             continue;
         }
         ++tested;
-        EXPECT_EQ(outcome, row.moment == std::string("19") ? OkOutcome::OpenInjuredLineup
-                                                           : OkOutcome::CarriedOut);
+        EXPECT_EQ(outcome, row.moment.choice == PendingChoice::InjuryLineup
+                               ? OkOutcome::OpenInjuredLineup
+                               : OkOutcome::CarriedOut);
         if (row.check) row.check(before, w->g, w->panels);
         // Taking the ball at the 35 shows it on the scoreboard, whichever decision led there.
-        const std::string moment = row.moment;
-        if ((moment == "12" && row.option == 3) || (moment == "14" && row.option == 2) ||
-            moment == "16") {
+        const PendingChoice choice = row.moment.choice;
+        if ((choice == PendingChoice::SafetyChoice && row.option == 3) ||
+            (choice == PendingChoice::AfterFieldGoalChoice && row.option == 2) ||
+            choice == PendingChoice::ComputerTakesBallAfterFieldGoal) {
             EXPECT_TRUE(w->recording.Called("RefreshScoreboard"));
         }
         // Once: with nothing newly posted, OK finds nothing more to do.
@@ -217,7 +304,7 @@ TEST(OptionDispatcher, ValuesWithNothingToDo) {
     }
     EXPECT_TRUE(w.recording.calls.empty());
     // The OK button of a frame not shown, or not enabled, does nothing either.
-    const auto& m = Moments().at("7");
+    const auto& m = MomentOf({PendingChoice::ComputerKickoffAfterConvert});
     auto r = Restore(m);
     r->panels.okEnabled = false;
     EXPECT_EQ(PressOk(r->g, r->panels), OkOutcome::NothingToDo);
@@ -229,7 +316,7 @@ TEST(OptionDispatcher, ValuesWithNothingToDo) {
 
 // An option button takes a click only while the frame shows it; the click makes OK usable.
 TEST(OptionDispatcher, OptionClicks) {
-    auto w = Restore(Moments().at("4 out of range"));
+    auto w = Restore(MomentOf({PendingChoice::KickChoice, "out of range"}));
     EXPECT_FALSE(w->panels.okEnabled);
     EXPECT_EQ(w->panels.optionCaption[1], "Punt");
     EXPECT_EQ(w->panels.optionCaption[2], "Punt Angled");
@@ -279,7 +366,7 @@ TEST(OptionDispatcher, HiddenDecisionIsOfferedAgain) {
 
 // An injury of the human's side waits for the open decision and is offered after its OK.
 TEST(OptionDispatcher, WaitingInjuryIsOfferedAfterTheOk) {
-    auto w = Restore(Moments().at("8"));
+    auto w = Restore(MomentOf({PendingChoice::AcceptOrDecline}));
     Game& g = w->g;
     const int human = g.IsComputerSide(TeamSide::Visitors) ? TeamSide::Home : TeamSide::Visitors;
     g.injury.InjuryWaiting = 1;
@@ -299,7 +386,7 @@ TEST(OptionDispatcher, WaitingInjuryIsOfferedAfterTheOk) {
 // panel; a decision the form hid (the convert of a touchdown, a penalty) is offered again.
 TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
     {
-        auto w = Restore(Moments().at("19"));
+        auto w = Restore(MomentOf({PendingChoice::InjuryLineup}));
         Game& g = w->g;
         ASSERT_EQ(PressOk(g, w->panels), OkOutcome::OpenInjuredLineup);
         ReturnFromLineup(g);
@@ -313,9 +400,9 @@ TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
             EXPECT_TRUE(w->panels.playTypeButtonsEnabled);
         }
     }
-    for (const char* key : {"5", "8"}) {
-        SCOPED_TRACE(key);
-        auto w = Restore(Moments().at(key));
+    for (PendingChoice posted : {PendingChoice::ConvertChoice, PendingChoice::AcceptOrDecline}) {
+        SCOPED_TRACE(PendingChoiceNumber(posted));
+        auto w = Restore(MomentOf({posted}));
         Game& g = w->g;
         const PendingChoice choice = g.screen.PendingChoice;
         g.window->HideOptionsFrame(); // the lineup form was opened from the menu
@@ -346,7 +433,8 @@ TEST(OptionDispatcher, ComputerAnswersAnOpenDecisionWhenHandedTheGame) {
             EXPECT_EQ(g.state.Score[TeamSide::Home], LoggedPoints(g, TeamSide::Home));
         }
         EXPECT_LE(CountLogRows(g, {ScoringType::Convert, ScoringType::TwoPointConvert}) - converts,
-                  CountLogRows(g, {1, 2, 10, 11, 12, 13}) - tds + (key == "5" ? 1 : 0));
+                  CountLogRows(g, {1, 2, 10, 11, 12, 13}) - tds +
+                      (key == KeyOf({PendingChoice::ConvertChoice}) ? 1 : 0));
         EXPECT_EQ(g.injury.InjuryWaiting, 0);
     }
 }

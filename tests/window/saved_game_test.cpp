@@ -326,7 +326,7 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
          0,
          1,
          ResumePoint::CoinToss,
-         {"ShowCoinPicture(goldmapleleaf.jpg)", "ShowPregamePrompt"}},
+         {"ShowCoinPicture(BeforeToss)", "ShowPregamePrompt"}},
         {"penalty pending",
          2,
          PendingChoice::AcceptOrDecline,
@@ -382,11 +382,11 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.resume, c.resume);
         EXPECT_EQ(g.screen.PendingChoice, c.pendingChoice);
-        EXPECT_TRUE(window.Called("EnableMenuItem(mnuSaveGame,1)"));
+        EXPECT_TRUE(window.Called("EnableCommand(SaveGame,1)"));
         // Whoever played, a side can always be handed over.
-        EXPECT_TRUE(window.Called("EnableMenuItem(mnuGameOptions,1)"));
+        EXPECT_TRUE(window.Called("EnableCommand(GameOptions,1)"));
         // Another game's update must not add the one opened.
-        EXPECT_TRUE(window.Called("EnableMenuItem(mnuUpdateStats,0)"));
+        EXPECT_TRUE(window.Called("EnableCommand(UpdateStats,0)"));
         EXPECT_TRUE(window.Called("DrawFormation"));
         auto at = window.calls.begin();
         for (const std::string& call : c.calls) {
@@ -430,7 +430,7 @@ TEST(SavedComputerGame, OpensAndPlaysOn) {
         EXPECT_GE(fresh.g.state.Quarter, 4);
         for (int side : {TeamSide::Visitors, TeamSide::Home})
             EXPECT_EQ(window_fixture::LoggedPoints(fresh.g, side), fresh.g.state.Score[side]);
-        EXPECT_TRUE(fresh.recording.Called("EnableMenuItem(mnuGameOptions,1)"));
+        EXPECT_TRUE(fresh.recording.Called("EnableCommand(GameOptions,1)"));
         EXPECT_FALSE(fresh.panels.offenceVisible);
     }
 }

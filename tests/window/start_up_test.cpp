@@ -83,7 +83,7 @@ TEST_F(WindowCore, CoinClickTossesOnlyForSidesWithEveryPlaceFilled) {
     g().team[TeamSide::Home].Loaded = true;
     g().team[TeamSide::Home].Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 0;
     CoinPictureClick(g());
-    EXPECT_FALSE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
+    EXPECT_FALSE(window.Called("ShowCoinPicture(Tossed)"));
     EXPECT_EQ(g().state.Quarter, 0);
     g().team[TeamSide::Home].Lineup.at(Specialist::Punter, 1, Unit::SpecialTeams) = 1;
     CoinPictureClick(g());
@@ -97,11 +97,11 @@ TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     // A side not loaded (reset after the last game, its file unread) is never tossed for.
     g().team[TeamSide::Visitors].Loaded = true;
     CoinPictureClick(g());
-    EXPECT_FALSE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
+    EXPECT_FALSE(window.Called("ShowCoinPicture(Tossed)"));
     EXPECT_EQ(g().state.Quarter, 0);
     g().team[TeamSide::Home].Loaded = true;
     CoinPictureClick(g());
-    EXPECT_TRUE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
+    EXPECT_TRUE(window.Called("ShowCoinPicture(Tossed)"));
     EXPECT_EQ(g().state.Quarter, 1);
 
     // Later the click only redraws: the panel rule for the side with the ball, nothing tossed.
@@ -109,7 +109,7 @@ TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     g().state.Possession = TeamSide::Home;
     const PendingChoice pending = g().screen.PendingChoice;
     CoinPictureClick(g());
-    EXPECT_FALSE(window.Called("ShowCoinPicture(kivlogo.jpg)"));
+    EXPECT_FALSE(window.Called("ShowCoinPicture(Tossed)"));
     ASSERT_GE(window.calls.size(), 6u);
     const std::vector<std::string> first(window.calls.begin(), window.calls.begin() + 6);
     EXPECT_EQ(first, (std::vector<std::string>{"RefreshScoreboard", "DrawField", "DrawFormation",

@@ -91,9 +91,9 @@ class KickoffWatch : public RecordingWindow {
   public:
     std::vector<GameFigures> atToss; // one per coin toss
 
-    void ShowCoinPicture(const std::string& file) override {
-        RecordingWindow::ShowCoinPicture(file);
-        if (file == "kivlogo.jpg" && game) atToss.push_back(FiguresOf(*game));
+    void ShowCoinPicture(CoinFace face) override {
+        RecordingWindow::ShowCoinPicture(face);
+        if (face == CoinFace::Tossed && game) atToss.push_back(FiguresOf(*game));
     }
 
     struct Snapshot {
@@ -342,7 +342,7 @@ inline std::map<std::string, Moment> HarvestDecisions(int games = 60) {
             if (c != PendingChoice::None && w.panels.optionsVisible && w.panels.mainWindowVisible) {
                 std::string key = std::to_string(PendingChoiceNumber(c));
                 if (c == PendingChoice::KickChoice)
-                    key += g.state.YardsToGoal < 56 ? " in range" : " out of range";
+                    key += g.state.YardsToGoal < FieldGoalRange ? " in range" : " out of range";
                 if (c == PendingChoice::KickoffChoice)
                     key += g.state.ScoringPlays == 0 ? " toss" : " convert";
                 if (!found.count(key)) found.emplace(key, Capture(w, key));

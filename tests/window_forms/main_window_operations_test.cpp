@@ -1,5 +1,6 @@
 // The operations the engine calls, each with ScreenState.AutoSeason 0 and 1, on a main window
 // that is not shown: what shows, what is usable, the cell places, and the pending choice.
+#include "game/window/core/main_menus.h"
 #include "main_window_fixture.h"
 #include "platform/widgets.h"
 
@@ -238,6 +239,19 @@ TEST(WindowOperations, ControlsTheEngineSetsDirectly) {
     h.window->EnableMenuItem("mnuUpdateStats", false);
     EXPECT_FALSE(h.item("mnuUpdateStats")->isEnabled());
     h.window->EnableMenuItem("mnuNoSuchItem", true); // ignored
+    // Every command the game enables is a menu item of the window.
+    for (GameCommand command :
+         {GameCommand::SaveGame, GameCommand::VisitorsStats, GameCommand::HomeStats,
+          GameCommand::UpdateStats, GameCommand::GameOptions, GameCommand::TestSetup,
+          GameCommand::Lineups, GameCommand::VisitorsLineup, GameCommand::HomeLineup,
+          GameCommand::Options}) {
+        ASSERT_NE(h.item(MenuItemName(command)), nullptr) << GameCommandName(command);
+        for (bool enabled : {false, true}) {
+            h.window->EnableCommand(command, enabled);
+            EXPECT_EQ(h.item(MenuItemName(command))->isEnabled(), enabled)
+                << GameCommandName(command);
+        }
+    }
 
     for (int i = 1; i <= 12; ++i) h.control("lblHomeButton", i)->show();
     h.window->HidePlayerLabels();

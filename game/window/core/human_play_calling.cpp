@@ -14,7 +14,6 @@ namespace {
 
 constexpr int QuarterbackPlace = 1;
 constexpr int LastBackPlace = 7; // places 8..12 are the linemen
-constexpr int FieldGoalRange = 56;
 
 const std::array<std::string, RunButtons + 1> RunCaptions = {
     "", "Sweep", "LT", "LG", "Middle", "RG", "RT", "Sweep", "Draw"};
@@ -196,8 +195,7 @@ bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
         break;
     default: // Kick
         ShowOptionsFrame(g);
-        PostChoice(g, PendingChoice::KickChoice, "Punt", "Punt Angled",
-                   g.state.YardsToGoal < FieldGoalRange ? "Field Goal" : "");
+        PostChoice(g, PendingChoice::KickChoice);
         break;
     }
     return true;

@@ -5,6 +5,9 @@
 // The totals are read back from the rating texts shown, so a rating a drop wrote into a place
 // counts as shown.
 
+#include "common/lineup_places.h"
+#include "common/palette_codes.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -14,12 +17,12 @@ struct Game;
 inline constexpr int RosterButtons = 72;   // cmdNames(1..72)
 inline constexpr int UnitPlaces = 12;      // lblOffense(1..12), lblDefense(1..12), lblST2, lblST3
 inline constexpr int SpecialistPlaces = 8; // lblST1(1..8)
-inline constexpr int ConvertEntryOffset = 100; // the Converts place stores the row + 100
+inline constexpr int ConvertEntryOffset = ConvertKickerOffset; // the Converts place: row + 100
 
 // Palette codes of the roster buttons.
-inline constexpr int ImportColor = 11;  // light cyan
-inline constexpr int InjuredColor = 14; // yellow
-inline constexpr int DressedColor = 15; // bright white
+inline constexpr int ImportColor = PaletteCode::LightCyan;
+inline constexpr int InjuredColor = PaletteCode::LightYellow;
+inline constexpr int DressedColor = PaletteCode::BrightWhite;
 
 struct RosterButtonView {
     bool visible = false;

@@ -26,3 +26,33 @@ void CoinPictureClick(Game& g) {
     g.window->HideOptionsFrame();
     ApplyPanelRule(g);
 }
+
+const char* MenuItemName(GameCommand command) {
+    switch (command) {
+    case GameCommand::SaveGame:
+        return "mnuSaveGame";
+    case GameCommand::VisitorsStats:
+        return "VisStats";
+    case GameCommand::HomeStats:
+        return "HomeStats";
+    case GameCommand::UpdateStats:
+        return "mnuUpdateStats";
+    case GameCommand::GameOptions:
+        return "mnuGameOptions";
+    case GameCommand::TestSetup:
+        return "mnuTest";
+    case GameCommand::Lineups:
+        return "Lineups";
+    case GameCommand::VisitorsLineup:
+        return "VisLineup";
+    case GameCommand::HomeLineup:
+        return "HomeLineup";
+    case GameCommand::Options:
+        return "mnuOptions";
+    }
+    return "";
+}
+
+const char* CoinPictureFile(CoinFace face) {
+    return face == CoinFace::BeforeToss ? "goldmapleleaf.jpg" : "kivlogo.jpg";
+}

@@ -1,7 +1,13 @@
 #pragma once
 // The main window's menu and coin handlers, apart from the widgets.
 
+#include "game/engine/window_ops.h"
+
 struct Game;
+
+// The main window's menu item of a command of the game, and the picture of a face of the coin.
+const char* MenuItemName(GameCommand command);
+const char* CoinPictureFile(CoinFace face);
 
 inline constexpr const char* ExitQuestion = "Do you really want to exit the program?";
 inline constexpr const char* UpdateStatsCaption = "Update Statistics";

@@ -1,5 +1,6 @@
 #include "game/window/core/new_game.h"
 
+#include "common/palette_codes.h"
 #include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
@@ -57,11 +58,11 @@ NewGameFormView StartNewGame(Game& g) {
     // open decision, a touchdown waiting for its convert. Teams still loaded stay chosen.
     ClearGame(g);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        g.team[side].Color1 = 15;
-        g.team[side].Color2 = 0;
+        g.team[side].Color1 = PaletteCode::BrightWhite;
+        g.team[side].Color2 = PaletteCode::Black;
     }
     // The season gets a game once, after it has ended.
-    g.window->EnableMenuItem("mnuUpdateStats", false);
+    g.window->EnableCommand(GameCommand::UpdateStats, false);
     return FormView(g, true);
 }
 
@@ -136,10 +137,11 @@ DoneResult PressDone(Game& g) {
     if (DoneStaysOpen(g, &result.message)) return result;
 
     if (g.screen.GameOptionsMode == 0) {
-        g.window->ShowCoinPicture("goldmapleleaf.jpg");
-        for (const char* item :
-             {"mnuTest", "mnuGameOptions", "mnuSaveGame", "VisStats", "HomeStats"})
-            g.window->EnableMenuItem(item, true);
+        g.window->ShowCoinPicture(CoinFace::BeforeToss);
+        for (GameCommand command :
+             {GameCommand::TestSetup, GameCommand::GameOptions, GameCommand::SaveGame,
+              GameCommand::VisitorsStats, GameCommand::HomeStats})
+            g.window->EnableCommand(command, true);
         g.window->ShowTeamLogo(TeamSide::Visitors, g.team[TeamSide::Visitors].LogoFile);
         g.window->ShowTeamLogo(TeamSide::Home, g.team[TeamSide::Home].LogoFile);
         RefreshScoreboard(g); // the team names are among its labels

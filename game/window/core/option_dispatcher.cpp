@@ -15,13 +15,6 @@
 
 namespace {
 
-constexpr int FieldGoalRange = 56;
-
-// The opening toss offers "Receive" too; a convert's kickoff choice does not.
-bool AtOpeningToss(const Game& g) {
-    return g.state.ScoringPlays == 0 && g.state.Quarter == 1 && g.state.QuarterSeconds == 0;
-}
-
 void HideFrame(Game& g) {
     g.window->HideOptionsFrame();
 }
@@ -222,25 +215,8 @@ bool IsOkOnly(PendingChoice pendingChoice) {
 }
 
 std::array<std::string, 4> OfferedOptions(const Game& g) {
-    switch (g.screen.PendingChoice) {
-    case PendingChoice::KickoffChoice:
-        return {"", "Kickoff", "Onside KO", AtOpeningToss(g) ? "Receive" : ""};
-    case PendingChoice::KickChoice:
-        return {"", "Punt", "Punt Angled",
-                g.state.YardsToGoal < FieldGoalRange ? "Field Goal" : ""};
-    case PendingChoice::ConvertChoice:
-        return {"", "Convert", "2 Pt Convert", ""};
-    case PendingChoice::ConcedeOrReturn:
-        return {"", "Concede", "Return", ""};
-    case PendingChoice::AcceptOrDecline:
-        return {"", "Accept", "Decline", ""};
-    case PendingChoice::SafetyChoice:
-        return {"", "Kickoff", "Opponent KO", "Take at 35"};
-    case PendingChoice::AfterFieldGoalChoice:
-        return {"", "Receive KO", "Take at 35", ""};
-    default:
-        return {};
-    }
+    const auto captions = OfferedCaptions(g.screen.PendingChoice, SituationOf(g.state));
+    return {"", std::string(captions[0]), std::string(captions[1]), std::string(captions[2])};
 }
 
 bool ClickOption(Game& g, MainPanels& panels, int index) {
@@ -289,13 +265,8 @@ bool OfferHiddenDecision(Game& g) {
     HideOffensePanel(g);
     DisablePlayButtons(g);
     ShowOptionsFrame(g);
-    if (IsOkOnly(choice)) {
-        PostChoice(g, choice, "", "", "");
-        ShowOkOnly(g);
-    } else {
-        const auto captions = OfferedOptions(g);
-        PostChoice(g, choice, captions[1], captions[2], captions[3]);
-    }
+    PostChoice(g, choice);
+    if (IsOkOnly(choice)) ShowOkOnly(g);
     return true;
 }
 

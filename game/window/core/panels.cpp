@@ -128,14 +128,14 @@ void PanelTracker::ClearColumnLabel() {
 void PanelTracker::SetHurryUpBox(int value) {
     next_->SetHurryUpBox(value);
 }
-void PanelTracker::ShowCoinPicture(const std::string& file) {
-    next_->ShowCoinPicture(file);
+void PanelTracker::ShowCoinPicture(CoinFace face) {
+    next_->ShowCoinPicture(face);
 }
 void PanelTracker::ShowTeamLogo(int side, const std::string& file) {
     next_->ShowTeamLogo(side, file);
 }
-void PanelTracker::EnableMenuItem(const std::string& name, bool enabled) {
-    next_->EnableMenuItem(name, enabled);
+void PanelTracker::EnableCommand(GameCommand command, bool enabled) {
+    next_->EnableCommand(command, enabled);
 }
 void PanelTracker::HidePlayerLabels() {
     next_->HidePlayerLabels();

@@ -1,5 +1,6 @@
 #include "game/window/core/saved_game.h"
 
+#include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
 #include "game/engine/game.h"
@@ -130,7 +131,8 @@ template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
                                          f == SpecialFormation::Specialists &&
                                          slot == Specialist::ConvertKicker;
                     io.Int(t->Lineup.at(slot, f, unit),
-                           {0, convert ? MaxPlayers + 100 : MaxPlayers, "a lineup place"});
+                           {0, convert ? MaxPlayers + ConvertKickerOffset : MaxPlayers,
+                            "a lineup place"});
                 }
     }
     for (GameTeam* t : {&tv, &th}) {
@@ -260,28 +262,8 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
 } // namespace
 
 std::array<std::string, 3> PendingChoiceCaptions(const Game& g, PendingChoice pendingChoice) {
-    const GameState& s = g.state;
-    switch (pendingChoice) {
-    case PendingChoice::KickoffChoice: {
-        // Right after the toss the winner may also receive.
-        const bool afterToss = s.Quarter == 1 && s.QuarterSeconds == 0 && s.ScoringPlays == 0;
-        return {"Kickoff", "Onside KO", afterToss ? "Receive" : ""};
-    }
-    case PendingChoice::KickChoice:
-        return {"Punt", "Punt Angled", s.YardsToGoal < 56 ? "Field Goal" : ""};
-    case PendingChoice::ConvertChoice:
-        return {"Convert", "2 Pt Convert", ""};
-    case PendingChoice::ConcedeOrReturn:
-        return {"Concede", "Return", ""};
-    case PendingChoice::AcceptOrDecline:
-        return {"Accept", "Decline", ""};
-    case PendingChoice::SafetyChoice:
-        return {"Kickoff", "Opponent KO", "Take at 35"};
-    case PendingChoice::AfterFieldGoalChoice:
-        return {"Receive KO", "Take at 35", ""};
-    default:
-        return {};
-    }
+    const auto captions = OfferedCaptions(pendingChoice, SituationOf(g.state));
+    return {std::string(captions[0]), std::string(captions[1]), std::string(captions[2])};
 }
 
 std::string SaveGameText(const Game& g, std::string* error) {
@@ -354,13 +336,15 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     RefreshScoreboard(g);
     DrawFormation(g);
     // Game Options too: whoever plays which side, the user can always hand a side over.
-    for (const char* item : {"mnuSaveGame", "VisStats", "HomeStats", "Lineups", "VisLineup",
-                             "HomeLineup", "mnuTest", "mnuOptions", "mnuGameOptions"})
-        g.window->EnableMenuItem(item, true);
+    for (GameCommand command :
+         {GameCommand::SaveGame, GameCommand::VisitorsStats, GameCommand::HomeStats,
+          GameCommand::Lineups, GameCommand::VisitorsLineup, GameCommand::HomeLineup,
+          GameCommand::TestSetup, GameCommand::Options, GameCommand::GameOptions})
+        g.window->EnableCommand(command, true);
     // The game in memory is another one now: the last game's Update Statistics must not add it
     // (a finished game saved after its update would otherwise count twice). Its own end
     // enables the item again.
-    g.window->EnableMenuItem("mnuUpdateStats", false);
+    g.window->EnableCommand(GameCommand::UpdateStats, false);
 
     result.ok = true;
     result.pendingChoice = g.screen.PendingChoice;
@@ -370,7 +354,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         HideOffensePanel(g);
         HideDefensePanel(g);
         g.window->HideOptionsFrame();
-        g.window->ShowCoinPicture("goldmapleleaf.jpg");
+        g.window->ShowCoinPicture(CoinFace::BeforeToss);
         ShowPregamePrompt(g);
     } else if (g.state.GameOverState == GameOverState::GameOver) {
         // A finished game: nothing to play; New Game starts the next one.
@@ -396,8 +380,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         if (result.captions[0].empty())
             ShowOkOnly(g);
         else
-            PostChoice(g, g.screen.PendingChoice, result.captions[0], result.captions[1],
-                       result.captions[2]);
+            PostChoice(g, g.screen.PendingChoice);
     } else if (g.state.Possession == g.options.ComputerRole) {
         result.resume = ResumePoint::DefensePanel;
         HideOffensePanel(g);

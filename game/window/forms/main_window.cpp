@@ -317,9 +317,9 @@ void MainWindow::SetHurryUpBox(int value) {
     Control<QCheckBox>("chkHurryUp")->setChecked(value == 1);
 }
 
-void MainWindow::ShowCoinPicture(const std::string& file) {
+void MainWindow::ShowCoinPicture(CoinFace face) {
     auto* coin = Control<QLabel>("Image1");
-    ShowPicture(coin, file);
+    ShowPicture(coin, CoinPictureFile(face));
     coin->show();
 }
 
@@ -329,6 +329,10 @@ void MainWindow::ShowTeamLogo(int side, const std::string& file) {
     ShowPicture(logo, file);
     platform::PlaceAtCell(logo, visitors ? 1 : 90, 6);
     logo->show();
+}
+
+void MainWindow::EnableCommand(GameCommand command, bool enabled) {
+    EnableMenuItem(MenuItemName(command), enabled);
 }
 
 void MainWindow::EnableMenuItem(const std::string& name, bool enabled) {

@@ -64,9 +64,10 @@ class MainWindow : public QMainWindow, public WindowOps {
     void SetColumnLabel(float column) override;
     void ClearColumnLabel() override;
     void SetHurryUpBox(int value) override;
-    void ShowCoinPicture(const std::string& file) override;
+    void ShowCoinPicture(CoinFace face) override;
     void ShowTeamLogo(int side, const std::string& file) override;
-    void EnableMenuItem(const std::string& name, bool enabled) override;
+    void EnableCommand(GameCommand command, bool enabled) override;
+    void EnableMenuItem(const std::string& name, bool enabled);
     void HidePlayerLabels() override;
     void Beep() override;
     void Pause(const std::string& text) override;

@@ -1,7 +1,7 @@
 // The computer's offensive play call: an ordered list of rules over the situation and two
 // draws A and B; the first rule that holds decides.
 
-#include "game/engine/play_calling.h"
+#include "game/engine/computer_play_calling.h"
 #include "game/engine/coach_helpers.h"
 #include "game/engine/defensive_call.h"
 #include "game/engine/game.h"

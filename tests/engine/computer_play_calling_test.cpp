@@ -1,5 +1,5 @@
 #include "coach_fixture.h"
-#include "game/engine/play_calling.h"
+#include "game/engine/computer_play_calling.h"
 
 #include <gtest/gtest.h>
 

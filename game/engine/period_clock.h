@@ -1,0 +1,18 @@
+#pragma once
+// The length of a period and the moment of the game a play belongs to.
+
+struct GameState;
+
+inline constexpr int PeriodSeconds = 900;
+
+// A moment of the game as a period and the seconds gone in it.
+struct PeriodClock {
+    int quarter = 0;
+    int seconds = 0;
+};
+// Where the last play ended, as its score and the end of the game are told. A play that runs a
+// period out leaves the clock at 0 seconds of the next one, but the play, its score, the convert
+// after it and a game it ends belong to the period it began in: they are told at that period's
+// end (15:00). Every play charges its seconds before it scores, so a score at 0 seconds of a
+// period after the first always comes from such a play.
+PeriodClock ClockOfLastPlay(const GameState& s);
