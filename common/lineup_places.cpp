@@ -1,9 +1,7 @@
 #include "common/lineup_places.h"
+#include "common/formations.h"
 
 namespace {
-
-constexpr int Slots = 12;
-constexpr int Formations = 4;
 
 bool IsConvertKickerPlace(const LineupPlace& p) {
     return p.unit == Unit::SpecialTeams && p.formation == SpecialFormation::Specialists &&
@@ -32,7 +30,8 @@ std::string FormationName(int formation, int unit) {
 } // namespace
 
 bool NamesPlayer(const LineupPlace& p) {
-    if (p.slot < 1 || p.slot > Slots || p.formation < 1 || p.formation > Formations) return false;
+    if (p.slot < 1 || p.slot > LineupSlots || p.formation < 1 || p.formation > FormationCount)
+        return false;
     switch (p.unit) {
     case Unit::Offense:
     case Unit::Defense:
@@ -49,8 +48,8 @@ bool NamesPlayer(const LineupPlace& p) {
 
 void ForEachPlayerPlace(const std::function<void(const LineupPlace&)>& visit) {
     for (int unit = Unit::Offense; unit <= Unit::SpecialTeams; ++unit)
-        for (int formation = 1; formation <= Formations; ++formation)
-            for (int slot = 1; slot <= Slots; ++slot) {
+        for (int formation = 1; formation <= FormationCount; ++formation)
+            for (int slot = 1; slot <= LineupSlots; ++slot) {
                 const LineupPlace place{slot, formation, unit};
                 if (NamesPlayer(place)) visit(place);
             }

@@ -37,6 +37,9 @@ inline constexpr int PuntReturner2 = 7;
 inline constexpr int ConvertKicker = 8; // roster row + 100; below 100 means the field-goal kicker
 } // namespace Specialist
 
+// The places of a unit in one formation (the offence's, the defence's, a special-teams unit's).
+inline constexpr int LineupSlots = 12;
+
 // Roster rows by Slot 1..12, Formation 1..4 and Unit 1..3; 0 is an empty place.
 struct Lineup {
     std::array<std::array<std::array<int, 4>, 5>, 13> Place{}; // [slot][formation][unit]

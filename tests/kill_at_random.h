@@ -31,11 +31,10 @@ class StepTeller {
 };
 
 // Forks, runs work in the child (it never returns: it loops, calling the teller after every
-// step, and ends with _exit when something fails), waits for the first step, sleeps up to
-// maxMicros drawn from draw, and kills the child. Fails when the child ended by itself.
+// step, and ends with _exit when something fails), times its second step, and kills it at a
+// moment of its third drawn from draw. Fails when the child ended by itself.
 inline ::testing::AssertionResult
-KillAtRandomMoment(std::mt19937& draw, const std::function<void(const StepTeller&)>& work,
-                   unsigned maxMicros = 8000) {
+KillAtRandomMoment(std::mt19937& draw, const std::function<void(const StepTeller&)>& work) {
     int told[2];
     if (pipe(told) != 0) return ::testing::AssertionFailure() << "no pipe";
     const pid_t child = fork();

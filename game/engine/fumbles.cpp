@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int LineupSlots = 12;
-
 // How the twin fumble procedures differ, beyond the direction of the field.
 struct FumbleTexts {
     const char* offenceRecovers;

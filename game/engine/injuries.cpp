@@ -58,7 +58,6 @@ void PostInjuryChoice(Game& g) {
     g.injury.InjuryWaiting = 0;
 }
 
-constexpr int LineupSlots = 12;
 constexpr int Formations = 4; // receivers sets and alignments 1..4
 
 int OtherUnit(int unit) {

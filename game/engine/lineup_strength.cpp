@@ -12,27 +12,26 @@
 
 namespace {
 
-constexpr int Slots = 12;
 // The roster rows in places first..12 of a unit's formation; places before first stay 0.
-using Places = std::array<int, Slots + 1>;
+using Places = std::array<int, LineupSlots + 1>;
 
 // One checked look-up rejects a formation or a unit outside the lineup, as a look-up of every
 // place would; the places are then read directly.
 void CheckPlaces(const GameTeam& team, int formation, int unit) {
-    (void)team.Lineup.at(Slots, formation, unit);
+    (void)team.Lineup.at(LineupSlots, formation, unit);
 }
 
 Places UnitPlaces(const GameTeam& team, int formation, int unit, int first = 1) {
     CheckPlaces(team, formation, unit);
     Places rows{};
-    for (int slot = first; slot <= Slots; ++slot)
+    for (int slot = first; slot <= LineupSlots; ++slot)
         rows[slot] = team.Lineup.Place[slot][formation][unit];
     return rows;
 }
 
 int UnitStrength(const Game& g, const GameTeam& team, int formation, int unit, const Places& rows) {
     int total = 0;
-    for (int slot = 1; slot <= Slots; ++slot) {
+    for (int slot = 1; slot <= LineupSlots; ++slot) {
         const PlayerRecord& player = team.Players.at(rows[slot]);
         const std::string& label = g.tables.Label(slot, formation, unit);
         // The last of his positions that matches the place decides his rating.
@@ -51,7 +50,7 @@ int Remembered(LineupStrengthMemo::Entry& memo, const GameTeam& team, int format
                int first, Compute compute) {
     const auto fresh = [&] {
         Places rows{};
-        for (int slot = first; slot <= Slots; ++slot)
+        for (int slot = first; slot <= LineupSlots; ++slot)
             rows[slot] = team.Lineup.Place[slot][formation][unit];
         return compute(rows);
     };
@@ -89,7 +88,7 @@ int BackTotal(const GameTeam& team, const Places& rows, int first) {
     // The lineup form adds up the ratings as its labels show them (the plain text of Rating1,
     // read back); the same rule here keeps both totals alike to the last rounding.
     int total = 0;
-    for (int slot = first; slot <= Slots; ++slot) {
+    for (int slot = first; slot <= LineupSlots; ++slot) {
         const double shown = ShownRating(team.Players.at(rows[slot]).num(PF::Rating1));
         total = NearestEven(static_cast<double>(total) + shown);
     }

@@ -18,7 +18,6 @@ using passing::Quarterback;
 
 namespace {
 
-constexpr int DefensiveSlots = 12;
 constexpr int SafetyPoints = 2;
 constexpr int LongestSackLoss = 12;
 
@@ -28,8 +27,8 @@ int RushingSlot(Game& g) {
     if (r < 0.1f) return 1;
     if (r < 0.4f) return g.rng.Roll(4);
     if (r < 0.9f) return g.rng.Roll(7);
-    if (r < 0.95f) return DefensiveSlots;
-    return g.rng.Roll(DefensiveSlots);
+    if (r < 0.95f) return LineupSlots;
+    return g.rng.Roll(LineupSlots);
 }
 
 double BlitzSackChance(int blitz) {

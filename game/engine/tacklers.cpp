@@ -5,17 +5,15 @@
 
 namespace {
 
-constexpr int DefensiveSlots = 12;
-
 // The first defensive slot whose cumulative share reaches a roll 0..100. The roll is no index:
 // R = 0 rolls 0, which the first slot reaches even when its share is 0. A chart row that ends
 // below 100 would leave the roll unmatched; the last slot takes it.
 template <typename ShareOfSlot> int ChartSlot(Game& g, ShareOfSlot share) {
     const int roll = NearestEven(static_cast<double>(g.rng.R() * 100.0f) + 0.5);
-    for (int slot = 1; slot < DefensiveSlots; ++slot) {
+    for (int slot = 1; slot < LineupSlots; ++slot) {
         if (share(slot) >= static_cast<float>(roll)) return slot;
     }
-    return DefensiveSlots;
+    return LineupSlots;
 }
 
 int DefenderInSlot(Game& g, int slot) {
@@ -48,7 +46,7 @@ void PickRunTackler(Game& g) {
 
 void PickPassDefender(Game& g) {
     if (g.call.PlayCode == PlayCode::Option) { // any of the twelve places alike
-        g.result.CoveringDefender = DefenderInSlot(g, g.rng.Roll(DefensiveSlots));
+        g.result.CoveringDefender = DefenderInSlot(g, g.rng.Roll(LineupSlots));
         return;
     }
     const int formation = g.defense().DefFormation;

@@ -1,4 +1,5 @@
 #include "manager/core/manager.h"
+#include "common/palette_codes.h"
 
 #include "common/league_file.h"
 #include "common/numbers.h"
@@ -69,7 +70,8 @@ void MarkTeamSaved(Manager& m) {
 
 int ColourCode(const std::string& text) {
     const int code = NearestEven(LeadingNumber(text));
-    return code < 0 || code > 15 ? 15 : code;
+    return code < PaletteCode::Black || code > PaletteCode::BrightWhite ? PaletteCode::BrightWhite
+                                                                        : code;
 }
 
 LeagueTeam* LeagueRow(Manager& m, int division, int row) {

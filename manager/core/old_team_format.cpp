@@ -1,4 +1,5 @@
 #include "manager/core/old_team_format.h"
+#include "common/formations.h"
 
 #include "common/numbers.h"
 #include "common/text_file.h"
@@ -70,7 +71,7 @@ bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error) 
     scratch->DefFormation = *alignment;
     scratch->PenaltyAverage = *penalties;
     scratch->RunFreq = *runFreq;
-    scratch->OffFormation = 2; // four receivers
+    scratch->OffFormation = OffenseSet::FourReceivers;
 
     static_cast<Team&>(m.CurrentTeam) = *scratch;
     m.OldSpecialTeams = picks;

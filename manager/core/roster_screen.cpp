@@ -1,4 +1,6 @@
 #include "manager/core/roster_screen.h"
+#include "common/formations.h"
+#include "common/lineup_places.h"
 
 #include "common/numbers.h"
 #include "manager/core/slot_ratings.h"
@@ -8,8 +10,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int Slots = 12;
 
 void ShowOffensePlace(Manager& m, RosterScreen& s, int slot) {
     ManagerTeam& t = m.CurrentTeam;
@@ -37,17 +37,13 @@ void ShowTotals(Manager& m, RosterScreen& s) {
 int ConvertKickerRow(const Team& t) {
     const int v =
         t.Lineup.at(Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams);
-    if (v > 100) return v - 100;
+    if (v > ConvertKickerOffset) return v - ConvertKickerOffset;
     return t.Lineup.at(Specialist::FieldGoalKicker, SpecialFormation::Specialists,
                        Unit::SpecialTeams);
 }
 
-bool IsFormation(int k) {
-    return k >= 1 && k <= 4;
-}
-
 bool IsPlace(int slot) {
-    return slot >= 1 && slot <= Slots;
+    return slot >= 1 && slot <= LineupSlots;
 }
 
 } // namespace
@@ -75,15 +71,15 @@ void RefreshLineupScreen(Manager& m, RosterScreen& s) {
     }
 
     if (IsFormation(t.OffFormation))
-        for (int slot = 1; slot <= Slots; ++slot) ShowOffensePlace(m, s, slot);
+        for (int slot = 1; slot <= LineupSlots; ++slot) ShowOffensePlace(m, s, slot);
     if (IsFormation(t.DefFormation))
-        for (int slot = 1; slot <= Slots; ++slot) ShowDefensePlace(m, s, slot);
+        for (int slot = 1; slot <= LineupSlots; ++slot) ShowDefensePlace(m, s, slot);
 
     for (int slot = 1; slot <= 7; ++slot)
         s.ST1[slot] =
             RowLastName(t, t.Lineup.at(slot, SpecialFormation::Specialists, Unit::SpecialTeams));
     s.ST1[Specialist::ConvertKicker] = RowLastName(t, ConvertKickerRow(t));
-    for (int slot = 1; slot <= Slots; ++slot) {
+    for (int slot = 1; slot <= LineupSlots; ++slot) {
         s.ST2[slot] = RowLastName(
             t, t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams));
         s.ST3[slot] =
@@ -185,14 +181,15 @@ void CopyLineups(Manager& m, RosterScreen& s) {
     // A short roster leaves the places beyond it empty: no place names a missing row.
     const auto row = [&t](int r) { return r <= t.NumPlayers ? r : 0; };
     for (int formation = 1; formation <= 4; ++formation)
-        for (int slot = 1; slot <= Slots; ++slot)
+        for (int slot = 1; slot <= LineupSlots; ++slot)
             t.Lineup.at(slot, formation, Unit::Offense) = row(slot);
-    for (int slot = 1; slot <= Slots; ++slot) s.Offense[slot] = RowLastName(t, row(slot));
+    for (int slot = 1; slot <= LineupSlots; ++slot) s.Offense[slot] = RowLastName(t, row(slot));
     for (int formation = 1; formation <= 4; ++formation)
-        for (int slot = 1; slot <= Slots; ++slot)
-            t.Lineup.at(slot, formation, Unit::Defense) = row(slot + Slots);
-    for (int slot = 1; slot <= Slots; ++slot) s.Defense[slot] = RowLastName(t, row(slot + Slots));
-    for (int slot = 8; slot <= Slots; ++slot) {
+        for (int slot = 1; slot <= LineupSlots; ++slot)
+            t.Lineup.at(slot, formation, Unit::Defense) = row(slot + LineupSlots);
+    for (int slot = 1; slot <= LineupSlots; ++slot)
+        s.Defense[slot] = RowLastName(t, row(slot + LineupSlots));
+    for (int slot = 8; slot <= LineupSlots; ++slot) {
         t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) = row(slot);
         s.ST2[slot] = RowLastName(t, row(slot));
     }

@@ -3,13 +3,18 @@
 // operations behind its controls. Every operation acts on CurrentTeam at once; the Qt form only
 // mirrors this model after each one.
 
+#include "common/palette_codes.h"
 #include "manager/core/manager.h"
 
 #include <array>
 #include <string>
 
 // Colours of a roster button: the standard colour until a refresh colours a dressed place.
-enum class ButtonColour { Standard = -1, LightCyan = 11, BrightWhite = 15 };
+enum class ButtonColour {
+    Standard = -1,
+    LightCyan = PaletteCode::LightCyan,
+    BrightWhite = PaletteCode::BrightWhite
+};
 
 struct RosterScreen {
     int SelectedOffense = 0; // optOffense(k) shown selected, 0 none

@@ -1,19 +1,14 @@
 #include "manager/core/slot_ratings.h"
+#include "common/formations.h"
 
 #include "common/numbers.h"
 #include "common/position_match.h"
 
 namespace {
 
-constexpr int Slots = 12;
-
 // Row 0 (an empty place) or a row of the team; a row beyond the roster holds no player of it.
 bool IsRow(const Team& team, int row) {
     return row >= 0 && row <= MaxPlayers && row <= team.NumPlayers;
-}
-
-bool IsFormation(int formation) {
-    return formation >= 1 && formation <= 4;
 }
 
 // The rating of row in the place asking for label; 0 without a match.
@@ -27,7 +22,7 @@ int PlaceRating(const Team& team, int row, const std::string& label) {
 int UnitTotal(const Team& team, const ManagerTables& tables, int formation, int unit) {
     if (!IsFormation(formation)) return 0;
     int total = 0;
-    for (int slot = 1; slot <= Slots; ++slot) {
+    for (int slot = 1; slot <= LineupSlots; ++slot) {
         const int row = team.Lineup.at(slot, formation, unit);
         if (!IsRow(team, row)) continue;
         const PlayerRecord& player = team.Players[row];

@@ -1,4 +1,5 @@
 #include "manager/core/team_buffers.h"
+#include "common/formations.h"
 
 #include "common/lineup_places.h"
 #include "common/team_file.h"
@@ -98,8 +99,8 @@ void CreateTeam(Manager& m, int row) {
     const LeagueTeam* leagueRow = CurrentLeagueRow(m);
     m.CurrentTeam.Games = leagueRow ? WholeNumberOfText(leagueRow->Games).value_or(0) : 0;
     m.CurrentTeam.NumPlayers = 0;
-    m.CurrentTeam.OffFormation = 2; // four receivers
-    m.CurrentTeam.DefFormation = 2; // 4-2-6
+    m.CurrentTeam.OffFormation = OffenseSet::FourReceivers;
+    m.CurrentTeam.DefFormation = Alignment::Def426;
     m.CurrentTeam.Loaded = true;
     m.CurrentTeam.FromOldLayout = false;
 }

@@ -1,4 +1,5 @@
 #include "manager/forms/roster_form.h"
+#include "common/palette_codes.h"
 
 #include "manager/core/old_team_format.h"
 #include "manager/core/roster_changes.h"
@@ -89,7 +90,7 @@ RosterForm::RosterForm(ManagerSession& w) : w_(w) {
         FindControl<QLabel>(this, name)->setFrameShape(QFrame::Box);
     auto* average = FindControl<QLineEdit>(this, "txtPenAverage");
     average->setReadOnly(true);
-    platform::SetBackColor(average, platform::PaletteColor(7));
+    platform::SetBackColor(average, platform::PaletteColor(PaletteCode::White));
     for (QPushButton* b : findChildren<QPushButton*>())
         if (!b->objectName().startsWith("cmdNames")) FitButtonCaption(b);
 

@@ -1,4 +1,5 @@
 #include "manager/forms/transfer_form.h"
+#include "common/palette_codes.h"
 
 #include "manager/forms/form_support.h"
 #include "manager/forms/manager_session.h"
@@ -25,7 +26,7 @@ TransferForm::TransferForm(ManagerSession& w) : w_(w) {
     ApplyFormFont(this);
     platform::BuildForm(this, TransferFormControls());
     resize(platform::TwipsToPixels(TransferFormWidth), platform::TwipsToPixels(TransferFormHeight));
-    platform::SetBackColor(this, platform::PaletteColor(14)); // light yellow
+    platform::SetBackColor(this, platform::PaletteColor(PaletteCode::LightYellow));
     auto* box = FindControl<QLineEdit>(this, "txtTransfer");
     QPalette white = box->palette();
     white.setColor(QPalette::Base, Qt::white);

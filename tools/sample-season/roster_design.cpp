@@ -1,4 +1,6 @@
 #include "roster_design.h"
+#include "common/formations.h"
+#include "common/lineup_places.h"
 
 #include "common/numbers.h"
 
@@ -505,11 +507,11 @@ void MakeLineups(Team& team) {
     place(Unit::Defense, 3, {DE1, DT1, DE2, OLB1, MLB1, MLB2, OLB2, CB1, DH1, S1, DH2, CB2});
     place(Unit::Defense, 4, {DE1, DT1, DE2, OLB1, MLB1, OLB2, S2, CB1, DH1, S1, DH2, CB2});
     place(Unit::SpecialTeams, SpecialFormation::Specialists,
-          {K, P, K, Returner, RB2, Returner, WR5, K + 100, 0, 0, 0, 0});
+          {K, P, K, Returner, RB2, Returner, WR5, K + ConvertKickerOffset, 0, 0, 0, 0});
     place(Unit::SpecialTeams, SpecialFormation::PuntFieldGoalTeam,
           {P, C2, G3, T3, DE3, DT3, OLB3, MLB2, CB3, DH3, S3, RB3});
     place(Unit::SpecialTeams, SpecialFormation::KickoffTeam,
           {K, OLB3, MLB2, CB3, DH3, S3, S2, RB3, WR4, WR5, SB4, DE3});
-    team.OffFormation = 3; // five receivers
-    team.DefFormation = 1; // 4-3-5
+    team.OffFormation = OffenseSet::FiveReceivers;
+    team.DefFormation = Alignment::Def435;
 }

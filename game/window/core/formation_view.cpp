@@ -1,4 +1,5 @@
 #include "game/window/core/formation_view.h"
+#include "common/formations.h"
 
 #include "game/engine/game.h"
 
@@ -159,10 +160,6 @@ constexpr CellPlace VisitorsDefence[5][13] = {
      {25, 5}},
 };
 
-bool KnownFormation(int formation) {
-    return formation >= 1 && formation <= 4;
-}
-
 void Place(PlayerLabelView& label, std::optional<CellPlace> place, std::string caption) {
     if (!place) return; // left as it was
     label.place = place;
@@ -174,19 +171,19 @@ void Place(PlayerLabelView& label, std::optional<CellPlace> place, std::string c
 std::optional<CellPlace> OffencePlace(int side, int offFormation, int slot) {
     if (slot < 1 || slot > 12) return std::nullopt;
     if (slot < 2 || slot > 5) return FixedOffence(side, slot);
-    if (!KnownFormation(offFormation)) return std::nullopt;
+    if (!IsFormation(offFormation)) return std::nullopt;
     const auto& table = side == TeamSide::Visitors ? VisitorsBacks : HomeBacks;
     return table[offFormation][slot - 2];
 }
 
 std::optional<CellPlace> DefencePlace(int side, int defFormation, int slot) {
-    if (slot < 1 || slot > 12 || !KnownFormation(defFormation)) return std::nullopt;
+    if (slot < 1 || slot > 12 || !IsFormation(defFormation)) return std::nullopt;
     const auto& table = side == TeamSide::Visitors ? VisitorsDefence : HomeDefence;
     return table[defFormation][slot];
 }
 
 std::string LineupLastName(const Game& g, int side, int slot, int formation, int unit) {
-    if (slot < 1 || slot > 12 || !KnownFormation(formation)) return {};
+    if (slot < 1 || slot > 12 || !IsFormation(formation)) return {};
     const GameTeam& team = g.team[side];
     const int row = team.Lineup.at(slot, formation, unit);
     // A lineup is taken as read from its file: a row outside the roster names nobody.

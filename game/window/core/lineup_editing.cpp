@@ -1,4 +1,5 @@
 #include "game/window/core/lineup_editing.h"
+#include "common/formations.h"
 
 #include "common/position_match.h"
 #include "game/engine/game.h"
@@ -11,10 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsFormation(int formation) {
-    return formation >= 1 && formation <= 4;
-}
 
 // An offence or defence place takes the player; its rating follows his matching position.
 bool DropIntoUnit(Game& g, LineupFormView& screen, int unit, int index, int row,

@@ -1,4 +1,5 @@
 #include "game/window/core/lineup_form_view.h"
+#include "common/formations.h"
 
 #include "common/numbers.h"
 #include "game/engine/game.h"
@@ -6,10 +7,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsFormation(int formation) {
-    return formation >= 1 && formation <= 4;
-}
 
 const PlayerRecord& PlayerOf(const GameTeam& team, int row) {
     return team.Players[RosterRowOf(row)];
