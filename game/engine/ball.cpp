@@ -40,13 +40,13 @@ void MoveBallByGain(Game& g) {
     ComputeYardsToGoal(g);
 }
 
-void ApplyPanelRule(Game& g, bool computerBothCounts, bool hideOptionsForDefence) {
+void ApplyPanelRule(Game& g, bool computerBothCounts, bool hideOptionsForDefense) {
     const int role = g.options.ComputerRole;
     const bool computerHasBall =
         role == g.state.Possession || (computerBothCounts && role == ComputerRole::ComputerBoth);
     if (computerHasBall) {
         HideOffensePanel(g);
-        if (hideOptionsForDefence) g.window->HideOptionsFrame();
+        if (hideOptionsForDefense) g.window->HideOptionsFrame();
         ShowDefensePanel(g);
     } else {
         HideDefensePanel(g);

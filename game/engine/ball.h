@@ -17,4 +17,4 @@ int OwnYardLine(int side, int yards);
 // the ball, else the offence panel with its play buttons usable and the options frame hidden.
 // computerBothCounts: ComputerRole 4 also counts as the computer having the ball.
 // hideOptionsForDefence: the options frame is hidden on the defence branch as well.
-void ApplyPanelRule(Game& g, bool computerBothCounts = false, bool hideOptionsForDefence = false);
+void ApplyPanelRule(Game& g, bool computerBothCounts = false, bool hideOptionsForDefense = false);

@@ -23,19 +23,19 @@ namespace {
 
 // How the twin fumble procedures differ, beyond the direction of the field.
 struct FumbleTexts {
-    const char* offenceRecovers;
-    const char* defenceRecovers;
+    const char* offenseRecovers;
+    const char* defenseRecovers;
     bool homeFumbled;
 };
 
-void OffenceRecovers(Game& g, const FumbleTexts& texts) {
+void OffenseRecovers(Game& g, const FumbleTexts& texts) {
     GameState& s = g.state;
     PlayResult& r = g.result;
     GameTeam& offense = g.offense();
     r.Recoverer = offense.Lineup.at(g.rng.Roll(LineupSlots), offense.OffFormation, Unit::Offense);
     AddStat(offense, g.call.SelectedPlayer, SC::Fumbles, 1);
     AddStat(offense, r.Recoverer, SC::FumbleReturns, 1);
-    Announce(g, texts.offenceRecovers + FullName(offense.Players.at(r.Recoverer)));
+    Announce(g, texts.offenseRecovers + FullName(offense.Players.at(r.Recoverer)));
     if (IsRunCode(g.call.PlayCode))
         RecordRushStats(g);
     else
@@ -56,7 +56,7 @@ void OffenceRecovers(Game& g, const FumbleTexts& texts) {
     RefreshScoreboard(g);
 }
 
-void DefenceScores(Game& g, const FumbleTexts& texts) {
+void DefenseScores(Game& g, const FumbleTexts& texts) {
     GameState& s = g.state;
     PlayResult& r = g.result;
     const int side = s.Possession;
@@ -82,7 +82,7 @@ void DefenceScores(Game& g, const FumbleTexts& texts) {
     }
 }
 
-void DefenceRecovers(Game& g, const FumbleTexts& texts) {
+void DefenseRecovers(Game& g, const FumbleTexts& texts) {
     GameState& s = g.state;
     PlayResult& r = g.result;
     const int fumbled = s.Possession;
@@ -92,7 +92,7 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
     AddStat(offense, g.call.SelectedPlayer, SC::Fumbles, 1);
     r.Recoverer = defense.Lineup.at(g.rng.Roll(LineupSlots), defense.DefFormation, Unit::Defense);
     const PlayerRecord& recoverer = defense.Players.at(r.Recoverer);
-    std::string message = texts.defenceRecovers + recoverer.text(PT::LastName);
+    std::string message = texts.defenseRecovers + recoverer.text(PT::LastName);
 
     r.ChartColumn = recoverer.num(PF::FumbleReturnColumn);
     r.ChartRoll = static_cast<float>(g.rng.Roll(10));
@@ -118,7 +118,7 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
     const bool inEndZone =
         texts.homeFumbled ? spot > Field::HomeGoalLine : spot < Field::VisitorsGoalLine;
     if (inEndZone) {
-        DefenceScores(g, texts);
+        DefenseScores(g, texts);
         return;
     }
     s.Down = 1;
@@ -139,9 +139,9 @@ void DefenceRecovers(Game& g, const FumbleTexts& texts) {
 
 void ResolveFumble(Game& g, const FumbleTexts& texts) {
     if (g.rng.R() > 0.8f)
-        OffenceRecovers(g, texts);
+        OffenseRecovers(g, texts);
     else
-        DefenceRecovers(g, texts);
+        DefenseRecovers(g, texts);
 }
 
 } // namespace

@@ -66,24 +66,24 @@ struct PenaltyBand {
     bool automatic;
 };
 
-constexpr PenaltyBand RushOffenceBands[] = {
+constexpr PenaltyBand RushOffenseBands[] = {
     {0.45f, false, PenaltyKind::IllegalProcedure, false},
     {0.9f, true, PenaltyKind::Holding, false},
     {0.95f, true, PenaltyKind::Roughing, true},
     // The top band names a foul the offence commits that no other band draws.
     {1.0f, true, PenaltyKind::Clipping, false},
 };
-constexpr PenaltyBand RushDefenceBands[] = {
+constexpr PenaltyBand RushDefenseBands[] = {
     {0.05f, false, PenaltyKind::Roughing, true},
     {0.98f, true, PenaltyKind::Offside, false},
     {1.0f, true, PenaltyKind::Facemasking, true},
 };
-constexpr PenaltyBand PassOffenceBands[] = {
+constexpr PenaltyBand PassOffenseBands[] = {
     {0.3f, false, PenaltyKind::IllegalProcedure, false},
     {0.95f, true, PenaltyKind::Holding, false},
     {1.0f, true, PenaltyKind::Roughing, true},
 };
-constexpr PenaltyBand PassDefenceBands[] = {
+constexpr PenaltyBand PassDefenseBands[] = {
     {0.05f, false, PenaltyKind::Roughing, true},
     {0.5f, true, PenaltyKind::Offside, false},
     {0.55f, true, PenaltyKind::Facemasking, true},
@@ -117,7 +117,7 @@ void ChooseRushPenalty(Game& g) {
     const float r = g.rng.R();
     p.PenaltyOnOffense = p.PenalizedTeam == g.snap.Possession ? 1 : 0;
     ChooseKind(g,
-               p.PenaltyOnOffense == 1 ? BandOf(RushOffenceBands, r) : BandOf(RushDefenceBands, r));
+               p.PenaltyOnOffense == 1 ? BandOf(RushOffenseBands, r) : BandOf(RushDefenseBands, r));
 }
 
 void ChoosePassPenalty(Game& g) {
@@ -125,7 +125,7 @@ void ChoosePassPenalty(Game& g) {
     const float r = g.rng.R();
     p.PenaltyOnOffense = p.PenalizedTeam == g.snap.Possession ? 1 : 0;
     ChooseKind(g,
-               p.PenaltyOnOffense == 1 ? BandOf(PassOffenceBands, r) : BandOf(PassDefenceBands, r));
+               p.PenaltyOnOffense == 1 ? BandOf(PassOffenseBands, r) : BandOf(PassDefenseBands, r));
 }
 
 // The spot where a returned punt or missed field goal came down.

@@ -7,11 +7,11 @@
 
 void RecordRushStats(Game& g) {
     const int side = g.snap.Possession;
-    GameTeam& offence = g.team[side];
+    GameTeam& offense = g.team[side];
     const int carrier = g.call.SelectedPlayer;
-    AddStat(offence, carrier, SC::Carries, 1);
-    AddStat(offence, carrier, SC::RushingYards, g.result.Gain);
-    AddStat(offence, carrier, SC::RushLong, g.result.Gain);
+    AddStat(offense, carrier, SC::Carries, 1);
+    AddStat(offense, carrier, SC::RushingYards, g.result.Gain);
+    AddStat(offense, carrier, SC::RushLong, g.result.Gain);
     // Row 0 is nobody: an empty place, or a sneak, credits no tackle.
     AddStat(g.team[OtherSide(side)], g.result.Tackler, SC::Tackles, 1);
 }

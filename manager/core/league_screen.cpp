@@ -74,7 +74,7 @@ void ApplyHeaderRule(Manager& m, HeaderBox box, const std::string& text) {
     }
 }
 
-bool IsColour(GridColumn column) {
+bool IsColor(GridColumn column) {
     return column == GridColumn::Color1 || column == GridColumn::Color2;
 }
 
@@ -86,8 +86,8 @@ bool IsGridRow(int row) {
 // Both colour boxes of row r painted from the row's two fields.
 void PaintRow(Manager& m, LeagueScreen& s, int r) {
     const LeagueTeam& row = *LeagueRow(m, m.CurrentDivision, r);
-    const int one = ColourCode(row.Color1);
-    const int two = ColourCode(row.Color2);
+    const int one = ColorCode(row.Color1);
+    const int two = ColorCode(row.Color2);
     s.Paint[1][r] = {one, two};
     s.Paint[2][r] = {two, one};
 }
@@ -131,16 +131,16 @@ void SetGridText(Manager& m, LeagueScreen& s, GridColumn column, int row, const 
     if (shown == text) return;
     shown = text;
     LeagueTeam& leagueRow = *LeagueRow(m, m.CurrentDivision, row);
-    if (!IsColour(column)) {
+    if (!IsColor(column)) {
         RowField(leagueRow, column) = text;
         return;
     }
     // The colour rule: the box shows its code on the colour of the other box's code.
     const int k = column == GridColumn::Color1 ? 1 : 2;
     const GridColumn other = k == 1 ? GridColumn::Color2 : GridColumn::Color1;
-    const int v = ColourCode(text);
+    const int v = ColorCode(text);
     RowField(leagueRow, column) = PlainNumber(v);
-    s.Paint[k][row] = {v, ColourCode(s.Grid[static_cast<int>(other)][row])};
+    s.Paint[k][row] = {v, ColorCode(s.Grid[static_cast<int>(other)][row])};
 }
 
 void ShowLeagueNew(Manager& m, LeagueScreen& s) {

@@ -39,8 +39,8 @@ std::string LeagueSnapshot(const Manager& m) {
         for (const std::string* text :
              {&row.City, &row.Nickname, &row.TeamFile, &row.StatFile, &row.LogoFile, &row.Games})
             add(*text);
-        add(std::to_string(ColourCode(row.Color1)));
-        add(std::to_string(ColourCode(row.Color2)));
+        add(std::to_string(ColorCode(row.Color1)));
+        add(std::to_string(ColorCode(row.Color2)));
     }
     return out;
 }
@@ -68,7 +68,7 @@ void MarkTeamSaved(Manager& m) {
     m.TeamAsSaved = TeamSnapshot(m);
 }
 
-int ColourCode(const std::string& text) {
+int ColorCode(const std::string& text) {
     const int code = NearestEven(LeadingNumber(text));
     return code < PaletteCode::Black || code > PaletteCode::BrightWhite ? PaletteCode::BrightWhite
                                                                         : code;

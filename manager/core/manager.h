@@ -88,7 +88,7 @@ void MarkTeamSaved(Manager& m);
 
 // A league row's colour code as the colour boxes take it: the whole number of the text, 15 when
 // it lies outside 0..15 ("20" and "-1" give 15, "" 0, "7.5" 8, "6.5" 6, "3x" 3).
-int ColourCode(const std::string& text);
+int ColorCode(const std::string& text);
 
 // The league row of division (1..4) and row (1..8); null outside them.
 LeagueTeam* LeagueRow(Manager& m, int division, int row);

@@ -62,10 +62,10 @@ void RefreshLineupScreen(Manager& m, RosterScreen& s) {
         // Places beyond the dressed ones lose the colour of a larger MaxDressed.
         const int dressed = std::clamp(m.League.MaxDressed, 0, MaxPlayers);
         for (int row = 1; row <= MaxPlayers; ++row)
-            s.NameColour[row] = row > dressed ? ButtonColour::Standard
-                                : t.Players[row].num(PF::ImportStatus) == 1
-                                    ? ButtonColour::LightCyan
-                                    : ButtonColour::BrightWhite;
+            s.NameColor[row] = row > dressed ? ButtonColor::Standard
+                               : t.Players[row].num(PF::ImportStatus) == 1
+                                   ? ButtonColor::LightCyan
+                                   : ButtonColor::BrightWhite;
     } else {
         s.NameVisible.fill(false);
     }

@@ -10,7 +10,7 @@
 #include <string>
 
 // Colours of a roster button: the standard colour until a refresh colours a dressed place.
-enum class ButtonColour {
+enum class ButtonColor {
     Standard = -1,
     LightCyan = PaletteCode::LightCyan,
     BrightWhite = PaletteCode::BrightWhite
@@ -23,7 +23,7 @@ struct RosterScreen {
     // Roster buttons cmdNames(1..72).
     std::array<bool, MaxPlayers + 1> NameVisible{};
     std::array<std::string, MaxPlayers + 1> NameCaption{};
-    std::array<ButtonColour, MaxPlayers + 1> NameColour{};
+    std::array<ButtonColor, MaxPlayers + 1> NameColor{};
 
     // Lineup places 1..12: position code, slot rating, last name.
     std::array<std::string, 13> OffensePos{}, OffenseRating{}, Offense{};
@@ -34,7 +34,7 @@ struct RosterScreen {
 
     std::string txtPenTotal, txtPenAverage, txtRushingPercent;
 
-    RosterScreen() { NameColour.fill(ButtonColour::Standard); }
+    RosterScreen() { NameColor.fill(ButtonColor::Standard); }
 };
 
 // Redraws the whole screen from CurrentTeam. Rating the offensive places renames the position

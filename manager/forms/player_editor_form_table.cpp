@@ -316,9 +316,9 @@ bool IsDerived(int field) {
     return derived.count(field) > 0;
 }
 
-void SetBoxColour(QLineEdit* box, const QColor& colour) {
+void SetBoxColor(QLineEdit* box, const QColor& color) {
     QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Base, color);
     box->setPalette(p);
 }
 
@@ -339,12 +339,12 @@ const std::vector<std::string>& PlayerDisplayBoxNames() {
 void ApplyPlayerEditorFormDesign(QWidget* form) {
     const QColor paleRed(255, 192, 192), paleGreen(192, 255, 192);
     for (int field = 1; field <= 108; ++field)
-        SetBoxColour(FindControl<QLineEdit>(form, "txtRecords", field),
-                     IsDerived(field) ? paleRed : QColor(Qt::white));
+        SetBoxColor(FindControl<QLineEdit>(form, "txtRecords", field),
+                    IsDerived(field) ? paleRed : QColor(Qt::white));
     for (int i = 1; i <= 10; ++i)
-        SetBoxColour(FindControl<QLineEdit>(form, "txtNames", i), Qt::white);
+        SetBoxColor(FindControl<QLineEdit>(form, "txtNames", i), Qt::white);
     for (const std::string& name : PlayerDisplayBoxNames())
-        SetBoxColour(FindControl<QLineEdit>(form, name), name == "txtSR" ? paleGreen : paleRed);
+        SetBoxColor(FindControl<QLineEdit>(form, name), name == "txtSR" ? paleGreen : paleRed);
 
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (!label->objectName().startsWith("lblCaption")) continue;

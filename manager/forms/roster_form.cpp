@@ -195,14 +195,14 @@ void RosterForm::ShowModel() {
         if (button->text() != caption) button->setText(caption);
         // A style sheet is set only when the colour changes: 72 of them on every refresh
         // would slow the screen down.
-        const int colour = static_cast<int>(s.NameColour[row]);
+        const int color = static_cast<int>(s.NameColor[row]);
         const QVariant shown = button->property("paletteCode");
-        if (shown.isValid() && shown.toInt() == colour) continue;
-        button->setProperty("paletteCode", colour);
-        if (s.NameColour[row] == ButtonColour::Standard)
+        if (shown.isValid() && shown.toInt() == color) continue;
+        button->setProperty("paletteCode", color);
+        if (s.NameColor[row] == ButtonColor::Standard)
             button->setStyleSheet("");
         else
-            platform::SetButtonColors(button, platform::PaletteColor(colour), Qt::black);
+            platform::SetButtonColors(button, platform::PaletteColor(color), Qt::black);
         // A second style sheet puts the application's font back on the button; the caption
         // keeps the form's font.
         button->setFont(font());

@@ -135,10 +135,10 @@ TEST_F(BallTest, AdvanceDownWithinThreeDownsChangesNothingElse) {
     EXPECT_TRUE(window.calls.empty());
 }
 
-TEST_F(BallTest, TurnoverOnDownsSetsThePanelsForTheNewOffence) {
+TEST_F(BallTest, TurnoverOnDownsSetsThePanelsForTheNewOffense) {
     struct Case {
         int role, expectedPossession;
-        bool defencePanel; // the human defends
+        bool defensePanel; // the human defends
     };
     const Case cases[] = {
         {ComputerRole::ComputerHome, TeamSide::Home, true},
@@ -156,10 +156,10 @@ TEST_F(BallTest, TurnoverOnDownsSetsThePanelsForTheNewOffence) {
         EXPECT_EQ(g->state.BallPosition, 40);
         EXPECT_EQ(g->state.YardsToGoal, 40);
         EXPECT_EQ(g->state.YardsToGo, 10);
-        EXPECT_EQ(window.Called("ShowDefensePanel"), c.defencePanel) << c.role;
-        EXPECT_EQ(window.Called("ShowOffensePanel"), !c.defencePanel) << c.role;
-        EXPECT_EQ(window.Called("EnablePlayButtons"), !c.defencePanel) << c.role;
-        EXPECT_EQ(window.Called("HideOptionsFrame"), !c.defencePanel) << c.role;
+        EXPECT_EQ(window.Called("ShowDefensePanel"), c.defensePanel) << c.role;
+        EXPECT_EQ(window.Called("ShowOffensePanel"), !c.defensePanel) << c.role;
+        EXPECT_EQ(window.Called("EnablePlayButtons"), !c.defensePanel) << c.role;
+        EXPECT_EQ(window.Called("HideOptionsFrame"), !c.defensePanel) << c.role;
     }
 }
 

@@ -143,7 +143,7 @@ TEST(ChooseOffensivePlay, PendingKickoffWinsWithoutDrawing) {
 
 // A leading offence kneels from 46, 44 and 22 seconds left on downs 1, 2 and 3, not from 100
 // yards or more out.
-TEST(ChooseOffensivePlay, LeadingOffenceKneelsLate) {
+TEST(ChooseOffensivePlay, LeadingOffenseKneelsLate) {
     struct Case {
         int down, seconds, ball;
         bool kneels;

@@ -33,7 +33,7 @@ TEST(CheckSnapFumble, ChanceFromTheQuarterbacksRate) {
     }
 }
 
-TEST(ResolveSnapFumble, OffenceRecoversAndTheDownIsSpent) {
+TEST(ResolveSnapFumble, OffenseRecoversAndTheDownIsSpent) {
     Fixture f;
     Game& g = f.g;
     g.state.Down = 2;
@@ -51,7 +51,7 @@ TEST(ResolveSnapFumble, OffenceRecoversAndTheDownIsSpent) {
     EXPECT_GT(g.state.QuarterSeconds, 100); // the clock ran
 }
 
-TEST(ResolveSnapFumble, OffenceRecoveryOnThirdDownGivesTheBallAway) {
+TEST(ResolveSnapFumble, OffenseRecoveryOnThirdDownGivesTheBallAway) {
     Fixture f;
     f.g.state.Down = 3;
     f.g.rng.Script({0.1f, 0.5f, 0.5f});
@@ -61,7 +61,7 @@ TEST(ResolveSnapFumble, OffenceRecoveryOnThirdDownGivesTheBallAway) {
     EXPECT_EQ(f.g.state.BallPosition, 40);
 }
 
-TEST(ResolveSnapFumble, DefenceComesUpWithTheBall) {
+TEST(ResolveSnapFumble, DefenseComesUpWithTheBall) {
     Fixture f;
     Game& g = f.g;
     g.state.Down = 2;
@@ -256,7 +256,7 @@ TEST(ResolveFumble, ReturnTouchdownWhoseConvertStartsOvertimeKeepsTheOvertimeBal
     }
 }
 
-TEST(ResolveFumble, OffenceRecoveryKeepsTheYardsGained) {
+TEST(ResolveFumble, OffenseRecoveryKeepsTheYardsGained) {
     struct Case {
         const char* name;
         int side, ball, down, toGo, gain, firstDown;
@@ -304,7 +304,7 @@ TEST(ResolveFumble, OffenceRecoveryKeepsTheYardsGained) {
     }
 }
 
-TEST(ResolveFumble, OffenceRecoveryBehindItsOwnGoalLineIsASafety) {
+TEST(ResolveFumble, OffenseRecoveryBehindItsOwnGoalLineIsASafety) {
     Fixture f;
     Game& g = f.g;
     f.Possess(V, 3);

@@ -359,7 +359,7 @@ TEST(HandleInjuryReplacement, InjuredPlayerLeavesEveryLineupThatNamesHim) {
         int role;
         int mode;
         int alignment[5]; // the visitors' defensive slot 9 in alignments 1..4
-        int offence3;     // their offensive slot 5 of receivers set 3
+        int offense3;     // their offensive slot 5 of receivers set 3
         bool lineupChoice;
     };
     const int I = InjuryMode::InjuriesEnforced, R = InjuryMode::InjuriesReported;
@@ -397,7 +397,7 @@ TEST(HandleInjuryReplacement, InjuredPlayerLeavesEveryLineupThatNamesHim) {
         SCOPED_TRACE(c.what);
         for (int a = 1; a <= 4; ++a)
             EXPECT_EQ(t.Lineup.at(9, a, Unit::Defense), c.alignment[a]) << "alignment " << a;
-        EXPECT_EQ(t.Lineup.at(5, OffenseSet::FiveReceivers, Unit::Offense), c.offence3);
+        EXPECT_EQ(t.Lineup.at(5, OffenseSet::FiveReceivers, Unit::Offense), c.offense3);
         EXPECT_EQ(g.screen.PendingChoice == PendingChoice::InjuryLineup, c.lineupChoice);
         EXPECT_EQ(f.window.Called("DrawFormation"), c.mode == I);
     }

@@ -380,7 +380,7 @@ TEST_F(Kickoffs, SteppedModePausesOnlyAfterAReturnInTheField) {
 TEST_F(Kickoffs, PanelsAfterTheKickoffFollowWhoHasTheBall) {
     struct Case {
         int role;
-        bool defencePanel;
+        bool defensePanel;
     };
     // Home receives; only ComputerRole 2 puts the human on defence.
     for (const Case c : {Case{2, true}, Case{1, false}, Case{3, false}, Case{4, false}}) {
@@ -389,8 +389,8 @@ TEST_F(Kickoffs, PanelsAfterTheKickoffFollowWhoHasTheBall) {
         SetKick(TeamSide::Visitors, 60, 30);
         Script({0, 0, 0, 0, 0, 0, 0, 0});
         Kickoff(g);
-        EXPECT_EQ(window.Called("ShowDefensePanel"), c.defencePanel) << c.role;
-        EXPECT_EQ(window.Called("ShowOffensePanel"), !c.defencePanel) << c.role;
+        EXPECT_EQ(window.Called("ShowDefensePanel"), c.defensePanel) << c.role;
+        EXPECT_EQ(window.Called("ShowOffensePanel"), !c.defensePanel) << c.role;
     }
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 // Offence places of four receivers and defence places of 4-3-5 and 4-2-6, as Game.dat gives
 // them; each side dresses a player per place, rated 5 at the place's position.
-const char* const OffenceLabels[13] = {"",   "QB", "RB", "FB", "WR", "WR", "TE",
+const char* const OffenseLabels[13] = {"",   "QB", "RB", "FB", "WR", "WR", "TE",
                                        "LT", "LG", "C",  "RG", "RT", "WR"};
-const char* const DefenceLabels[13] = {"",   "DE", "DT", "DT", "DE", "LB", "LB",
+const char* const DefenseLabels[13] = {"",   "DE", "DT", "DT", "DE", "LB", "LB",
                                        "LB", "CB", "CB", "S",  "S",  "S"};
 
 struct LineupStrengthTest : ::testing::Test {
@@ -26,8 +26,8 @@ struct LineupStrengthTest : ::testing::Test {
         g->window = &window;
         for (int slot = 1; slot <= 12; ++slot)
             for (int formation = 1; formation <= 4; ++formation) {
-                g->tables.PositionLabel[slot][formation][Unit::Offense] = OffenceLabels[slot];
-                g->tables.PositionLabel[slot][formation][Unit::Defense] = DefenceLabels[slot];
+                g->tables.PositionLabel[slot][formation][Unit::Offense] = OffenseLabels[slot];
+                g->tables.PositionLabel[slot][formation][Unit::Defense] = DefenseLabels[slot];
             }
         for (int side : {TeamSide::Visitors, TeamSide::Home}) {
             GameTeam& t = g->team[side];
@@ -35,9 +35,9 @@ struct LineupStrengthTest : ::testing::Test {
             t.DefFormation = Alignment::Def435;
             t.NumPlayers = 24;
             for (int slot = 1; slot <= 12; ++slot) {
-                Dress(side, slot, OffenceLabels[slot], 5.0f);
+                Dress(side, slot, OffenseLabels[slot], 5.0f);
                 t.Lineup.at(slot, OffenseSet::FourReceivers, Unit::Offense) = slot;
-                Dress(side, 12 + slot, DefenceLabels[slot], 4.0f);
+                Dress(side, 12 + slot, DefenseLabels[slot], 4.0f);
                 for (int alignment = 1; alignment <= 4; ++alignment)
                     t.Lineup.at(slot, alignment, Unit::Defense) = 12 + slot;
             }

@@ -613,7 +613,7 @@ TEST(PassPlay, FumbledSnap) {
     EXPECT_EQ(f.Stat(V, 1, SC::PassAttempts), 0);
 }
 
-TEST(PassPlay, FumbleAfterTheCatchRecoveredByTheOffence) {
+TEST(PassPlay, FumbleAfterTheCatchRecoveredByTheOffense) {
     Fixture f;
     Game& g = f.g;
     g.state.YardsToGo = 15;
@@ -634,7 +634,7 @@ TEST(PassPlay, FumbleAfterTheCatchRecoveredByTheOffence) {
     EXPECT_EQ(f.Stat(V, 11, SC::FumbleReturns), 1);
 }
 
-TEST(PassPlay, FumbleAfterTheCatchRecoveredByTheDefence) {
+TEST(PassPlay, FumbleAfterTheCatchRecoveredByTheDefense) {
     Fixture f;
     Game& g = f.g;
     g.state.YardsToGo = 15;

@@ -9,7 +9,7 @@
 
 using penalty_fixture::Fixture;
 
-TEST(DrawPenalty, BandsOfEachSideWithEitherTeamOnOffence) {
+TEST(DrawPenalty, BandsOfEachSideWithEitherTeamOnOffense) {
     // Averages 10 and 10 with the frequency 100: rolls 1..120. The offence's weight is 7, the
     // defence's 13.
     struct Case {
@@ -95,7 +95,7 @@ TEST(DrawPenalty, HugeWeightsDoNotOverflowTheRoll) {
 namespace {
 
 struct KindCase {
-    bool offence;
+    bool offense;
     float r;
     int kind;
     int automatic;
@@ -105,12 +105,12 @@ struct KindCase {
 void ExpectKindChosen(void (*choose)(Game&), Fixture& f, const KindCase& c) {
     SCOPED_TRACE("r " + std::to_string(c.r));
     f.g.penalty.PenaltyOnPlay = 1;
-    f.g.penalty.PenalizedTeam = c.offence ? TeamSide::Visitors : TeamSide::Home;
+    f.g.penalty.PenalizedTeam = c.offense ? TeamSide::Visitors : TeamSide::Home;
     f.g.rng.Script({c.r});
     choose(f.g);
     EXPECT_EQ(f.g.penalty.PenaltyKind, c.kind);
     EXPECT_EQ(f.g.penalty.AutomaticPenalty, c.automatic);
-    EXPECT_EQ(f.g.penalty.PenaltyOnOffense, c.offence ? 1 : 0);
+    EXPECT_EQ(f.g.penalty.PenaltyOnOffense, c.offense ? 1 : 0);
     EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 1);
 }
 

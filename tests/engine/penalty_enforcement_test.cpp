@@ -13,10 +13,10 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 // Draws that make a run penalty of the kind wanted: kind draw only (the yards draw none).
-constexpr float OffenceIllegalProcedure = 0.2f; // run or pass, offence
-constexpr float OffenceRoughing = 0.92f;        // run, offence: automatic
-constexpr float DefenceOffside = 0.3f;          // run or pass, defence
-constexpr float DefenceFacemask = 0.99f;        // run, defence: automatic
+constexpr float OffenseIllegalProcedure = 0.2f; // run or pass, offence
+constexpr float OffenseRoughing = 0.92f;        // run, offence: automatic
+constexpr float DefenseOffside = 0.3f;          // run or pass, defence
+constexpr float DefenseFacemask = 0.99f;        // run, defence: automatic
 
 } // namespace
 
@@ -52,8 +52,8 @@ TEST(HandleRushPenalty, DeciderForEachComputerRoleAndFoulingSide) {
         f.g.result.Gain = 2; // 2nd and 10: the computer accepts either foul
         f.g.penalty.PenaltyOnPlay = 1;
         f.g.penalty.PenalizedTeam = c.penalized;
-        const bool offence = c.penalized == TeamSide::Visitors;
-        f.g.rng.Script({offence ? OffenceIllegalProcedure : DefenceOffside});
+        const bool offense = c.penalized == TeamSide::Visitors;
+        f.g.rng.Script({offense ? OffenseIllegalProcedure : DefenseOffside});
         HandleRushPenalty(f.g);
         SCOPED_TRACE("role " + std::to_string(c.role) + " penalized " +
                      std::to_string(c.penalized));
@@ -69,7 +69,7 @@ TEST(HandleRushPenalty, DeciderForEachComputerRoleAndFoulingSide) {
         } else {
             EXPECT_TRUE(Contains(f.g.screen.DisplayText,
                                  "\r\nPenalty Accepted.  Click on OK to continue."));
-            EXPECT_EQ(f.g.state.BallPosition, offence ? 35 : 45);
+            EXPECT_EQ(f.g.state.BallPosition, offense ? 35 : 45);
             EXPECT_EQ(f.g.tally[c.penalized].Penalties, 1);
         }
     }
@@ -83,7 +83,7 @@ TEST(HandleRushPenalty, AutomaticPenaltyWaitsForOkUnlessTheComputerPlaysBoth) {
         f.g.result.Gain = 3;
         f.g.penalty.PenaltyOnPlay = 1;
         f.g.penalty.PenalizedTeam = TeamSide::Home;
-        f.g.rng.Script({DefenceFacemask});
+        f.g.rng.Script({DefenseFacemask});
         HandleRushPenalty(f.g);
         EXPECT_EQ(f.g.penalty.PenaltyDecider, PenaltyDecider::Automatic);
         EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::AutomaticPenalty);
@@ -151,7 +151,7 @@ TEST(HandlePassPenalty, InterferenceOnACompletedPassLeavesNoPenalty) {
 TEST(DecidePenaltyAcceptance, ComputerRules) {
     struct Case {
         const char* what;
-        bool offenceFouled;
+        bool offenseFouled;
         int playCode;
         int down;
         int gain;
@@ -184,7 +184,7 @@ TEST(DecidePenaltyAcceptance, ComputerRules) {
         f.g.call.PlayCode = c.playCode;
         f.g.result.Gain = c.gain;
         f.g.result.PassOutcome = c.outcome;
-        f.Penalty(PenaltyKind::Holding, 10, c.offenceFouled ? V : H, c.offenceFouled ? 1 : 0);
+        f.Penalty(PenaltyKind::Holding, 10, c.offenseFouled ? V : H, c.offenseFouled ? 1 : 0);
         DecidePenaltyAcceptance(f.g);
         EXPECT_EQ(f.g.penalty.PenaltyOnPlay, c.accepted) << c.what;
     }
@@ -203,14 +203,14 @@ TEST(HandlePenalty, NeverTakesAwayAScoreOfTheSideThatDidNotFoul) {
     };
     const int V = TeamSide::Visitors, H = TeamSide::Home;
     const Case cases[] = {
-        {"human decides, touchdown run", true, ComputerRole::HumanBothOffenses, DefenceOffside, H,
+        {"human decides, touchdown run", true, ComputerRole::HumanBothOffenses, DefenseOffside, H,
          1, 0, PendingChoice::RunPenaltyDeclined},
         {"automatic facemask on a touchdown run", true, ComputerRole::HumanBothOffenses,
-         DefenceFacemask, H, 1, 0, PendingChoice::RunPenaltyDeclined},
+         DefenseFacemask, H, 1, 0, PendingChoice::RunPenaltyDeclined},
         {"roughing the passer on a touchdown pass", false, ComputerRole::ComputerVisitors, 0.97f, H,
          1, PassOutcome::Complete, PendingChoice::PassPenaltyDeclined},
         {"offence holds on an interception", false, ComputerRole::HumanBothOffenses,
-         OffenceIllegalProcedure, V, 0, PassOutcome::Intercepted,
+         OffenseIllegalProcedure, V, 0, PassOutcome::Intercepted,
          PendingChoice::PassPenaltyDeclined},
     };
     for (const auto& c : cases) {
@@ -245,7 +245,7 @@ TEST(HandlePenalty, ComputerDeclineOfARunPostsItsChoice) {
     f.g.result.Gain = 12; // the defence fouled on a play that made the first down
     f.g.penalty.PenaltyOnPlay = 1;
     f.g.penalty.PenalizedTeam = TeamSide::Home;
-    f.g.rng.Script({DefenceOffside});
+    f.g.rng.Script({DefenseOffside});
     HandleRushPenalty(f.g);
     EXPECT_EQ(f.g.penalty.PenaltyDecider, PenaltyDecider::Computer);
     EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 0);
@@ -261,7 +261,7 @@ TEST(HandlePenalty, ComputerDeclineOfARunPostsItsChoice) {
     both.g.result.FirstDownFlag = 1;
     both.g.penalty.PenaltyOnPlay = 1;
     both.g.penalty.PenalizedTeam = TeamSide::Home;
-    both.g.rng.Script({DefenceOffside});
+    both.g.rng.Script({DefenseOffside});
     HandleRushPenalty(both.g);
     // Nobody presses OK: the run is finished at once, a first down at the 52.
     EXPECT_EQ(both.g.state.BallPosition, 52);

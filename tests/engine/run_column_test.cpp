@@ -117,7 +117,7 @@ TEST(RunColumn, CarrierInTheBackfieldStillSubtractsHisOwnBlocking) {
     EXPECT_EQ(f.g.result.ChartColumn, 11.0f);
 }
 
-TEST(RunColumn, TacklerRatingFromTheDefenceTable) {
+TEST(RunColumn, TacklerRatingFromTheDefenseTable) {
     ColumnFixture f;
     f.g.result.Tackler = 17;
     f.defensePlayer(17).num(PF::Rating1) = 4.5f;

@@ -7,7 +7,7 @@
 
 using namespace running_fixture;
 
-TEST(RunSafety, RunBehindTheOwnGoalLineScoresTwoForTheDefence) {
+TEST(RunSafety, RunBehindTheOwnGoalLineScoresTwoForTheDefense) {
     struct Case {
         int side;
         int ball;
@@ -28,14 +28,14 @@ TEST(RunSafety, RunBehindTheOwnGoalLineScoresTwoForTheDefence) {
         f.InsideRunFor(-c.loss);
         f.Draws(0.3f);
         RunPlay(g);
-        const int defence = OtherSide(c.side);
+        const int defense = OtherSide(c.side);
         EXPECT_EQ(g.result.Gain, -c.loss);
         EXPECT_EQ(g.state.BallPosition, c.endBall);
-        EXPECT_EQ(g.state.Score[defence], 2);
+        EXPECT_EQ(g.state.Score[defense], 2);
         EXPECT_EQ(g.state.Score[c.side], 0);
         EXPECT_EQ(g.state.ScoringPlays, 1);
         EXPECT_EQ(g.state.ScoringLog[1][1], "8");
-        EXPECT_EQ(g.state.ScoringLog[1][2], g.team[defence].Name);
+        EXPECT_EQ(g.state.ScoringLog[1][2], g.team[defense].Name);
         // The side scored against makes the restart choice; no down is played out.
         EXPECT_EQ(g.state.Possession, c.side);
         EXPECT_EQ(g.state.Down, c.down);

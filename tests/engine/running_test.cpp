@@ -535,7 +535,7 @@ TEST(QuarterbackSneak, ComputerTouchdownShortOfTheLineToGainSpendsNoDown) {
     EXPECT_EQ(g.state.YardsToGo, 10);
 }
 
-TEST(KneelDown, TurnoverOnDownsSwitchesThePanelsToTheNewOffence) {
+TEST(KneelDown, TurnoverOnDownsSwitchesThePanelsToTheNewOffense) {
     Driver f;
     Game& g = f.g;
     g.options.ComputerRole = ComputerRole::ComputerVisitors;

@@ -11,7 +11,7 @@ TEST(RecordRushStats, CarriesYardsLongestAndTackles) {
     g.snap.Possession = TeamSide::Visitors;
     g.call.SelectedPlayer = 3;
     auto& carrier = g.team[TeamSide::Visitors].GameStats[3];
-    auto& defence = g.team[TeamSide::Home].GameStats;
+    auto& defense = g.team[TeamSide::Home].GameStats;
     struct Step {
         int gain;
         int tackler;
@@ -32,9 +32,9 @@ TEST(RecordRushStats, CarriesYardsLongestAndTackles) {
         EXPECT_EQ(carrier[SC::RushingYards], s.yards);
         EXPECT_EQ(carrier[SC::RushLong], s.longest);
     }
-    EXPECT_EQ(defence[13][SC::Tackles], 3);
-    EXPECT_EQ(defence[14][SC::Tackles], 1);
-    EXPECT_EQ(defence[15][SC::Tackles], 1);
+    EXPECT_EQ(defense[13][SC::Tackles], 3);
+    EXPECT_EQ(defense[14][SC::Tackles], 1);
+    EXPECT_EQ(defense[15][SC::Tackles], 1);
     EXPECT_EQ(carrier[SC::RushingTouchdowns], 0);
     EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[13][SC::Tackles], 0);
 }
@@ -62,12 +62,12 @@ TEST(RecordRushStats, CreditsTheSnapSideAndATacklerOnlyInARosterRow) {
         g.result.Gain = c.gain;
         g.result.Tackler = c.tackler;
         RecordRushStats(g);
-        const auto& offence = g.team[c.snapSide].GameStats;
-        const auto& defence = g.team[OtherSide(c.snapSide)].GameStats;
-        EXPECT_EQ(offence[c.carrier][SC::Carries], 1);
-        EXPECT_EQ(offence[c.carrier][SC::RushingYards], c.gain);
-        EXPECT_EQ(defence[c.carrier][SC::RushingYards], 0);
-        EXPECT_EQ(defence[c.tackler][SC::Tackles], c.tackles);
+        const auto& offense = g.team[c.snapSide].GameStats;
+        const auto& defense = g.team[OtherSide(c.snapSide)].GameStats;
+        EXPECT_EQ(offense[c.carrier][SC::Carries], 1);
+        EXPECT_EQ(offense[c.carrier][SC::RushingYards], c.gain);
+        EXPECT_EQ(defense[c.carrier][SC::RushingYards], 0);
+        EXPECT_EQ(defense[c.tackler][SC::Tackles], c.tackles);
     }
 }
 

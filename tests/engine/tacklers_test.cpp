@@ -35,7 +35,7 @@ TEST(PickRunTackler, TakesFirstSlotReachingTheRoll) {
     }
 }
 
-TEST(PickRunTackler, ReadsTheDefenceAlignmentAndLineup) {
+TEST(PickRunTackler, ReadsTheDefenseAlignmentAndLineup) {
     Fixture f;
     Game& g = f.g;
     g.call.PlayCode = PlayCode::Draw;

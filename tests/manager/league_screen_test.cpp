@@ -14,7 +14,7 @@ std::string Fixture(const std::string& name) {
 
 } // namespace
 
-TEST(LeagueScreen, ColourBoxStoresItsCodeAndPaintsOnTheOtherBoxsColour) {
+TEST(LeagueScreen, ColorBoxStoresItsCodeAndPaintsOnTheOtherBoxsColor) {
     struct Case {
         const char* typed;
         const char* stored;

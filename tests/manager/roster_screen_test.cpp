@@ -33,10 +33,10 @@ std::unique_ptr<Manager> FixtureTeam() {
 
 } // namespace
 
-TEST(RosterScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
+TEST(RosterScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColors) {
     auto m = FixtureTeam();
     RosterScreen s;
-    s.NameColour[6] = ButtonColour::LightCyan; // an earlier refresh's colour beyond MaxDressed
+    s.NameColor[6] = ButtonColor::LightCyan; // an earlier refresh's colour beyond MaxDressed
     RefreshLineupScreen(*m, s);
     EXPECT_EQ(s.SelectedOffense, 1);
     EXPECT_EQ(s.SelectedDefense, 3);
@@ -62,17 +62,17 @@ TEST(RosterScreen, TheRefreshShowsNamesLabelsRatingsTotalsAndDressedColours) {
         EXPECT_EQ(s.NameCaption[r], "N" + std::to_string(r));
     }
     EXPECT_FALSE(s.NameVisible[7]);
-    EXPECT_EQ(s.NameColour[1], ButtonColour::BrightWhite);
-    EXPECT_EQ(s.NameColour[2], ButtonColour::LightCyan);
-    EXPECT_EQ(s.NameColour[4], ButtonColour::BrightWhite);
+    EXPECT_EQ(s.NameColor[1], ButtonColor::BrightWhite);
+    EXPECT_EQ(s.NameColor[2], ButtonColor::LightCyan);
+    EXPECT_EQ(s.NameColor[4], ButtonColor::BrightWhite);
     // Beyond MaxDressed the standard colour, also where an earlier refresh coloured the place.
-    EXPECT_EQ(s.NameColour[5], ButtonColour::Standard);
-    EXPECT_EQ(s.NameColour[6], ButtonColour::Standard);
+    EXPECT_EQ(s.NameColor[5], ButtonColor::Standard);
+    EXPECT_EQ(s.NameColor[6], ButtonColor::Standard);
     // A lower MaxDressed takes the colour off the places no longer dressed.
     m->League.MaxDressed = 1;
     RefreshLineupScreen(*m, s);
-    EXPECT_EQ(s.NameColour[1], ButtonColour::BrightWhite);
-    for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.NameColour[r], ButtonColour::Standard) << r;
+    EXPECT_EQ(s.NameColor[1], ButtonColor::BrightWhite);
+    for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.NameColor[r], ButtonColor::Standard) << r;
     m->League.MaxDressed = 4;
     RefreshLineupScreen(*m, s);
     EXPECT_EQ(s.txtPenAverage, "5.5");

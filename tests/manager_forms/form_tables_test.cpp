@@ -46,7 +46,7 @@ TEST(ManagerFormTables, PlayerFormHasABoxForEveryFieldItEdits) {
     EXPECT_EQ(names.size(), 10u);
 }
 
-TEST_F(FormsTest, CaptionsAndColoursOfTheDesign) {
+TEST_F(FormsTest, CaptionsAndColorsOfTheDesign) {
     EXPECT_EQ(leagues()->windowTitle().toStdString(), "VIZ Evuzezav uro Durizad Manager");
     EXPECT_EQ(roster()->windowTitle().toStdString(), "VUD - Choose Lineup");
     EXPECT_EQ(playerEditor()->windowTitle().toStdString(), "Enter Players");

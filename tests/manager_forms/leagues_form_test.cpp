@@ -25,7 +25,7 @@ QColor Fore(QLineEdit* box) {
 
 } // namespace
 
-TEST_F(FormsTest, LeagueColourBoxesStoreTheirCodeAndPaintFromBothBoxes) {
+TEST_F(FormsTest, LeagueColorBoxesStoreTheirCodeAndPaintFromBothBoxes) {
     struct Case {
         const char* typed;
         const char* stored;
@@ -105,8 +105,8 @@ TEST_F(LeagueFilesFormTest, AnOlderLayoutLeagueShowsNothingOfTheLeagueBefore) {
         Type(leagues(), "txtColor1", r, "2");
         Type(leagues(), "txtGames", r, "18");
     }
-    QLineEdit* colour = Box(leagues(), "txtColor1", 1);
-    ASSERT_TRUE(colour->font().bold());
+    QLineEdit* color = Box(leagues(), "txtColor1", 1);
+    ASSERT_TRUE(color->font().bold());
     TestDialogs dialogs;
     dialogs.AnswerPrompt(oldLeague);
     Click(leagues(), "cmdLoadOld");
@@ -125,8 +125,8 @@ TEST_F(LeagueFilesFormTest, AnOlderLayoutLeagueShowsNothingOfTheLeagueBefore) {
         EXPECT_EQ(Text(leagues(), "txtGames", r), "") << r;
     }
     // The colour boxes take the standard look again.
-    EXPECT_FALSE(colour->font().bold());
-    EXPECT_EQ(Back(colour), Box(leagues(), "txtCity", 1)->palette().color(QPalette::Base));
+    EXPECT_FALSE(color->font().bold());
+    EXPECT_EQ(Back(color), Box(leagues(), "txtCity", 1)->palette().color(QPalette::Base));
     EXPECT_EQ(LeagueRow(m(), 1, 1)->Games, "");
     EXPECT_EQ(LeagueRow(m(), 1, 1)->LogoFile, "");
 }

@@ -131,7 +131,7 @@ TEST_F(RosterFormTest, PenaltiesPerGame) {
     EXPECT_EQ(Text(roster(), "txtPenAverage"), "194.4444");
 }
 
-TEST_F(RosterFormTest, TheNextTeamShowsItsOwnPenaltiesAndDressedColours) {
+TEST_F(RosterFormTest, TheNextTeamShowsItsOwnPenaltiesAndDressedColors) {
     Type(roster(), "txtPenTotal", -1, "35");
     ASSERT_NE(ButtonBack(roster(), 2), "");
     // Back on the league screen, Max Dressed lowered to 1, then the next team opened.
@@ -427,7 +427,7 @@ TEST_F(RosterFormTest, ConvertToDosRefusesAFileOfTheLeague) {
     EXPECT_EQ(Slurp(own), "the team file");
 }
 
-TEST_F(RosterFormTest, ARosterButtonKeepsTheFormsFontWhenItsColourChanges) {
+TEST_F(RosterFormTest, ARosterButtonKeepsTheFormsFontWhenItsColorChanges) {
     // Row 1 turns from light cyan to white and back: its caption stays in the form's font, as
     // the buttons that never changed colour show theirs.
     const QFont design = roster()->font();

@@ -49,7 +49,7 @@ TEST(Pictures, TheToolStillDrawsTheCommittedPictures) {
                       ".jpg");
 }
 
-TEST(Pictures, TeamColoursOfOneCodeStillShowTheInitial) {
+TEST(Pictures, TeamColorsOfOneCodeStillShowTheInitial) {
     const QImage logo = TeamLogoPicture("Ostrevik", 8, 8);
     EXPECT_EQ(QColor(logo.pixel(100, 60)).rgb(), QColor(128, 128, 128).rgb()); // the shield
     bool markShown = false;

@@ -55,7 +55,7 @@ TEST(Fonts, DesignedFamiliesBecomeLiberationSans) {
 }
 
 // A roster button recoloured again and again (a swap, a drop) keeps the font of its form.
-TEST(Palette, RecolouredButtonsKeepTheirFont) {
+TEST(Palette, RecoloredButtonsKeepTheirFont) {
     QWidget form;
     QFont font = platform::DesignFont("Arial", 8.25);
     font.setBold(true);

@@ -35,10 +35,10 @@ std::unique_ptr<Game> TwoTeams() {
     return g;
 }
 
-std::string OffenceName(int side, int f, int slot) {
+std::string OffenseName(int side, int f, int slot) {
     return (side == TeamSide::Visitors ? "V" : "H") + std::to_string((f - 1) * 12 + slot);
 }
-std::string DefenceName(int side, int f, int slot) {
+std::string DefenseName(int side, int f, int slot) {
     return (side == TeamSide::Visitors ? "V" : "H") +
            std::to_string(72 - ((f - 1) * 12 + slot) + 1);
 }
@@ -60,48 +60,48 @@ TEST(FormationView, PlacesAndCaptionsBothSidesAllFormations) {
                                        {{21, 71}, {25, 71}, {17, 67}, {29, 67}},
                                        {{23, 82}, {27, 67}, {17, 67}, {29, 67}},
                                        {{17, 67}, {27, 67}, {15, 67}, {29, 67}}};
-    const CellPlace homeDefence345[13] = {{},       {27, 55}, {23, 55}, {19, 55}, {28, 65},
+    const CellPlace homeDefense345[13] = {{},       {27, 55}, {23, 55}, {19, 55}, {28, 65},
                                           {25, 65}, {21, 65}, {18, 65}, {31, 70}, {29, 75},
                                           {17, 75}, {15, 70}, {23, 80}};
-    const CellPlace visitorsDefence336[13] = {{},       {19, 30}, {23, 30}, {27, 30}, {20, 20},
+    const CellPlace visitorsDefense336[13] = {{},       {19, 30}, {23, 30}, {27, 30}, {20, 20},
                                               {23, 15}, {26, 20}, {15, 25}, {17, 20}, {29, 20},
                                               {31, 25}, {21, 5},  {25, 5}};
     auto g = TwoTeams();
-    for (int offence : {TeamSide::Visitors, TeamSide::Home}) {
-        const int defence = OtherSide(offence);
+    for (int offense : {TeamSide::Visitors, TeamSide::Home}) {
+        const int defense = OtherSide(offense);
         for (int of = 1; of <= 4; ++of) {
             for (int df = 1; df <= 4; ++df) {
-                g->state.Possession = offence;
-                g->team[offence].OffFormation = of;
-                g->team[defence].DefFormation = df;
+                g->state.Possession = offense;
+                g->team[offense].OffFormation = of;
+                g->team[defense].DefFormation = df;
                 const FormationView v = MakeFormationView(*g);
                 ASSERT_TRUE(v.drawn);
-                const auto& off = offence == TeamSide::Visitors ? v.visitors : v.home;
-                const auto& def = offence == TeamSide::Visitors ? v.home : v.visitors;
+                const auto& off = offense == TeamSide::Visitors ? v.visitors : v.home;
+                const auto& def = offense == TeamSide::Visitors ? v.home : v.visitors;
                 std::set<std::pair<int, int>> offPlaces, defPlaces;
                 for (int slot = 1; slot <= 12; ++slot) {
-                    SCOPED_TRACE(testing::Message() << "offence " << offence << " set " << of
+                    SCOPED_TRACE(testing::Message() << "offence " << offense << " set " << of
                                                     << " alignment " << df << " slot " << slot);
                     ASSERT_TRUE(off[slot].place);
                     ASSERT_TRUE(def[slot].place);
-                    EXPECT_EQ(off[slot].caption, OffenceName(offence, of, slot));
-                    EXPECT_EQ(def[slot].caption, DefenceName(defence, df, slot));
-                    EXPECT_EQ(off[slot].place, OffencePlace(offence, of, slot));
-                    EXPECT_EQ(def[slot].place, DefencePlace(defence, df, slot));
+                    EXPECT_EQ(off[slot].caption, OffenseName(offense, of, slot));
+                    EXPECT_EQ(def[slot].caption, DefenseName(defense, df, slot));
+                    EXPECT_EQ(off[slot].place, OffensePlace(offense, of, slot));
+                    EXPECT_EQ(def[slot].place, DefensePlace(defense, df, slot));
                     offPlaces.insert({off[slot].place->top, off[slot].place->left});
                     defPlaces.insert({def[slot].place->top, def[slot].place->left});
                     EXPECT_TRUE(off[slot].visible);
                     if (slot >= 2 && slot <= 5) {
-                        const CellPlace want = offence == TeamSide::Visitors
+                        const CellPlace want = offense == TeamSide::Visitors
                                                    ? visitorsBacks[of][slot - 2]
                                                    : homeBacks[of][slot - 2];
                         EXPECT_EQ(*off[slot].place, want);
                     }
-                    if (offence == TeamSide::Visitors && df == 3) {
-                        EXPECT_EQ(*def[slot].place, homeDefence345[slot]);
+                    if (offense == TeamSide::Visitors && df == 3) {
+                        EXPECT_EQ(*def[slot].place, homeDefense345[slot]);
                     }
-                    if (offence == TeamSide::Home && df == 4) {
-                        EXPECT_EQ(*def[slot].place, visitorsDefence336[slot]);
+                    if (offense == TeamSide::Home && df == 4) {
+                        EXPECT_EQ(*def[slot].place, visitorsDefense336[slot]);
                     }
                 }
                 // No two players of a unit stand on one place.
@@ -115,10 +115,10 @@ TEST(FormationView, PlacesAndCaptionsBothSidesAllFormations) {
         }
     }
     // The fixed offence places: the line and the quarterback.
-    EXPECT_EQ(*OffencePlace(TeamSide::Visitors, 1, 1), (CellPlace{23, 18}));
-    EXPECT_EQ(*OffencePlace(TeamSide::Home, 3, 1), (CellPlace{23, 67}));
-    EXPECT_EQ(*OffencePlace(TeamSide::Home, 2, 11), (CellPlace{19, 55}));
-    EXPECT_EQ(*OffencePlace(TeamSide::Visitors, 4, 7), (CellPlace{31, 30}));
+    EXPECT_EQ(*OffensePlace(TeamSide::Visitors, 1, 1), (CellPlace{23, 18}));
+    EXPECT_EQ(*OffensePlace(TeamSide::Home, 3, 1), (CellPlace{23, 67}));
+    EXPECT_EQ(*OffensePlace(TeamSide::Home, 2, 11), (CellPlace{19, 55}));
+    EXPECT_EQ(*OffensePlace(TeamSide::Visitors, 4, 7), (CellPlace{31, 30}));
     EXPECT_EQ((CellPlace{23, 18}).leftTwips(), 2160);
     EXPECT_EQ((CellPlace{23, 18}).topTwips(), 5520);
 }

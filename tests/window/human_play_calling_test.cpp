@@ -161,11 +161,11 @@ TEST(PlayCalling, KickOffersFieldGoalInRangeOnly) {
 
 // No play for the computer's side, none from a hidden or disabled panel, none while a decision
 // is pending; labels of the side without the ball and the linemen do nothing.
-TEST(PlayCalling, PlaysStartOnlyForTheHumansShownOffence) {
+TEST(PlayCalling, PlaysStartOnlyForTheHumansShownOffense) {
     // The computer plays the visitors and has the ball: the human defends.
     auto w = Snap(1, TeamSide::Visitors);
-    EXPECT_TRUE(w->panels.defenceVisible);
-    w->panels.offenceVisible = w->panels.offenceEnabled = true; // even if it were shown
+    EXPECT_TRUE(w->panels.defenseVisible);
+    w->panels.offenseVisible = w->panels.offenseEnabled = true; // even if it were shown
     w->panels.playTypeButtonsEnabled = true;
     EXPECT_FALSE(ClickPlayType(w->g, w->panels, PlayType::Run));
     EXPECT_FALSE(ClickPlayerLabel(w->g, w->panels, TeamSide::Visitors, 2));
@@ -174,7 +174,7 @@ TEST(PlayCalling, PlaysStartOnlyForTheHumansShownOffence) {
     Game& g = w->g;
     MainPanels& p = w->panels;
     ASSERT_TRUE(HumanMayCallPlay(g, p));
-    EXPECT_FALSE(ClickDefenceOk(g, p)) << "the defence's OK for the human's own offence";
+    EXPECT_FALSE(ClickDefenseOk(g, p)) << "the defence's OK for the human's own offence";
     EXPECT_FALSE(ClickPlayType(g, p, 0));
     EXPECT_FALSE(ClickPlayType(g, p, 5));
     ASSERT_TRUE(ClickPlayType(g, p, PlayType::Run));
@@ -207,9 +207,9 @@ TEST(PlayCalling, PlaysStartOnlyForTheHumansShownOffence) {
 TEST(PlayCalling, AnotherPlayTypeWithdrawsTheKickChoice) {
     auto w = Snap(2, TeamSide::Visitors);
     Game& g = w->g;
-    const int column = w->panels.offenceColumn;
+    const int column = w->panels.offenseColumn;
     ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Kick));
-    EXPECT_NE(w->panels.offenceColumn, column); // beside the frame
+    EXPECT_NE(w->panels.offenseColumn, column); // beside the frame
     // A label click after Kick only names the player.
     ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 4));
     for (const auto& b : w->panels.runButtons) EXPECT_FALSE(b.visible);
@@ -217,8 +217,8 @@ TEST(PlayCalling, AnotherPlayTypeWithdrawsTheKickChoice) {
     EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
     EXPECT_FALSE(w->panels.optionsVisible);
     // The offence panel is back in its place, usable.
-    EXPECT_EQ(w->panels.offenceColumn, column);
-    EXPECT_TRUE(w->panels.OffenceUsable());
+    EXPECT_EQ(w->panels.offenseColumn, column);
+    EXPECT_TRUE(w->panels.OffenseUsable());
     EXPECT_TRUE(w->panels.playTypeButtonsEnabled);
     ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 4));
     const auto punts = [&g] {
@@ -234,7 +234,7 @@ TEST(PlayCalling, AnotherPlayTypeWithdrawsTheKickChoice) {
 }
 
 // The defensive calls, and the settings of each panel going to the right side.
-TEST(PlayCalling, DefenceAndOffenceSettings) {
+TEST(PlayCalling, DefenseAndOffenseSettings) {
     const struct {
         int index, call, blitz;
     } calls[] = {{1, 1, 0}, {2, 2, 0}, {3, 2, 1}, {4, 2, 2},
@@ -261,9 +261,9 @@ TEST(PlayCalling, DefenceAndOffenceSettings) {
     EXPECT_EQ(g.team[TeamSide::Visitors].Shotgun, 1);
     EXPECT_EQ(g.team[TeamSide::Home].HurryUp, 0);
     // The defence's OK runs the computer's snap.
-    ASSERT_TRUE(w->panels.defenceVisible);
+    ASSERT_TRUE(w->panels.defenseVisible);
     const int quarterSeconds = g.state.QuarterSeconds;
-    EXPECT_TRUE(ClickDefenceOk(g, w->panels));
+    EXPECT_TRUE(ClickDefenseOk(g, w->panels));
     EXPECT_GT(g.state.QuarterSeconds + 900 * (g.state.Quarter - 2), quarterSeconds);
 }
 

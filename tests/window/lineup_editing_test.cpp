@@ -72,12 +72,12 @@ TEST(LineupEditing, DropIntoAPlaceRatesByTheLastMatchingPosition) {
     // No matching position: the previous rating stays shown and counted.
     p.text(PT::Position1) = p.text(PT::Position3) = "ZZ";
     const std::string kept = s.defense[5].rating;
-    const int defenceBefore = t.DefenseTotal;
+    const int defenseBefore = t.DefenseTotal;
     ASSERT_TRUE(DropPlayer(w.g, s, DropTarget::Defense, 5, 20, "Dragged"));
     EXPECT_EQ(s.defense[5].rating, kept);
     EXPECT_EQ(s.defense[5].name, "Dragged");
     EXPECT_EQ(t.Lineup.at(5, t.DefFormation, Unit::Defense), 20);
-    EXPECT_EQ(t.DefenseTotal, defenceBefore);
+    EXPECT_EQ(t.DefenseTotal, defenseBefore);
 }
 
 TEST(LineupEditing, SpecialTeamsDropsStoreTheRowAndConvertsTheRowPlus100) {
@@ -200,24 +200,24 @@ void UnderWay(LineupsGame& w, int computerRole) {
 
 } // namespace
 
-TEST(LineupExit, TheComputersBallShowsTheDefence) {
+TEST(LineupExit, TheComputersBallShowsTheDefense) {
     LineupsGame w;
     UnderWay(w, V);
     ASSERT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
-    EXPECT_TRUE(w.panels.defenceVisible);
-    EXPECT_FALSE(w.panels.offenceVisible);
+    EXPECT_TRUE(w.panels.defenseVisible);
+    EXPECT_FALSE(w.panels.offenseVisible);
     EXPECT_FALSE(w.panels.optionsVisible);
     EXPECT_TRUE(w.recording.Called("DrawFormation"));
 }
 
-TEST(LineupExit, TheHumansBallShowsTheOffenceWithItsPlayButtons) {
+TEST(LineupExit, TheHumansBallShowsTheOffenseWithItsPlayButtons) {
     LineupsGame w;
     UnderWay(w, H);
     w.g.call.SelectedPlayer = 6;
     ASSERT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
-    EXPECT_TRUE(w.panels.offenceVisible);
+    EXPECT_TRUE(w.panels.offenseVisible);
     EXPECT_TRUE(w.panels.playTypeButtonsEnabled);
-    EXPECT_FALSE(w.panels.defenceVisible);
+    EXPECT_FALSE(w.panels.defenseVisible);
     EXPECT_FALSE(w.panels.optionsVisible);
     EXPECT_EQ(w.g.call.SelectedPlayer, 6);
 }
@@ -230,7 +230,7 @@ TEST(LineupExit, ATouchdownWaitingForItsConvertIsOfferedAgain) {
         w.g.screen.PendingChoice = pending;
         ASSERT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
         EXPECT_EQ(w.g.screen.PendingChoice, PendingChoice::ConvertChoice);
-        EXPECT_TRUE(w.panels.offenceVisible);
+        EXPECT_TRUE(w.panels.offenseVisible);
         EXPECT_TRUE(w.panels.optionsVisible);
         EXPECT_EQ(w.panels.optionCaption[1], "Convert");
         EXPECT_EQ(w.panels.optionCaption[2], "2 Pt Convert");
@@ -256,7 +256,7 @@ TEST(LineupExit, AHiddenDecisionIsOfferedAgain) {
         ASSERT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
         EXPECT_EQ(w.g.screen.PendingChoice, c.pending);
         EXPECT_TRUE(w.panels.optionsVisible) << c.pending;
-        EXPECT_FALSE(w.panels.defenceVisible) << c.pending;
+        EXPECT_FALSE(w.panels.defenseVisible) << c.pending;
         EXPECT_FALSE(w.panels.playTypeButtonsEnabled) << c.pending;
     }
 }
@@ -270,8 +270,8 @@ TEST(LineupExit, NoPlayPanelBeforeTheTossOrAfterTheGame) {
             w.g.state.GameOverState = GameOverState::GameOver;
         }
         ASSERT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
-        EXPECT_FALSE(w.panels.offenceVisible);
-        EXPECT_FALSE(w.panels.defenceVisible);
+        EXPECT_FALSE(w.panels.offenseVisible);
+        EXPECT_FALSE(w.panels.defenseVisible);
         EXPECT_FALSE(w.panels.optionsVisible);
         EXPECT_TRUE(w.recording.Called("DrawFormation"));
     }

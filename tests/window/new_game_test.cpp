@@ -209,11 +209,11 @@ TEST_F(NewGameTest, GameOptionsPanelsFollowTheNewRoles) {
     ComputeYardsToGoal(g);
     g.screen.PendingChoice = PendingChoice::None;
     ApplyPanelRule(g);
-    ASSERT_TRUE(w.panels.defenceVisible);
+    ASSERT_TRUE(w.panels.defenseVisible);
     OpenGameOptions(g);
     ChooseComputerRole(g, 2);
     EXPECT_EQ(PressDone(g).outcome, DoneOutcome::Returned);
-    EXPECT_FALSE(w.panels.defenceVisible);
+    EXPECT_FALSE(w.panels.defenseVisible);
     EXPECT_TRUE(HumanMayCallPlay(g, w.panels));
     EXPECT_TRUE(w.panels.playTypeButtonsEnabled);
 }

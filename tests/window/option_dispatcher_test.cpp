@@ -48,10 +48,10 @@ void TakenAt35(const Game& after, const MainPanels& p, int side) {
     EXPECT_EQ(after.state.BallPosition, side == TeamSide::Visitors ? 35 : 75);
     EXPECT_EQ(after.state.YardsToGoal, 75);
     if (after.options.ComputerRole != side) {
-        EXPECT_TRUE(p.offenceVisible);
+        EXPECT_TRUE(p.offenseVisible);
         EXPECT_TRUE(p.playTypeButtonsEnabled);
     } else {
-        EXPECT_TRUE(p.defenceVisible);
+        EXPECT_TRUE(p.defenseVisible);
     }
     EXPECT_FALSE(p.optionsVisible);
 }
@@ -181,7 +181,7 @@ std::vector<Row> Table() {
          true,
          [](auto&, auto& a, auto& p) {
              if (a.screen.PendingChoice == PendingChoice::None) {
-                 EXPECT_TRUE(p.offenceVisible || p.defenceVisible);
+                 EXPECT_TRUE(p.offenseVisible || p.defenseVisible);
              }
          }},
         {{PendingChoice::RunPenaltyDeclined}, 0, true, nullptr},
@@ -393,8 +393,8 @@ TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
         if (g.screen.PendingChoice != PendingChoice::None) {
             EXPECT_TRUE(w->panels.optionsVisible);
         } else if (g.state.Possession == g.options.ComputerRole) {
-            EXPECT_TRUE(w->panels.defenceVisible);
-            EXPECT_FALSE(w->panels.offenceVisible);
+            EXPECT_TRUE(w->panels.defenseVisible);
+            EXPECT_FALSE(w->panels.offenseVisible);
         } else {
             EXPECT_TRUE(HumanMayCallPlay(g, w->panels));
             EXPECT_TRUE(w->panels.playTypeButtonsEnabled);

@@ -431,7 +431,7 @@ TEST(SavedComputerGame, OpensAndPlaysOn) {
         for (int side : {TeamSide::Visitors, TeamSide::Home})
             EXPECT_EQ(window_fixture::LoggedPoints(fresh.g, side), fresh.g.state.Score[side]);
         EXPECT_TRUE(fresh.recording.Called("EnableCommand(GameOptions,1)"));
-        EXPECT_FALSE(fresh.panels.offenceVisible);
+        EXPECT_FALSE(fresh.panels.offenseVisible);
     }
 }
 

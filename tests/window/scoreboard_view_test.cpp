@@ -36,7 +36,7 @@ struct ScoreboardTest : ::testing::Test {
 // Ball On counts from the nearer goal line; below 55 in the visitors' colours (Color1 on
 // Color2), from 55 on in the home colours (Color2 on Color1). A ball on a goal line or in an
 // end zone (a touchdown, a safety, a kick) reads 0, never a negative yard line.
-TEST_F(ScoreboardTest, BallOnTextAndColours) {
+TEST_F(ScoreboardTest, BallOnTextAndColors) {
     const struct {
         int ball;
         const char* text;
@@ -105,7 +105,7 @@ TEST_F(ScoreboardTest, LongOneYardDrawOnlyAtOneYardToGo) {
         float draw;
         unsigned draws;
         int flag;
-        int colour;
+        int color;
         const char* text;
     } cases[] = {{1, 0.51f, 1, 1, PaletteYellow, "1"},
                  {1, 0.5f, 1, 0, PaletteBrightWhite, "1"},
@@ -123,7 +123,7 @@ TEST_F(ScoreboardTest, LongOneYardDrawOnlyAtOneYardToGo) {
         EXPECT_EQ(g->state.LongOneYard, c.flag) << c.toGo;
         const ScoreboardView v = MakeScoreboardView(*g);
         EXPECT_EQ(v.yardsToGo.text, c.text);
-        EXPECT_EQ(v.yardsToGo.foreColor, c.colour) << c.toGo;
+        EXPECT_EQ(v.yardsToGo.foreColor, c.color) << c.toGo;
     }
 }
 

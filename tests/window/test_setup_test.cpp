@@ -102,13 +102,13 @@ TEST(TestSetup, TheTeamBoxRedoesThePanelsAndTheYardLineTheYardsToGoal) {
     w.g.options.ComputerRole = H;
     ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "2"), TestEdit::Stored);
     EXPECT_EQ(w.g.state.Possession, H);
-    EXPECT_TRUE(w.panels.defenceVisible);
-    EXPECT_FALSE(w.panels.offenceVisible);
+    EXPECT_TRUE(w.panels.defenseVisible);
+    EXPECT_FALSE(w.panels.offenseVisible);
     w.panels.optionsVisible = w.panels.optionsEnabled = true;
     ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "1"), TestEdit::Stored);
-    EXPECT_TRUE(w.panels.offenceVisible);
+    EXPECT_TRUE(w.panels.offenseVisible);
     EXPECT_TRUE(w.panels.playTypeButtonsEnabled);
-    EXPECT_FALSE(w.panels.defenceVisible);
+    EXPECT_FALSE(w.panels.defenseVisible);
     EXPECT_TRUE(w.panels.optionsVisible);
     EXPECT_FALSE(w.panels.optionsEnabled);
 
@@ -160,10 +160,10 @@ TEST(TestSetup, TheTeamBoxShowsNoPanelOutsideAGameInPlay) {
         w.g.options.ComputerRole = H;
         ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "1"), TestEdit::Stored);
         EXPECT_EQ(w.g.state.Possession, V);
-        EXPECT_FALSE(w.panels.offenceVisible);
+        EXPECT_FALSE(w.panels.offenseVisible);
         EXPECT_FALSE(w.panels.playTypeButtonsEnabled);
         ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "2"), TestEdit::Stored);
-        EXPECT_FALSE(w.panels.defenceVisible);
+        EXPECT_FALSE(w.panels.defenseVisible);
     }
 }
 

@@ -41,7 +41,7 @@ Outcome PlayWholeGame(int roleButton, std::uint64_t seed) {
 
 // The human calls the visitors' offence and defends against the computer's home offence; the
 // same seeds replay the same game.
-TEST(WholeGameThroughTheWindow, HumanOffenceForOneSideIsReplayable) {
+TEST(WholeGameThroughTheWindow, HumanOffenseForOneSideIsReplayable) {
     const Outcome first = PlayWholeGame(2, 20261216);
     EXPECT_EQ(PlayWholeGame(2, 20261216), first);
     EXPECT_GT(first.visitors + first.home, 0);

@@ -160,7 +160,7 @@ class Clicker {
   public:
     Clicker(WindowGame& w, std::uint32_t seed) : w_(w), pick_(seed) {}
 
-    int oks = 0, plays = 0, defences = 0, lineups = 0;
+    int oks = 0, plays = 0, defenses = 0, lineups = 0;
 
     int Pick(int n) { return static_cast<int>(pick_() % static_cast<std::uint32_t>(n)); }
 
@@ -184,12 +184,12 @@ class Clicker {
             CallPlay();
             return true;
         }
-        if (p.defenceVisible) {
+        if (p.defenseVisible) {
             ClickDefensiveCall(g, 1 + Pick(7));
             ClickAlignment(g, 1 + Pick(4));
             ClickCoverage(g, 1 + Pick(2));
-            ++defences;
-            return Act([&] { EXPECT_TRUE(ClickDefenceOk(g, p)); });
+            ++defenses;
+            return Act([&] { EXPECT_TRUE(ClickDefenseOk(g, p)); });
         }
         std::string recent;
         const auto& calls = w_.recording.calls;

@@ -114,14 +114,14 @@ class GameWindow {
     // The play panels show what the panel record says: shown, usable, captions, OK.
     void ExpectPanelsShowTheRecord() {
         const MainPanels& p = window->play().panels();
-        EXPECT_EQ(shown("fraOffense1"), p.offenceVisible);
-        EXPECT_EQ(control("fraOffense1")->isEnabled(), p.offenceEnabled);
+        EXPECT_EQ(shown("fraOffense1"), p.offenseVisible);
+        EXPECT_EQ(control("fraOffense1")->isEnabled(), p.offenseEnabled);
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(control("cmdOPlay", i)->isEnabled(),
-                      p.offenceEnabled && p.playTypeButtonsEnabled)
+                      p.offenseEnabled && p.playTypeButtonsEnabled)
                 << i;
         for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
-            EXPECT_EQ(shown(name), p.defenceVisible) << name;
+            EXPECT_EQ(shown(name), p.defenseVisible) << name;
         EXPECT_EQ(shown("fraOptions"), p.optionsVisible);
         EXPECT_EQ(control("fraOptions")->isEnabled(), p.optionsEnabled);
         EXPECT_EQ(control("cmdOK")->isEnabled(), p.optionsEnabled && p.okEnabled);
@@ -173,7 +173,7 @@ class WindowPlayer {
   public:
     WindowPlayer(GameWindow& w, std::uint32_t seed) : w_(w), pick_(seed) {}
 
-    int oks = 0, plays = 0, defences = 0, lineups = 0;
+    int oks = 0, plays = 0, defenses = 0, lineups = 0;
 
     int Pick(int n) { return static_cast<int>(pick_() % static_cast<std::uint32_t>(n)); }
 
@@ -202,7 +202,7 @@ class WindowPlayer {
             w_.click("optDPlay", 1 + Pick(7));
             w_.click("optFormation", 1 + Pick(4));
             w_.click("optZone", 1 + Pick(2));
-            ++defences;
+            ++defenses;
             Act([&] { w_.click("cmdDefense"); });
             return true;
         }

@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, PlayResultKeepsItsNewestLineInView) {
     window->hide();
 }
 
-TEST_F(MainWindowTest, EnterPressesTheDefenceOkAndAltOBelongsToTheOptionsMenu) {
+TEST_F(MainWindowTest, EnterPressesTheDefenseOkAndAltOBelongsToTheOptionsMenu) {
     auto* ok = static_cast<QPushButton*>(control("cmdDefense"));
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_TRUE(ok->shortcut().isEmpty());

@@ -50,7 +50,7 @@ struct OperationCase {
     std::function<void(Harness&, bool autoSeason)> check;
 };
 
-void ShowOffence(Harness& h) {
+void ShowOffense(Harness& h) {
     h.window->operations().ShowOffensePanel();
     h.window->operations().EnablePlayButtons();
 }
@@ -63,7 +63,7 @@ const std::vector<OperationCase> Cases = {
          EXPECT_EQ(h.resultText(), "Change lineups using the Lineups menu or click on the coin to "
                                    "start the game");
      }},
-    {"DisablePlayButtons", ShowOffence, DisablePlayButtons,
+    {"DisablePlayButtons", ShowOffense, DisablePlayButtons,
      [](Harness& h, bool) {
          for (int i = 1; i <= 4; ++i) EXPECT_FALSE(h.enabled("cmdOPlay", i));
          EXPECT_TRUE(h.shown("cmdOPlay", 1));
@@ -83,7 +83,7 @@ const std::vector<OperationCase> Cases = {
          EXPECT_EQ(h.cell("fraOffense1"), (Cell{30, 10}));
          EXPECT_EQ(h.checkedOf("optReceivers", 4), 3); // the side with the ball
      }},
-    {"ShowOptionsFrame, offence shown", ShowOffence, ShowOptionsFrame,
+    {"ShowOptionsFrame, offence shown", ShowOffense, ShowOptionsFrame,
      [](Harness& h, bool as) {
          EXPECT_EQ(h.shown("fraOptions"), !as);
          EXPECT_EQ(h.cell("fraOffense1").column, as ? 30 : 18);
@@ -121,7 +121,7 @@ const std::vector<OperationCase> Cases = {
          EXPECT_EQ(h.checkedOf("optFormation", 4), 2); // the defending side's
          EXPECT_EQ(h.checkedOf("optZone", 2), 1);
      }},
-    {"HideOffensePanel", ShowOffence, HideOffensePanel,
+    {"HideOffensePanel", ShowOffense, HideOffensePanel,
      [](Harness& h, bool) { EXPECT_FALSE(h.shown("fraOffense1")); }},
     {"HideDefensePanel", [](Harness& h) { h.window->operations().ShowDefensePanel(); },
      HideDefensePanel,
@@ -129,7 +129,7 @@ const std::vector<OperationCase> Cases = {
          for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
              EXPECT_FALSE(h.shown(name)) << name;
      }},
-    {"OfferConvertChoice", ShowOffence, OfferConvertChoice,
+    {"OfferConvertChoice", ShowOffense, OfferConvertChoice,
      [](Harness& h, bool as) {
          EXPECT_EQ(h.g().screen.PendingChoice,
                    as ? PendingChoice::None : PendingChoice::ConvertChoice);

@@ -71,7 +71,7 @@ Outcome PlayWholeGame(int roleButton, std::uint64_t seed, bool lineupForm,
 // The human calls the visitors' offence and defends against the computer's home offence, the
 // injured player's lineup opened through the main window's seam; the same seed replays the
 // same game.
-TEST(PlayInTheWindow, AWholeGameWithAHumanOffenceIsReplayable) {
+TEST(PlayInTheWindow, AWholeGameWithAHumanOffenseIsReplayable) {
     const Outcome first = PlayWholeGame(2, 20261216, true);
     if (testing::Test::HasFailure()) return;
     EXPECT_EQ(PlayWholeGame(2, 20261216, true), first);

@@ -42,7 +42,7 @@ struct GameUnderWay : GameWindow {
         ClickWidget(control("Image1"));
     }
     // The human's offence may call a play.
-    bool offenceReady() {
+    bool offenseReady() {
         return usable("fraOffense1") && control("cmdOPlay", 1)->isEnabled() &&
                g().screen.PendingChoice == PendingChoice::None;
     }
@@ -50,7 +50,7 @@ struct GameUnderWay : GameWindow {
 
 } // namespace
 
-TEST(Scoreboard, BallOnTextAndColours) {
+TEST(Scoreboard, BallOnTextAndColors) {
     GameUnderWay w(2);
     Game& g = w.g();
     const GameTeam& v = g.team[TeamSide::Visitors];
@@ -59,7 +59,7 @@ TEST(Scoreboard, BallOnTextAndColours) {
     const struct {
         int ball;
         const char* shown;
-        bool visitorColours;
+        bool visitorColors;
     } cases[] = {
         {1, "1", true}, {54, "54", true}, {55, "55", false}, {56, "54", false}, {109, "1", false}};
     for (const auto& c : cases) {
@@ -67,8 +67,8 @@ TEST(Scoreboard, BallOnTextAndColours) {
         RefreshScoreboard(g);
         QWidget* label = w.control("BallOnValLabel");
         EXPECT_EQ(w.text("BallOnValLabel"), c.shown) << c.ball;
-        EXPECT_EQ(Fore(label), PaletteColor(c.visitorColours ? v.Color1 : h.Color2)) << c.ball;
-        EXPECT_EQ(Back(label), PaletteColor(c.visitorColours ? v.Color2 : h.Color1)) << c.ball;
+        EXPECT_EQ(Fore(label), PaletteColor(c.visitorColors ? v.Color1 : h.Color2)) << c.ball;
+        EXPECT_EQ(Back(label), PaletteColor(c.visitorColors ? v.Color2 : h.Color1)) << c.ball;
     }
     // Names and points in the teams' colours; the clock with its blank.
     EXPECT_EQ(Fore(w.control("lblVisitorName")), PaletteColor(v.Color1));
@@ -127,18 +127,18 @@ TEST(FormationDiagram, LabelsFollowTheTables) {
     g.state.QuarterSeconds = 30;
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         g.state.Possession = side;
-        const int defence = OtherSide(side);
+        const int defense = OtherSide(side);
         for (int set = 1; set <= 4; ++set) {
             g.team[side].OffFormation = set;
-            g.team[defence].DefFormation = 5 - set;
+            g.team[defense].DefFormation = 5 - set;
             DrawFormation(g);
             for (int slot = 1; slot <= 12; ++slot) {
                 SCOPED_TRACE(testing::Message()
                              << "side " << side << " set " << set << " slot " << slot);
                 const char* off = side == TeamSide::Visitors ? "lblVisButton" : "lblHomeButton";
                 const char* def = side == TeamSide::Visitors ? "lblHomeButton" : "lblVisButton";
-                const auto o = OffencePlace(side, set, slot);
-                const auto d = DefencePlace(defence, 5 - set, slot);
+                const auto o = OffensePlace(side, set, slot);
+                const auto d = DefensePlace(defense, 5 - set, slot);
                 ASSERT_TRUE(o && d);
                 EXPECT_EQ(platform::CellColumn(w.control(off, slot)), o->left);
                 EXPECT_EQ(platform::CellRow(w.control(off, slot)), o->top);
@@ -146,7 +146,7 @@ TEST(FormationDiagram, LabelsFollowTheTables) {
                 EXPECT_EQ(platform::CellRow(w.control(def, slot)), d->top);
                 EXPECT_EQ(w.text(off, slot), LineupLastName(g, side, slot, set, Unit::Offense));
                 EXPECT_EQ(w.text(def, slot),
-                          LineupLastName(g, defence, slot, 5 - set, Unit::Defense));
+                          LineupLastName(g, defense, slot, 5 - set, Unit::Defense));
                 EXPECT_TRUE(w.shown(off, slot));
                 EXPECT_TRUE(w.shown(def, slot));
             }
@@ -170,7 +170,7 @@ TEST(PlayButtons, PlacedPerSideAfterRunAndPass) {
     WindowPlayer person(w, 9);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         ASSERT_TRUE(PlayUntil(person, [&] {
-            return w.offenceReady() && w.g().state.Possession == side && w.g().state.Down < 3;
+            return w.offenseReady() && w.g().state.Possession == side && w.g().state.Down < 3;
         }));
         SCOPED_TRACE(testing::Message() << "side " << side);
         const char* own = side == TeamSide::Visitors ? "lblVisButton" : "lblHomeButton";
@@ -212,7 +212,7 @@ TEST(PlayButtons, PlacedPerSideAfterRunAndPass) {
 TEST(PlayButtons, KickOffersTheFieldGoalInRange) {
     GameUnderWay w(2, 31);
     WindowPlayer person(w, 4);
-    ASSERT_TRUE(PlayUntil(person, [&] { return w.offenceReady(); }));
+    ASSERT_TRUE(PlayUntil(person, [&] { return w.offenseReady(); }));
     Game& g = w.g();
     for (auto [toGoal, offered] : {std::pair{55, true}, std::pair{56, false}}) {
         g.state.YardsToGoal = toGoal;
@@ -301,7 +301,7 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     GameUnderWay w(2, 29);
     WindowPlayer person(w, 8);
     Game& g = w.g();
-    ASSERT_TRUE(PlayUntil(person, [&] { return w.offenceReady() && g.state.Quarter >= 2; }));
+    ASSERT_TRUE(PlayUntil(person, [&] { return w.offenseReady() && g.state.Quarter >= 2; }));
     w.item("mnuSaveGame")->trigger();
     EXPECT_EQ(CountLines(Slurp(w.folder.path("VUDSave.dat"))), SaveGameLines);
     const int visitors = g.state.Score[TeamSide::Visitors], ball = g.state.BallPosition;
@@ -320,15 +320,15 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     const Game before = g;
     const std::string saved = Slurp(w.folder.path("VUDSave.dat"));
     w.folder.file("VUDSave.dat", saved.substr(0, saved.size() / 2));
-    const bool offence = w.shown("fraOffense1"), defence = w.shown("fraDefense1");
+    const bool offense = w.shown("fraOffense1"), defense = w.shown("fraDefense1");
     w.dialogs.AnswerMessage(platform::Answer::Ok);
     w.item("mnuOpenGame")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 2u);
     EXPECT_NE(w.dialogs.shown()[1].text.find("VUDSave.dat"), std::string::npos);
     EXPECT_EQ(g.state.QuarterSeconds, before.state.QuarterSeconds);
     EXPECT_EQ(g.state.BallPosition, before.state.BallPosition);
-    EXPECT_EQ(w.shown("fraOffense1"), offence);
-    EXPECT_EQ(w.shown("fraDefense1"), defence);
+    EXPECT_EQ(w.shown("fraOffense1"), offense);
+    EXPECT_EQ(w.shown("fraDefense1"), defense);
 }
 
 // A game of the computer on both sides that stopped part-way (the engine stopped) and was

@@ -75,21 +75,21 @@ float ColumnCutoff(int column) {
 }
 
 std::string PlaceLabel(int slot, int formation, int unit) {
-    static const char* const offence[5][12] = {
+    static const char* const offense[5][12] = {
         {},
         {"QB", "RB", "RB", "RB", "WR", "SB", "WR", "C", "G", "G", "T", "T"}, // three receivers
         {"QB", "RB", "RB", "WR", "SB", "SB", "WR", "C", "G", "G", "T", "T"}, // four
         {"QB", "RB", "WR", "SB", "SB", "SB", "WR", "C", "G", "G", "T", "T"}, // five
         {"QB", "SB", "WR", "SB", "SB", "SB", "WR", "C", "G", "G", "T", "T"}, // six
     };
-    static const char* const defence[5][12] = {
+    static const char* const defense[5][12] = {
         {},
         {"DE", "DT", "DT", "DE", "OLB", "MLB", "OLB", "CB", "DH", "S", "DH", "CB"},  // 4-3-5
         {"DE", "DT", "DT", "DE", "OLB", "MLB", "DH", "CB", "DH", "S", "DH", "CB"},   // 4-2-6
         {"DE", "DT", "DE", "OLB", "MLB", "MLB", "OLB", "CB", "DH", "S", "DH", "CB"}, // 3-4-5
         {"DE", "DT", "DE", "OLB", "MLB", "OLB", "S", "CB", "DH", "S", "DH", "CB"},   // 3-3-6
     };
-    return unit == 1 ? offence[formation][slot - 1] : defence[formation][slot - 1];
+    return unit == 1 ? offense[formation][slot - 1] : defense[formation][slot - 1];
 }
 
 namespace {

@@ -179,7 +179,7 @@ void SetInterceptions(PlayerRecord& p, int n, Random& rng) {
     p.num(PF::InterceptionReturnTouchdowns) = rng.R() < 0.2f ? 1.0f : 0.0f;
 }
 
-void SetDefence(PlayerRecord& p, int tackles, int sacks, Random& rng) {
+void SetDefense(PlayerRecord& p, int tackles, int sacks, Random& rng) {
     p.num(PF::Tackles) = static_cast<float>(tackles);
     p.num(PF::Sacks) = static_cast<float>(sacks);
     p.num(PF::SackYards) = static_cast<float>(Near(sacks * 7.5, 0.15, rng));
@@ -244,7 +244,7 @@ void SetPunting(PlayerRecord& p, double kicking, Random& rng) {
 }
 
 // Which team quality scales a figure: the base of an About, the width of a Plus.
-enum class By { Nothing, Offence, Defence };
+enum class By { Nothing, Offense, Defense };
 
 // How one figure is drawn; an absent figure is not drawn at all.
 struct Draw {
@@ -269,7 +269,7 @@ constexpr Draw Plus(double base, double width, By by = By::Nothing) {
 }
 
 double Take(const Draw& d, const TeamQuality& q, Random& rng) {
-    const double scale = d.by == By::Offence ? q.offence : d.by == By::Defence ? q.defence : 1.0;
+    const double scale = d.by == By::Offense ? q.offense : d.by == By::Defense ? q.defense : 1.0;
     switch (d.kind) {
     case Draw::Kind::Fixed:
         return d.a;
@@ -316,7 +316,7 @@ struct RoleFigures {
 
 const RoleFigures& Figures(int role) {
     using namespace Role;
-    constexpr By O = By::Offence, D = By::Defence;
+    constexpr By O = By::Offense, D = By::Defense;
     static const std::array<RoleFigures, Count + 1> figures = [] {
         std::array<RoleFigures, Count + 1> s{};
         s[QB1] = {.passing = {About(540, 0.08), Plus(0.67, 0.05, O), Plus(11.5, 1.3)},
@@ -435,7 +435,7 @@ void SetFigures(PlayerRecord& p, int role, const TeamQuality& q, Random& rng) {
     if (Drawn(f.blockRating)) p.num(PF::BlockRating) = static_cast<float>(take(f.blockRating));
     if (Drawn(f.tackles)) {
         const int sacks = whole(f.sacks);
-        SetDefence(p, whole(f.tackles), sacks, rng);
+        SetDefense(p, whole(f.tackles), sacks, rng);
     }
     if (Drawn(f.interceptions)) SetInterceptions(p, whole(f.interceptions), rng);
     if (role == Role::K) SetKicking(p, q.kicking, rng);

@@ -68,7 +68,7 @@ inline constexpr int DressedRoles = Role::P;
 
 // How good a team is on each side of the ball, around 1.
 struct TeamQuality {
-    double offence = 1, defence = 1, kicking = 1;
+    double offense = 1, defense = 1, kicking = 1;
 };
 
 #include <set>

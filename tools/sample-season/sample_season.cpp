@@ -90,8 +90,8 @@ bool MakeTeam(Team& team, int t, const ManagerTables& tables, Random& rng,
               std::set<std::string>& usedNames, std::string* error) {
     team = Team{};
     TeamQuality quality;
-    quality.offence = 0.92 + 0.16 * rng.R();
-    quality.defence = 0.92 + 0.16 * rng.R();
+    quality.offense = 0.92 + 0.16 * rng.R();
+    quality.defense = 0.92 + 0.16 * rng.R();
     quality.kicking = 0.9 + 0.2 * rng.R();
     team.NumPlayers = DressedRoles + rng.Roll(Role::Count - DressedRoles);
     team.RunFreq = Typed(0.36 + 0.06 * rng.R(), 2);

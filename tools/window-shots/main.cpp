@@ -88,11 +88,11 @@ class Shots {
         }
         return false;
     }
-    bool humanOffence() {
+    bool humanOffense() {
         return usable("fraOffense1") && control("cmdOPlay", 1)->isEnabled() &&
                g_.screen.PendingChoice == PendingChoice::None;
     }
-    bool humanDefence() { return !control("fraDefense1")->isHidden(); }
+    bool humanDefense() { return !control("fraDefense1")->isHidden(); }
 
     bool save(const char* path) {
         settle();
@@ -145,13 +145,13 @@ int main(int argc, char** argv) {
     shots.settle();
 
     // The visitors' offence: Run, then the running back's label.
-    for (int i = 0; i < 200 && !shots.humanOffence(); ++i) {
-        if (shots.humanDefence())
+    for (int i = 0; i < 200 && !shots.humanOffense(); ++i) {
+        if (shots.humanDefense())
             shots.click("cmdDefense");
         else if (!shots.advance())
             break;
     }
-    if (!shots.humanOffence()) {
+    if (!shots.humanOffense()) {
         std::fprintf(stderr, "the visitors' offence never came: quarter %d, choice %d\n",
                      game->state.Quarter, PendingChoiceNumber(game->screen.PendingChoice));
         return 1;
@@ -165,8 +165,8 @@ int main(int argc, char** argv) {
 
     // Play on until the home team has the ball: the defence panels.
     shots.click("RushingPlayButton", 4);
-    for (int i = 0; i < 400 && !shots.humanDefence(); ++i) {
-        if (shots.humanOffence()) {
+    for (int i = 0; i < 400 && !shots.humanDefense(); ++i) {
+        if (shots.humanOffense()) {
             shots.click("cmdOPlay", 2);
             shots.clickLabel(shots.control("lblVisButton", 3));
             shots.click("PassPlayButton", 11);
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (!shots.humanDefence()) {
+    if (!shots.humanDefense()) {
         std::fprintf(stderr, "the home team's offence never came\n");
         return 1;
     }

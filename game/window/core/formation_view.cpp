@@ -9,7 +9,7 @@ using Places = std::array<CellPlace, 13>; // by slot 1..12
 
 // Offence slots 1 and 6..12 stand alike in every receivers set: the line in one column, the
 // quarterback twelve columns behind it.
-constexpr CellPlace FixedOffence(int side, int slot) {
+constexpr CellPlace FixedOffense(int side, int slot) {
     const bool visitors = side == TeamSide::Visitors;
     const int line = visitors ? 30 : 55;
     switch (slot) {
@@ -49,7 +49,7 @@ constexpr CellPlace HomeBacks[5][4] = {
 };
 
 // Defence by alignment 1..4 and slot 1..12. The home defence faces the visitors' offence.
-constexpr CellPlace HomeDefence[5][13] = {
+constexpr CellPlace HomeDefense[5][13] = {
     {},
     {{},
      {27, 55},
@@ -104,7 +104,7 @@ constexpr CellPlace HomeDefence[5][13] = {
      {22, 80},
      {24, 80}},
 };
-constexpr CellPlace VisitorsDefence[5][13] = {
+constexpr CellPlace VisitorsDefense[5][13] = {
     {},
     {{},
      {19, 30},
@@ -168,17 +168,17 @@ void Place(PlayerLabelView& label, std::optional<CellPlace> place, std::string c
 
 } // namespace
 
-std::optional<CellPlace> OffencePlace(int side, int offFormation, int slot) {
+std::optional<CellPlace> OffensePlace(int side, int offFormation, int slot) {
     if (slot < 1 || slot > 12) return std::nullopt;
-    if (slot < 2 || slot > 5) return FixedOffence(side, slot);
+    if (slot < 2 || slot > 5) return FixedOffense(side, slot);
     if (!IsFormation(offFormation)) return std::nullopt;
     const auto& table = side == TeamSide::Visitors ? VisitorsBacks : HomeBacks;
     return table[offFormation][slot - 2];
 }
 
-std::optional<CellPlace> DefencePlace(int side, int defFormation, int slot) {
+std::optional<CellPlace> DefensePlace(int side, int defFormation, int slot) {
     if (slot < 1 || slot > 12 || !IsFormation(defFormation)) return std::nullopt;
-    const auto& table = side == TeamSide::Visitors ? VisitorsDefence : HomeDefence;
+    const auto& table = side == TeamSide::Visitors ? VisitorsDefense : HomeDefense;
     return table[defFormation][slot];
 }
 
@@ -211,17 +211,17 @@ FormationView MakeFormationView(const Game& g) {
     }
     if (s.Possession != TeamSide::Visitors && s.Possession != TeamSide::Home) return v;
 
-    const int offence = s.Possession;
-    const int defence = OtherSide(offence);
-    auto& offenceLabels = offence == TeamSide::Visitors ? v.visitors : v.home;
-    auto& defenceLabels = offence == TeamSide::Visitors ? v.home : v.visitors;
-    const int offFormation = g.team[offence].OffFormation;
-    const int defFormation = g.team[defence].DefFormation;
+    const int offense = s.Possession;
+    const int defense = OtherSide(offense);
+    auto& offenseLabels = offense == TeamSide::Visitors ? v.visitors : v.home;
+    auto& defenseLabels = offense == TeamSide::Visitors ? v.home : v.visitors;
+    const int offFormation = g.team[offense].OffFormation;
+    const int defFormation = g.team[defense].DefFormation;
     for (int slot = 1; slot <= 12; ++slot) {
-        Place(offenceLabels[slot], OffencePlace(offence, offFormation, slot),
-              LineupLastName(g, offence, slot, offFormation, Unit::Offense));
-        Place(defenceLabels[slot], DefencePlace(defence, defFormation, slot),
-              LineupLastName(g, defence, slot, defFormation, Unit::Defense));
+        Place(offenseLabels[slot], OffensePlace(offense, offFormation, slot),
+              LineupLastName(g, offense, slot, offFormation, Unit::Offense));
+        Place(defenseLabels[slot], DefensePlace(defense, defFormation, slot),
+              LineupLastName(g, defense, slot, defFormation, Unit::Defense));
     }
     return v;
 }

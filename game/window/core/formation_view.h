@@ -42,10 +42,10 @@ struct FormationView {
 
 // Places of the offence's slot (1..12) for the side with the ball, receivers set 1..4; empty
 // for slots 2..5 of an unknown set.
-std::optional<CellPlace> OffencePlace(int side, int offFormation, int slot);
+std::optional<CellPlace> OffensePlace(int side, int offFormation, int slot);
 // Places of the defence's slot (1..12) for the defending side, alignment 1..4; empty for an
 // unknown alignment.
-std::optional<CellPlace> DefencePlace(int side, int defFormation, int slot);
+std::optional<CellPlace> DefensePlace(int side, int defFormation, int slot);
 
 // The last name of the player a side's lineup holds at (slot, formation, unit); empty for an
 // empty place, a place naming no roster row, or a formation outside 1..4.

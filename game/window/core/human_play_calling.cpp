@@ -54,7 +54,7 @@ const std::array<ButtonPlaces, PassButtons> PassPlaces = {{
 }};
 
 // The roster row in an offence place of the side's current receivers set (0 when none).
-int OffenceRow(const Game& g, int side, int place) {
+int OffenseRow(const Game& g, int side, int place) {
     const GameTeam& team = g.team[side];
     if (team.OffFormation < 1 || team.OffFormation > 4) return 0;
     return team.Lineup.at(place, team.OffFormation, Unit::Offense);
@@ -71,8 +71,8 @@ bool GameUnderWay(const Game& g) {
 }
 
 // The human's offence panel takes a click; a pending decision is checked by the caller.
-bool HumanOffenceShown(const Game& g, const MainPanels& panels) {
-    return GameUnderWay(g) && !g.IsComputerSide(g.state.Possession) && panels.OffenceUsable();
+bool HumanOffenseShown(const Game& g, const MainPanels& panels) {
+    return GameUnderWay(g) && !g.IsComputerSide(g.state.Possession) && panels.OffenseUsable();
 }
 
 void ClearResult(Game& g) {
@@ -101,17 +101,17 @@ const std::string& RunButtonCaption(int index) {
 const std::string& PassButtonCaption(int index) {
     return PassCaptions.at(index);
 }
-CellPlace RunButtonPlace(int offenceSide, int index) {
+CellPlace RunButtonPlace(int offenseSide, int index) {
     const ButtonPlaces& p = RunPlaces.at(index);
-    return offenceSide == TeamSide::Home ? p.home : p.visitors;
+    return offenseSide == TeamSide::Home ? p.home : p.visitors;
 }
-CellPlace PassButtonPlace(int offenceSide, int index) {
+CellPlace PassButtonPlace(int offenseSide, int index) {
     const ButtonPlaces& p = PassPlaces.at(index);
-    return offenceSide == TeamSide::Home ? p.home : p.visitors;
+    return offenseSide == TeamSide::Home ? p.home : p.visitors;
 }
 
 bool HumanMayCallPlay(const Game& g, const MainPanels& panels) {
-    return HumanOffenceShown(g, panels) && g.screen.PendingChoice == PendingChoice::None;
+    return HumanOffenseShown(g, panels) && g.screen.PendingChoice == PendingChoice::None;
 }
 
 void ClickHurryUp(Game& g, int value) {
@@ -154,8 +154,8 @@ void ClickDefensiveCall(Game& g, int index) {
     }
 }
 
-bool ClickDefenceOk(Game& g, const MainPanels& panels) {
-    if (!GameUnderWay(g) || !panels.mainWindowVisible || !panels.defenceVisible) return false;
+bool ClickDefenseOk(Game& g, const MainPanels& panels) {
+    if (!GameUnderWay(g) || !panels.mainWindowVisible || !panels.defenseVisible) return false;
     if (!g.IsComputerSide(g.state.Possession)) return false;
     if (g.screen.PendingChoice != PendingChoice::None) return false;
     ClearResult(g);
@@ -166,7 +166,7 @@ bool ClickDefenceOk(Game& g, const MainPanels& panels) {
 
 bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
     if (playType < PlayType::Run || playType > PlayType::Kick) return false;
-    if (!HumanOffenceShown(g, panels) || !panels.playTypeButtonsEnabled) return false;
+    if (!HumanOffenseShown(g, panels) || !panels.playTypeButtonsEnabled) return false;
     // The kick choice is the human's own half-made call: another play type withdraws it, and
     // the offence panel goes back to its place from beside the frame.
     if (g.screen.PendingChoice == PendingChoice::KickChoice) {
@@ -203,12 +203,12 @@ bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
 
 bool ClickPlayerLabel(Game& g, MainPanels& panels, int side, int index) {
     if (side != g.state.Possession || index < 1 || index > LastBackPlace) return false;
-    if (!HumanOffenceShown(g, panels)) return false;
+    if (!HumanOffenseShown(g, panels)) return false;
     // After Kick the label only names the player; a play starts from no other decision.
     if (g.screen.PendingChoice != PendingChoice::None &&
         g.screen.PendingChoice != PendingChoice::KickChoice)
         return false;
-    g.call.SelectedPlayer = OffenceRow(g, side, index);
+    g.call.SelectedPlayer = OffenseRow(g, side, index);
     ClearResult(g);
     if (g.screen.PendingChoice != PendingChoice::None) return true;
     if (g.call.PlayType == PlayType::Run) {
@@ -235,7 +235,7 @@ bool ClickRunButton(Game& g, MainPanels& panels, int index) {
     g.call.PlayCode = index;
     panels.HideRunButtons();
     if (index == PlayCode::Middle &&
-        g.call.SelectedPlayer == OffenceRow(g, g.state.Possession, QuarterbackPlace))
+        g.call.SelectedPlayer == OffenseRow(g, g.state.Possession, QuarterbackPlace))
         g.call.QBSneak = 1;
     RunPlay(g);
     AfterPlay(g);

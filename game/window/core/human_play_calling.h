@@ -19,8 +19,8 @@ inline constexpr int PassButtons = 14; // PassPlayButton(0..13): the index + 9 i
 const std::string& RunButtonCaption(int index);
 const std::string& PassButtonCaption(int index);
 // Where the buttons stand around the diagram of the side's offence (it faces the defence).
-CellPlace RunButtonPlace(int offenceSide, int index);
-CellPlace PassButtonPlace(int offenceSide, int index);
+CellPlace RunButtonPlace(int offenseSide, int index);
+CellPlace PassButtonPlace(int offenseSide, int index);
 
 // The human may start a play now: the game is under way, the side with the ball is his, his
 // offence panel is shown and enabled, and no decision is pending.
@@ -36,7 +36,7 @@ void ClickCoverage(Game& g, int coverage);
 void ClickDefensiveCall(Game& g, int index); // optDPlay(1..8)
 // cmdDefense: the computer's offence runs its snap against the stored defence. Only while the
 // defence panel is shown for a computer offence and nothing is pending; false otherwise.
-bool ClickDefenceOk(Game& g, const MainPanels& panels);
+bool ClickDefenseOk(Game& g, const MainPanels& panels);
 
 // cmdOPlay(playType): Run and Pass ask for the player, Kneel runs the kneel-down, Kick posts
 // the kick choice. A kick choice still open is withdrawn by another play type. False when

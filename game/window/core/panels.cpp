@@ -2,9 +2,9 @@
 
 namespace {
 // Columns (character cells) the panels are put at.
-constexpr int OffencePanelColumn = 30;
-constexpr int OffencePanelBesideOptions = 18;
-constexpr int OptionsBesideOffence = 65;
+constexpr int OffensePanelColumn = 30;
+constexpr int OffensePanelBesideOptions = 18;
+constexpr int OptionsBesideOffense = 65;
 constexpr int OptionsAlone = 40;
 constexpr int OkOnlyColumn = 32;
 } // namespace
@@ -34,38 +34,38 @@ void PanelTracker::EnablePlayButtons() {
     Draw();
 }
 void PanelTracker::ShowOffensePanel() {
-    panels.offenceVisible = panels.offenceEnabled = true;
-    panels.offenceColumn = OffencePanelColumn;
+    panels.offenseVisible = panels.offenseEnabled = true;
+    panels.offenseColumn = OffensePanelColumn;
     next_->ShowOffensePanel();
-    Draw(PanelShown::Offence);
+    Draw(PanelShown::Offense);
 }
 void PanelTracker::DisableOffensePanel() {
-    panels.offenceEnabled = false;
+    panels.offenseEnabled = false;
     next_->DisableOffensePanel();
     Draw();
 }
 void PanelTracker::ShowOptionsFrame() {
-    const bool offenceShown = panels.offenceVisible;
+    const bool offenseShown = panels.offenseVisible;
     panels.optionsVisible = panels.optionsEnabled = true;
-    panels.offenceColumn = OffencePanelBesideOptions;
-    panels.optionsColumn = offenceShown ? OptionsBesideOffence : OptionsAlone;
+    panels.offenseColumn = OffensePanelBesideOptions;
+    panels.optionsColumn = offenseShown ? OptionsBesideOffense : OptionsAlone;
     panels.selectedOption = 0;
     panels.okEnabled = false;
     next_->ShowOptionsFrame();
     Draw(PanelShown::Options);
 }
 void PanelTracker::ShowDefensePanel() {
-    panels.defenceVisible = true;
+    panels.defenseVisible = true;
     next_->ShowDefensePanel();
-    Draw(PanelShown::Defence);
+    Draw(PanelShown::Defense);
 }
 void PanelTracker::HideOffensePanel() {
-    panels.offenceVisible = false;
+    panels.offenseVisible = false;
     next_->HideOffensePanel();
     Draw();
 }
 void PanelTracker::HideDefensePanel() {
-    panels.defenceVisible = false;
+    panels.defenseVisible = false;
     next_->HideDefensePanel();
     Draw();
 }

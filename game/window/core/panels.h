@@ -21,11 +21,11 @@ struct PlayButtonState {
 // It starts as the window is designed: the panels hidden (a hidden panel is never usable, enabled
 // or not), the play-type buttons disabled, the options shown inside their hidden frame.
 struct MainPanels {
-    bool offenceVisible = false; // fraOffense1
-    bool offenceEnabled = true;
-    int offenceColumn = 0;               // character cells; 0 until it is first placed
+    bool offenseVisible = false; // fraOffense1
+    bool offenseEnabled = true;
+    int offenseColumn = 0;               // character cells; 0 until it is first placed
     bool playTypeButtonsEnabled = false; // cmdOPlay(1..4)
-    bool defenceVisible = false;         // fraDefense1..3 and cmdDefense
+    bool defenseVisible = false;         // fraDefense1..3 and cmdDefense
     bool optionsVisible = false;         // fraOptions
     bool optionsEnabled = true;
     int optionsColumn = 0;                      // character cells; 0 until it is first placed
@@ -42,7 +42,7 @@ struct MainPanels {
     // The frame's OK can carry a decision out now.
     bool OkUsable() const { return optionsVisible && optionsEnabled && okEnabled; }
     // The offence panel takes clicks: shown and enabled.
-    bool OffenceUsable() const { return mainWindowVisible && offenceVisible && offenceEnabled; }
+    bool OffenseUsable() const { return mainWindowVisible && offenseVisible && offenseEnabled; }
     void HideRunButtons();
     void HidePassButtons();
 };
@@ -50,7 +50,7 @@ struct MainPanels {
 // What an operation showed afresh: a panel shown again takes its selections from the game
 // (the receivers set, the defence's alignment and coverage) and the frame's options start
 // unticked.
-enum class PanelShown { Nothing, Offence, Defence, Options };
+enum class PanelShown { Nothing, Offense, Defense, Options };
 
 // Draws the record on the window after every panel operation.
 class PanelsView {

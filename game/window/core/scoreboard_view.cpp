@@ -24,18 +24,18 @@ ScoreboardView MakeScoreboardView(const Game& g) {
     const GameTeam& visitors = g.team[TeamSide::Visitors];
     const GameTeam& home = g.team[TeamSide::Home];
     // The visitors show Color1 on Color2, the home team the reverse.
-    const auto inVisitorColours = [&](std::string text) {
+    const auto inVisitorColors = [&](std::string text) {
         return LabelView{std::move(text), visitors.Color1, visitors.Color2};
     };
-    const auto inHomeColours = [&](std::string text) {
+    const auto inHomeColors = [&](std::string text) {
         return LabelView{std::move(text), home.Color2, home.Color1};
     };
 
     ScoreboardView v;
-    v.visitorName = inVisitorColours(visitors.Name);
-    v.homeName = inHomeColours(home.Name);
-    v.visitorPoints = inVisitorColours(PlainNumber(s.Score[TeamSide::Visitors]));
-    v.homePoints = inHomeColours(PlainNumber(s.Score[TeamSide::Home]));
+    v.visitorName = inVisitorColors(visitors.Name);
+    v.homeName = inHomeColors(home.Name);
+    v.visitorPoints = inVisitorColors(PlainNumber(s.Score[TeamSide::Visitors]));
+    v.homePoints = inHomeColors(PlainNumber(s.Score[TeamSide::Home]));
     // Each side shows the unit it has on the field; only Possession 1 counts as the visitors'
     // ball, so before the opening kickoff the home offence is shown.
     const bool visitorsHaveBall = s.Possession == TeamSide::Visitors;
@@ -46,8 +46,8 @@ ScoreboardView MakeScoreboardView(const Game& g) {
     v.yardsToGo = LabelView{FormatPicture(s.YardsToGo, "#0"),
                             s.LongOneYard == 1 ? PaletteYellow : PaletteBrightWhite, std::nullopt};
     v.ballOn = s.BallPosition < Field::Midfield
-                   ? inVisitorColours(PlainNumber(BallOnNumber(s.BallPosition)))
-                   : inHomeColours(PlainNumber(BallOnNumber(s.BallPosition)));
+                   ? inVisitorColors(PlainNumber(BallOnNumber(s.BallPosition)))
+                   : inHomeColors(PlainNumber(BallOnNumber(s.BallPosition)));
     v.quarter.text = PlainNumber(s.Quarter);
     v.clock =
         LabelView{ClockText(s.ClockMinutes, s.ClockSeconds), PaletteBrightWhite, std::nullopt};

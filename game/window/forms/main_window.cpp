@@ -95,9 +95,9 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Enter presses the defence's OK; Alt+O belongs to the Options menu.
-    auto* defenceOk = Control<QPushButton>("cmdDefense");
-    platform::InstallDefaultButton(this, defenceOk);
-    platform::DropAccessKey(defenceOk);
+    auto* defenseOk = Control<QPushButton>("cmdDefense");
+    platform::InstallDefaultButton(this, defenseOk);
+    platform::DropAccessKey(defenseOk);
 
     connect(FindAction(this, "mnuSelectSeason"), &QAction::triggered, this,
             [this] { SelectSeason(); });

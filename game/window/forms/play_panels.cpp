@@ -26,7 +26,7 @@ constexpr int PanelRow = 10;
 constexpr struct {
     const char* name;
     int column, row;
-} DefencePlaces[] = {{"fraDefense1", 34, 10},
+} DefensePlaces[] = {{"fraDefense1", 34, 10},
                      {"fraDefense2", 67, 10},
                      {"fraDefense3", 58, 10},
                      {"cmdDefense", 67, 12}};
@@ -86,25 +86,25 @@ class ReturnWatcher : public QObject {
 
 // The panels' controls, looked up once: the engine's operations draw them at every play.
 struct PlayPanels::Controls {
-    QWidget* offence = nullptr;
+    QWidget* offense = nullptr;
     QWidget* options = nullptr;
     QWidget* ok = nullptr;
     std::vector<QWidget*> playTypes;          // cmdOPlay(1..4)
-    std::vector<QWidget*> defence;            // as DefencePlaces
+    std::vector<QWidget*> defense;            // as DefencePlaces
     std::vector<QRadioButton*> optionButtons; // optOffense(1..3)
     std::vector<QRadioButton*> receivers;     // optReceivers(1..4)
     std::vector<QRadioButton*> alignments;    // optFormation(1..4)
     std::vector<QRadioButton*> coverages;     // optZone(1..2)
 
     explicit Controls(QWidget* form)
-        : offence(FindControl(form, "fraOffense1")), options(FindControl(form, "fraOptions")),
+        : offense(FindControl(form, "fraOffense1")), options(FindControl(form, "fraOptions")),
           ok(FindControl(form, "cmdOK")) {
         for (int i = 1; i <= 4; ++i) {
             playTypes.push_back(FindControl(form, "cmdOPlay", i));
             receivers.push_back(FindControl<QRadioButton>(form, "optReceivers", i));
             alignments.push_back(FindControl<QRadioButton>(form, "optFormation", i));
         }
-        for (const auto& place : DefencePlaces) defence.push_back(FindControl(form, place.name));
+        for (const auto& place : DefensePlaces) defense.push_back(FindControl(form, place.name));
         for (int i = 1; i <= 3; ++i)
             optionButtons.push_back(FindControl<QRadioButton>(form, "optOffense", i));
         for (int i = 1; i <= 2; ++i)
@@ -174,7 +174,7 @@ void PlayPanels::Connect() {
                 [&g, i] { ClickAlignment(g, i); });
     for (int i = 1; i <= 2; ++i)
         onClick(FindControl<QRadioButton>(form, "optZone", i), [&g, i] { ClickCoverage(g, i); });
-    onClick(FindControl<QPushButton>(form, "cmdDefense"), [&g, &p] { ClickDefenceOk(g, p); });
+    onClick(FindControl<QPushButton>(form, "cmdDefense"), [&g, &p] { ClickDefenseOk(g, p); });
 
     // The "Choose Option" frame.
     for (int i = 1; i <= 3; ++i)
@@ -227,16 +227,16 @@ void PlayPanels::DrawPanels(const MainPanels& p, PanelShown shown) {
         if (p.playTypeButtonsEnabled) button->show();
     }
 
-    c.offence->setVisible(p.offenceVisible);
-    c.offence->setEnabled(p.offenceEnabled);
-    Place(c.offence, p.offenceVisible, p.offenceColumn);
+    c.offense->setVisible(p.offenseVisible);
+    c.offense->setEnabled(p.offenseEnabled);
+    Place(c.offense, p.offenseVisible, p.offenseColumn);
 
-    for (std::size_t i = 0; i < c.defence.size(); ++i) {
-        QWidget* panel = c.defence[i];
-        panel->setVisible(p.defenceVisible);
-        if (!p.defenceVisible) continue;
+    for (std::size_t i = 0; i < c.defense.size(); ++i) {
+        QWidget* panel = c.defense[i];
+        panel->setVisible(p.defenseVisible);
+        if (!p.defenseVisible) continue;
         panel->setEnabled(true);
-        platform::PlaceAtCell(panel, DefencePlaces[i].column, DefencePlaces[i].row);
+        platform::PlaceAtCell(panel, DefensePlaces[i].column, DefensePlaces[i].row);
     }
 
     c.options->setVisible(p.optionsVisible);
@@ -255,11 +255,11 @@ void PlayPanels::DrawPanels(const MainPanels& p, PanelShown shown) {
     // not one the panel offers.
     const bool withBall = IsTeamSide(g_.state.Possession);
     switch (shown) {
-    case PanelShown::Offence:
+    case PanelShown::Offense:
         if (TickOption(c.receivers, withBall ? g_.offense().OffFormation : 0))
             drawing_.DrawFormation();
         break;
-    case PanelShown::Defence: {
+    case PanelShown::Defense: {
         const bool ticked = TickOption(c.alignments, withBall ? g_.defense().DefFormation : 0);
         TickOption(c.coverages, withBall ? g_.defense().Coverage : 0);
         if (ticked) drawing_.DrawFormation();

@@ -35,7 +35,7 @@ constexpr double ReadableContrast = 4.5;
 
 } // namespace
 
-TEST(TeamColours, TheMeasureOfContrast) {
+TEST(TeamColors, TheMeasureOfContrast) {
     struct Case {
         int code1, code2;
         double ratio;
@@ -47,7 +47,7 @@ TEST(TeamColours, TheMeasureOfContrast) {
         EXPECT_NEAR(ContrastRatio(c.code1, c.code2), c.ratio, 0.01) << c.code1 << " " << c.code2;
 }
 
-TEST(TeamColours, EveryTeamOfTheSampleLeagueReadsClearly) {
+TEST(TeamColors, EveryTeamOfTheSampleLeagueReadsClearly) {
     auto league = std::make_unique<League>();
     std::string error;
     ASSERT_TRUE(ReadLeagueFile(VUD_DATA "/sample.vud", *league, &error)) << error;

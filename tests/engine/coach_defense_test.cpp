@@ -155,7 +155,7 @@ TEST(ChooseDefensiveCall, RulesByDownDistanceAndRunFrequency) {
 
 // With the computer on offence no call is made; a stored sneak is left for the dispatch to run,
 // so that it is run once.
-TEST(ChooseDefensiveCall, MakesNoCallForTheComputersOwnOffenceAndRunsNoSneak) {
+TEST(ChooseDefensiveCall, MakesNoCallForTheComputersOwnOffenseAndRunsNoSneak) {
     CoachFixture f;
     Game& g = f.g;
     g.options.ComputerRole = ComputerRole::ComputerVisitors;
