@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/text_file.h"
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -78,6 +79,15 @@ NumberRange PlayerNumberRange(int field) {
     default:
         return {-32768.0f, 32767.0f};
     }
+}
+
+std::optional<float> PlayerNumberOfText(int field, const std::string& text) {
+    const double value = LeadingNumber(text);
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
+    const auto single = static_cast<float>(value);
+    const NumberRange range = PlayerNumberRange(field);
+    if (!(single >= range.lowest && single <= range.highest)) return std::nullopt;
+    return single;
 }
 
 bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {

@@ -4,6 +4,7 @@
 
 #include "common/team.h"
 
+#include <optional>
 #include <string>
 
 // The values a player's number may take in a team file: the game makes a whole number of most
@@ -14,6 +15,11 @@ struct NumberRange {
     float highest;
 };
 NumberRange PlayerNumberRange(int field);
+
+// The value a typed text stores in player field `field`: its leading number in single precision;
+// nothing when that lies outside the field's range, so that a box never shows what its record
+// cannot hold.
+std::optional<float> PlayerNumberOfText(int field, const std::string& text);
 
 // Reads a team file into team. The file is read whole into a copy first: on any failure
 // (missing, short, malformed, more than 72 players) team is left exactly as it was and error

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -118,6 +120,15 @@ QScrollArea* MakeScrolling(QLabel* label) {
     area->setVisible(shown);
     FitToText(label);
     return area;
+}
+
+void RefuseEntry(QLineEdit* box, const std::string& kept) {
+    const QString shown = QString::fromStdString(kept);
+    const auto grown = box->text().size() - shown.size();
+    const auto cursor = std::clamp<qsizetype>(box->cursorPosition() - grown, 0, shown.size());
+    const QSignalBlocker block(box);
+    box->setText(shown);
+    box->setCursorPosition(static_cast<int>(cursor));
 }
 
 void SetTextShowingEnd(QLabel* label, const QString& text) {

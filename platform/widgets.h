@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+class QLineEdit;
+
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -39,6 +41,10 @@ QScrollArea* MakeScrolling(QLabel* label);
 // Sets the text of such a label, plain, and scrolls so that its last line is in view (once the
 // handler that set it returns to the event loop); the earlier lines stay a scroll away.
 void SetTextShowingEnd(QLabel* label, const QString& text);
+
+// A typed text the model refused: the box shows the text it kept again, with the cursor where
+// it stood before the refused keystroke; the box's change handler does not run.
+void RefuseEntry(QLineEdit* box, const std::string& kept);
 
 // Places in character cells of the widget's parent (see geometry.h).
 void PlaceAtCell(QWidget* widget, int column, int row);

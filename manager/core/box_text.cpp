@@ -17,12 +17,3 @@ std::string AverageText(double value) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
-
-std::optional<float> BoxValue(int i, const std::string& text) {
-    const double value = LeadingNumber(text);
-    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
-    const auto single = static_cast<float>(value);
-    const NumberRange range = PlayerNumberRange(i);
-    if (!(single >= range.lowest && single <= range.highest)) return std::nullopt;
-    return single;
-}

@@ -15,8 +15,3 @@ inline std::string BoxText(double value) {
 // An average formed in double precision as a display box shows it: seven significant digits of
 // the double itself, not of its nearest single (40 / 9 shows "4.444444", not "4.444445").
 std::string AverageText(double value);
-
-// The value a number box's text stores in player field i: the leading number of the text in
-// single precision; nothing when it lies outside the field's range (the team file holds no such
-// value, and the ratings calculation takes whole figures in 16 bits).
-std::optional<float> BoxValue(int i, const std::string& text);

@@ -20,7 +20,7 @@ void PlayerForm::SetNamesText(int i, const std::string& text) {
 bool PlayerForm::SetRecordsText(int i, const std::string& text) {
     std::string& box = txtRecords.at(i);
     if (box == text) return true;
-    const auto value = BoxValue(i, text);
+    const auto value = PlayerNumberOfText(i, text);
     if (!value) return false;
     box = text;
     Player().num(i) = *value;
@@ -29,7 +29,7 @@ bool PlayerForm::SetRecordsText(int i, const std::string& text) {
 
 void PlayerForm::ShowText(int i, const std::string& text) {
     if (!SetRecordsText(i, text)) return;
-    Player().num(i) = *BoxValue(i, text);
+    Player().num(i) = *PlayerNumberOfText(i, text);
 }
 
 void PlayerForm::Fill() {

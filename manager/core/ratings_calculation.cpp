@@ -1,4 +1,5 @@
 #include "manager/core/ratings_calculation.h"
+#include "common/team_file.h"
 
 #include "common/numbers.h"
 #include "common/player_type.h"
@@ -108,7 +109,7 @@ std::string LongestGainProblem(const PlayerRecord& p) {
 }
 
 void RatingsWork::ShowText(int i, const std::string& text) {
-    const std::optional<float> value = BoxValue(i, text);
+    const std::optional<float> value = PlayerNumberOfText(i, text);
     if (!value) return;
     player.num(i) = *value;
     shown.fields.push_back({i, text});

@@ -119,15 +119,6 @@ void MirrorText(QLineEdit* box, const std::string& text) {
     box->setCursorPosition(0); // the start of a long text shows, as typed texts do
 }
 
-void RefuseEntry(QLineEdit* box, const std::string& kept) {
-    const QString shown = QString::fromStdString(kept);
-    const auto grown = box->text().size() - shown.size();
-    const auto cursor = std::clamp<qsizetype>(box->cursorPosition() - grown, 0, shown.size());
-    const QSignalBlocker block(box);
-    box->setText(shown);
-    box->setCursorPosition(static_cast<int>(cursor));
-}
-
 void FitButtonCaption(QAbstractButton* button) {
     QString text = button->text();
     const QFontMetrics metrics(button->font());

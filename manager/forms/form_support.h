@@ -45,9 +45,6 @@ void ShowFrameCaption(QFrame* frame, const std::string& caption);
 
 // A box's text as the model holds it; the box's change handler does not run.
 void MirrorText(QLineEdit* box, const std::string& text);
-// A typed text the model refused: the box shows the text it kept again, with the cursor where
-// it stood before the refused keystroke; the change handler does not run.
-void RefuseEntry(QLineEdit* box, const std::string& kept);
 
 // A caption too wide for its button is broken at the blank nearest its middle, on two lines, as
 // the design's buttons wrap their captions.

@@ -66,7 +66,7 @@ PlayerEditorForm::PlayerEditorForm(ManagerSession& w) : w_(w) {
                 // so, and the box shows again the value the field kept.
                 if (f.SetRecordsText(i, text.toStdString())) return;
                 platform::Beep();
-                RefuseEntry(box, f.txtRecords[i]);
+                platform::RefuseEntry(box, f.txtRecords[i]);
             });
         });
     }

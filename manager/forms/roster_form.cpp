@@ -138,7 +138,7 @@ RosterForm::RosterForm(ManagerSession& w) : w_(w) {
             // A total beyond 16 bits is refused as it is typed, as the player form refuses.
             if (!ChangePenTotal(w_.manager(), w_.rosterScreen(), text.toStdString())) {
                 platform::Beep();
-                RefuseEntry(penalties, w_.rosterScreen().txtPenTotal);
+                platform::RefuseEntry(penalties, w_.rosterScreen().txtPenTotal);
             }
             ShowModel();
         });

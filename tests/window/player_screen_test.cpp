@@ -67,8 +67,12 @@ TEST(PlayerScreen, EditsStoreAtOnceInTheShownSidesPlayer) {
     EXPECT_EQ(w.lastName(V, 2), "Newname");
     // Beyond the single range: nothing stored.
     w.player(V, 2).num(PF::Games) = 7;
-    EXPECT_FALSE(EditPlayerRecord(w.g, s, PF::Games, "1e40"));
-    EXPECT_EQ(w.player(V, 2).num(PF::Games), 7);
+    s.records[PF::Games] = "7";
+    for (const char* refused : {"1e40", "40000", "-32769"}) {
+        EXPECT_FALSE(EditPlayerRecord(w.g, s, PF::Games, refused)) << refused;
+        EXPECT_EQ(w.player(V, 2).num(PF::Games), 7) << refused;
+        EXPECT_EQ(s.records[PF::Games], "7") << refused; // the box shows what the field holds
+    }
     // Field 0 and fields 109, 110 have no box.
     EXPECT_FALSE(EditPlayerRecord(w.g, s, 0, "5"));
     EXPECT_FALSE(EditPlayerRecord(w.g, s, 109, "5"));

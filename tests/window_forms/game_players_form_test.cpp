@@ -43,6 +43,35 @@ TEST_F(GameFormsTest, PlayerFormShowsAveragesAndStoresWhatIsTyped) {
     EXPECT_FALSE(lineups().isVisible());
 }
 
+// A text the field cannot hold is refused as it is typed: a beep, and the box shows again what
+// the record holds, so that box and record never disagree.
+TEST_F(GameFormsTest, PlayerFormRefusesWhatItsFieldCannotHold) {
+    player(V, 6).num(PF::PassingYards) = 4704;
+    player(V, 6).num(PF::CompletionRate) = 0.5f;
+    OpenLineups(V);
+    Press(6, Qt::LeftButton, Qt::NoModifier);
+    ASSERT_TRUE(players().isVisible());
+    BeepCounter beeps;
+    struct Case {
+        int field;
+        const char* typed;
+        const char* shown;
+        float stored;
+    };
+    for (const Case c :
+         {Case{PF::PassingYards, "1e3", "1e3", 1000}, Case{PF::PassingYards, "1e39", "1e3", 1000},
+          Case{PF::PassingYards, "40000", "1e3", 1000},
+          Case{PF::PassingYards, "-32768", "-32768", -32768},
+          Case{PF::CompletionRate, "1E+30", "1E+30", 1e30f},
+          Case{PF::CompletionRate, "1e39", "1E+30", 1e30f}}) {
+        const int before = beeps.count;
+        Box(&players(), "txtRecords", c.field)->setText(c.typed);
+        EXPECT_EQ(text(&players(), "txtRecords", c.field), c.shown) << c.typed;
+        EXPECT_EQ(player(V, 6).num(c.field), c.stored) << c.typed;
+        EXPECT_EQ(beeps.count - before, std::string(c.typed) == c.shown ? 0 : 1) << c.typed;
+    }
+}
+
 TEST_F(GameFormsTest, PlayerFormLeavesARecordItOnlyShowedBitForBit) {
     PlayerRecord& p = player(V, 4);
     p.num(PF::Rating3) = std::nextafter(0.1f, 1.0f); // needs nine digits to read back

@@ -1,4 +1,5 @@
 #include "game/window/core/player_screen.h"
+#include "common/team_file.h"
 
 #include "common/numbers.h"
 #include "game/engine/game.h"
@@ -50,9 +51,11 @@ bool EditPlayerName(Game& g, PlayerScreen& screen, int k, const std::string& tex
 bool EditPlayerRecord(Game& g, PlayerScreen& screen, int k, const std::string& text) {
     ForgetLineupStrength(g); // the places or the players behind them may change
     if (!Shown(screen) || k < 1 || k > PlayerRecordBoxes) return false;
+    // A text the field cannot hold is refused whole: the box shows again what it held, so that
+    // box and record never disagree.
+    const std::optional<float> value = PlayerNumberOfText(k, text);
+    if (!value) return false;
     screen.records[k] = text;
-    const double value = LeadingNumber(text);
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
-    g.team[screen.side].Players[screen.row].num(k) = static_cast<float>(value);
+    g.team[screen.side].Players[screen.row].num(k) = *value;
     return true;
 }

@@ -28,6 +28,7 @@ bool ShowPlayer(const Game& g, PlayerScreen& screen, int side, int row);
 // txtNames(k) Change: text field k becomes the box's text.
 bool EditPlayerName(Game& g, PlayerScreen& screen, int k, const std::string& text);
 // txtRecords(k) Change: numeric field k becomes the leading number of the text (0 when it does
-// not start with one), in single precision. A number beyond the single range is not stored:
-// false, the field keeps its value.
+// not start with one), in single precision. A number the field cannot hold (beyond 16 bits for a
+// whole-number figure, beyond the single range for a rate) is not taken: false, and the field
+// and the screen's text keep what they held.
 bool EditPlayerRecord(Game& g, PlayerScreen& screen, int k, const std::string& text);

@@ -4,7 +4,9 @@
 #include "game/window/forms/game_lineups_form.h"
 #include "game/window/forms/game_players_form_table.h"
 #include "game/window/forms/main_window.h"
+#include "platform/beep.h"
 #include "platform/form_builder.h"
+#include "platform/widgets.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -55,7 +57,10 @@ PlayersForm::PlayersForm(MainWindow& main, LineupsForm& lineups)
     for (int k = 1; k <= PlayerRecordBoxes; ++k)
         connect(FindControl<QLineEdit>(this, "txtRecords", k), &QLineEdit::textChanged, this,
                 [this, k](const QString& text) {
-                    EditPlayerRecord(main_.game(), screen_, k, text.toStdString());
+                    if (EditPlayerRecord(main_.game(), screen_, k, text.toStdString())) return;
+                    platform::Beep();
+                    platform::RefuseEntry(FindControl<QLineEdit>(this, "txtRecords", k),
+                                          screen_.records[k]);
                 });
     // The averages are for the eye only.
     for (const DisplayBox& box : DisplayBoxes)
