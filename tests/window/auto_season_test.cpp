@@ -189,6 +189,24 @@ TEST_F(AutoSeasonTest, AFailedGameStopsTheRunAndAddsNothingOfIt) {
     EXPECT_EQ(l.pointsFor, l.pointsAgainst);
 }
 
+// An exchange that names a row beyond the team's roster would bring an empty record into it:
+// the game is not started, and the message names the exchange and the roster.
+TEST_F(AutoSeasonTest, AnExchangeBeyondTheRosterIsNotPlayed) {
+    const int line = 7 + 36 * 1 + 2 + 10 + 2; // game 2's home exchange 2, its first place
+    schedule[line] = " 3";
+    schedule[line + 1] = " 60";
+    const AutoSeasonResult r =
+        RunAutoSeason(*g, Schedule(schedule, "exchange.as"), dir.path("Game.dat"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.gamesPlayed, 1);
+    const GameTeam& home = g->team[TeamSide::Home];
+    EXPECT_NE(r.message.find("the home team's exchange 2 names places 3 and 60, and " + home.Name +
+                             " has " + std::to_string(home.NumPlayers) + " players"),
+              std::string::npos)
+        << r.message;
+    EXPECT_EQ(Standings().wins + Standings().losses + Standings().ties, 2);
+}
+
 TEST_F(AutoSeasonTest, AGameWithNobodyInAPlaceItNeedsIsNotStarted) {
     // Game 2's home punt returner is place 60, beyond the home team's roster.
     const int line = 7 + 36 * 1 + 29 + Specialist::PuntReturner1 - 1;

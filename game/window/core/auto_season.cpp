@@ -144,6 +144,18 @@ bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* err
         const auto& swaps = side == V ? game.VisitorSwaps : game.HomeSwaps;
         for (int k = 1; k <= SwapNumbers; k += 2) {
             if (swaps[k] <= 0) continue;
+            // An exchange with a row the team file does not hold would bring an empty record
+            // into the roster.
+            const int players = g.team[side].NumPlayers;
+            if (swaps[k] > players || swaps[k + 1] > players) {
+                if (error)
+                    *error = "The game cannot be played: the " + SidesOwn(side) + " exchange " +
+                             std::to_string(k / 2 + 1) + " names places " +
+                             std::to_string(swaps[k]) + " and " + std::to_string(swaps[k + 1]) +
+                             ", and " + g.team[side].Name + " has " + std::to_string(players) +
+                             " players.";
+                return false;
+            }
             g.screen.SwapA = swaps[k];
             g.screen.SwapB = swaps[k + 1];
             if (side == V)
