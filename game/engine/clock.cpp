@@ -1,11 +1,9 @@
 // The game clock and the periods: seconds charged by play, the end of a period, the half,
-// the end of the game and overtime.
+// the end of the game and the overtime kickoff's set-up.
 
 #include "game/engine/clock.h"
 #include "game/engine/ball.h"
 #include "game/engine/game.h"
-#include "game/engine/injuries.h"
-#include "game/engine/kickoffs.h"
 #include "game/engine/messages.h"
 #include "game/engine/window_ops.h"
 
@@ -138,36 +136,6 @@ void SetUpOvertimeKickoff(Game& g) {
     s.BallPosition = OwnYardLine(s.Possession, g.options.KickoffYardLine);
 }
 
-void StartOvertime(Game& g) {
-    const GameState& s = g.state;
-    RefreshScoreboard(g);
-    Beep(g, 1);
-    Announce(g, "Overtime!");
-    SetUpOvertimeKickoff(g);
-    if (s.Possession == g.options.ComputerRole)
-        KickoffByComputer(g);
-    else
-        Kickoff(g);
-    DrawFormation(g);
-}
-
-bool HandleEndOfPeriod(Game& g) {
-    CheckEndOfPeriod(g);
-    if (g.state.HalfOver == 1) {
-        EndHalf(g);
-        return true;
-    }
-    if (g.state.GameOverState == GameOverState::GameOver) {
-        EndGame(g);
-        return true;
-    }
-    if (g.state.GameOverState == GameOverState::Overtime) {
-        StartOvertime(g);
-        return true;
-    }
-    return false;
-}
-
 bool EndGameIfOvertimeOver(Game& g) {
     const GameState& s = g.state;
     if (s.Quarter != 5 || s.QuarterSeconds != 0 ||
@@ -175,15 +143,4 @@ bool EndGameIfOvertimeOver(Game& g) {
         return false;
     EndGame(g);
     return true;
-}
-
-void EndScrimmageSnap(Game& g) {
-    CheckForInjury(g);
-    // A touchdown's convert makes the end-of-period checks: a human's when it is chosen, a
-    // computer's kick at once, leaving PlayCode::Kick behind as a safety restarted at once does.
-    // A computer's two-point try comes only before the last minute of the fourth period ends,
-    // where the checks find nothing.
-    const bool touchdown = g.result.TouchdownFlag == 1;
-    const bool kickedOff = g.call.PlayCode == PlayCode::Kick;
-    if (!touchdown && !kickedOff) HandleEndOfPeriod(g);
 }

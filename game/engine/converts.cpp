@@ -3,7 +3,6 @@
 #include "game/engine/converts.h"
 #include "common/lineup_places.h"
 #include "game/engine/ball.h"
-#include "game/engine/clock.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/special_teams.h"
@@ -11,63 +10,38 @@
 
 namespace {
 
-// After either kind of try: the ball on the scoring side's kickoff line, the end-of-period
-// check of the touchdown play, then the kickoff set up.
-void AfterTry(Game& g) {
+// After either kind of try: the ball on the scoring side's kickoff line; the end-of-period check
+// of the touchdown play and the kickoff's line-up are left to the caller.
+AfterKick AfterTry(Game& g) {
     GameState& s = g.state;
     g.result.TouchdownFlag = 0;
     s.BallPosition = KickoffSpot(g, s.Possession);
     RefreshScoreboard(g);
-    // The end of the half or the game comes first: no kickoff is left to be chained to it. An
-    // overtime period starts with a kickoff of its own, and a return touchdown on it leaves its
-    // own convert's kickoff pending, which must stay.
-    const int kickoffPending = s.KickoffPending;
-    s.KickoffPending = 0;
-    if (HandleEndOfPeriod(g)) return;
-    s.KickoffPending = kickoffPending;
-    s.Down = 1;
-    s.YardsToGo = 10;
-    ComputeYardsToGoal(g);
-    if (g.IsComputerSide(s.Possession)) {
-        HideDefensePanel(g);
-        ShowOptionsFrame(g);
-        ShowOkOnly(g);
-        ShowOnly(g, std::string(CRLF) + "Click on the OK button below to continue");
-        g.screen.PendingChoice = PendingChoice::ComputerKickoffAfterConvert;
-        return;
-    }
-    ShowOnly(g, std::string(CRLF) + "Lined up to kickoff." + CRLF +
-                    "Make your choice below and click on the OK button.");
-    ShowOptionsFrame(g);
-    DisablePlayButtons(g);
-    PostChoice(g, PendingChoice::KickoffChoice);
+    return AfterKick::LineUpAfterTry;
 }
 
 } // namespace
 
-void AwaitConvert(Game& g) {
+AfterKick AwaitConvert(Game& g) {
     g.result.TouchdownFlag = 1;
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Convert;
-    TryConvert(g, g.state.Possession);
+    return TryConvert(g, g.state.Possession);
 }
 
-void TryConvert(Game& g, int side) {
-    if (g.IsComputerSide(side))
-        ConvertByComputer(g);
-    else
-        OfferConvertChoice(g);
+AfterKick TryConvert(Game& g, int side) {
+    if (g.IsComputerSide(side)) return ConvertByComputer(g);
+    OfferConvertChoice(g);
+    return AfterKick::Nothing;
 }
 
-void ConvertByComputer(Game& g) {
+AfterKick ConvertByComputer(Game& g) {
     const GameState& s = g.state;
     const int own = s.Score[s.Possession];
     const int other = s.Score[OtherSide(s.Possession)];
     // Two points to tie in the last minute; a kick otherwise.
-    if (own + 2 == other && s.Quarter == 4 && s.QuarterSeconds > 840)
-        TwoPointConvert(g);
-    else
-        KickConvert(g);
+    if (own + 2 == other && s.Quarter == 4 && s.QuarterSeconds > 840) return TwoPointConvert(g);
+    return KickConvert(g);
 }
 
 int ConvertKickerRow(const GameTeam& team) {
@@ -79,7 +53,7 @@ int ConvertKickerRow(const GameTeam& team) {
     return SpecialistRow(team, Specialist::FieldGoalKicker);
 }
 
-void KickConvert(Game& g) {
+AfterKick KickConvert(Game& g) {
     GameState& s = g.state;
     const int scoring = s.Possession;
     GameTeam& team = g.team[scoring];
@@ -102,10 +76,10 @@ void KickConvert(Game& g) {
         message = "Convert missed!";
     }
     Announce(g, message);
-    AfterTry(g);
+    return AfterTry(g);
 }
 
-void TwoPointConvert(Game& g) {
+AfterKick TwoPointConvert(Game& g) {
     GameState& s = g.state;
     const int scoring = s.Possession;
     std::string message;
@@ -119,5 +93,25 @@ void TwoPointConvert(Game& g) {
     }
     Announce(g, message);
     if (g.IsComputerSide(scoring)) s.KickoffPending = 1;
-    AfterTry(g);
+    return AfterTry(g);
+}
+
+void LineUpKickoffAfterTry(Game& g) {
+    GameState& s = g.state;
+    s.Down = 1;
+    s.YardsToGo = 10;
+    ComputeYardsToGoal(g);
+    if (g.IsComputerSide(s.Possession)) {
+        HideDefensePanel(g);
+        ShowOptionsFrame(g);
+        ShowOkOnly(g);
+        ShowOnly(g, std::string(CRLF) + "Click on the OK button below to continue");
+        g.screen.PendingChoice = PendingChoice::ComputerKickoffAfterConvert;
+        return;
+    }
+    ShowOnly(g, std::string(CRLF) + "Lined up to kickoff." + CRLF +
+                    "Make your choice below and click on the OK button.");
+    ShowOptionsFrame(g);
+    DisablePlayButtons(g);
+    PostChoice(g, PendingChoice::KickoffChoice);
 }

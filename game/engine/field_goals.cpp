@@ -6,6 +6,7 @@
 #include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/punts.h"
 #include "game/engine/singles.h"
 #include "game/engine/special_teams.h"

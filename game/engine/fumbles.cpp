@@ -10,6 +10,7 @@
 #include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/rushing_stats.h"
 #include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"
@@ -73,7 +74,7 @@ void DefenseScores(Game& g, const FumbleTexts& texts) {
     // The ball goes to the scorer's kickoff spot before the try: a computer's convert that
     // starts overtime plays its kickoff inside the try, and that return's spot must stand.
     s.BallPosition = OwnYardLine(side, g.options.KickoffYardLine);
-    TryConvert(g, side);
+    FinishKick(g, TryConvert(g, side));
     RefreshScoreboard(g);
     if (texts.homeFumbled) {
         RefreshScoreboard(g);

@@ -5,6 +5,7 @@
 #include "game/engine/converts.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/turnover_returns.h"
 #include "game/engine/window_ops.h"
@@ -65,5 +66,5 @@ void ScoreInterceptionTouchdown(Game& g) {
         HideOffensePanel(g);
         HideDefensePanel(g);
     }
-    TryConvert(g, side);
+    FinishKick(g, TryConvert(g, side));
 }

@@ -72,7 +72,7 @@ void ScoreKickoffSingle(Game& g, int kickingSide) {
 
 } // namespace
 
-void KickoffByComputer(Game& g) {
+AfterKick KickoffByComputer(Game& g) {
     GameState& s = g.state;
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
@@ -84,15 +84,13 @@ void KickoffByComputer(Game& g) {
         const int other = s.Score[OtherSide(s.Possession)];
         onside = s.Quarter == 4 && s.QuarterSeconds > 840 && own < other && own + 8 >= other;
     }
-    if (onside)
-        OnsideKick(g);
-    else
-        Kickoff(g);
+    if (onside) return OnsideKick(g);
+    return Kickoff(g);
 }
 
-void Kickoff(Game& g) {
+AfterKick Kickoff(Game& g) {
     GameState& s = g.state;
-    if (!LineUpForKickoff(g)) return;
+    if (!LineUpForKickoff(g)) return AfterKick::Nothing;
     RefreshScoreboard(g);
     RunGameClock(g);
     g.screen.DisplayText.clear();
@@ -105,11 +103,10 @@ void Kickoff(Game& g) {
 
     if (s.BallPosition < Field::VisitorsEndLine || s.BallPosition > Field::HomeEndLine) {
         KickoffThroughEndZoneSingle(g);
-        HandleEndOfPeriod(g);
-        return;
+        return AfterKick::CheckEndOfPeriod;
     }
     ChangePossession(g);
-    ReturnKickoff(g);
+    return ReturnKickoff(g);
 }
 
 void ComputeKickoffDistance(Game& g) {
@@ -146,7 +143,7 @@ void KickoffThroughEndZoneSingle(Game& g) {
     ApplyPanelRule(g);
 }
 
-void ReturnKickoff(Game& g) {
+AfterKick ReturnKickoff(Game& g) {
     GameState& s = g.state;
     const int receiving = s.Possession;
     const int kicking = OtherSide(receiving);
@@ -181,8 +178,7 @@ void ReturnKickoff(Game& g) {
         RefreshScoreboard(g);
         RestartAtOwn35(g);
         ApplyPanelRule(g);
-        HandleEndOfPeriod(g);
-        return;
+        return AfterKick::CheckEndOfPeriod;
     }
     if (touchdown) {
         Announce(g, std::string(CRLF) + "Touchdown!!");
@@ -191,8 +187,7 @@ void ReturnKickoff(Game& g) {
         AddScoringLogRow(g, ScoringType::KickoffReturnTouchdown, receiving, g.result.Gain,
                          LastName(returners, returner));
         RefreshScoreboard(g);
-        AwaitConvert(g);
-        return;
+        return AwaitConvert(g);
     }
 
     // Tackled in the field of play; a ball on a goal line goes to the 1.
@@ -207,12 +202,12 @@ void ReturnKickoff(Game& g) {
     SetFirstDownDistance(g);
     if (g.options.SteppedMode == 1) g.window->Pause("Click on Ok to Continue");
     ApplyPanelRule(g);
-    HandleEndOfPeriod(g);
+    return AfterKick::CheckEndOfPeriod;
 }
 
-void OnsideKick(Game& g) {
+AfterKick OnsideKick(Game& g) {
     GameState& s = g.state;
-    if (!LineUpForKickoff(g)) return;
+    if (!LineUpForKickoff(g)) return AfterKick::Nothing;
     const int kicking = s.Possession;
     const bool kept = g.rng.R() <= 0.1f;
     std::string message = kept ? "Onside Kick Good!" : "Onside Kick failed!";
@@ -228,5 +223,5 @@ void OnsideKick(Game& g) {
     RunGameClock(g);
     RefreshScoreboard(g);
     ApplyPanelRule(g);
-    HandleEndOfPeriod(g);
+    return AfterKick::CheckEndOfPeriod;
 }

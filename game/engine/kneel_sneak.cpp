@@ -6,6 +6,7 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/pass_rush.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/rushing_stats.h"
 #include "game/engine/scoring.h"
 #include "game/engine/window_ops.h"

@@ -8,6 +8,7 @@
 #include "game/engine/interception_returns.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
@@ -118,7 +119,7 @@ void ScorePassingTouchdown(Game& g) {
     AddStat(team, passer, SC::PassTouchdowns, 1);
     AddStat(team, receiver, SC::ReceivingTouchdowns, 1);
     RefreshScoreboard(g);
-    TryConvert(g, side);
+    FinishKick(g, TryConvert(g, side));
 }
 
 void FinishPassAfterDeclinedPenalty(Game& g) {

@@ -8,6 +8,7 @@
 #include "game/engine/kickoffs.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -157,7 +158,7 @@ bool CheckSafety(Game& g) {
         ChangePossession(g);
         g.call.PlayCode = PlayCode::Kick;
         g.call.KickType = KickType::Kickoff;
-        Kickoff(g);
+        FinishKick(g, Kickoff(g));
     }
     return true;
 }

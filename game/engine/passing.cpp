@@ -16,6 +16,7 @@
 #include "game/engine/pass_rush.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/running.h"
 #include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"

@@ -10,6 +10,7 @@
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/penalties.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/singles.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
@@ -60,7 +61,7 @@ void ReturnEndsInTouchdown(Game& g, int receiving, int returner) {
     AddScoringLogRow(g, ScoringType::PuntReturnTouchdown, receiving, g.result.Gain,
                      LastName(returners, returner));
     RefreshScoreboard(g);
-    AwaitConvert(g);
+    FinishKick(g, AwaitConvert(g));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/engine/kneel_sneak.h"
 #include "game/engine/lineup_strength.h"
 #include "game/engine/pass_rush.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/run_narration.h"
 #include "game/engine/rushing_stats.h"
 #include "game/engine/scoring.h"

@@ -2,6 +2,7 @@
 #include "game/engine/rushing_stats.h"
 #include "game/engine/converts.h"
 #include "game/engine/game.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -25,5 +26,5 @@ void ScoreRushingTouchdown(Game& g) {
     g.state.Score[side] += TouchdownPoints;
     AddStat(team, carrier, SC::RushingTouchdowns, 1);
     RefreshScoreboard(g);
-    TryConvert(g, side);
+    FinishKick(g, TryConvert(g, side));
 }

@@ -2,10 +2,10 @@
 
 #include "game/engine/singles.h"
 #include "game/engine/ball.h"
-#include "game/engine/clock.h"
 #include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 

@@ -13,6 +13,7 @@
 #include "game/engine/game.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/passing.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
 #include "game/engine/window_ops.h"
@@ -66,7 +67,7 @@ void DispatchPlay(Game& g) {
     }
     if (c.PlayCode == PlayCode::Kick && c.KickType == KickType::Kickoff && followUpAllowed() &&
         (!ran || g.state.KickoffPending == 1)) {
-        KickoffByComputer(g);
+        FinishKick(g, KickoffByComputer(g));
         ran = true;
     }
     if (c.PlayCode == PlayCode::Kick && c.KickType == KickType::Punt && followUpAllowed()) {
@@ -130,7 +131,7 @@ bool AnswerPendingChoice(Game& g) {
     switch (g.screen.PendingChoice) {
     case PendingChoice::ConvertChoice: // a convert left to a human side: the computer tries it
         if (g.result.TouchdownFlag != 1) return false;
-        ConvertByComputer(g);
+        FinishKick(g, ConvertByComputer(g));
         return true;
     case PendingChoice::SafetyChoice:           // a safety against a human side
     case PendingChoice::SafetyComputerReceives: // a safety against a computer side
@@ -143,9 +144,9 @@ bool AnswerPendingChoice(Game& g) {
         g.call.PlayCode = PlayCode::Kick;
         g.call.KickType = KickType::Kickoff;
         if (g.screen.PendingChoice == PendingChoice::SafetyChoice)
-            KickoffByComputer(g);
+            FinishKick(g, KickoffByComputer(g));
         else
-            Kickoff(g);
+            FinishKick(g, Kickoff(g));
         return true;
     default:
         // Every other decision posted with the computer on both sides is settled by the engine

@@ -1,4 +1,5 @@
 #include "game/engine/converts.h"
+#include "game/engine/period_ends.h"
 #include "kicking_fixture.h"
 #include "test_files.h"
 
@@ -41,7 +42,7 @@ TEST_F(Converts, ComputerGoesForTwoOnlyToTieInTheLastMinute) {
             g.state.Quarter = c.quarter;
             g.state.QuarterSeconds = c.seconds;
             Script({0.9f});
-            ConvertByComputer(g);
+            FinishKick(g, ConvertByComputer(g));
             EXPECT_EQ(Shows("Two point convert"), c.two) << c.own << "-" << c.other;
             EXPECT_EQ(Shows("Convert missed!"), !c.two);
         }
@@ -61,7 +62,7 @@ TEST_F(Converts, KickedConvertIsGoodWhenTheRateIsAboveTheDraw) {
             Touchdown(side, 6, 0);
             Player(side, FieldGoalKickerRow).num(PF::ConvertRate) = c.rate;
             Script({c.draw});
-            KickConvert(g);
+            FinishKick(g, KickConvert(g));
             SCOPED_TRACE(c.draw);
             const std::string tag = side == 1 ? "V" : "H";
             EXPECT_EQ(g.kick.Kicker, FieldGoalKickerRow);
@@ -101,7 +102,7 @@ TEST_F(Converts, ConvertKickerEntryNamesRowPlusHundredElseTheFieldGoalKicker) {
                                      Unit::SpecialTeams) = 108;
     Touchdown(TeamSide::Home, 6, 0);
     Script({0.85f}); // below his .9, above the field-goal kicker's .5
-    KickConvert(g);
+    FinishKick(g, KickConvert(g));
     EXPECT_EQ(g.state.Score[TeamSide::Home], 7);
     EXPECT_EQ(Stat(TeamSide::Home, ConvertSpecialistRow, SC::ConvertsGood), 1);
     EXPECT_EQ(LastLogRow()[5], "HConvert");
@@ -117,7 +118,7 @@ TEST_F(Converts, TwoPointTryIsToldOnceAndLoggedWithTheClock) {
     g.state.Quarter = 4;
     g.state.QuarterSeconds = 850;
     Script({0.5f});
-    TwoPointConvert(g);
+    FinishKick(g, TwoPointConvert(g));
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 22);
     EXPECT_EQ(LastLogRow(), (std::vector<std::string>{"9", "Visitors", "4", "850", "", "", ""}));
     EXPECT_EQ(Occurrences("Two point convert is good!"), 1);
@@ -133,7 +134,7 @@ TEST_F(Converts, TwoPointTryIsToldOnceAndLoggedWithTheClock) {
     SetUp();
     Touchdown(TeamSide::Home, 6, 0);
     Script({0.51f});
-    TwoPointConvert(g);
+    FinishKick(g, TwoPointConvert(g));
     EXPECT_EQ(g.screen.DisplayText.rfind("\r\nTwo point convert is not good!", 0), 0u);
     EXPECT_EQ(g.state.Score[TeamSide::Home], 6);
     EXPECT_EQ(g.state.ScoringPlays, 0);
@@ -152,7 +153,7 @@ TEST_F(Converts, AfterTheTryTheScoringSideLinesUpToKickOff) {
         Touchdown(c.side, 6, 0);
         g.state.Down = 3;
         Script({0.9f});
-        KickConvert(g);
+        FinishKick(g, KickConvert(g));
         SCOPED_TRACE(std::to_string(c.side) + " role " + std::to_string(c.role));
         EXPECT_EQ(g.result.TouchdownFlag, 0);
         EXPECT_EQ(g.state.Possession, c.side);
@@ -186,7 +187,7 @@ TEST_F(Converts, TryOnTheLastPlayOfAPeriodIsFollowedByItsEnd) {
     g.state.Quarter = 3;
     g.state.QuarterSeconds = 0;
     Script({0.9f});
-    TwoPointConvert(g);
+    FinishKick(g, TwoPointConvert(g));
     EXPECT_TRUE(Shows("Half Over"));
     EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
     EXPECT_EQ(g.state.KickoffPending, 0);
@@ -198,7 +199,7 @@ TEST_F(Converts, TryOnTheLastPlayOfAPeriodIsFollowedByItsEnd) {
     g.state.Quarter = 5;
     g.state.QuarterSeconds = 0;
     Script({0.9f});
-    KickConvert(g);
+    FinishKick(g, KickConvert(g));
     EXPECT_TRUE(Shows("Game over!"));
     EXPECT_FALSE(Shows("Lined up to kickoff."));
     EXPECT_NE(g.screen.PendingChoice, PendingChoice::KickoffChoice);
@@ -210,7 +211,7 @@ TEST_F(Converts, TryOnTheLastPlayOfAPeriodIsFollowedByItsEnd) {
     g.state.Quarter = 5;
     g.state.QuarterSeconds = 0;
     Script({0.1f});
-    KickConvert(g);
+    FinishKick(g, KickConvert(g));
     EXPECT_EQ(g.state.Score[TeamSide::Home], 7);
     EXPECT_TRUE(Shows("KO is")); // the kickoff clears what was shown before it
     EXPECT_EQ(g.state.Quarter, 5);
@@ -234,7 +235,7 @@ TEST_F(Converts, OvertimeKickoffReturnedForATouchdownLeavesItsOwnKickoffPending)
     // The tying convert; the overtime kickoff's clock, length, boomer, return roll, returner and
     // long draw; the convert after the return touchdown.
     Script({0.1f, 0, 0, 0, 0, 0, 0, 0.1f});
-    KickConvert(g);
+    FinishKick(g, KickConvert(g));
     EXPECT_GT(g.state.QuarterSeconds, 0); // the overtime kickoff ran its clock
     EXPECT_TRUE(Shows("\r\n\r\nTouchdown!!"));
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 14);

@@ -1,6 +1,7 @@
 #include "kicking_fixture.h"
 
 #include "game/engine/kickoffs.h"
+#include "game/engine/period_ends.h"
 
 using namespace kicking_test;
 
@@ -37,7 +38,7 @@ TEST_F(Kickoffs, LandingAtTheEndLineIsReturnedAndBeyondItIsASingle) {
         g.options.KickoffYardLine = 45;
         SetKick(c.kicking, 84, 30);
         Script({0, RollDraw(c.roll, 10), 0, 0, 0, 0, 0, 0});
-        Kickoff(g);
+        FinishKick(g, Kickoff(g));
         const int receiving = OtherSide(c.kicking);
         const int kicked = 83 + c.roll;
         SCOPED_TRACE(std::to_string(c.kicking) + " kicks " + std::to_string(kicked));
@@ -90,7 +91,7 @@ TEST_F(Kickoffs, ReturnsEndingOnAGoalLineInTheEndZoneOrBeyondTheOtherGoal) {
             g.options.KickoffYardLine = 45;
             SetKick(kicking, c.kickYards, c.returnYards);
             Script({0, 0, 0, 0, 0, 0, 0, 0});
-            Kickoff(g);
+            FinishKick(g, Kickoff(g));
             const int receiving = OtherSide(kicking);
             SCOPED_TRACE("side " + std::to_string(kicking) + " kick " +
                          std::to_string(c.kickYards) + " return " + std::to_string(c.returnYards));
@@ -142,7 +143,7 @@ TEST_F(Kickoffs, ComputerReturnTouchdownIsConvertedAtOnce) {
         g.options.ComputerRole = receiving;
         SetKick(kicking, 30, 76);
         Script({0, 0, 0, 0, 0, 0, 0.25f}); // the last draw is the convert: good at rate .5
-        Kickoff(g);
+        FinishKick(g, Kickoff(g));
         EXPECT_EQ(g.state.Score[receiving], 7);
         EXPECT_EQ(g.state.ScoringPlays, 2);
         EXPECT_EQ(g.state.ScoringLog[1][1], "12");
@@ -175,7 +176,7 @@ TEST_F(Kickoffs, ReturnerIsChosenByHisKickoffReturnsAtLeastTwelve) {
         g.state.Possession = TeamSide::Home;
         g.state.BallPosition = 100;
         Script({0, c.draw, 0, 0, 0});
-        ReturnKickoff(g);
+        FinishKick(g, ReturnKickoff(g));
         EXPECT_EQ(g.call.SelectedPlayer, c.returner) << c.draw;
         EXPECT_EQ(Stat(TeamSide::Home, c.returner, SC::KickoffReturns), 1);
     }
@@ -202,7 +203,7 @@ TEST_F(Kickoffs, ReturnIsCappedByHisLongestAndTheLongDrawGivesItExactly) {
         g.state.Possession = TeamSide::Home;
         g.state.BallPosition = 100;
         Script({0, 0, c.longDraw, 0, 0});
-        ReturnKickoff(g);
+        FinishKick(g, ReturnKickoff(g));
         EXPECT_EQ(g.result.Gain, c.gain);
         EXPECT_EQ(g.state.BallPosition, 100 - c.gain);
         EXPECT_EQ(Stat(TeamSide::Home, KickoffReturner1Row, SC::KickoffReturnLong), c.gain);
@@ -214,7 +215,7 @@ TEST_F(Kickoffs, EmptyKickerAndReturnerPlacesKickAndReturnNoYards) {
                                      Unit::SpecialTeams) = 0;
     SetKick(TeamSide::Visitors, 60, 30);
     Script({0, 0, 0, 0, 0, 0, 0, 0});
-    Kickoff(g);
+    FinishKick(g, Kickoff(g));
     EXPECT_TRUE(Shows("KO is 60 yards...\r\nFielded at the 15...return of 0 to the 15"));
     EXPECT_EQ(g.call.SelectedPlayer, 0);
     EXPECT_EQ(g.state.BallPosition, 95);
@@ -225,7 +226,7 @@ TEST_F(Kickoffs, EmptyKickerAndReturnerPlacesKickAndReturnNoYards) {
                                          Unit::SpecialTeams) = 0;
     SetKick(TeamSide::Visitors, 60, 30);
     Script({0, 0, 0.995f, RollDraw(5, 25), 0, 0, 0, 0, 0});
-    Kickoff(g);
+    FinishKick(g, Kickoff(g));
     EXPECT_TRUE(Shows("KO is 0 yards..."));
     EXPECT_EQ(g.kick.Kicker, 0);
 }
@@ -284,7 +285,7 @@ TEST_F(Kickoffs, ComputerKicksOnsideOnlyWhenTrailingByEightOrLessInTheLastMinute
         g.state.Score[OtherSide(c.kicking)] = c.other;
         g.result.TouchdownFlag = 1;
         Script({0.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        KickoffByComputer(g);
+        FinishKick(g, KickoffByComputer(g));
         SCOPED_TRACE(std::to_string(c.own) + "-" + std::to_string(c.other) + " at " +
                      std::to_string(c.seconds));
         EXPECT_EQ(Shows("Onside Kick"), c.onside);
@@ -308,7 +309,7 @@ TEST_F(Kickoffs, OnsideKickKeptOrLostElevenToThirteenYardsOut) {
         g.state.Quarter = 4;
         g.state.QuarterSeconds = 880;
         Script({c.draw, RollDraw(2, 3), RollDraw(5, 5)});
-        OnsideKick(g);
+        FinishKick(g, OnsideKick(g));
         const int receiving = OtherSide(c.kicking);
         SCOPED_TRACE(c.draw);
         EXPECT_EQ(g.state.BallPosition, c.kicking == 1 ? 47 : 63);
@@ -332,7 +333,7 @@ TEST_F(Kickoffs, NoKickoffOnceTheGameOrTheHalfHasEnded) {
     g.state.Quarter = 5;
     g.state.QuarterSeconds = 0;
     g.state.Score[1] = 7;
-    Kickoff(g);
+    FinishKick(g, Kickoff(g));
     EXPECT_TRUE(Shows("Game over!"));
     EXPECT_FALSE(Shows("KO is"));
     EXPECT_EQ(g.rng.Draws(), 0u);
@@ -343,7 +344,7 @@ TEST_F(Kickoffs, NoKickoffOnceTheGameOrTheHalfHasEnded) {
     g.state.Quarter = 5;
     g.state.QuarterSeconds = 0;
     g.state.GameOverState = GameOverState::GameOver;
-    for (auto kick : {&Kickoff, &KickoffByComputer, &OnsideKick}) kick(g);
+    for (auto kick : {&Kickoff, &KickoffByComputer, &OnsideKick}) FinishKick(g, kick(g));
     EXPECT_EQ(g.screen.DisplayText, "");
     EXPECT_EQ(g.rng.Draws(), 0u);
 
@@ -356,7 +357,7 @@ TEST_F(Kickoffs, NoKickoffOnceTheGameOrTheHalfHasEnded) {
         g.state.SecondHalfKicker = TeamSide::Home;
         g.state.Possession = kicking;
         g.options.ComputerRole = ComputerRole::ComputerBoth;
-        KickoffByComputer(g);
+        FinishKick(g, KickoffByComputer(g));
         EXPECT_EQ(Shows("KO is"), kicking == TeamSide::Home) << kicking;
     }
 }
@@ -371,7 +372,7 @@ TEST_F(Kickoffs, SteppedModePausesOnlyAfterAReturnInTheField) {
         g.options.SteppedMode = 1;
         SetKick(TeamSide::Visitors, c.kickYards, c.returnYards);
         Script({0, 0, 0, 0, 0, 0, 0, 0});
-        Kickoff(g);
+        FinishKick(g, Kickoff(g));
         EXPECT_EQ(window.pauses, c.pause ? std::vector<std::string>{"Click on Ok to Continue"}
                                          : std::vector<std::string>{});
     }
@@ -388,7 +389,7 @@ TEST_F(Kickoffs, PanelsAfterTheKickoffFollowWhoHasTheBall) {
         g.options.ComputerRole = c.role;
         SetKick(TeamSide::Visitors, 60, 30);
         Script({0, 0, 0, 0, 0, 0, 0, 0});
-        Kickoff(g);
+        FinishKick(g, Kickoff(g));
         EXPECT_EQ(window.Called("ShowDefensePanel"), c.defensePanel) << c.role;
         EXPECT_EQ(window.Called("ShowOffensePanel"), !c.defensePanel) << c.role;
     }
@@ -418,7 +419,7 @@ TEST_F(Kickoffs, SingleBeyondAFullScoringLogStillCounts) {
     g.options.KickoffYardLine = 45;
     SetKick(TeamSide::Visitors, 84, 30);
     Script({0, RollDraw(3, 10), 0});
-    Kickoff(g);
+    FinishKick(g, Kickoff(g));
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 1);
     EXPECT_EQ(g.state.ScoringPlays, ScoringLogRows);
     EXPECT_EQ(g.state.ScoringLog[ScoringLogRows][1], "4");
@@ -432,7 +433,7 @@ TEST_F(Kickoffs, LineupEntryNamingNoRosterRowIsAnEmptyPlace) {
                                      Unit::SpecialTeams) = -3;
     g.state.Possession = TeamSide::Visitors;
     Script({0, 0, 0, 0, 0, 0, 0, 0});
-    Kickoff(g);
+    FinishKick(g, Kickoff(g));
     EXPECT_TRUE(Shows("KO is 0 yards...\r\nFielded at the 35...return of 0 to the 35"));
     EXPECT_EQ(g.state.Possession, TeamSide::Home);
 }

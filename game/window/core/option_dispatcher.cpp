@@ -8,6 +8,7 @@
 #include "game/engine/kickoffs.h"
 #include "game/engine/pass_gain.h"
 #include "game/engine/penalties.h"
+#include "game/engine/period_ends.h"
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
 #include "game/engine/singles.h"
@@ -26,12 +27,12 @@ void ClearResultLabel(Game& g) {
 void PlainKickoff(Game& g) {
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
-    Kickoff(g);
+    FinishKick(g, Kickoff(g));
 }
 void ComputerKickoff(Game& g) {
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
-    KickoffByComputer(g);
+    FinishKick(g, KickoffByComputer(g));
 }
 // First and 10 on the own 35 of the side in possession.
 void TakeAtOwn35(Game& g) {
@@ -79,7 +80,7 @@ void Dispatch(Game& g, PendingChoice choice, int option) {
         if (option == 1) {
             PlainKickoff(g);
         } else if (option == 2) {
-            OnsideKick(g);
+            FinishKick(g, OnsideKick(g));
         } else {
             // The toss winner receives, and kicks off the second half.
             s.SecondHalfKicker = s.Possession;
@@ -96,9 +97,9 @@ void Dispatch(Game& g, PendingChoice choice, int option) {
         break;
     case PendingChoice::ConvertChoice:
         if (option == 1)
-            KickConvert(g);
+            FinishKick(g, KickConvert(g));
         else
-            TwoPointConvert(g);
+            FinishKick(g, TwoPointConvert(g));
         break;
     case PendingChoice::ConcedeOrReturn:
         if (option == 1)
@@ -324,7 +325,7 @@ void AnswerAsComputer(Game& g) {
         return;
     case PendingChoice::ConvertChoice:
         withdraw();
-        if (g.result.TouchdownFlag == 1) ConvertByComputer(g);
+        if (g.result.TouchdownFlag == 1) FinishKick(g, ConvertByComputer(g));
         return;
     case PendingChoice::ConcedeOrReturn:
         DecideConcedeSingle(g);
