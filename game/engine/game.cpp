@@ -1,7 +1,7 @@
 #include "game/engine/game.h"
 #include "game/engine/field.h"
 
-#include "game/engine/window_ops.h"
+#include "game/engine/window_interface.h"
 
 void InitGame(Game& g) {
     g = Game{};
