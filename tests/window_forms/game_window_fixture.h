@@ -127,10 +127,11 @@ class GameWindow {
         EXPECT_EQ(control("cmdOK")->isEnabled(), p.optionsEnabled && p.okEnabled);
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ(shown("optOffense", i), p.optionVisible[i]) << i;
-            if (p.optionVisible[i])
+            if (p.optionVisible[i]) {
                 EXPECT_EQ(control<QAbstractButton>("optOffense", i)->text().toStdString(),
                           p.optionCaption[i])
                     << i;
+            }
         }
     }
 

@@ -2,45 +2,12 @@
 // Auto Season: the games of an auto-season file ("*.as") played computer against computer, one
 // after the other without showing them, each added to both teams' season statistics files.
 
-#include <array>
+#include "game/window/core/auto_season_file.h"
+
 #include <functional>
 #include <string>
-#include <vector>
 
 struct Game;
-struct League;
-
-inline constexpr int MaxAutoSeasonGames = 216;
-
-// One game of the file: league rows of the two teams, five pairs of roster places to exchange
-// per side (1, 2), (3, 4), ... (a pair whose first number is 0 or less is skipped), and roster
-// places for the seven specialist places (0 or less keeps the team file's choice).
-struct AutoSeasonGame {
-    int VisitorTeam = 0;
-    int HomeTeam = 0;
-    std::array<int, 11> VisitorSwaps{}; // 1..10
-    std::array<int, 11> HomeSwaps{};
-    std::array<int, 8> VisitorSpecialists{}; // 1..7
-    std::array<int, 8> HomeSpecialists{};
-};
-
-struct AutoSeasonFile {
-    int InjuryMode = 0;
-    int OvertimeRule = 0;
-    int QuotaEnforcedVisitors = 0;
-    int QuotaEnforcedHome = 0;
-    int KickoffYardLine = 0;
-    int SavePlayByPlay = 0;
-    std::vector<AutoSeasonGame> Games;
-};
-
-// Reads an auto-season file whole and checks it before any game is played: the game count
-// (0..216), the six options (injury mode 0..2, overtime rule 1..2, kickoff line 35 or 45, the
-// three flags 0..1), and in every game the swap and specialist numbers (roster places up to 72;
-// a pair taken needs a second place of 1 or more). With a league, the team numbers are checked
-// against it too. On failure file is unchanged and error names the file, the game and the fault.
-bool ReadAutoSeasonFile(const std::string& path, AutoSeasonFile& file, std::string* error,
-                        const League* league = nullptr);
 
 // Sets up game `number` of a run from a clean game (ClearGame): both teams read fresh from their
 // team files, then the roster exchanges (each on the result of the ones before) and the

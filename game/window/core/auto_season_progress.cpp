@@ -2,7 +2,7 @@
 
 #include "common/file_set_write.h"
 #include "common/text_file.h"
-#include "game/window/core/auto_season.h"
+#include "game/window/core/auto_season_file.h"
 
 #include <algorithm>
 #include <exception>
