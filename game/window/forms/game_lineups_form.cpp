@@ -5,7 +5,7 @@
 #include "game/window/core/start_up.h"
 #include "game/window/forms/game_lineups_form_table.h"
 #include "game/window/forms/game_players_form.h"
-#include "game/window/forms/main_window.h"
+#include "game/window/forms/main_window_services.h"
 #include "platform/dialogs.h"
 #include "platform/form_builder.h"
 #include "platform/palette.h"
@@ -85,7 +85,8 @@ QMimeData* RosterDragData(int row, const std::string& caption) {
     return data;
 }
 
-LineupsForm::LineupsForm(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+LineupsForm::LineupsForm(MainWindowServices& main)
+    : QWidget(&main.widget(), Qt::Window), main_(main) {
     setObjectName("frmLineups");
     setWindowTitle(LineupsFormCaption);
     setFixedSize(platform::TwipsToPixels(LineupsFormWidth),
@@ -93,7 +94,7 @@ LineupsForm::LineupsForm(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
     platform::BuildForm(this, LineupsFormControls());
     ApplyLineupsFormDesign(this);
     hide();
-    players_ = new PlayersForm(main_, *this);
+    players_ = new PlayersForm(main_, *this, [this] { Redisplay(); });
 
     for (const auto& spec : LineupsFormControls()) {
         QWidget* control = FindControl(this, spec.name, spec.index);
@@ -146,7 +147,7 @@ void LineupsForm::Exit() {
         return;
     }
     hide();
-    main_.show();
+    main_.widget().show();
 }
 
 void LineupsForm::SaveTeam() {
@@ -273,7 +274,7 @@ void LineupsForm::Mirror() {
     SetLabelText(FindControl<QLabel>(this, "lblDefenseTotal"), screen_.defenseTotal);
 }
 
-LineupsForm& AttachLineupsForm(MainWindow& main) {
+LineupsForm& AttachLineupsForm(MainWindowServices& main) {
     auto* form = new LineupsForm(main);
     main.openLineups = [form] { form->Open(); };
     return *form;

@@ -18,13 +18,13 @@ class QMimeData;
 
 namespace game_forms {
 
-class MainWindow;
+class MainWindowServices;
 class PlayersForm;
 
 class LineupsForm : public QWidget {
   public:
     // A window of its own, owned by the main window.
-    explicit LineupsForm(MainWindow& main);
+    explicit LineupsForm(MainWindowServices& main);
     ~LineupsForm() override;
 
     // Shows the form centred on the screen with the side of ScreenState.LineupTeam (the caller
@@ -58,7 +58,7 @@ class LineupsForm : public QWidget {
     void Mirror();
     void Drag(int row);
 
-    MainWindow& main_;
+    MainWindowServices& main_;
     LineupFormView screen_;
     PlayersForm* players_ = nullptr; // owned by the main window
     // The colour each roster button was last given (a style sheet costs time to apply).
@@ -70,6 +70,6 @@ class LineupsForm : public QWidget {
 QMimeData* RosterDragData(int row, const std::string& caption);
 
 // Creates the lineup form for the main window and plugs it into the window's openLineups.
-LineupsForm& AttachLineupsForm(MainWindow& main);
+LineupsForm& AttachLineupsForm(MainWindowServices& main);
 
 } // namespace game_forms

@@ -4,7 +4,7 @@
 #include "game/window/core/auto_season.h"
 #include "game/window/core/saved_game.h"
 #include "game/window/core/start_up.h"
-#include "game/window/forms/main_window.h"
+#include "game/window/forms/main_window_services.h"
 #include "game/window/forms/new_game_form.h"
 #include "game/window/forms/play_panels.h"
 #include "platform/dialogs.h"
@@ -22,11 +22,11 @@ void Tell(QWidget* owner, const std::string& text) {
 }
 } // namespace
 
-GameMenu::GameMenu(MainWindow& window, PlayPanels& play)
+GameMenu::GameMenu(MainWindowServices& window, PlayPanels& play)
     : window_(window), play_(play), g_(window.game()) {
     const auto on = [this](const char* item, void (GameMenu::*handler)()) {
-        QObject::connect(platform::FindAction(&window_, item), &QAction::triggered, &window_,
-                         [this, handler] { (this->*handler)(); });
+        QObject::connect(platform::FindAction(&window_.widget(), item), &QAction::triggered,
+                         &window_.widget(), [this, handler] { (this->*handler)(); });
     };
     on("mnuNewGame", &GameMenu::NewGame);
     on("mnuGameOptions", &GameMenu::GameOptions);
@@ -50,24 +50,24 @@ void GameMenu::GameOptions() {
 
 void GameMenu::SaveGame() {
     std::string error;
-    if (!::SaveGame(g_, &error)) Tell(&window_, error);
+    if (!::SaveGame(g_, &error)) Tell(&window_.widget(), error);
 }
 
 void GameMenu::OpenGame() {
     OpenGameResult result;
     window_.EnterEngine([&] { result = ::OpenGame(g_); });
     if (!result.ok) {
-        if (!result.error.empty()) Tell(&window_, result.error);
+        if (!result.error.empty()) Tell(&window_.widget(), result.error);
         return;
     }
     play_.HidePlayButtons(); // the game resumes before its next play is called
 }
 
 void GameMenu::AutoSeason() {
-    platform::Dialogs& dialogs = platform::DialogsOver(&window_);
+    platform::Dialogs& dialogs = platform::DialogsOver(&window_.widget());
     const auto path = dialogs.OpenFile({"Open", AutoSeasonFilter, false});
-    window_.show();
-    window_.raise();
+    window_.widget().show();
+    window_.widget().raise();
     // The run replaces the game being played: only after a Yes, as Select Season does.
     if (path && AutoSeasonEndsAGame(g_) &&
         dialogs.MessageBox(GameUnderWayQuestion(), ProgramCaption, platform::MessageButtons::YesNo,
@@ -81,7 +81,7 @@ void GameMenu::AutoSeason() {
     };
     window_.EnterEngine(
         [&] { result = RunAutoSeason(g_, path ? *path : std::string(), "Game.dat", ask); });
-    if (!result.message.empty()) Tell(&window_, result.message);
+    if (!result.message.empty()) Tell(&window_.widget(), result.message);
 }
 
 } // namespace game_forms

@@ -7,13 +7,13 @@ struct Game;
 
 namespace game_forms {
 
-class MainWindow;
+class MainWindowServices;
 class NewGameForm;
 class PlayPanels;
 
 class GameMenu {
   public:
-    GameMenu(MainWindow& window, PlayPanels& play);
+    GameMenu(MainWindowServices& window, PlayPanels& play);
 
     void NewGame();
     void GameOptions();
@@ -25,7 +25,7 @@ class GameMenu {
     NewGameForm& newGameForm();
 
   private:
-    MainWindow& window_;
+    MainWindowServices& window_;
     PlayPanels& play_;
     Game& g_;
     NewGameForm* form_ = nullptr; // a child window of the main window

@@ -1,9 +1,8 @@
 #include "game/window/forms/game_players_form.h"
 
 #include "game/engine/game.h"
-#include "game/window/forms/game_lineups_form.h"
 #include "game/window/forms/game_players_form_table.h"
-#include "game/window/forms/main_window.h"
+#include "game/window/forms/main_window_services.h"
 #include "platform/beep.h"
 #include "platform/form_builder.h"
 #include "platform/widgets.h"
@@ -14,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace game_forms {
 
@@ -35,8 +36,10 @@ const DisplayBox DisplayBoxes[] = {
 
 } // namespace
 
-PlayersForm::PlayersForm(MainWindow& main, LineupsForm& lineups)
-    : QWidget(&main, Qt::Window), main_(main), lineups_(lineups) {
+PlayersForm::PlayersForm(MainWindowServices& main, QWidget& lineups,
+                         std::function<void()> redisplayLineups)
+    : QWidget(&main.widget(), Qt::Window), main_(main), lineups_(lineups),
+      redisplayLineups_(std::move(redisplayLineups)) {
     setObjectName("frmPlayers");
     setWindowTitle(PlayersFormCaption);
     setFixedSize(platform::TwipsToPixels(PlayersFormWidth),
@@ -84,7 +87,7 @@ void PlayersForm::Open(int side, int row) {
 void PlayersForm::Return() {
     hide();
     lineups_.show();
-    lineups_.Redisplay();
+    redisplayLineups_();
 }
 
 void PlayersForm::closeEvent(QCloseEvent* event) {

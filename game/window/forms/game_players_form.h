@@ -8,15 +8,16 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace game_forms {
 
-class LineupsForm;
-class MainWindow;
+class MainWindowServices;
 
 class PlayersForm : public QWidget {
   public:
     // A window of its own, owned by the main window.
-    PlayersForm(MainWindow& main, LineupsForm& lineups);
+    PlayersForm(MainWindowServices& main, QWidget& lineups, std::function<void()> redisplayLineups);
 
     // Shows roster row `row` of the side, the form centred on the screen.
     void Open(int side, int row);
@@ -31,8 +32,9 @@ class PlayersForm : public QWidget {
   private:
     void Mirror();
 
-    MainWindow& main_;
-    LineupsForm& lineups_;
+    MainWindowServices& main_;
+    QWidget& lineups_;
+    std::function<void()> redisplayLineups_;
     PlayerScreen screen_;
 };
 

@@ -5,6 +5,7 @@
 // record; it holds the start-up, the season choice, the menus and the coin click.
 
 #include "game/engine/window_ops.h"
+#include "game/window/forms/main_window_services.h"
 
 #include <QMainWindow>
 
@@ -21,25 +22,25 @@ class BoardLabels;
 class GameMenu;
 class PlayPanels;
 
-class MainWindow : public QMainWindow, public WindowOps {
+class MainWindow : public QMainWindow, public WindowOps, public MainWindowServices {
   public:
     explicit MainWindow(Game& g, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's client area, where the designed controls stand.
     QWidget* form() const { return form_; }
-    Game& game() { return g_; }
+    Game& game() override { return g_; }
+    QWidget& widget() override { return *this; }
+    const QWidget& widget() const override { return *this; }
     // What the engine calls: the play panels' tracker in front of this window (set
     // Game::window to it), so the panels' record follows every operation.
     WindowOps& operations();
     PlayPanels& play() { return *play_; }
     GameMenu& gameMenu() { return *gameMenu_; }
 
-    // Seams the other forms and services plug into. Each is called inside EnterEngine.
-    std::function<void()> onOk;             // cmdOK: carries out ScreenState.PendingChoice
-    std::function<void()> openLineups;      // after LineupTeam is set and the window hidden
-    std::function<void()> updateStatistics; // the season statistics update of a finished game
-    std::function<void()> quit;             // ends the program (QApplication::quit by default)
+    // Seams besides the forms' (openLineups, updateStatistics). Each is called inside EnterEngine.
+    std::function<void()> onOk; // cmdOK: carries out ScreenState.PendingChoice
+    std::function<void()> quit; // ends the program (QApplication::quit by default)
 
     // The start-up of the program, run by the splash form's OK button.
     void StartUp();
@@ -51,7 +52,7 @@ class MainWindow : public QMainWindow, public WindowOps {
     // Runs an engine entry from a handler. What the engine throws is caught, told in a message
     // box, and play stops (the panels are hidden): no exception crosses the event loop. False
     // when the action failed.
-    bool EnterEngine(const std::function<void()>& action);
+    bool EnterEngine(const std::function<void()>& action) override;
 
     // The window operations the engine calls, but for the panels' (see PlayPanels).
     void ShowPregamePrompt() override;

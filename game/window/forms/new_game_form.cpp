@@ -3,7 +3,7 @@
 #include "game/engine/game.h"
 #include "game/window/core/new_game.h"
 #include "game/window/core/start_up.h"
-#include "game/window/forms/main_window.h"
+#include "game/window/forms/main_window_services.h"
 #include "game/window/forms/new_game_form_table.h"
 #include "game/window/forms/play_panels.h"
 #include "platform/dialogs.h"
@@ -35,8 +35,8 @@ const char* LogoBox(int side) {
 }
 } // namespace
 
-NewGameForm::NewGameForm(MainWindow& main, PlayPanels& play)
-    : QWidget(&main, Qt::Window), main_(main), play_(play), g_(main.game()) {
+NewGameForm::NewGameForm(MainWindowServices& main, PlayPanels& play)
+    : QWidget(&main.widget(), Qt::Window), main_(main), play_(play), g_(main.game()) {
     setObjectName("frmNewGame");
     setWindowTitle(NewGameFormCaption);
     setFixedSize(platform::TwipsToPixels(NewGameFormWidth),

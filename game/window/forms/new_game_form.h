@@ -11,12 +11,12 @@ struct NewGameFormView;
 
 namespace game_forms {
 
-class MainWindow;
+class MainWindowServices;
 class PlayPanels;
 
 class NewGameForm : public QWidget {
   public:
-    NewGameForm(MainWindow& main, PlayPanels& play);
+    NewGameForm(MainWindowServices& main, PlayPanels& play);
 
     // mnuNewGame and mnuGameOptions: the form is shown and the main window hidden.
     void OpenForNewGame();
@@ -36,7 +36,7 @@ class NewGameForm : public QWidget {
     void TeamChosen(int side, int listIndex);
     void ChangeLogo(int side);
 
-    MainWindow& main_;
+    MainWindowServices& main_;
     PlayPanels& play_;
     Game& g_;
     bool loaded_ = false;

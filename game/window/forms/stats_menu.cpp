@@ -5,7 +5,7 @@
 #include "game/stats/season_update.h"
 #include "game/stats/stats_views.h"
 #include "game/window/core/start_up.h"
-#include "game/window/forms/main_window.h"
+#include "game/window/forms/main_window_services.h"
 #include "game/window/forms/stats_printing.h"
 #include "game/window/forms/stats_window.h"
 #include "platform/dialogs.h"
@@ -22,7 +22,7 @@ namespace {
 // Holds the statistics window for the main window it belongs to.
 class StatisticsMenu : public QObject {
   public:
-    explicit StatisticsMenu(MainWindow& window) : QObject(&window), main_(window) {
+    explicit StatisticsMenu(MainWindowServices& window) : QObject(&window.widget()), main_(window) {
         setObjectName("StatisticsMenu");
     }
     StatsWindow& Window() {
@@ -32,40 +32,43 @@ class StatisticsMenu : public QObject {
     StatsWindow* Existing() const { return stats_.get(); }
 
   private:
-    MainWindow& main_;
+    MainWindowServices& main_;
     std::unique_ptr<StatsWindow> stats_;
 };
 
-void UpdateStatistics(MainWindow& window) {
+void UpdateStatistics(MainWindowServices& window) {
     const SeasonUpdateResult result = UpdateSeasonStatistics(window.game());
     const std::string& text = result.ok ? result.message : result.error;
-    if (!text.empty()) platform::DialogsOver(&window).MessageBox(text, UpdateStatisticsCaption);
+    if (!text.empty())
+        platform::DialogsOver(&window.widget()).MessageBox(text, UpdateStatisticsCaption);
 }
 
 } // namespace
 
-void InstallStatisticsMenu(MainWindow& window) {
+void InstallStatisticsMenu(MainWindowServices& window) {
     auto* menu = new StatisticsMenu(window);
     for (StatsOpener opener :
          {StatsOpener::TeamCumulative, StatsOpener::Standings, StatsOpener::Leaders,
           StatsOpener::VisitorStats, StatsOpener::HomeStats, StatsOpener::GameSummary}) {
-        QObject::connect(platform::FindAction(&window, ViewSetup(opener).menuItem),
+        QObject::connect(platform::FindAction(&window.widget(), ViewSetup(opener).menuItem),
                          &QAction::triggered, menu,
                          [menu, opener] { menu->Window().Open(opener); });
     }
-    QObject::connect(
-        platform::FindAction(&window, "mnuPrint"), &QAction::triggered, menu, [&window] {
-            PrintStatistics(window, &window, [&window](StatsSurface& printer, std::string*) {
-                PrintGameStatsJob(window.game(), printer);
-                return true;
-            });
-        });
+    QObject::connect(platform::FindAction(&window.widget(), "mnuPrint"), &QAction::triggered, menu,
+                     [&window] {
+                         PrintStatistics(window, &window.widget(),
+                                         [&window](StatsSurface& printer, std::string*) {
+                                             PrintGameStatsJob(window.game(), printer);
+                                             return true;
+                                         });
+                     });
     window.updateStatistics = [&window] { UpdateStatistics(window); };
 }
 
-StatsWindow* FindStatsWindow(const MainWindow& window) {
+StatsWindow* FindStatsWindow(const MainWindowServices& window) {
     // The holder has no meta-object of its own: it is found by its name.
-    QObject* holder = window.findChild<QObject*>("StatisticsMenu", Qt::FindDirectChildrenOnly);
+    QObject* holder =
+        window.widget().findChild<QObject*>("StatisticsMenu", Qt::FindDirectChildrenOnly);
     return holder ? static_cast<StatisticsMenu*>(holder)->Existing() : nullptr;
 }
 

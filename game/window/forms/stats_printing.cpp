@@ -1,7 +1,7 @@
 #include "game/window/forms/stats_printing.h"
 
 #include "game/window/core/start_up.h"
-#include "game/window/forms/main_window.h"
+#include "game/window/forms/main_window_services.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
@@ -28,7 +28,7 @@ std::string PrintFailureText(const std::string& why) {
     return "The statistics could not be printed: " + why + ".";
 }
 
-bool PrintStatistics(MainWindow& main, QWidget* owner,
+bool PrintStatistics(MainWindowServices& main, QWidget* owner,
                      const std::function<bool(StatsSurface&, std::string*)>& job) {
     platform::CellPrinter printer;
     if (!printer.Choose(StatsDocumentName, owner)) return false; // cancelled: nothing happens

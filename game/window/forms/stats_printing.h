@@ -15,7 +15,7 @@ class CellPrinter;
 
 namespace game_forms {
 
-class MainWindow;
+class MainWindowServices;
 
 // The printer as the pages' output. It lives as long as the program, so that
 // ScreenState.StatsOutput may go on naming it after a job; between jobs it draws nothing.
@@ -40,7 +40,7 @@ inline constexpr const char* StatsDocumentName = "Statistics";
 // A print job: job draws its pages on the printer it is given and returns false, with error,
 // when a page could not read a file. Run inside the main window's guard; the dialogs open over
 // owner, the window that prints. True when the document was handed to the printer.
-bool PrintStatistics(MainWindow& main, QWidget* owner,
+bool PrintStatistics(MainWindowServices& main, QWidget* owner,
                      const std::function<bool(StatsSurface&, std::string*)>& job);
 
 // What the box says when the printer failed.

@@ -3,7 +3,7 @@
 #include "game/engine/game.h"
 #include "game/stats/print_jobs.h"
 #include "game/window/core/start_up.h"
-#include "game/window/forms/main_window.h"
+#include "game/window/forms/main_window_services.h"
 #include "game/window/forms/stats_printing.h"
 #include "game/window/forms/stats_window_table.h"
 #include "platform/dialogs.h"
@@ -62,7 +62,7 @@ template <typename T> T* StatsWindow::Control(const char* name, int index) const
     return control;
 }
 
-StatsWindow::StatsWindow(Game& g, MainWindow& main) : g_(g), main_(main) {
+StatsWindow::StatsWindow(Game& g, MainWindowServices& main) : g_(g), main_(main) {
     setObjectName("frmGameStats");
     setWindowTitle(ProgramCaption);
     canvas_ = new StatsCanvas(this); // first, so the controls stand over it
@@ -114,7 +114,7 @@ void StatsWindow::SetControls(const StatsViewSetup& view) {
 void StatsWindow::Open(StatsOpener opener) {
     const StatsViewSetup& view = ViewSetup(opener);
     SetControls(view);
-    if (!view.mainWindowShown) main_.hide();
+    if (!view.mainWindowShown) main_.widget().hide();
     showMaximized();
     raise();
     activateWindow();
@@ -123,7 +123,7 @@ void StatsWindow::Open(StatsOpener opener) {
 
 void StatsWindow::Exit() {
     hide();
-    main_.show();
+    main_.widget().show();
 }
 
 void StatsWindow::TeamChosen(int item) {

@@ -16,7 +16,7 @@ struct Game;
 
 namespace game_forms {
 
-class MainWindow;
+class MainWindowServices;
 
 // The window's drawing: the texts drawn since the last clearing, kept and painted again
 // whenever the window is uncovered, in blue "Arial" 8.25 bold from the top left of their cells.
@@ -49,7 +49,7 @@ class StatsCanvas : public QWidget, public StatsSurface {
 
 class StatsWindow : public QWidget {
   public:
-    StatsWindow(Game& g, MainWindow& main);
+    StatsWindow(Game& g, MainWindowServices& main);
 
     // A Statistics menu item: the view's controls set, the window shown maximised (the main
     // window hidden unless the view keeps it), and the view's page drawn.
@@ -74,7 +74,7 @@ class StatsWindow : public QWidget {
     void Run(const std::function<bool(std::string*)>& action);
 
     Game& g_;
-    MainWindow& main_;
+    MainWindowServices& main_;
     StatsCanvas* canvas_ = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include "game/engine/game.h"
 #include "game/window/core/start_up.h"
-#include "game/window/forms/main_window.h"
+#include "game/window/forms/main_window_services.h"
 #include "platform/fonts.h"
 #include "platform/widgets.h"
 
@@ -100,7 +100,7 @@ const char* TestBoxName(TestBox box) {
     return "";
 }
 
-TestForm::TestForm(MainWindow& main) : QWidget(&main, Qt::Dialog), main_(main) {
+TestForm::TestForm(MainWindowServices& main) : QWidget(&main.widget(), Qt::Dialog), main_(main) {
     setObjectName("frmVUDTest");
     setWindowTitle(ProgramCaption);
     setFixedSize(platform::TwipsToPixels(TestFormWidth), platform::TwipsToPixels(TestFormHeight));
@@ -140,7 +140,7 @@ void TestForm::Open() {
 
 void TestForm::Exit() {
     hide();
-    main_.show();
+    main_.widget().show();
     main_.EnterEngine([this] { LeaveTestForm(main_.game()); });
 }
 
@@ -149,9 +149,9 @@ void TestForm::closeEvent(QCloseEvent* event) {
     if (isVisible()) Exit();
 }
 
-TestForm& AttachTestForm(MainWindow& main) {
+TestForm& AttachTestForm(MainWindowServices& main) {
     auto* form = new TestForm(main);
-    QObject::connect(platform::FindAction(&main, "mnuTest"), &QAction::triggered, form,
+    QObject::connect(platform::FindAction(&main.widget(), "mnuTest"), &QAction::triggered, form,
                      [form] { form->Open(); });
     return *form;
 }

@@ -14,7 +14,7 @@
 
 namespace game_forms {
 
-class MainWindow;
+class MainWindowServices;
 
 inline constexpr int TestFormWidth = 7080;
 inline constexpr int TestFormHeight = 3195;
@@ -26,7 +26,7 @@ const char* TestBoxName(TestBox box);
 class TestForm : public QWidget {
   public:
     // A window of its own, owned by the main window.
-    explicit TestForm(MainWindow& main);
+    explicit TestForm(MainWindowServices& main);
 
     // mnuTest: shows the form centred on the screen (the main window stays) with the values.
     void Open();
@@ -37,10 +37,10 @@ class TestForm : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    MainWindow& main_;
+    MainWindowServices& main_;
 };
 
 // Creates the test form for the main window and connects Options | Test / Setup.
-TestForm& AttachTestForm(MainWindow& main);
+TestForm& AttachTestForm(MainWindowServices& main);
 
 } // namespace game_forms
