@@ -136,6 +136,27 @@ struct FixtureLeague {
     }
 };
 
+// Riverton and Lakeside of equal ordinary figures, each changed by `change` (the side index 0
+// or 1 and the team) before the simulator takes them.
+struct TwoTeamLeague {
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    std::unique_ptr<sim::Simulator> simulator;
+
+    explicit TwoTeamLeague(const std::function<void(int, GameTeam&)>& change = {}) {
+        InitGame(*game);
+        FixtureTables(game->tables);
+        game->league.NumTeams = 2;
+        std::vector<GameTeam> teams;
+        for (const char* name : {"Riverton", "Lakeside"}) {
+            game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
+            teams.push_back(FixtureTeam(name, 4.0f));
+            if (change) change(static_cast<int>(teams.size()) - 1, teams.back());
+        }
+        simulator = std::make_unique<sim::Simulator>(*game);
+        simulator->UseTeams(std::move(teams));
+    }
+};
+
 } // namespace
 
 TEST(RoundRobin, PairsEveryTeamWithEveryOtherAndAlternatesHome) {
@@ -242,21 +263,12 @@ TEST(Simulation, PassingAndReceivingColumnsAgreeAfterEveryGame) {
 
 // Teams that leave receiving places empty: the computer never throws to nobody.
 TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
-    auto game = std::make_unique<Game>();
-    InitGame(*game);
-    FixtureTables(game->tables);
-    game->league.NumTeams = 2;
-    std::vector<GameTeam> teams;
-    for (const char* name : {"Riverton", "Lakeside"}) {
-        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
-        GameTeam t = FixtureTeam(name, 4.0f);
-        // Half the receiving places empty in every set, the deep places of three receivers too.
+    // Half the receiving places empty in every set, the deep places of three receivers too.
+    TwoTeamLeague league([](int, GameTeam& t) {
         for (int f = 1; f <= 4; ++f)
             for (int slot : {3, 5, 6, 7}) t.Lineup.at(slot, f, Unit::Offense) = 0;
-        teams.push_back(t);
-    }
-    sim::Simulator simulator(*game);
-    simulator.UseTeams(std::move(teams));
+    });
+    sim::Simulator& simulator = *league.simulator;
     // vud-sim refuses to start such a game; the engine must still survive one.
     EXPECT_EQ(simulator.Play(1, 5).problem,
               "Lakeside cannot play: place 3 of the offence with 3 receivers holds no player of "
@@ -268,18 +280,10 @@ TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
 // The sides change teams between games: a side that held a longer roster keeps nothing of it
 // behind a shorter one.
 TEST(Simulation, NoRowOfTheTeamPlayedBeforeStaysBehindAShorterRoster) {
-    auto game = std::make_unique<Game>();
-    InitGame(*game);
-    FixtureTables(game->tables);
-    game->league.NumTeams = 2;
-    std::vector<GameTeam> teams;
-    for (const char* name : {"Riverton", "Lakeside"}) {
-        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
-        teams.push_back(FixtureTeam(name, 4.0f));
-    }
-    teams.back().NumPlayers = 25; // rows 26..30 are spares no place names
-    sim::Simulator simulator(*game);
-    simulator.UseTeams(std::move(teams));
+    TwoTeamLeague league([](int side, GameTeam& t) {
+        if (side == 1) t.NumPlayers = 25; // rows 26..30 are spares no place names
+    });
+    sim::Simulator& simulator = *league.simulator;
     int games = 0;
     simulator.afterGame = [&games](const Game& g) {
         ++games;
@@ -298,19 +302,10 @@ TEST(Simulation, NoRowOfTheTeamPlayedBeforeStaysBehindAShorterRoster) {
 // first team visits in game 1, is at home in game 2). The game must end and keep every
 // invariant, without an overflow (the sanitizers watch).
 void PlayWithFirstTeam(const std::function<void(GameTeam&)>& change, int k) {
-    auto game = std::make_unique<Game>();
-    InitGame(*game);
-    FixtureTables(game->tables);
-    game->league.NumTeams = 2;
-    std::vector<GameTeam> teams;
-    for (const char* name : {"Riverton", "Lakeside"}) {
-        game->league.Teams[static_cast<int>(teams.size()) + 1].City = name;
-        teams.push_back(FixtureTeam(name, 4.0f));
-    }
-    change(teams.front()); // the other side keeps its ordinary figures
-    sim::Simulator simulator(*game);
-    simulator.UseTeams(std::move(teams));
-    ASSERT_EQ(simulator.Play(k, 20261216).problem, "") << "game " << k;
+    TwoTeamLeague league([&change](int side, GameTeam& t) {
+        if (side == 0) change(t); // the other side keeps its ordinary figures
+    });
+    ASSERT_EQ(league.simulator->Play(k, 20261216).problem, "") << "game " << k;
 }
 
 // The same with every player of the first team holding one value in one field.
