@@ -59,3 +59,9 @@ struct Team {
     float PenaltyAverage = 0.0f;
     float RunFreq = 0.0f;
 };
+
+// Whether row is a player of the team: 1..NumPlayers (a row beyond the roster holds no player of
+// it, whatever the buffer keeps there).
+inline bool IsPlayerRow(const Team& team, int row) {
+    return row >= 1 && row <= team.NumPlayers && row <= MaxPlayers;
+}

@@ -229,7 +229,6 @@ bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error) {
     }
     m.CurrentTeamRow = r;
     m.RosterMode = RosterMode::RosterShown;
-    m.CurrentTeam.FromOldLayout = true;
     ApplyOldTeamDefaults(m);
     m.CurrentTeam.Games = WholeNumberOfText(s.grid(GridColumn::Games, r)).value_or(0);
     return true;

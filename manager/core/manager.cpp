@@ -97,7 +97,7 @@ std::optional<int> WholeNumberOfText(const std::string& text) {
 const std::string& RowLastName(const Team& team, int row) {
     static const std::string none;
     // A row beyond the roster holds no player of this team, whatever the buffer keeps there.
-    if (row < 0 || row > MaxPlayers || row > team.NumPlayers) return none;
+    if (row != 0 && !IsPlayerRow(team, row)) return none;
     return team.Players[row].text(PT::LastName);
 }
 

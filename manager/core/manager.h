@@ -8,6 +8,7 @@
 #include "manager/core/manager_tables.h"
 #include "manager/core/player_form.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -95,6 +96,16 @@ LeagueTeam* LeagueRow(Manager& m, int division, int row);
 const LeagueTeam* LeagueRow(const Manager& m, int division, int row);
 // The row of the team being edited: CurrentTeamRow of CurrentDivision.
 const LeagueTeam* CurrentLeagueRow(const Manager& m);
+
+// Calls each(d, r, row) for every row 1..TeamsInDivision of divisions 1..NumDivisions of a
+// league whose shape can be walked.
+template <typename Each> void ForEachLeagueRow(const Manager& m, Each each) {
+    const int divisions = std::clamp(m.League.NumDivisions, 0, MaxDivisions);
+    for (int d = 1; d <= divisions; ++d) {
+        const int rows = std::clamp(m.League.TeamsInDivision[d], 0, MaxTeamsPerDivision);
+        for (int r = 1; r <= rows; ++r) each(d, r, *LeagueRow(m, d, r));
+    }
+}
 
 // A whole number typed into a box: the leading number of the text taken to the nearest whole
 // number (ties to even), 0 when the text begins with no number; nothing when it does not fit 16

@@ -77,6 +77,7 @@ bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error) 
     m.OldSpecialTeams = picks;
     m.CurrentTeam.FileName = path;
     m.CurrentTeam.Loaded = true;
+    m.CurrentTeam.FromOldLayout = true;
     return true;
 }
 

@@ -27,11 +27,6 @@ bool PlayerForm::SetRecordsText(int i, const std::string& text) {
     return true;
 }
 
-void PlayerForm::ShowText(int i, const std::string& text) {
-    if (!SetRecordsText(i, text)) return;
-    Player().num(i) = *PlayerNumberOfText(i, text);
-}
-
 void PlayerForm::Fill() {
     NewRow = false;
     for (int i = 1; i <= NameBoxes; ++i) SetNamesText(i, Player().text(i));

@@ -45,14 +45,6 @@ struct PlayerForm {
     // single range for a rate) is refused as it is typed: false, and the box keeps the text it
     // showed, so that box and field never disagree.
     bool SetRecordsText(int i, const std::string& text);
-    // Shows a text in box i so that field i ends holding the number shown, also when the box
-    // already showed that text.
-    void ShowText(int i, const std::string& text);
-    // Shows a value in box i: its plain text, and the field holds the value as shown.
-    void ShowNumber(int i, double value) { ShowText(i, BoxText(value)); }
-    // Sets box i to a value: the field changes only through the number rule, so a box that
-    // already shows the value stores nothing.
-    void SetNumber(int i, double value) { SetRecordsText(i, BoxText(value)); }
     // A click on the type button k.
     void ClickType(int k) { SetRecordsText(PF::PlayerType, BoxText(k)); }
 

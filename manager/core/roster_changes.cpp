@@ -5,14 +5,6 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-bool IsPlayerRow(const Team& team, int row) {
-    return row >= 1 && row <= team.NumPlayers && row <= MaxPlayers;
-}
-
-} // namespace
-
 std::optional<int> RowFromAnswer(const std::optional<std::string>& answer, int numPlayers) {
     if (!answer) return std::nullopt;
     const auto row = WholeNumberOfText(*answer);

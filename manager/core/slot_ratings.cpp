@@ -8,7 +8,7 @@ namespace {
 
 // Row 0 (an empty place) or a row of the team; a row beyond the roster holds no player of it.
 bool IsRow(const Team& team, int row) {
-    return row >= 0 && row <= MaxPlayers && row <= team.NumPlayers;
+    return row == 0 || IsPlayerRow(team, row);
 }
 
 // The rating of row in the place asking for label; 0 without a match.

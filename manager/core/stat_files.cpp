@@ -33,16 +33,6 @@ std::string ZeroStatsReport::Message() const {
 
 namespace {
 
-// Calls each(d, r, row) for every row 1..TeamsInDivision of divisions 1..NumDivisions of a
-// league whose shape can be walked.
-template <typename Each> void ForEachLeagueRow(const Manager& m, Each each) {
-    const int divisions = std::clamp(m.League.NumDivisions, 0, MaxDivisions);
-    for (int d = 1; d <= divisions; ++d) {
-        const int rows = std::clamp(m.League.TeamsInDivision[d], 0, MaxTeamsPerDivision);
-        for (int r = 1; r <= rows; ++r) each(d, r, *LeagueRow(m, d, r));
-    }
-}
-
 std::string FileList(const std::vector<std::string>& files) {
     std::string text;
     for (const std::string& file : files) text += "\n    " + file;

@@ -18,14 +18,9 @@ TransferResult Say(TransferOutcome outcome, std::string message) {
 
 std::vector<TransferRow> BuildTransferList(const Manager& m) {
     std::vector<TransferRow> list;
-    const int divisions = std::clamp(m.League.NumDivisions, 0, MaxDivisions);
-    for (int d = 1; d <= divisions; ++d) {
-        const int rows = std::clamp(m.League.TeamsInDivision[d], 0, MaxTeamsPerDivision);
-        for (int r = 1; r <= rows; ++r) {
-            const LeagueTeam* row = LeagueRow(m, d, r);
-            list.push_back({row->City, row->TeamFile, d, r});
-        }
-    }
+    ForEachLeagueRow(m, [&list](int d, int r, const LeagueTeam& row) {
+        list.push_back({row.City, row.TeamFile, d, r});
+    });
     return list;
 }
 

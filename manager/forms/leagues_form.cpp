@@ -56,17 +56,16 @@ LeaguesForm::LeaguesForm(ManagerSession& w) : w_(w) {
         connect(FindControl<QPushButton>(this, "cmdLoadNewTeam", r), &QPushButton::clicked, this,
                 [this, r] { Guarded(this, [&] { LoadNewTeamClick(r); }); });
     }
-    auto button = [this](const char* name, void (LeaguesForm::*handler)()) {
+    // A handler's own result (whether it saved or left) is for the close box; a button drops it.
+    auto button = [this](const char* name, auto handler) {
         connect(FindControl<QPushButton>(this, name), &QPushButton::clicked, this,
                 [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
     };
     button("cmdLoadOld", &LeaguesForm::LoadOldClick);
     button("cmdLoadNew", &LeaguesForm::LoadNewClick);
-    connect(FindControl<QPushButton>(this, "cmdSaveNew"), &QPushButton::clicked, this,
-            [this] { Guarded(this, [&] { SaveNewClick(); }); });
+    button("cmdSaveNew", &LeaguesForm::SaveNewClick);
     button("cmdZeroStats", &LeaguesForm::ZeroStatsClick);
-    connect(FindControl<QPushButton>(this, "cmdExit"), &QPushButton::clicked, this,
-            [this] { Guarded(this, [&] { ExitClick(); }); });
+    button("cmdExit", &LeaguesForm::ExitClick);
 }
 
 void LeaguesForm::Load(const std::string& tablesPath) {

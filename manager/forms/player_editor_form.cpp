@@ -139,9 +139,7 @@ bool PlayerEditorForm::ReturnClick() {
     const ReturnResult result = ClickReturn(w_.manager(), AskerOver(this));
     switch (result.Outcome) {
     case ReturnOutcome::DuplicateId:
-        platform::DialogsOver(this).MessageBox(result.Message, ManagerTitle,
-                                               platform::MessageButtons::Ok,
-                                               platform::MessageIcon::Exclamation);
+        ShowFailure(this, result.Message);
         FindControl<QLineEdit>(this, "txtNames", 10)->setFocus();
         return false;
     case ReturnOutcome::SaveFailed:

@@ -159,7 +159,8 @@ RosterForm::RosterForm(ManagerSession& w) : w_(w) {
                 });
             });
 
-    auto button = [this](const char* name, void (RosterForm::*handler)()) {
+    // A handler's own result (whether it saved or left) is for the close box; a button drops it.
+    auto button = [this](const char* name, auto handler) {
         connect(FindControl<QPushButton>(this, name), &QPushButton::clicked, this,
                 [this, handler] { Guarded(this, [&] { (this->*handler)(); }); });
     };
@@ -169,11 +170,9 @@ RosterForm::RosterForm(ManagerSession& w) : w_(w) {
     button("cmdSwapPlayers", &RosterForm::SwapPlayersClick);
     button("cmdCopyLineups", &RosterForm::CopyLineupsClick);
     button("cmdStatFile", &RosterForm::StatFileClick);
-    connect(FindControl<QPushButton>(this, "cmdSaveTeam"), &QPushButton::clicked, this,
-            [this] { Guarded(this, [&] { SaveTeamClick(); }); });
+    button("cmdSaveTeam", &RosterForm::SaveTeamClick);
     button("cmdConvertDos", &RosterForm::ConvertDosClick);
-    connect(FindControl<QPushButton>(this, "cmdExit"), &QPushButton::clicked, this,
-            [this] { Guarded(this, [&] { ExitClick(); }); });
+    button("cmdExit", &RosterForm::ExitClick);
 }
 
 void RosterForm::Refresh() {

@@ -393,7 +393,9 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
             at = std::find(at, window.calls.end(), call);
             EXPECT_NE(at, window.calls.end()) << call;
         }
-        if (c.resume == ResumePoint::GameOver) EXPECT_FALSE(window.Called("ShowOffensePanel"));
+        if (c.resume == ResumePoint::GameOver) {
+            EXPECT_FALSE(window.Called("ShowOffensePanel"));
+        }
     }
 }
 
