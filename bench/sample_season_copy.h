@@ -2,6 +2,8 @@
 // A scratch copy of the sample season for the Auto Season benchmarks: the runs fill its season
 // statistics files, and each run starts again from the zeroed ones kept aside in zero/.
 
+#include "game/window/core/auto_season_progress.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -31,6 +33,6 @@ struct SampleSeasonCopy {
         for (const auto& entry : std::filesystem::directory_iterator(dir / "zero"))
             std::filesystem::copy_file(entry.path(), dir / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(dir / "sample.vud.progress");
+        std::filesystem::remove(AutoSeasonProgressPath((dir / "sample.vud").string()));
     }
 };

@@ -85,8 +85,7 @@ std::optional<float> PlayerNumberOfText(int field, const std::string& text) {
     const double value = LeadingNumber(text);
     if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
     const auto single = static_cast<float>(value);
-    const NumberRange range = PlayerNumberRange(field);
-    if (!(single >= range.lowest && single <= range.highest)) return std::nullopt;
+    if (!WithinRange(single, field)) return std::nullopt;
     return single;
 }
 

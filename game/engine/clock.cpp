@@ -101,6 +101,9 @@ void CheckEndOfPeriod(Game& g) {
 }
 
 void EndHalf(Game& g) {
+    // The half is told once: while its kickoff choice is posted it has been told already (by the
+    // play that ended it, before the computer's loop checks the period again).
+    if (g.screen.PendingChoice == PendingChoice::HalfOver) return;
     Announce(g, "Half Over");
     Beep(g, 2);
     HideOffensePanel(g);

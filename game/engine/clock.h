@@ -9,6 +9,7 @@ struct Game;
 
 void RunGameClock(Game& g);
 void CheckEndOfPeriod(Game& g);
+// Tells the end of the half and posts its kickoff choice; nothing while that choice is posted.
 void EndHalf(Game& g);
 void EndGame(Game& g);
 // The overtime kickoff's set-up: the side that kicked off the game kicks from its kickoff line.

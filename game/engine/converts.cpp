@@ -45,11 +45,10 @@ AfterKick ConvertByComputer(Game& g) {
 }
 
 int ConvertKickerRow(const GameTeam& team) {
-    const int entry = team.Lineup.at(Specialist::ConvertKicker, SpecialFormation::Specialists,
-                                     Unit::SpecialTeams);
     // Any entry that names no roster row, exactly 100 included, means the field-goal kicker.
-    if (entry > ConvertKickerOffset && entry <= ConvertKickerOffset + MaxPlayers)
-        return entry - ConvertKickerOffset;
+    const int row = RowInPlace(team.Lineup, {Specialist::ConvertKicker,
+                                             SpecialFormation::Specialists, Unit::SpecialTeams});
+    if (IsRosterRow(row)) return row;
     return SpecialistRow(team, Specialist::FieldGoalKicker);
 }
 

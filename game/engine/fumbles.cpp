@@ -9,10 +9,10 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
+#include "game/engine/pass_rush.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/rushing_stats.h"
-#include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/turnover_returns.h"
 #include "game/engine/window_ops.h"
@@ -46,7 +46,7 @@ void OffenseRecovers(Game& g, const FumbleTexts& texts) {
         s.Down = 1;
         ComputeYardsToGoal(g);
         SetFirstDownDistance(g);
-    } else if (ScoreSafetyBehindOwnGoal(g)) {
+    } else if (CheckSafety(g)) {
         return; // recovered behind the own goal line
     } else {
         // The yards gained before the fumble count toward the next down.
@@ -123,7 +123,8 @@ void DefenseRecovers(Game& g, const FumbleTexts& texts) {
         return;
     }
     s.Down = 1;
-    turnovers::OffTheGoalLine(s);
+    // The ball is not left on a goal line or beyond it between plays.
+    s.BallPosition = std::clamp(s.BallPosition, Field::FirstSpot, Field::LastSpot);
     ComputeYardsToGoal(g);
     SetFirstDownDistance(g);
     RefreshScoreboard(g);

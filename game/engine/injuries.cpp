@@ -58,8 +58,6 @@ void PostInjuryChoice(Game& g) {
     g.injury.InjuryWaiting = 0;
 }
 
-constexpr int Formations = 4; // receivers sets and alignments 1..4
-
 int OtherUnit(int unit) {
     return unit == Unit::Offense ? Unit::Defense : Unit::Offense;
 }
@@ -102,7 +100,7 @@ bool ReplaceInOtherLineups(Game& g, int side) {
     if (!IsRosterRow(inj.InjuredPlayer)) return false;
     bool changed = false;
     for (int unit : {Unit::Offense, Unit::Defense})
-        for (int formation = 1; formation <= Formations; ++formation)
+        for (int formation = 1; formation <= FormationCount; ++formation)
             for (int slot = 1; slot <= LineupSlots; ++slot) {
                 int& place = t.Lineup.at(slot, formation, unit);
                 if (place != inj.InjuredPlayer) continue;

@@ -10,6 +10,7 @@
 #include "game/engine/turnover_returns.h"
 #include "game/engine/window_ops.h"
 
+#include <algorithm>
 #include <string>
 
 void ReturnInterception(Game& g) {
@@ -49,7 +50,8 @@ void ReturnInterception(Game& g) {
     }
     AnnounceNoBreak(g, message);
     RefreshScoreboard(g);
-    turnovers::OffTheGoalLine(s);
+    // The ball is not left on a goal line or beyond it between plays.
+    s.BallPosition = std::clamp(s.BallPosition, Field::FirstSpot, Field::LastSpot);
     ComputeYardsToGoal(g);
     SetFirstDownDistance(g);
     ApplyPanelRule(g);

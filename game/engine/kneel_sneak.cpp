@@ -8,7 +8,6 @@
 #include "game/engine/pass_rush.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/rushing_stats.h"
-#include "game/engine/scoring.h"
 #include "game/engine/window_ops.h"
 
 #include <cstdlib>
@@ -30,7 +29,7 @@ void KneelDown(Game& g) {
     // A kneel behind the own goal line is a safety; the restart choice then decides the rest.
     // When nobody answers that choice the kickoff follows at once and makes the checks itself.
     const bool restartsAtOnce = SafetyRestartsAtOnce(g);
-    if (ScoreSafetyBehindOwnGoal(g)) {
+    if (CheckSafety(g)) {
         if (restartsAtOnce) return;
     } else {
         s.Down += 1;

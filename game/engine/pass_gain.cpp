@@ -7,9 +7,9 @@
 #include "game/engine/game.h"
 #include "game/engine/interception_returns.h"
 #include "game/engine/messages.h"
+#include "game/engine/pass_rush.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/period_ends.h"
-#include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 
@@ -139,7 +139,7 @@ void FinishPassAfterDeclinedPenalty(Game& g) {
         s.Down = 1;
         SetFirstDownDistance(g);
         ComputeYardsToGoal(g);
-    } else if (complete && !ScoreSafetyBehindOwnGoal(g)) {
+    } else if (complete && !CheckSafety(g)) {
         s.YardsToGo -= r.Gain;
         AdvanceDown(g);
         ComputeYardsToGoal(g);

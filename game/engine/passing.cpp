@@ -18,7 +18,6 @@
 #include "game/engine/penalties.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/running.h"
-#include "game/engine/scoring.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/tacklers.h"
 #include "game/engine/window_ops.h"
@@ -55,7 +54,7 @@ void FinishComplete(Game& g) {
     MoveBallByGain(g);
     NarratePass(g); // told while the passing side still has the ball
     // A catch for a loss behind the passer's own goal line is a safety touch.
-    if (ScoreSafetyBehindOwnGoal(g)) return;
+    if (CheckSafety(g)) return;
     g.state.YardsToGo -= g.result.Gain;
     AdvanceDown(g);
     ComputeYardsToGoal(g);

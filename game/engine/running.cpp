@@ -10,7 +10,6 @@
 #include "game/engine/period_ends.h"
 #include "game/engine/run_narration.h"
 #include "game/engine/rushing_stats.h"
-#include "game/engine/scoring.h"
 #include "game/engine/tacklers.h"
 
 #include "common/numbers.h"
@@ -60,7 +59,7 @@ void FinishNormalRun(Game& g) {
     MoveBallByGain(g);
     RunGameClock(g);
     // Carried behind the own goal line: a safety touch, and its restart choice decides the rest.
-    if (ScoreSafetyBehindOwnGoal(g)) return;
+    if (CheckSafety(g)) return;
     AdvanceDown(g);
     if (g.state.Possession == g.snap.Possession) g.state.YardsToGo -= g.result.Gain;
     ComputeYardsToGoal(g);
@@ -275,7 +274,7 @@ void FinishRunAfterDeclinedPenalty(Game& g) {
         SetFirstDownDistance(g);
         Announce(g, "Firstdown on the play.");
         RefreshScoreboard(g);
-    } else if (!ScoreSafetyBehindOwnGoal(g)) {
+    } else if (!CheckSafety(g)) {
         AdvanceDown(g);
         if (g.state.Possession == g.snap.Possession) g.state.YardsToGo -= g.result.Gain;
         ComputeYardsToGoal(g);

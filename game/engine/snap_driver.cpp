@@ -81,10 +81,9 @@ void DispatchPlay(Game& g) {
 void RunNextSnap(Game& g) {
     GameState& s = g.state;
 
-    // What the previous play left behind. The play's own checks have told the end of the half
-    // when its kickoff choice is still posted: the half is told once, not again here.
+    // What the previous play left behind.
     CheckEndOfPeriod(g);
-    if (s.HalfOver == 1 && g.screen.PendingChoice != PendingChoice::HalfOver) EndHalf(g);
+    if (s.HalfOver == 1) EndHalf(g);
     if (s.GameOverState == GameOverState::GameOver) {
         EndGame(g);
         return;

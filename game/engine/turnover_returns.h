@@ -20,10 +20,4 @@ inline int CapByLongest(int yards, float longest) {
     return std::max(0, yards);
 }
 
-// The ball is not left on a goal line between plays.
-inline void OffTheGoalLine(GameState& s) {
-    if (s.BallPosition <= Field::VisitorsGoalLine) s.BallPosition = Field::FirstSpot;
-    if (s.BallPosition >= Field::HomeGoalLine) s.BallPosition = Field::LastSpot;
-}
-
 } // namespace turnovers
