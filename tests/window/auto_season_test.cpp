@@ -1,4 +1,5 @@
 #include "game/window/core/auto_season.h"
+#include "game/window/core/start_up.h"
 
 #include "common/league_file.h"
 #include "common/season_stats_file.h"
@@ -391,7 +392,7 @@ TEST_F(AutoSeasonTest, ExchangesAndSpecialistsOfTheFile) {
 
 } // namespace
 
-TEST(GameUnderWayQuestion, AskedOnlyOverAGameInPlay) {
+TEST(EndGameQuestion, AskedOnlyOverAGameInPlay) {
     auto g = std::make_unique<Game>();
     InitGame(*g);
     EXPECT_FALSE(AutoSeasonEndsAGame(*g)); // nothing begun
@@ -401,6 +402,7 @@ TEST(GameUnderWayQuestion, AskedOnlyOverAGameInPlay) {
     EXPECT_TRUE(AutoSeasonEndsAGame(*g));
     g->state.GameOverState = GameOverState::GameOver;
     EXPECT_FALSE(AutoSeasonEndsAGame(*g)); // ended: nothing of it is lost
-    EXPECT_EQ(GameUnderWayQuestion(), "A game is under way.  Auto Season ends it without saving "
-                                      "anything.  Do you want to continue?");
+    EXPECT_EQ(EndGameQuestion("Auto Season"),
+              "A game is under way.  Auto Season ends it without saving "
+              "anything.  Do you want to continue?");
 }

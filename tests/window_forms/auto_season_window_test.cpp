@@ -2,6 +2,7 @@
 #include "common/file_set_write.h"
 #include "common/season_stats_file.h"
 #include "game/window/core/auto_season.h"
+#include "game/window/core/start_up.h"
 #include "game_window_fixture.h"
 
 #include <fstream>
@@ -198,7 +199,7 @@ TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
     w.dialogs.AnswerMessage(platform::Answer::Ok);
     w.item("mnuAutoSeason")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 4u);
-    EXPECT_EQ(w.dialogs.shown()[2].text, GameUnderWayQuestion());
+    EXPECT_EQ(w.dialogs.shown()[2].text, EndGameQuestion("Auto Season"));
     EXPECT_NE(w.dialogs.shown()[3].text.find("1 game played"), std::string::npos)
         << w.dialogs.shown()[3].text;
     Game& g = w.g();
@@ -238,7 +239,7 @@ TEST(AutoSeasonInTheWindow, ANoToTheQuestionLeavesTheGameUnderWay) {
     w.dialogs.AnswerMessage(platform::Answer::No);
     w.item("mnuAutoSeason")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 3u); // the season, the schedule, the question
-    EXPECT_EQ(w.dialogs.shown()[2].text, GameUnderWayQuestion());
+    EXPECT_EQ(w.dialogs.shown()[2].text, EndGameQuestion("Auto Season"));
     EXPECT_EQ(w.dialogs.shown()[2].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(w.g().options.ComputerRole, role);
     EXPECT_EQ(w.g().state.Quarter, quarter);

@@ -112,11 +112,6 @@ bool AutoSeasonEndsAGame(const Game& g) {
     return g.state.Quarter >= 1 && g.state.GameOverState != GameOverState::GameOver;
 }
 
-std::string GameUnderWayQuestion() {
-    return "A game is under way.  Auto Season ends it without saving anything.  Do you want to "
-           "continue?";
-}
-
 AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::string& tablesPath,
                                const AutoSeasonQuestion& ask) {
     AutoSeasonResult result;

@@ -23,10 +23,9 @@ bool PlayComputerGame(Game& g, std::string* error);
 // game cleared (ClearGame) for the next one.
 void ResetForNextGame(Game& g);
 
-// Whether a run would end a game begun and not over: the window asks GameUnderWayQuestion first,
-// and a No plays nothing.
+// Whether a run would end a game begun and not over: the window asks EndGameQuestion first, and a
+// No plays nothing.
 bool AutoSeasonEndsAGame(const Game& g);
-std::string GameUnderWayQuestion();
 
 struct AutoSeasonResult {
     bool ok = false;        // every game of the file was played and added

@@ -43,7 +43,7 @@ std::string AutoSeasonGameFault(const AutoSeasonGame& game, const League* league
         const auto& swaps = side == V ? game.VisitorSwaps : game.HomeSwaps;
         for (int k = 1; k <= SwapNumbers; k += 2) {
             if (swaps[k] <= 0) continue; // a pair not taken
-            if (swaps[k] > MaxPlayers || swaps[k + 1] < 1 || swaps[k + 1] > MaxPlayers)
+            if (!IsRosterRow(swaps[k]) || !IsRosterRow(swaps[k + 1]))
                 return "the " + SidesOwn(side) + " exchange " + std::to_string(k / 2 + 1) +
                        " names places " + std::to_string(swaps[k]) + " and " +
                        std::to_string(swaps[k + 1]) + "; roster places are 1 to " +

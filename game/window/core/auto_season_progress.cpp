@@ -4,8 +4,8 @@
 #include "common/text_file.h"
 #include "game/window/core/auto_season_file.h"
 
-#include <algorithm>
-#include <exception>
+#include <charconv>
+#include <system_error>
 
 namespace {
 
@@ -27,10 +27,10 @@ std::uint64_t ScheduleIdentity(const AutoSeasonFile& file) {
     for (const AutoSeasonGame& game : file.Games) {
         put(game.VisitorTeam);
         put(game.HomeTeam);
-        for (int k = 1; k <= 10; ++k) put(game.VisitorSwaps[k]);
-        for (int k = 1; k <= 10; ++k) put(game.HomeSwaps[k]);
-        for (int j = 1; j <= 7; ++j) put(game.VisitorSpecialists[j]);
-        for (int j = 1; j <= 7; ++j) put(game.HomeSpecialists[j]);
+        for (int k = 1; k <= AutoSeasonGame::SwapNumbers; ++k) put(game.VisitorSwaps[k]);
+        for (int k = 1; k <= AutoSeasonGame::SwapNumbers; ++k) put(game.HomeSwaps[k]);
+        for (int j = 1; j <= AutoSeasonGame::SpecialistPlaces; ++j) put(game.VisitorSpecialists[j]);
+        for (int j = 1; j <= AutoSeasonGame::SpecialistPlaces; ++j) put(game.HomeSpecialists[j]);
     }
     return ContentHash(numbers);
 }
@@ -46,18 +46,12 @@ std::optional<AutoSeasonProgress> ReadAutoSeasonProgress(const std::string& path
     if (!in.open(path)) return std::nullopt;
     const auto header = in.nextText();
     const auto schedule = in.nextText();
-    const auto digits = [](const std::string& text) {
-        return !text.empty() && text.size() <= 20 &&
-               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!header || *header != ProgressHeader || !schedule || !digits(*schedule))
-        return std::nullopt;
+    if (!header || *header != ProgressHeader || !schedule) return std::nullopt;
+    // The schedule's identity: digits only, the whole item, within 64 bits.
     AutoSeasonProgress progress;
-    try {
-        progress.schedule = std::stoull(*schedule);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const char* end = schedule->data() + schedule->size();
+    const auto [stop, fault] = std::from_chars(schedule->data(), end, progress.schedule);
+    if (schedule->empty() || fault != std::errc{} || stop != end) return std::nullopt;
     const auto added = in.nextInt(0, MaxAutoSeasonGames);
     const auto games = in.nextInt(0, MaxAutoSeasonGames);
     if (!added || !games || *added > *games) return std::nullopt;

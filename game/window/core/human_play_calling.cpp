@@ -56,7 +56,7 @@ const std::array<ButtonPlaces, PassButtons> PassPlaces = {{
 // The roster row in an offence place of the side's current receivers set (0 when none).
 int OffenseRow(const Game& g, int side, int place) {
     const GameTeam& team = g.team[side];
-    if (team.OffFormation < 1 || team.OffFormation > 4) return 0;
+    if (!IsFormation(team.OffFormation)) return 0;
     return team.Lineup.at(place, team.OffFormation, Unit::Offense);
 }
 
@@ -121,13 +121,13 @@ void ClickShotgun(Game& g, int value) {
     if (IsTeamSide(g.state.Possession)) g.team[g.state.Possession].Shotgun = value;
 }
 void ClickReceivers(Game& g, int formation) {
-    if (!IsTeamSide(g.state.Possession) || formation < 1 || formation > 4) return;
+    if (!IsTeamSide(g.state.Possession) || !IsFormation(formation)) return;
     g.team[g.state.Possession].OffFormation = formation;
     DrawFormation(g);
 }
 
 void ClickAlignment(Game& g, int formation) {
-    if (formation < 1 || formation > 4) return;
+    if (!IsFormation(formation)) return;
     g.team[DefendingSide(g)].DefFormation = formation;
     DrawFormation(g);
 }

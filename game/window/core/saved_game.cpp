@@ -261,11 +261,6 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
 
 } // namespace
 
-std::array<std::string, 3> PendingChoiceCaptions(const Game& g, PendingChoice pendingChoice) {
-    const auto captions = OfferedCaptions(pendingChoice, SituationOf(g.state));
-    return {std::string(captions[0]), std::string(captions[1]), std::string(captions[2])};
-}
-
 std::string SaveGameText(const Game& g, std::string* error) {
     for (int side : {V, H}) {
         if (!g.team[side].Loaded) {
@@ -372,12 +367,11 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     } else if (g.screen.PendingChoice != PendingChoice::None) {
         // The decision that was open is offered again.
         result.resume = ResumePoint::Decision;
-        result.captions = PendingChoiceCaptions(g, g.screen.PendingChoice);
         HideOffensePanel(g);
         HideDefensePanel(g);
         DisablePlayButtons(g);
         ShowOptionsFrame(g);
-        if (result.captions[0].empty())
+        if (IsOkOnly(g.screen.PendingChoice))
             ShowOkOnly(g);
         else
             PostChoice(g, g.screen.PendingChoice);

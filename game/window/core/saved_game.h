@@ -35,8 +35,6 @@ struct OpenGameResult {
     std::string error; // why nothing was changed, naming the file
     ResumePoint resume = ResumePoint::OffensePanel;
     PendingChoice pendingChoice{};
-    // The captions of the offered decision ("" hides a button); all empty for an OK-only one.
-    std::array<std::string, 3> captions{};
 };
 
 // Reads the saved game, checks every value (ranges, and that the game belongs to the season now
@@ -49,6 +47,3 @@ struct OpenGameResult {
 // any failure g is unchanged.
 OpenGameResult OpenGame(Game& g, const std::string& path = SaveGameFileName,
                         const std::string& tablesPath = "Game.dat");
-
-// The captions a pending decision offers; all empty for the decisions that show OK only.
-std::array<std::string, 3> PendingChoiceCaptions(const Game& g, PendingChoice pendingChoice);

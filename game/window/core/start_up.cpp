@@ -73,9 +73,9 @@ bool GameUnderWay(const Game& g) {
     return false;
 }
 
-std::string EndGameQuestion() {
-    return "A game is under way.  Choosing this season ends it without saving anything.  Do you "
-           "want to continue?";
+std::string EndGameQuestion(const std::string& action) {
+    return "A game is under way.  " + action +
+           " ends it without saving anything.  Do you want to continue?";
 }
 
 void EndGameWithoutSaving(Game& g) {

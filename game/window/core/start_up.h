@@ -35,8 +35,9 @@ std::uint64_t SecondsSinceMidnight();
 // write the files those rows name.
 bool GameUnderWay(const Game& g);
 
-// The question asked before another season replaces the one a game is using.
-std::string EndGameQuestion();
+// The question asked before an action (choosing another season, Auto Season) ends the game under
+// way: "A game is under way.  <action> ends it without saving anything.  ..."
+std::string EndGameQuestion(const std::string& action);
 
 // Ends the game without writing anything: its teams are no longer loaded and point at no row.
 void EndGameWithoutSaving(Game& g);

@@ -70,7 +70,8 @@ void GameMenu::AutoSeason() {
     window_.widget().raise();
     // The run replaces the game being played: only after a Yes, as Select Season does.
     if (path && AutoSeasonEndsAGame(g_) &&
-        dialogs.MessageBox(GameUnderWayQuestion(), ProgramCaption, platform::MessageButtons::YesNo,
+        dialogs.MessageBox(EndGameQuestion("Auto Season"), ProgramCaption,
+                           platform::MessageButtons::YesNo,
                            platform::MessageIcon::Exclamation) != platform::Answer::Yes)
         return;
     AutoSeasonResult result;

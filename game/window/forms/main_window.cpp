@@ -173,7 +173,8 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
     RecoverFileSets(LeagueFiles(*path, *scratch));
     // A game under way would go on with TeamIndex values pointing at the new season's rows.
     if (GameUnderWay(g_)) {
-        if (dialogs.MessageBox(EndGameQuestion(), ProgramCaption, platform::MessageButtons::YesNo,
+        if (dialogs.MessageBox(EndGameQuestion("Choosing this season"), ProgramCaption,
+                               platform::MessageButtons::YesNo,
                                platform::MessageIcon::Exclamation) != platform::Answer::Yes)
             return false;
         EndGameWithoutSaving(g_);
