@@ -118,9 +118,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     AttachTestForm(*this);
 
     board_ = std::make_unique<BoardLabels>(form_);
-    play_ = std::make_unique<PlayPanels>(
-        *this, form_, g_, static_cast<WindowOps&>(*this),
-        [this](const std::function<void()>& action) { return EnterEngine(action); }, openLineups);
+    play_ = std::make_unique<PlayPanels>(*this, form_, static_cast<WindowOps&>(*this));
     onOk = [this] { play_->OkPressed(); };
     gameMenu_ = std::make_unique<GameMenu>(*this, *play_);
 }

@@ -112,11 +112,10 @@ struct PlayPanels::Controls {
     }
 };
 
-PlayPanels::PlayPanels(QWidget& window, QWidget* form, Game& g, WindowOps& drawing,
-                       EngineEntry enter, const std::function<void()>& openLineups)
-    : window_(window), form_(form), g_(g), drawing_(drawing), enter_(std::move(enter)),
-      openLineups_(openLineups), tracker_(&drawing), controls_(std::make_unique<Controls>(form)) {
-    watcher_ = new ReturnWatcher(&window, tracker_.panels, [this] { OfferIfHidden(); });
+PlayPanels::PlayPanels(MainWindowServices& main, QWidget* form, WindowOps& drawing)
+    : main_(main), window_(main.widget()), form_(form), g_(main.game()), drawing_(drawing),
+      tracker_(&drawing), controls_(std::make_unique<Controls>(form)) {
+    watcher_ = new ReturnWatcher(&window_, tracker_.panels, [this] { OfferIfHidden(); });
     tracker_.SetView(this);
     Connect();
 }
@@ -183,7 +182,7 @@ void PlayPanels::Connect() {
 }
 
 void PlayPanels::Act(const std::function<void()>& action) {
-    enter_(action);
+    main_.EnterEngine(action);
     SyncPlayButtons();
 }
 
@@ -194,9 +193,9 @@ void PlayPanels::OkPressed() {
 }
 
 void PlayPanels::OpenInjuredLineup() {
-    if (openLineups_) {
+    if (main_.openLineups) {
         LeaveMainWindow();
-        openLineups_();
+        main_.openLineups();
         return;
     }
     // No lineup form to show: the game goes on as the form's exit would leave it.

@@ -7,6 +7,7 @@
 // operation, and every click asks the models, which act only on what the record says is shown.
 
 #include "game/window/core/panels.h"
+#include "game/window/forms/main_window_services.h"
 
 #include <functional>
 #include <memory>
@@ -17,16 +18,12 @@ struct Game;
 
 namespace game_forms {
 
-// Runs an engine entry inside the main window's guard; false when it failed.
-using EngineEntry = std::function<bool(const std::function<void()>&)>;
-
 class PlayPanels : private PanelsView {
   public:
-    // window: the main window, hidden for another form; form: its client area with the designed
-    // controls; drawing: the main window's own operations (the field, the formation, ...);
-    // openLineups: the main window's seam to the lineup form, read when it is needed.
-    PlayPanels(QWidget& window, QWidget* form, Game& g, WindowOps& drawing, EngineEntry enter,
-               const std::function<void()>& openLineups);
+    // main: the main window (its game, its engine guard, its widget hidden for another form, its
+    // seam to the lineup form); form: its client area with the designed controls; drawing: the
+    // main window's own operations (the field, the formation, ...).
+    PlayPanels(MainWindowServices& main, QWidget* form, WindowOps& drawing);
     ~PlayPanels() override;
     PlayPanels(const PlayPanels&) = delete;
     PlayPanels& operator=(const PlayPanels&) = delete;
@@ -59,12 +56,11 @@ class PlayPanels : private PanelsView {
     void OpenInjuredLineup();
     void DrawPanels(const MainPanels& panels, PanelShown shown) override;
 
+    MainWindowServices& main_;
     QWidget& window_;
     QWidget* form_;
     Game& g_;
     WindowOps& drawing_;
-    EngineEntry enter_;
-    const std::function<void()>& openLineups_;
     PanelTracker tracker_;
     std::unique_ptr<Controls> controls_;
     QObject* watcher_ = nullptr; // the main window's show and hide
