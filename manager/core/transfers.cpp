@@ -108,6 +108,9 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
         return Say(TransferOutcome::Failed, error + " Nothing was transferred.");
     }
     current.FileName = homePath;
+    // The team on the screen is its file again, written in the current layout.
+    current.FromOldLayout = false;
+    MarkTeamSaved(m);
     m.TransferTeam = std::move(*receiver);
     return Say(TransferOutcome::Moved, {});
 }

@@ -26,8 +26,8 @@ class ManagerSession {
     virtual void ReturnToRosterScreen() = 0;
     // The transfer screen shows its list of teams for PlayerToMove.
     virtual void OpenTransferScreen() = 0;
-    // A transfer moved rows: the roster screen is drawn again where it stands.
-    virtual void RefreshRosterScreen() = 0;
+    // A transfer moved rows (and refreshed the roster screen's model): the screen shows it.
+    virtual void ShowRosterScreen() = 0;
     // Ends the program: every form closes.
     virtual void Exit() = 0;
 

@@ -72,8 +72,8 @@ void ManagerWindows::OpenTransferScreen() {
     transfer_->OpenList();
 }
 
-void ManagerWindows::RefreshRosterScreen() {
-    roster_->Refresh();
+void ManagerWindows::ShowRosterScreen() {
+    roster_->ShowModel();
 }
 
 void ManagerWindows::Exit() {

@@ -40,7 +40,7 @@ class ManagerWindows final : public ManagerSession {
     void Exit() override;
 
     void OpenTransferScreen() override;
-    void RefreshRosterScreen() override;
+    void ShowRosterScreen() override;
 
     Manager& manager() override { return *m_; }
     LeagueScreen& leagueScreen() override { return leagueScreen_; }

@@ -81,8 +81,7 @@ void TransferForm::OkClick() {
         ShowFailure(this, result.Message);
         return;
     case TransferOutcome::Moved:
-        MarkTeamSaved(w_.manager()); // the team on the screen is its file again
-        w_.RefreshRosterScreen();
+        w_.ShowRosterScreen();
         hide();
         return;
     }

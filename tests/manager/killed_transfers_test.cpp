@@ -139,8 +139,13 @@ TEST(Transfers, TheSavedTeamHoldsThePositionCodesTheRefreshRenamed) {
         EXPECT_EQ(m->CurrentTeam.Players[3].text(PT::Position1), "TE");
         EXPECT_EQ(screen.Offense[1], "");
     }
+    // A team read from the older layout is written in the current one by the transfer: the
+    // next save has no layout to ask about, and nothing is left unsaved.
+    m->CurrentTeam.FromOldLayout = true;
     const TransferResult r = TransferPlayer(*m, screen, list, "2", yes);
     ASSERT_EQ(r.Outcome, TransferOutcome::Moved) << r.Message;
+    EXPECT_EQ(SaveTeamQuestion(*m), "");
+    EXPECT_FALSE(TeamChanged(*m));
     EXPECT_EQ(screen.Offense[1], "T1P3");
     auto saved = std::make_unique<Team>();
     ASSERT_TRUE(ReadTeamFile(tmp.path("team1.tm"), *saved, &error)) << error;
