@@ -1,4 +1,5 @@
 #include "manager/core/manager.h"
+#include "common/formations.h"
 #include "common/palette_codes.h"
 
 #include "common/league_file.h"
@@ -92,6 +93,15 @@ std::optional<int> WholeNumberOfText(const std::string& text) {
     const double whole = std::nearbyint(LeadingNumber(text));
     if (!(whole >= -32768 && whole <= 32767)) return std::nullopt;
     return static_cast<int>(whole);
+}
+
+void FillDefaultUnits(Team& team) {
+    const auto row = [&team](int r) { return r <= team.NumPlayers ? r : 0; };
+    for (int formation = 1; formation <= FormationCount; ++formation)
+        for (int slot = 1; slot <= LineupSlots; ++slot) {
+            team.Lineup.at(slot, formation, Unit::Offense) = row(slot);
+            team.Lineup.at(slot, formation, Unit::Defense) = row(slot + LineupSlots);
+        }
 }
 
 const std::string& RowLastName(const Team& team, int row) {

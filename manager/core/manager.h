@@ -112,6 +112,11 @@ template <typename Each> void ForEachLeagueRow(const Manager& m, Each each) {
 // bits, for the box to keep the value it held.
 std::optional<int> WholeNumberOfText(const std::string& text);
 
+// The default lineups of Copy Lineups and of a team read from the older layout: rows 1..12 in
+// every offence set, rows 13..24 in every alignment; a place whose row the roster does not reach
+// is left empty, so that no place names a missing row.
+void FillDefaultUnits(Team& team);
+
 // The last name on a roster row, as the lineup places and buttons show it; empty for row 0 and
 // for a value that names no row of the team (beyond NumPlayers or the roster's 72 rows).
 const std::string& RowLastName(const Team& team, int row);

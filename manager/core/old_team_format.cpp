@@ -83,17 +83,13 @@ bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error) 
 
 void ApplyOldTeamDefaults(Manager& m) {
     Team& t = m.CurrentTeam;
-    // A place whose row the roster does not reach is left empty: no place names a missing row.
+    FillDefaultUnits(t);
+    // A specialist whose row the roster does not reach is left empty too.
     const auto row = [&t](int r) { return r <= t.NumPlayers ? r : 0; };
-    for (int formation = 1; formation <= 4; ++formation)
-        for (int slot = 1; slot <= 12; ++slot) {
-            t.Lineup.at(slot, formation, Unit::Offense) = row(slot);
-            t.Lineup.at(slot, formation, Unit::Defense) = row(slot + 12);
-        }
     for (int i = 1; i <= DosPicks; ++i)
         t.Lineup.at(i, SpecialFormation::Specialists, Unit::SpecialTeams) =
             row(m.OldSpecialTeams[i]);
-    const int off = t.OffFormation >= 1 && t.OffFormation <= 4 ? t.OffFormation : 2;
+    const int off = IsFormation(t.OffFormation) ? t.OffFormation : OffenseSet::FourReceivers;
     for (int i = 8; i <= 12; ++i)
         t.Lineup.at(i, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) =
             t.Lineup.at(i, off, Unit::Offense);

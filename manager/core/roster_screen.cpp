@@ -178,19 +178,15 @@ void ChangeRushingPercent(Manager& m, RosterScreen& s, const std::string& text) 
 
 void CopyLineups(Manager& m, RosterScreen& s) {
     ManagerTeam& t = m.CurrentTeam;
-    // A short roster leaves the places beyond it empty: no place names a missing row.
-    const auto row = [&t](int r) { return r <= t.NumPlayers ? r : 0; };
-    for (int formation = 1; formation <= 4; ++formation)
-        for (int slot = 1; slot <= LineupSlots; ++slot)
-            t.Lineup.at(slot, formation, Unit::Offense) = row(slot);
-    for (int slot = 1; slot <= LineupSlots; ++slot) s.Offense[slot] = RowLastName(t, row(slot));
-    for (int formation = 1; formation <= 4; ++formation)
-        for (int slot = 1; slot <= LineupSlots; ++slot)
-            t.Lineup.at(slot, formation, Unit::Defense) = row(slot + LineupSlots);
-    for (int slot = 1; slot <= LineupSlots; ++slot)
-        s.Defense[slot] = RowLastName(t, row(slot + LineupSlots));
+    FillDefaultUnits(t);
+    for (int slot = 1; slot <= LineupSlots; ++slot) {
+        s.Offense[slot] = RowLastName(t, slot);
+        s.Defense[slot] = RowLastName(t, slot + LineupSlots);
+    }
+    // The punt and field-goal unit's line takes the offence's line.
     for (int slot = 8; slot <= LineupSlots; ++slot) {
-        t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) = row(slot);
-        s.ST2[slot] = RowLastName(t, row(slot));
+        t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) =
+            t.Lineup.at(slot, OffenseSet::ThreeReceivers, Unit::Offense);
+        s.ST2[slot] = RowLastName(t, slot);
     }
 }

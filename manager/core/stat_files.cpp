@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 std::string StatFileProblem(const Manager& m, const LeagueTeam& row) {
     if (row.StatFile.empty()) return "it names no statistics file";
@@ -86,23 +87,27 @@ ZeroStatsReport ZeroStatsFiles(Manager& m) {
     return report;
 }
 
-bool CreateStatFile(const Manager& m, std::string* error) {
-    if (!m.CurrentTeam.Loaded) {
-        if (error)
-            *error = "The team was not read whole from its file; no statistics file is written.";
-        return false;
-    }
+namespace {
+
+// Why the team on the screen gets no statistics file, or "" when it may.
+std::string CreateStatFileProblem(const Manager& m) {
+    if (!m.CurrentTeam.Loaded)
+        return "The team was not read whole from its file; no statistics file is written.";
     const LeagueTeam* row = CurrentLeagueRow(m);
-    if (!row) {
-        if (error) *error = "No league row is chosen for the team.";
-        return false;
-    }
+    if (!row) return "No league row is chosen for the team.";
     const std::string why = StatFileProblem(m, *row);
-    if (!why.empty()) {
-        if (error) *error = "The statistics file is not written: " + why + ".";
+    if (!why.empty()) return "The statistics file is not written: " + why + ".";
+    return {};
+}
+
+} // namespace
+
+bool CreateStatFile(const Manager& m, std::string* error) {
+    if (std::string why = CreateStatFileProblem(m); !why.empty()) {
+        if (error) *error = std::move(why);
         return false;
     }
-    return WriteZeroSeasonStatsFile(row->StatFile, m.CurrentTeam, error);
+    return WriteZeroSeasonStatsFile(CurrentLeagueRow(m)->StatFile, m.CurrentTeam, error);
 }
 
 std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
@@ -118,18 +123,17 @@ std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
 }
 
 StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
-    std::string error;
-    const LeagueTeam* row = CurrentLeagueRow(m);
     // What must not or cannot be written is told without a question.
-    if (!m.CurrentTeam.Loaded || !row || !StatFileProblem(m, *row).empty()) {
-        CreateStatFile(m, &error);
-        return {StatFileOutcome::Failed, error};
-    }
+    if (std::string why = CreateStatFileProblem(m); !why.empty())
+        return {StatFileOutcome::Failed, std::move(why)};
+    const LeagueTeam* row = CurrentLeagueRow(m);
     const std::string question = "Create Stat File sets every figure to 0 in the season "
                                  "statistics file \"" +
                                  row->StatFile + "\"; the season it holds is lost. Go on?";
     if (!(ask && ask(question))) return {};
-    if (!CreateStatFile(m, &error)) return {StatFileOutcome::Failed, error};
+    std::string error;
+    if (!WriteZeroSeasonStatsFile(row->StatFile, m.CurrentTeam, &error))
+        return {StatFileOutcome::Failed, error};
     return {StatFileOutcome::Written,
             "The season statistics file \"" + row->StatFile + "\" now holds every figure 0."};
 }
