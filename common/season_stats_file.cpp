@@ -79,13 +79,10 @@ bool ReadStats(ItemReader& reader, SeasonStats& stats, std::string* error,
         out = *value;
         return true;
     };
-    constexpr long long int32Min = std::numeric_limits<int>::min();
-    constexpr long long int32Max = std::numeric_limits<int>::max();
     if (!whole(0, MaxPlayers, scratch.NumPlayers)) return false;
     for (int v = 1; v <= SeasonTotalsCount; ++v) {
-        const bool wide = v >= SeasonTotal::PossessionSeconds;
-        if (!whole(wide ? int32Min : -32768, wide ? int32Max : 32767, scratch.Totals[v]))
-            return false;
+        const SeasonValueRange range = SeasonTotalRange(v);
+        if (!whole(range.lowest, range.highest, scratch.Totals[v])) return false;
     }
     std::string dropped;
     for (int i = 0; i < SeasonReservedLines; ++i)
@@ -94,7 +91,9 @@ bool ReadStats(ItemReader& reader, SeasonStats& stats, std::string* error,
         for (int t = 1; t <= 3; ++t)
             if (!text(scratch.Names[p][t])) return false;
         for (int c = 1; c <= SeasonStatsColumns; ++c)
-            if (!whole(int32Min, int32Max, scratch.Stats[p][c])) return false;
+            if (!whole(SeasonColumnRange().lowest, SeasonColumnRange().highest,
+                       scratch.Stats[p][c]))
+                return false;
     }
     scratch.FileName = name;
     stats = std::move(scratch);
@@ -110,6 +109,15 @@ bool ReadSeasonStatsFile(const std::string& path, SeasonStats& stats, std::strin
         return false;
     }
     return ReadStats(reader, stats, error, path);
+}
+
+SeasonValueRange SeasonTotalRange(int total) {
+    if (total >= SeasonTotal::PossessionSeconds) return SeasonColumnRange();
+    return {-32768, 32767};
+}
+
+SeasonValueRange SeasonColumnRange() {
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 }
 
 bool ParseSeasonStats(std::string content, SeasonStats& stats, std::string* error,

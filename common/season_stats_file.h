@@ -37,6 +37,15 @@ inline constexpr int PossessionSeconds = 19;    // 32-bit
 inline constexpr int OppPossessionSeconds = 20; // 32-bit
 } // namespace SeasonTotal
 
+// The values a season file may hold, as its reader accepts them: the counting totals 1..18 in
+// 16 bits, the seconds of possession and every player's column in 32.
+struct SeasonValueRange {
+    long long lowest;
+    long long highest;
+};
+SeasonValueRange SeasonTotalRange(int total);
+SeasonValueRange SeasonColumnRange();
+
 struct SeasonStats {
     int NumPlayers = 0;
     // Per entry 1..72: 1 first name, 2 last name, 3 player ID.

@@ -7,9 +7,7 @@
 #include "game/stats/season_file.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -17,7 +15,6 @@ namespace {
 constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;
 constexpr int FirstSpareColumn = 65; // 65..70 only carry what the file holds
-constexpr int LastSixteenBitTotal = SeasonTotal::OppSacks;
 
 // What the opponents' totals take from a side: its dressed places only.
 struct SideSums {
@@ -69,17 +66,14 @@ class SeasonSums {
         : team_(TeamName(g, teamIndex)), path_(path) {}
 
     void addTotal(SeasonStats& season, int t, long long amount) {
-        const bool narrow = t <= LastSixteenBitTotal;
-        add(season.Totals[t], amount, narrow ? 32767 : std::numeric_limits<int>::max(),
-            narrow ? -32768 : std::numeric_limits<int>::min(),
-            "total " + std::to_string(t) + " (" + TotalNames[t] + ")");
+        add(season.Totals[t], amount, SeasonTotalRange(t),
+            [&] { return "total " + std::to_string(t) + " (" + TotalNames[t] + ")"; });
     }
     void addColumn(SeasonStats& season, int p, int c, long long amount) {
-        add(season.Stats[p][c], amount, std::numeric_limits<int>::max(),
-            std::numeric_limits<int>::min(), [&] {
-                return "column " + std::to_string(c) + " of player " + season.Names[p][1] + " " +
-                       season.Names[p][2] + " (ID " + season.Names[p][3] + ")";
-            });
+        add(season.Stats[p][c], amount, SeasonColumnRange(), [&] {
+            return "column " + std::to_string(c) + " of player " + season.Names[p][1] + " " +
+                   season.Names[p][2] + " (ID " + season.Names[p][3] + ")";
+        });
     }
     // Empty while every field fits.
     const std::string& error() const { return error_; }
@@ -89,22 +83,18 @@ class SeasonSums {
         const std::string& city = g.league.Teams[teamIndex].City;
         return city.empty() ? "team " + std::to_string(teamIndex) : city;
     }
+    // The field's name is built only when the sum does not fit.
     template <class Name>
-    void add(int& field, long long amount, long long highest, long long lowest, const Name& name) {
+    void add(int& field, long long amount, SeasonValueRange range, const Name& name) {
         const long long sum = static_cast<long long>(field) + amount;
-        if (sum >= lowest && sum <= highest) {
+        if (sum >= range.lowest && sum <= range.highest) {
             field = static_cast<int>(sum);
             return;
         }
         if (!error_.empty()) return;
-        std::string what;
-        if constexpr (std::is_invocable_v<Name>)
-            what = name();
-        else
-            what = name;
         error_ = "The season statistics file \"" + path_ + "\" cannot take the game: " + team_ +
-                 "'s " + what + " would be " + std::to_string(sum) + ", beyond " +
-                 std::to_string(sum > highest ? highest : lowest) + ".";
+                 "'s " + name() + " would be " + std::to_string(sum) + ", beyond " +
+                 std::to_string(sum > range.highest ? range.highest : range.lowest) + ".";
     }
 
     std::string team_, path_, error_;
