@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view JournalPrefix = "vud-files.";
+constexpr std::string_view JournalStem = "vud-files";
 constexpr std::string_view JournalSuffix = ".journal";
 constexpr std::string_view JournalHeader = "vud file set";
 
@@ -81,27 +81,14 @@ bool Holds(const fs::path& path, const JournalEntry& entry) {
 }
 
 std::string JournalName() {
-    static std::atomic<unsigned> count{0};
-    return std::string(JournalPrefix) + std::to_string(getpid()) + "-" + std::to_string(++count) +
-           std::string(JournalSuffix);
+    return OwnedFileName(std::string(JournalStem), JournalSuffix);
 }
 
 // The process that wrote a journal of this name, or nothing when the name is no journal's.
 std::optional<int> JournalOwner(const std::string& name) {
-    if (name.size() <= JournalPrefix.size() + JournalSuffix.size() ||
-        name.compare(0, JournalPrefix.size(), JournalPrefix) != 0 ||
-        name.compare(name.size() - JournalSuffix.size(), JournalSuffix.size(), JournalSuffix) != 0)
-        return std::nullopt;
-    const std::string middle = name.substr(
-        JournalPrefix.size(), name.size() - JournalPrefix.size() - JournalSuffix.size());
-    const std::size_t dash = middle.find('-');
-    if (dash == 0 || dash == std::string::npos || dash > 9) return std::nullopt;
-    const auto digits = [](const std::string& s) {
-        return !s.empty() &&
-               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return std::nullopt;
-    return std::stoi(middle.substr(0, dash));
+    const auto owner = OwnedFileOf(name, JournalSuffix);
+    if (!owner || owner->target != JournalStem) return std::nullopt;
+    return owner->processId;
 }
 
 // A file of another program still at work is left to it. This program's own are leftovers:

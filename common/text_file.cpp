@@ -145,13 +145,9 @@ namespace {
 
 constexpr std::string_view TemporarySuffix = ".vudtmp";
 
-// A name beside the target that no other save uses, in this process or another: the process
-// id and a count, and an ending of the system's own, so that one left by a killed program can
-// be told from any other file.
+// A name beside the target that no other save uses, in this process or another.
 std::string TemporaryName(const std::string& path) {
-    static std::atomic<unsigned> count{0};
-    return path + "." + std::to_string(getpid()) + "-" + std::to_string(++count) +
-           std::string(TemporarySuffix);
+    return OwnedFileName(path, TemporarySuffix);
 }
 
 // 0, or the errno of the failed write.
@@ -188,11 +184,21 @@ void SetWriteFailureForTests(std::function<int(const std::string& path)> fails) 
     WriteFailure() = std::move(fails);
 }
 
+std::string OwnedFileName(const std::string& stem, std::string_view ending) {
+    static std::atomic<unsigned> count{0};
+    return stem + "." + std::to_string(getpid()) + "-" + std::to_string(++count) +
+           std::string(ending);
+}
+
 std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName) {
-    if (fileName.size() <= TemporarySuffix.size() ||
-        fileName.substr(fileName.size() - TemporarySuffix.size()) != TemporarySuffix)
+    return OwnedFileOf(fileName, TemporarySuffix);
+}
+
+std::optional<TemporaryFileOwner> OwnedFileOf(std::string_view fileName, std::string_view ending) {
+    if (fileName.size() <= ending.size() ||
+        fileName.substr(fileName.size() - ending.size()) != ending)
         return std::nullopt;
-    const std::string_view stem = fileName.substr(0, fileName.size() - TemporarySuffix.size());
+    const std::string_view stem = fileName.substr(0, fileName.size() - ending.size());
     const std::size_t dash = stem.rfind('-');
     if (dash == std::string_view::npos) return std::nullopt;
     const std::size_t dot = stem.rfind('.', dash);

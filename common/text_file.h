@@ -68,12 +68,19 @@ std::optional<std::string> WriteTemporaryFile(const std::string& path, std::stri
 // power cut. Best effort: the files are in place whatever this gives.
 void SyncFolderOf(const std::string& path);
 
-// The safe writer's temporary files are named "<target>.<process id>-<count>.vudtmp". For such
-// a file name: the target's file name and the process that wrote it; nothing for any other name.
+// The system's own working files are named "<stem>.<process id>-<count><ending>", so that one
+// left by a killed program can be told from any other file: the safe writer's temporary files
+// ("<target>.<pid>-<n>.vudtmp") and the journals of files written together.
 struct TemporaryFileOwner {
-    std::string target;
+    std::string target; // the stem: the target's file name for a temporary file
     int processId = 0;
 };
+// A name of that form, unique in this process and among processes.
+std::string OwnedFileName(const std::string& stem, std::string_view ending);
+// For a file name of that form with the given ending: its stem and the process that wrote it;
+// nothing for any other name.
+std::optional<TemporaryFileOwner> OwnedFileOf(std::string_view fileName, std::string_view ending);
+// The same for the safe writer's temporary files.
 std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName);
 
 // "The file \"path\" cannot be written: No space left on device.": what failed and, when errnum
