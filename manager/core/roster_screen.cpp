@@ -35,9 +35,9 @@ void ShowTotals(Manager& m, RosterScreen& s) {
 // The convert kicker's place holds his row + 100; a value of 100 or less means the field-goal
 // kicker kicks the converts too.
 int ConvertKickerRow(const Team& t) {
-    const int v =
-        t.Lineup.at(Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams);
-    if (v > ConvertKickerOffset) return v - ConvertKickerOffset;
+    if (const int row = RowInPlace(t.Lineup, {Specialist::ConvertKicker,
+                                              SpecialFormation::Specialists, Unit::SpecialTeams}))
+        return row;
     return t.Lineup.at(Specialist::FieldGoalKicker, SpecialFormation::Specialists,
                        Unit::SpecialTeams);
 }
@@ -122,7 +122,7 @@ void DropOnSpecialTeams(Manager& m, RosterScreen& s, int formation, int slot, in
     case SpecialFormation::Specialists:
         if (slot < 1 || slot > Specialist::ConvertKicker) return;
         t.Lineup.at(slot, formation, Unit::SpecialTeams) =
-            slot == Specialist::ConvertKicker ? row + 100 : row;
+            slot == Specialist::ConvertKicker ? row + ConvertKickerOffset : row;
         s.ST1[slot] = RowLastName(t, row);
         return;
     case SpecialFormation::PuntFieldGoalTeam:

@@ -50,8 +50,8 @@ long DefensiveRecoveries(const GameTeam& t) {
 }
 
 // Puts a team loaded earlier on a side as its loader would: the roster rows it holds, its
-// lineups and team values. Rows above its roster and the game statistics (zeroed after every
-// game) are left alone, which spares copying a whole side for every game.
+// lineups and team values, and empty records above its roster. The game statistics (zeroed
+// after every game) are left alone, which spares copying a whole side for every game.
 void InstallTeam(GameTeam& side, const GameTeam& team) {
     std::copy_n(team.Players.begin(), team.NumPlayers + 1, side.Players.begin());
     // No row of the team played before stays behind the new roster.
