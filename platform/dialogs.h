@@ -14,7 +14,9 @@ class QPrinter;
 
 namespace platform {
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo is a question whose Yes destroys or replaces something: Enter answers No, so a
+// reflex key press loses nothing.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MessageIcon { None, Exclamation };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -29,8 +31,8 @@ struct OpenFileRequest {
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    // A modal message box with an OK button, Yes and No (Esc answers No), or Yes, No and Cancel
-    // (Esc answers Cancel).
+    // A modal message box with an OK button, Yes and No (Esc answers No; Enter Yes, or No for
+    // YesNoDefaultNo), or Yes, No and Cancel (Esc answers Cancel).
     virtual Answer MessageBox(const std::string& text, const std::string& caption,
                               MessageButtons buttons = MessageButtons::Ok,
                               MessageIcon icon = MessageIcon::None) = 0;

@@ -50,7 +50,7 @@ Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& c
     if (messages_.empty()) {
         if (onUnexpected_) onUnexpected_("unexpected message box \"" + caption + "\": " + text);
         if (buttons == MessageButtons::YesNoCancel) return Answer::Cancel;
-        return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
+        return buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
     }
     const Answer answer = messages_.front();
     messages_.pop_front();

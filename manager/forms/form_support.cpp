@@ -85,7 +85,7 @@ void CloseAs(QWidget* owner, QCloseEvent* event, const std::function<bool()>& le
 
 bool AskYesOver(QWidget* owner, const std::string& question) {
     return platform::DialogsOver(owner).MessageBox(
-               question, ManagerTitle, platform::MessageButtons::YesNo,
+               question, ManagerTitle, platform::MessageButtons::YesNoDefaultNo,
                platform::MessageIcon::Exclamation) == platform::Answer::Yes;
 }
 

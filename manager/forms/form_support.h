@@ -21,7 +21,8 @@ bool Guarded(QWidget* owner, const std::function<void()>& handler);
 // A message with the program's title and an OK button, over owner, the form that tells it; the
 // exclamation icon for a failure.
 void ShowFailure(QWidget* owner, const std::string& text);
-// A Yes/No question with the program's title, over owner; true for Yes.
+// A Yes/No question with the program's title, over owner; true for Yes. Every question the
+// manager asks this way replaces or destroys something, so Enter answers No.
 bool AskYesOver(QWidget* owner, const std::string& question);
 // The same question as the core's operations take it.
 std::function<bool(const std::string&)> AskerOver(QWidget* owner);

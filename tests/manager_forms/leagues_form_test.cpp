@@ -190,7 +190,7 @@ TEST_F(LeagueFilesFormTest, SaveTeamAfterAnOlderLayoutLoadAsksBeforeReplacingThe
         dialogs.AnswerMessage(platform::Answer::No);
         Click(roster(), "cmdSaveTeam");
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_NE(dialogs.shown()[0].text.find(oldTeam), std::string::npos);
     }
     EXPECT_EQ(Slurp(oldTeam), before);
@@ -255,7 +255,7 @@ TEST_F(LeagueFilesFormTest, LoadNewSaveAndTheQuestionBeforeALeagueTheGameReadsOt
         dialogs.AnswerMessage(platform::Answer::No);
         Click(leagues(), "cmdSaveNew");
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
     }
     EXPECT_EQ(Slurp(saved), Slurp(std::string(VUD_DATA) + "/sample.vud"));
     // A write that fails says so.
@@ -363,7 +363,7 @@ TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
         dialogs.AnswerMessage(platform::Answer::No);
         Click(leagues(), "cmdZeroStats");
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_NE(dialogs.shown()[0].text.find(dir.path("a.sts")), std::string::npos);
         EXPECT_NE(dialogs.shown()[0].text.find(dir.path("b.sts")), std::string::npos);
         EXPECT_EQ(Slurp(dir.path("a.sts")), "last season");
@@ -423,7 +423,7 @@ TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
         dialogs.AnswerMessage(platform::Answer::No);
         Click(leagues(), "cmdCreateTeam", 2);
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_NE(dialogs.shown()[0].text.find(file), std::string::npos);
         EXPECT_TRUE(leagues()->isVisible());
         EXPECT_FALSE(roster()->isVisible());

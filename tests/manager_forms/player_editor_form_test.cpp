@@ -268,7 +268,7 @@ TEST_F(PlayerFormTest, AFailedSaveLetsTheKeeperGoBackUnsaved) {
         dialogs.AnswerMessage(platform::Answer::No);
         playerEditor()->close();
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_NE(dialogs.shown()[0].text.find("names no team file"), std::string::npos);
         EXPECT_TRUE(playerEditor()->isVisible());
     }

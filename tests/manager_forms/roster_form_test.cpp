@@ -299,7 +299,7 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
         dialogs.AnswerMessage(platform::Answer::No);
         Click(roster(), "cmdStatFile");
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_NE(dialogs.shown()[0].text.find(dir.path("ashby.sts")), std::string::npos);
     }
     EXPECT_EQ(Slurp(dir.path("ashby.sts")), "last season");

@@ -106,7 +106,7 @@ void PressOnNextDialog(Qt::Key key) {
 }
 } // namespace
 
-TEST(QtDialogs, EscapeAnswersNoAndCancelsThePrompt) {
+TEST(QtDialogs, EscapeAndEnterAnswerAsDesigned) {
     QtDialogs dialogs;
     PressOnNextDialog(Qt::Key_Escape);
     EXPECT_EQ(dialogs.MessageBox("Do you really want to exit the program?", "Caption",
@@ -119,6 +119,16 @@ TEST(QtDialogs, EscapeAnswersNoAndCancelsThePrompt) {
     PressOnNextDialog(Qt::Key_Return);
     EXPECT_EQ(dialogs.MessageBox("Save changes?", "Caption", MessageButtons::YesNoCancel,
                                  MessageIcon::Exclamation),
+              Answer::Yes);
+    // A question whose Yes destroys something answers No to Enter and to Esc.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        PressOnNextDialog(key);
+        EXPECT_EQ(dialogs.MessageBox("Zero them all?", "Caption", MessageButtons::YesNoDefaultNo,
+                                     MessageIcon::Exclamation),
+                  Answer::No);
+    }
+    PressOnNextDialog(Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageBox("Exit?", "Caption", MessageButtons::YesNo, MessageIcon::None),
               Answer::Yes);
     PressOnNextDialog(Qt::Key_Escape);
     EXPECT_EQ(dialogs.Prompt("Title", "Text", "typed"), "");

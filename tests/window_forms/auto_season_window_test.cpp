@@ -240,7 +240,7 @@ TEST(AutoSeasonInTheWindow, ANoToTheQuestionLeavesTheGameUnderWay) {
     w.item("mnuAutoSeason")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 3u); // the season, the schedule, the question
     EXPECT_EQ(w.dialogs.shown()[2].text, EndGameQuestion("Auto Season"));
-    EXPECT_EQ(w.dialogs.shown()[2].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(w.dialogs.shown()[2].buttons, platform::MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(w.g().options.ComputerRole, role);
     EXPECT_EQ(w.g().state.Quarter, quarter);
     EXPECT_EQ(Slurp(w.folder.path(w.g().league.Teams[1].StatFile)), season);

@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, SelectSeasonDuringAGameAsksFirst) {
     dialogs.AnswerMessage(Answer::No);
     window->SelectSeason();
     ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(dialogs.shown()[1].caption, "VIZ Evuzezav uro Durizad");
     EXPECT_EQ(g().league.LeagueName, "Running");
     EXPECT_TRUE(g().team[TeamSide::Visitors].Loaded);
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, ExitAsksFromTheMenuAndTheTitleBar) {
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0].text, "Do you really want to exit the program?");
     EXPECT_EQ(dialogs.shown()[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(quits, 1);
 
     MainWindowTest::window->show();

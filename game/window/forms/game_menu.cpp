@@ -71,7 +71,7 @@ void GameMenu::AutoSeason() {
     // The run replaces the game being played: only after a Yes, as Select Season does.
     if (path && AutoSeasonEndsAGame(g_) &&
         dialogs.MessageBox(EndGameQuestion("Auto Season"), ProgramCaption,
-                           platform::MessageButtons::YesNo,
+                           platform::MessageButtons::YesNoDefaultNo,
                            platform::MessageIcon::Exclamation) != platform::Answer::Yes)
         return;
     AutoSeasonResult result;

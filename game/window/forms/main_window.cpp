@@ -172,7 +172,7 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
     // A game under way would go on with TeamIndex values pointing at the new season's rows.
     if (GameUnderWay(g_)) {
         if (dialogs.MessageBox(EndGameQuestion("Choosing this season"), ProgramCaption,
-                               platform::MessageButtons::YesNo,
+                               platform::MessageButtons::YesNoDefaultNo,
                                platform::MessageIcon::Exclamation) != platform::Answer::Yes)
             return false;
         EndGameWithoutSaving(g_);
@@ -196,7 +196,7 @@ void MainWindow::EndGameOnScreen() {
 
 bool MainWindow::AskExit() {
     if (platform::DialogsOver(this).MessageBox(
-            ExitQuestion, ProgramCaption, platform::MessageButtons::YesNo,
+            ExitQuestion, ProgramCaption, platform::MessageButtons::YesNoDefaultNo,
             platform::MessageIcon::Exclamation) != platform::Answer::Yes)
         return false;
     ending_ = true;
