@@ -1,6 +1,9 @@
 #include "common/lineup_places.h"
 #include "common/formations.h"
 
+#include <cctype>
+#include <cstddef>
+
 namespace {
 
 bool IsConvertKickerPlace(const LineupPlace& p) {
@@ -9,7 +12,8 @@ bool IsConvertKickerPlace(const LineupPlace& p) {
 }
 
 std::string FormationName(int formation, int unit) {
-    static const char* const alignments[] = {"", "4-3-5", "4-2-6", "3-4-5", "3-3-6"};
+    // As the roster screens caption their alignment buttons.
+    static const char* const alignments[] = {"", "435", "426", "345", "336"};
     switch (unit) {
     case Unit::Offense:
         return "the offence with " + std::to_string(formation + 2) + " receivers";
@@ -25,6 +29,24 @@ std::string FormationName(int formation, int unit) {
             return "the kickoff team";
         }
     }
+}
+
+const char* SpecialistName(int slot) {
+    static const char* const specialists[] = {"",
+                                              "kickoff kicker",
+                                              "punter",
+                                              "field-goal kicker",
+                                              "kickoff returner 1",
+                                              "kickoff returner 2",
+                                              "punt returner 1",
+                                              "punt returner 2",
+                                              "convert kicker"};
+    return slot >= 1 && slot <= Specialist::ConvertKicker ? specialists[slot] : "";
+}
+
+bool IsSpecialist(const LineupPlace& p) {
+    return p.unit == Unit::SpecialTeams && p.formation == SpecialFormation::Specialists &&
+           p.slot >= 1 && p.slot <= Specialist::ConvertKicker;
 }
 
 } // namespace
@@ -70,19 +92,8 @@ bool IsNeededPlace(const LineupPlace& p) {
 }
 
 std::string PlaceName(const LineupPlace& p) {
-    static const char* const specialists[] = {"",
-                                              "kickoff kicker",
-                                              "punter",
-                                              "field-goal kicker",
-                                              "kickoff returner 1",
-                                              "kickoff returner 2",
-                                              "punt returner 1",
-                                              "punt returner 2",
-                                              "convert kicker"};
     std::string name = "place " + std::to_string(p.slot);
-    if (p.unit == Unit::SpecialTeams && p.formation == SpecialFormation::Specialists &&
-        p.slot >= 1 && p.slot <= Specialist::ConvertKicker)
-        name += std::string(" (") + specialists[p.slot] + ")";
+    if (IsSpecialist(p)) name += std::string(" (") + SpecialistName(p.slot) + ")";
     return name + " of " + FormationName(p.formation, p.unit);
 }
 
@@ -110,12 +121,90 @@ void ClearPlacesBeyondRoster(Team& team) {
     });
 }
 
-std::optional<LineupPlace> FirstEmptyNeededPlace(const Team& team) {
-    std::optional<LineupPlace> found;
-    ForEachPlayerPlace([&](const LineupPlace& place) {
-        if (found || !IsNeededPlace(place)) return;
-        const int row = RowInPlace(team.Lineup, place);
-        if (row < 1 || row > team.NumPlayers) found = place;
-    });
-    return found;
+const std::vector<LineupPlace>& NeededPlaces() {
+    static const std::vector<LineupPlace> places = [] {
+        std::vector<LineupPlace> needed;
+        ForEachPlayerPlace([&needed](const LineupPlace& place) {
+            if (IsNeededPlace(place)) needed.push_back(place);
+        });
+        return needed;
+    }();
+    return places;
+}
+
+bool HoldsNoPlayer(const Team& team, const LineupPlace& place) {
+    const int row = RowInPlace(team.Lineup, place);
+    return row < 1 || row > team.NumPlayers;
+}
+
+bool HasEmptyNeededPlace(const Team& team) {
+    for (const LineupPlace& place : NeededPlaces())
+        if (HoldsNoPlayer(team, place)) return true;
+    return false;
+}
+
+std::vector<LineupPlace> EmptyNeededPlaces(const Team& team) {
+    std::vector<LineupPlace> empty;
+    for (const LineupPlace& place : NeededPlaces())
+        if (HoldsNoPlayer(team, place)) empty.push_back(place);
+    return empty;
+}
+
+namespace {
+
+// "Offence with 3 receivers", "Specialists": a formation at the head of a line of a list.
+std::string GroupName(int formation, int unit) {
+    std::string name = FormationName(formation, unit).substr(4); // without "the "
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// "1, 2 and 9 to 12" for slots in ascending order; a run of three or more is a range.
+// Specialists are named one by one: "2 (punter) and 3 (field-goal kicker)".
+std::string SlotList(const std::vector<LineupPlace>& places) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < places.size();) {
+        std::size_t end = i;
+        const bool specialist = IsSpecialist(places[i]);
+        while (!specialist && end + 1 < places.size() &&
+               places[end + 1].slot == places[end].slot + 1)
+            ++end;
+        if (specialist)
+            items.push_back(std::to_string(places[i].slot) + " (" + SpecialistName(places[i].slot) +
+                            ")");
+        else if (end - i >= 2)
+            items.push_back(std::to_string(places[i].slot) + " to " +
+                            std::to_string(places[end].slot));
+        else
+            for (std::size_t k = i; k <= end; ++k) items.push_back(std::to_string(places[k].slot));
+        i = end + 1;
+    }
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+    return text;
+}
+
+} // namespace
+
+std::string EmptyNeededPlacesText(const Team& team) {
+    if (!HasEmptyNeededPlace(team)) return {};
+    const std::vector<LineupPlace> empty = EmptyNeededPlaces(team);
+    const std::size_t count = empty.size();
+    std::string text =
+        std::to_string(count) +
+        (count == 1 ? " place the game needs holds" : " places the game needs hold") +
+        " no player of the team:";
+    for (std::size_t i = 0; i < count;) {
+        std::size_t end = i;
+        while (end < count && empty[end].unit == empty[i].unit &&
+               empty[end].formation == empty[i].formation)
+            ++end;
+        const std::vector<LineupPlace> group(empty.begin() + static_cast<std::ptrdiff_t>(i),
+                                             empty.begin() + static_cast<std::ptrdiff_t>(end));
+        text += "\n  " + GroupName(empty[i].formation, empty[i].unit) +
+                (group.size() == 1 ? ": place " : ": places ") + SlotList(group);
+        i = end;
+    }
+    return text;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The convert kicker's place holds his roster row plus this; less means the field-goal kicker.
 inline constexpr int ConvertKickerOffset = 100;
@@ -38,12 +39,13 @@ int RowInPlace(const Lineup& lineup, const LineupPlace& place);
 // The convert kicker may stay empty: the field-goal kicker then kicks the converts.
 bool IsNeededPlace(const LineupPlace& place);
 
-// "place 7 of the offence with 5 receivers", "place 2 (punter) of the specialists".
+// "place 7 of the offence with 5 receivers", "place 2 (punter) of the specialists",
+// "place 11 of the defence in alignment 426" (the alignments as the roster screens name them).
 std::string PlaceName(const LineupPlace& place);
 
 // The first place naming a row beyond NumPlayers, if any.
 std::optional<LineupPlace> FirstPlaceBeyondRoster(const Team& team);
-// Says so for a message: "place 11 of the defence in alignment 4-2-6 names player 23, and the
+// Says so for a message: "place 11 of the defence in alignment 426 names player 23, and the
 // team has 22 players"; empty when every place names a row of the team or nothing.
 std::string PlaceBeyondRosterText(const Team& team);
 
@@ -51,6 +53,23 @@ std::string PlaceBeyondRosterText(const Team& team);
 // the field-goal kicker kicks the converts).
 void ClearPlacesBeyondRoster(Team& team);
 
-// The first place the game needs that holds no player of the team (empty, or beyond the
-// roster), if any.
-std::optional<LineupPlace> FirstEmptyNeededPlace(const Team& team);
+// The places the game needs (IsNeededPlace), in the order ForEachPlayerPlace visits them.
+const std::vector<LineupPlace>& NeededPlaces();
+
+// Whether a place holds no player of the team: empty, or naming a row beyond the roster.
+bool HoldsNoPlayer(const Team& team, const LineupPlace& place);
+
+// Whether a place the game needs holds no player of the team. A plain walk over the needed
+// places that builds nothing: it runs before every game of a season played by the computer.
+bool HasEmptyNeededPlace(const Team& team);
+
+// Every place the game needs that holds no player of the team, in the order of NeededPlaces.
+std::vector<LineupPlace> EmptyNeededPlaces(const Team& team);
+
+// Those places for a message, grouped by formation, one line each (empty when there is none):
+//   3 places the game needs hold no player of the team:
+//     Defence in alignment 426: places 9, 11 and 12
+//     Specialists: place 2 (punter)
+// Both programs tell them in these words: the manager after a save, the game when it refuses
+// to start.
+std::string EmptyNeededPlacesText(const Team& team);

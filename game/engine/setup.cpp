@@ -157,19 +157,6 @@ bool SaveTeamFile(Game& g, std::string* error) {
     return WriteTeamFile(row->TeamFile, team, error);
 }
 
-std::string EmptyPlaceProblem(const Game& g) {
-    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        const GameTeam& team = g.team[side];
-        const auto place = FirstEmptyNeededPlace(team);
-        if (!place) continue;
-        const std::string name =
-            team.Name.empty() ? "The " + std::string(SideName(side)) : team.Name;
-        return name + " cannot play: " + PlaceName(*place) +
-               " holds no player of the team. Fill it in the league manager.";
-    }
-    return {};
-}
-
 void ResetGameData(Game& g) {
     g.state.Quarter = 0;
     g.state.QuarterSeconds = 0;

@@ -18,11 +18,6 @@ bool LoadGameTables(Game& g, std::string* error = nullptr, const std::string& pa
 bool LoadHomeTeam(Game& g, std::string* error = nullptr);
 bool LoadVisitorTeam(Game& g, std::string* error = nullptr);
 
-// Why the two sides cannot start a game: the first place (the visitors' first) that the game
-// reads a player from and that holds no player of its team, named with the team, its formation
-// and the place (see IsNeededPlace); empty when both sides are complete.
-std::string EmptyPlaceProblem(const Game& g);
-
 // Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file.
 bool SaveTeamFile(Game& g, std::string* error = nullptr);
 

@@ -39,26 +39,73 @@ bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error
     return Load(m, path, 8, error);
 }
 
-std::string LeagueSaveQuestion(const League& league) {
+namespace {
+
+// Why the game will not read the league as the screen shows it; empty when it will.
+std::string CountProblem(const League& league) {
     int rows = 0;
     for (int d = 1; d <= std::min(league.NumDivisions, MaxDivisions); ++d)
         rows += std::max(0, league.TeamsInDivision[d]);
     const std::string teams = std::to_string(league.NumTeams);
     if (league.NumTeams > MaxGameTeams)
         return "Number of Teams is " + teams + ", but the game reads at most " +
-               std::to_string(MaxGameTeams) +
-               " teams, so it will not read this league as shown. Save it anyway?";
+               std::to_string(MaxGameTeams) + " teams, so it will not read this league as shown.";
     if (league.MaxDressed > MaxPlayers)
         return "Max Dressed is " + std::to_string(league.MaxDressed) +
                ", but a roster holds at most " + std::to_string(MaxPlayers) +
-               " players, so the game will not read this league. Save it "
-               "anyway?";
+               " players, so the game will not read this league.";
     if (league.NumTeams != rows)
         return "Number of Teams is " + teams + ", but the divisions hold " + std::to_string(rows) +
                " teams. The game reads the first " + teams +
-               " team rows as one list, so it will not read this league as shown. Save it "
-               "anyway?";
+               " team rows as one list, so it will not read this league as shown.";
     return {};
+}
+
+// "division 1 (East)"
+std::string DivisionText(const League& league, int d) {
+    std::string text = "division " + std::to_string(d);
+    if (!league.DivisionName[d].empty()) text += " (" + league.DivisionName[d] + ")";
+    return text;
+}
+
+} // namespace
+
+std::string RowsNotSavedText(const League& league) {
+    const int divisions = std::clamp(league.NumDivisions, 0, MaxDivisions);
+    std::string lines;
+    for (int d = 1; d <= MaxDivisions; ++d) {
+        const int count = std::clamp(league.TeamsInDivision[d], 0, MaxTeamsPerDivision);
+        if (d > divisions) {
+            bool holds = !league.DivisionName[d].empty() || league.TeamsInDivision[d] != 0;
+            for (int r = 1; r <= MaxTeamsPerDivision; ++r)
+                holds = holds || RowHoldsSomething(league.Teams[DivisionRow(d, r)]);
+            if (holds)
+                lines += "\n  The whole of " + DivisionText(league, d) +
+                         ": Number of Divisions is " + std::to_string(league.NumDivisions) + ".";
+            continue;
+        }
+        for (int r = count + 1; r <= MaxTeamsPerDivision; ++r) {
+            const LeagueTeam& row = league.Teams[DivisionRow(d, r)];
+            if (!RowHoldsSomething(row)) continue;
+            lines += "\n  Row " + std::to_string(r) +
+                     (row.City.empty() ? "" : " (" + row.City + ")") + " of " +
+                     DivisionText(league, d) + ": its # of Teams is " +
+                     std::to_string(league.TeamsInDivision[d]) + ".";
+        }
+    }
+    if (lines.empty()) return {};
+    return "The league file holds only the rows within each division's # of Teams and the "
+           "divisions within Number of Divisions, so these will not be saved:" +
+           lines +
+           "\nThey stay on the screen, and the league still counts as not saved. Raise the "
+           "count to save them.";
+}
+
+std::string LeagueSaveQuestion(const League& league) {
+    std::string text = CountProblem(league);
+    if (const std::string rows = RowsNotSavedText(league); !rows.empty())
+        text += (text.empty() ? "" : "\n\n") + rows;
+    return text.empty() ? text : text + "\n\nSave the league anyway?";
 }
 
 bool SaveLeagueNewFormat(Manager& m, std::string* error) {

@@ -18,9 +18,15 @@ bool IsLeagueFileName(const std::string& name);
 bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error);
 bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error);
 
-// The question to ask before saving a league the game will not read as the screen shows it:
-// a Number of Teams other than the rows held in its divisions, or above 24, or a Max Dressed
-// above the 72 places of a roster. Empty when none.
+// What a save leaves out of the file: the rows that hold something below their division's
+// # of Teams, and the divisions beyond Number of Divisions that hold something, one line each
+// with why. Empty when the file will hold everything the league holds.
+std::string RowsNotSavedText(const League& league);
+
+// The question to ask before saving a league the game will not read as the screen shows it
+// (a Number of Teams other than the rows held in its divisions, or above 24, or a Max Dressed
+// above the 72 places of a roster), or whose file will leave out rows typed on the screen
+// (RowsNotSavedText). Empty when none.
 std::string LeagueSaveQuestion(const League& league);
 
 // Writes the league to League.FileName through the safe writer. Refuses an empty name, more

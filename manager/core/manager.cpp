@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 Manager::Manager() {
@@ -21,8 +22,7 @@ namespace {
 // Every value of the league, rows beyond the counts too (what is typed there is not lost
 // unasked). A colour counts by its code: the division display rewrites "" as "0" and "20" as
 // "15", which is no edit.
-std::string LeagueSnapshot(const Manager& m) {
-    const ManagerLeague& l = m.League;
+std::string LeagueSnapshot(const ManagerLeague& l) {
     std::string out;
     auto add = [&out](const std::string& text) {
         out += text;
@@ -46,6 +46,24 @@ std::string LeagueSnapshot(const Manager& m) {
     return out;
 }
 
+// The league as its file holds it: no division beyond Number of Divisions, no row beyond its
+// division's # of Teams.
+std::unique_ptr<ManagerLeague> AsWritten(const ManagerLeague& league) {
+    auto written = std::make_unique<ManagerLeague>(league);
+    const int divisions = std::clamp(league.NumDivisions, 0, MaxDivisions);
+    for (int d = 1; d <= MaxDivisions; ++d) {
+        if (d > divisions) {
+            written->DivisionName[d].clear();
+            written->TeamsInDivision[d] = 0;
+        }
+        const int rows =
+            d > divisions ? 0 : std::clamp(league.TeamsInDivision[d], 0, MaxTeamsPerDivision);
+        for (int r = rows + 1; r <= MaxTeamsPerDivision; ++r)
+            written->Teams[DivisionRow(d, r)] = LeagueTeam{};
+    }
+    return written;
+}
+
 std::string TeamSnapshot(const Manager& m) {
     if (m.CurrentTeam.NumPlayers < 0 || m.CurrentTeam.NumPlayers > MaxPlayers) return {};
     return FormatTeamFile(m.CurrentTeam);
@@ -54,11 +72,11 @@ std::string TeamSnapshot(const Manager& m) {
 } // namespace
 
 bool LeagueChanged(const Manager& m) {
-    return LeagueSnapshot(m) != m.LeagueAsSaved;
+    return LeagueSnapshot(m.League) != m.LeagueAsSaved;
 }
 
 void MarkLeagueSaved(Manager& m) {
-    m.LeagueAsSaved = LeagueSnapshot(m);
+    m.LeagueAsSaved = LeagueSnapshot(*AsWritten(m.League));
 }
 
 bool TeamChanged(const Manager& m) {
@@ -123,6 +141,31 @@ std::string LeagueShapeProblem(const League& league) {
                    " teams; division " + std::to_string(d) + " has " + std::to_string(count) + ".";
     }
     return {};
+}
+
+bool RowHoldsSomething(const LeagueTeam& row) {
+    for (const std::string* text :
+         {&row.City, &row.Nickname, &row.TeamFile, &row.StatFile, &row.LogoFile, &row.Games})
+        if (!text->empty()) return true;
+    return ColorCode(row.Color1) != 0 || ColorCode(row.Color2) != 0;
+}
+
+std::string LeagueTitle(const Manager& m) {
+    if (!m.League.LeagueName.empty()) return "the league \"" + m.League.LeagueName + "\"";
+    if (!m.League.FileName.empty()) return "the league \"" + m.League.FileName + "\"";
+    return "the new league";
+}
+
+std::string TeamTitle(const Manager& m) {
+    const LeagueTeam* row = CurrentLeagueRow(m);
+    std::string name = row ? row->City : "";
+    if (row && !row->Nickname.empty()) name += (name.empty() ? "" : " ") + row->Nickname;
+    if (name.empty()) name = row && !row->TeamFile.empty() ? row->TeamFile : m.CurrentTeam.FileName;
+    return name.empty() ? "the new team" : "the team \"" + name + "\"";
+}
+
+std::string SaveChangesQuestion(const std::string& title) {
+    return "Save changes to " + title + "?";
 }
 
 bool SamePath(const std::string& a, const std::string& b) {

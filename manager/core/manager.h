@@ -78,8 +78,10 @@ struct Manager {
 };
 
 // True when a value of the league differs from when it was last read or written (at start, from
-// an empty league; a colour by its code): the league screen's Exit asks before ending the
-// program.
+// an empty league; a colour by its code): the league screen's Exit and its loads ask before the
+// league is dropped. What was written is what the file holds: a row beyond its division's
+// # of Teams, or a division beyond Number of Divisions, is not in it, so what is typed there
+// still counts as not saved.
 bool LeagueChanged(const Manager& m);
 void MarkLeagueSaved(Manager& m);
 // The same for CurrentTeam, as a team file holds it (a team never read whole has nothing to
@@ -124,6 +126,19 @@ const std::string& RowLastName(const Team& team, int row);
 // Why the league's divisions cannot be walked or read by the game (other than 1 to 4 divisions, a
 // division of more than 8 or fewer than 0 rows), in plain words; empty when they can.
 std::string LeagueShapeProblem(const League& league);
+
+// Whether a league row holds anything a keeper typed or read: a text, or a colour other than 0
+// (an empty colour box stores "0").
+bool RowHoldsSomething(const LeagueTeam& row);
+
+// What the questions about changes not saved call the league and the team: the league
+// "<Display Name>" (else its file's name, else "the new league"); the team "<City> <Nickname>"
+// of its league row (else its team file's name, else "the new team").
+std::string LeagueTitle(const Manager& m);
+std::string TeamTitle(const Manager& m);
+// "Save changes to the league "Prairie"?": asked (Yes, No, Cancel) before changes not saved
+// are dropped.
+std::string SaveChangesQuestion(const std::string& title);
 
 // True when two paths name one file: the same text, or the same file once resolved ("./a.tm"
 // and "a.tm").

@@ -168,27 +168,40 @@ bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error) 
                 return false;
             }
     if (!WriteFileSafely(name, FormatDosTeamFile(*rebuilt), error)) return false;
+    // The rebuilt lines follow from the players' figures: the keeper changed nothing.
+    const bool edited = TeamChanged(m);
     const int all = std::clamp(rebuilt->NumPlayers, 0, MaxPlayers);
     for (int p = 1; p <= all; ++p)
         m.CurrentTeam.Players[p].text(PT::SummaryLine) = rebuilt->Players[p].text(PT::SummaryLine);
+    if (!edited) MarkTeamSaved(m);
     return true;
 }
 
+std::string DosExportNotice(const Team& team, const std::string& name) {
+    std::string text = "The DOS version of the team is written to \"" + name + "\".";
+    if (team.NumPlayers > DosMaxPlayers)
+        text += " It holds the first " + std::to_string(DosMaxPlayers) + " of the team's " +
+                std::to_string(team.NumPlayers) + " players: the older layout holds no more.";
+    return text;
+}
+
 bool ClickConvertToDos(Manager& m, const std::optional<std::string>& answer, const AskYesNo& ask,
-                       std::string* error) {
-    std::string message;
-    if (error) error->clear();
-    switch (CheckDosName(m, answer, &message)) {
+                       std::string* message) {
+    std::string said;
+    if (message) message->clear();
+    switch (CheckDosName(m, answer, &said)) {
     case DosNameVerdict::Nothing:
         return false;
     case DosNameVerdict::Refused:
-        if (error) *error = message;
+        if (message) *message = said;
         return false;
     case DosNameVerdict::AskReplace:
-        if (!(ask && ask(message))) return false;
+        if (!(ask && ask(said))) return false;
         break;
     case DosNameVerdict::Write:
         break;
     }
-    return SaveTeamDosFormat(m, *answer, error);
+    if (!SaveTeamDosFormat(m, *answer, message)) return false;
+    if (message) *message = DosExportNotice(m.CurrentTeam, *answer);
+    return true;
 }

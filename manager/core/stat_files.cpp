@@ -102,14 +102,6 @@ std::string CreateStatFileProblem(const Manager& m) {
 
 } // namespace
 
-bool CreateStatFile(const Manager& m, std::string* error) {
-    if (std::string why = CreateStatFileProblem(m); !why.empty()) {
-        if (error) *error = std::move(why);
-        return false;
-    }
-    return WriteZeroSeasonStatsFile(CurrentLeagueRow(m)->StatFile, m.CurrentTeam, error);
-}
-
 std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
     const std::vector<std::string> files = ZeroStatsTargets(m);
     // Nothing to lose: the report says why nothing was written, without a question.

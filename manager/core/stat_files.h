@@ -32,13 +32,12 @@ std::vector<std::string> ZeroStatsTargets(const Manager& m);
 // team on the roster screen is left as it was.
 ZeroStatsReport ZeroStatsFiles(Manager& m);
 
-// The statistics file of the team on the roster screen (row CurrentTeamRow of CurrentDivision),
-// from CurrentTeam as it is in memory. False with error when it must not or cannot be written.
-bool CreateStatFile(const Manager& m, std::string* error);
-
 // The two buttons. Each asks first, naming the files it would replace with zeros; a No writes
 // nothing (nothing, or Declined). A league or team whose files cannot be walked is told without
 // a question.
+// Create Stat File writes the statistics file of the team on the roster screen (row
+// CurrentTeamRow of CurrentDivision) from CurrentTeam as it is in memory: its players in the
+// order of the rows, changes not yet saved included.
 std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask);
 
 enum class StatFileOutcome { Declined, Written, Failed };

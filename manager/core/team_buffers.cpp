@@ -78,6 +78,13 @@ bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error) {
     return SaveTeamNewFormat(m, error);
 }
 
+std::string EmptyPlacesNotice(const Manager& m) {
+    if (!HasEmptyNeededPlace(m.CurrentTeam)) return {};
+    const LeagueTeam* row = CurrentLeagueRow(m);
+    return (row ? TeamName(*row) : std::string("The team")) +
+           " is saved, but the game will not play it yet.\n" + EmptyNeededPlacesText(m.CurrentTeam);
+}
+
 bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error) {
     if (!ReadTeamFile(path, static_cast<Team&>(m.TransferTeam), error)) return false;
     m.TransferTeam.FileName = path;

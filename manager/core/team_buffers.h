@@ -31,6 +31,12 @@ std::string SaveTeamQuestion(const Manager& m);
 // SaveTeamNewFormat.
 bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error);
 
+// What to tell once the team on the roster screen is written (Save Team, a transfer) while
+// places the game needs hold no player of it: a team being built is saved, but the game will
+// not play it yet, and which places are empty (EmptyNeededPlacesText). Empty when every place
+// the game needs holds a player of the team.
+std::string EmptyPlacesNotice(const Manager& m);
+
 // The receiving team of a transfer: read from path (whole or nothing), written back to the path
 // it was read from.
 bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error);

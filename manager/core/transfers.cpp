@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/team_file.h"
 #include "manager/core/roster_changes.h"
+#include "manager/core/team_buffers.h"
 
 #include <algorithm>
 #include <memory>
@@ -112,5 +113,6 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     current.FromOldLayout = false;
     MarkTeamSaved(m);
     m.TransferTeam = std::move(*receiver);
-    return Say(TransferOutcome::Moved, {});
+    // A team that loses a player may lose whom the game needs in a place: said at once.
+    return Say(TransferOutcome::Moved, EmptyPlacesNotice(m));
 }

@@ -26,7 +26,9 @@ enum class TransferOutcome {
     Refused,  // the message says why; nothing changed
     Declined, // the user answered No to the question; nothing changed
     Failed,   // a file could not be read or written; both files and both teams as they were
-    Moved,    // both files written: refresh the roster screen and hide the transfer screen
+    Moved,    // both files written: refresh the roster screen and hide the transfer screen; the
+              // message, when there is one, tells the places the game needs that the team on the
+              // screen left empty (EmptyPlacesNotice)
 };
 
 struct TransferResult {

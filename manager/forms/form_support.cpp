@@ -45,9 +45,9 @@ namespace {
 // What leaving a screen does with changes not saved.
 enum class UnsavedChoice { Save, Drop, Stay };
 
-// "Save changes?" with Yes, No and Cancel.
-UnsavedChoice AskSaveChanges(QWidget* owner) {
-    switch (platform::DialogsOver(owner).MessageBox("Save changes?", ManagerTitle,
+// "Save changes to ...?" with Yes, No and Cancel.
+UnsavedChoice AskSaveChanges(QWidget* owner, const std::string& question) {
+    switch (platform::DialogsOver(owner).MessageBox(question, ManagerTitle,
                                                     platform::MessageButtons::YesNoCancel,
                                                     platform::MessageIcon::Exclamation)) {
     case platform::Answer::Yes:
@@ -61,9 +61,10 @@ UnsavedChoice AskSaveChanges(QWidget* owner) {
 
 } // namespace
 
-bool MayLeave(QWidget* owner, bool changed, const std::function<bool()>& save) {
+bool MayLeave(QWidget* owner, bool changed, const std::string& question,
+              const std::function<bool()>& save) {
     if (!changed) return true;
-    switch (AskSaveChanges(owner)) {
+    switch (AskSaveChanges(owner, question)) {
     case UnsavedChoice::Stay:
         return false;
     case UnsavedChoice::Save:

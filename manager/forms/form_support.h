@@ -30,9 +30,11 @@ std::function<bool(const std::string&)> AskerOver(QWidget* owner);
 // A message with the program's title and an OK button, no icon, over owner: what was done.
 void ShowNotice(QWidget* owner, const std::string& text);
 
-// Before a screen is left with changes not saved: "Save changes?"; Yes saves (a failed save
-// stays), No drops them, Cancel stays. True when the screen may be left.
-bool MayLeave(QWidget* owner, bool changed, const std::function<bool()>& save);
+// Before changes not saved are dropped (a screen left, another league read): the question
+// (SaveChangesQuestion, naming the league or the team) with Yes, No and Cancel; Yes saves (a
+// failed save stays), No drops them, Cancel stays. True when they may be dropped.
+bool MayLeave(QWidget* owner, bool changed, const std::string& question,
+              const std::function<bool()>& save);
 
 // A close box that does what a button does: leave runs inside Guarded, and the window closes
 // only when it says the screen was left.

@@ -123,9 +123,14 @@ void LeaguesForm::closeEvent(QCloseEvent* event) {
     CloseAs(this, event, [this] { return ExitClick(); });
 }
 
+bool LeaguesForm::MayDropLeague() {
+    const Manager& m = w_.manager();
+    return MayLeave(this, LeagueChanged(m), SaveChangesQuestion(LeagueTitle(m)),
+                    [this] { return SaveNewClick(); });
+}
+
 bool LeaguesForm::ExitClick() {
-    if (!MayLeave(this, LeagueChanged(w_.manager()), [this] { return SaveNewClick(); }))
-        return false;
+    if (!MayDropLeague()) return false;
     exiting_ = true;
     w_.Exit();
     exiting_ = false;
@@ -175,6 +180,7 @@ void LeaguesForm::LoadNewTeamClick(int r) {
 }
 
 void LeaguesForm::LoadOldClick() {
+    if (!MayDropLeague()) return;
     const std::string answer = platform::DialogsOver(this).Prompt(ManagerTitle, "Input League");
     std::string error;
     if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error) && !error.empty())
@@ -183,6 +189,7 @@ void LeaguesForm::LoadOldClick() {
 }
 
 void LeaguesForm::LoadNewClick() {
+    if (!MayDropLeague()) return;
     const auto path = platform::DialogsOver(this).OpenFile({"", "VUD Seasons|*.vud", true});
     std::string error;
     if (!ClickLoadNew(w_.manager(), w_.leagueScreen(), path, &error) && !error.empty())

@@ -38,9 +38,11 @@ class LeaguesForm : public QWidget {
     // SaveLeague (after its question, when it has one); true when the league was written.
     bool SaveNewClick();
     void ZeroStatsClick();
-    // Exit: "Save changes?" first when the league changed since it was read or saved; true when
-    // the program ends.
+    // Exit: "Save changes to ...?" first when the league changed since it was read or saved;
+    // true when the program ends.
     bool ExitClick();
+    // Before another league is read over it: the same question; true when it may be dropped.
+    bool MayDropLeague();
 
     ManagerSession& w_;
     bool exiting_ = false;

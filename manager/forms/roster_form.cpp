@@ -387,34 +387,30 @@ void RosterForm::StatFileClick() {
 
 bool RosterForm::SaveTeamClick() {
     std::string error;
-    if (SaveTeamAsked(w_.manager(), AskerOver(this), &error)) return true;
+    if (SaveTeamAsked(w_.manager(), AskerOver(this), &error)) {
+        // A team being built is saved; what the game still lacks in it is said at once.
+        if (const std::string notice = EmptyPlacesNotice(w_.manager()); !notice.empty())
+            ShowFailure(this, notice);
+        return true;
+    }
     if (!error.empty()) ShowFailure(this, error);
     return false;
 }
 
 void RosterForm::ConvertDosClick() {
-    Manager& m = w_.manager();
     const auto answer = AnswerOf(platform::DialogsOver(this).Prompt(
         ManagerTitle, "File name to save the DOS version of the team under?"));
     std::string message;
-    switch (CheckDosName(m, answer, &message)) {
-    case DosNameVerdict::Nothing:
-        return;
-    case DosNameVerdict::Refused:
+    if (ClickConvertToDos(w_.manager(), answer, AskerOver(this), &message))
+        ShowNotice(this, message);
+    else if (!message.empty())
         ShowFailure(this, message);
-        return;
-    case DosNameVerdict::AskReplace:
-        if (!AskYesOver(this, message)) return;
-        break;
-    case DosNameVerdict::Write:
-        break;
-    }
-    std::string error;
-    if (!SaveTeamDosFormat(m, *answer, &error)) ShowFailure(this, error);
 }
 
 bool RosterForm::ExitClick() {
-    if (!MayLeave(this, TeamChanged(w_.manager()), [this] { return SaveTeamClick(); }))
+    const Manager& m = w_.manager();
+    if (!MayLeave(this, TeamChanged(m), SaveChangesQuestion(TeamTitle(m)),
+                  [this] { return SaveTeamClick(); }))
         return false;
     w_.ReturnToLeagueScreen();
     return true;

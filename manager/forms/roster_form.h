@@ -44,8 +44,8 @@ class RosterForm : public QWidget {
     // Save Team (after its question, when it has one); true when the team was written.
     bool SaveTeamClick();
     void ConvertDosClick();
-    // Exit: "Save changes?" first when the team changed since it was read or saved; true when
-    // the league screen is shown.
+    // Exit: "Save changes to ...?" first when the team changed since it was read or saved; true
+    // when the league screen is shown.
     bool ExitClick();
     void OpenPlayer(int row);
     void DeleteRow(int row);

@@ -1,14 +1,13 @@
 #include "manager/forms/transfer_form.h"
-#include "common/palette_codes.h"
 
 #include "manager/forms/form_support.h"
 #include "manager/forms/manager_session.h"
 #include "manager/forms/transfer_form_table.h"
 #include "platform/form_builder.h"
-#include "platform/palette.h"
 #include "platform/widgets.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,13 +19,21 @@ namespace manager_forms {
 
 using platform::FindControl;
 
+namespace {
+
+// The screen's light yellow: a pale yellow, not code 14 of the team colours' palette, which is
+// pure yellow.
+const QColor LightYellow(255, 255, 192);
+
+} // namespace
+
 TransferForm::TransferForm(ManagerSession& w) : w_(w) {
     setObjectName("frmTransfer");
     setWindowTitle(TransferFormCaption);
     ApplyFormFont(this);
     platform::BuildForm(this, TransferFormControls());
     resize(platform::TwipsToPixels(TransferFormWidth), platform::TwipsToPixels(TransferFormHeight));
-    platform::SetBackColor(this, platform::PaletteColor(PaletteCode::LightYellow));
+    platform::SetBackColor(this, LightYellow);
     auto* box = FindControl<QLineEdit>(this, "txtTransfer");
     QPalette white = box->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -82,6 +89,7 @@ void TransferForm::OkClick() {
         return;
     case TransferOutcome::Moved:
         w_.ShowRosterScreen();
+        if (!result.Message.empty()) ShowFailure(this, result.Message);
         hide();
         return;
     }

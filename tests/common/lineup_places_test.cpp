@@ -75,8 +75,8 @@ TEST(LineupPlaces, APlaceIsNamedByItsFormation) {
     const Case cases[] = {
         {{7, 3, Unit::Offense}, "place 7 of the offence with 5 receivers"},
         {{1, 1, Unit::Offense}, "place 1 of the offence with 3 receivers"},
-        {{11, 2, Unit::Defense}, "place 11 of the defence in alignment 4-2-6"},
-        {{4, 4, Unit::Defense}, "place 4 of the defence in alignment 3-3-6"},
+        {{11, 2, Unit::Defense}, "place 11 of the defence in alignment 426"},
+        {{4, 4, Unit::Defense}, "place 4 of the defence in alignment 336"},
         {{Specialist::Punter, SpecialFormation::Specialists, Unit::SpecialTeams},
          "place 2 (punter) of the specialists"},
         {{Specialist::KickoffReturner2, SpecialFormation::Specialists, Unit::SpecialTeams},
@@ -91,7 +91,7 @@ TEST(LineupPlaces, APlaceIsNamedByItsFormation) {
 TEST(LineupPlaces, PlacesBeyondTheRosterAreFoundAndEmptied) {
     auto t = FullTeam(22);
     EXPECT_FALSE(FirstPlaceBeyondRoster(*t));
-    EXPECT_FALSE(FirstEmptyNeededPlace(*t));
+    EXPECT_FALSE(HasEmptyNeededPlace(*t));
     EXPECT_EQ(PlaceBeyondRosterText(*t), "");
 
     t->Lineup.at(11, 2, Unit::Defense) = 23;
@@ -101,11 +101,13 @@ TEST(LineupPlaces, PlacesBeyondTheRosterAreFoundAndEmptied) {
     // Values nobody reads as players stay as they are.
     t->Lineup.at(10, SpecialFormation::Specialists, Unit::SpecialTeams) = 50;
     t->Lineup.at(2, 4, Unit::SpecialTeams) = 60;
-    EXPECT_EQ(PlaceBeyondRosterText(*t), "place 11 of the defence in alignment 4-2-6 names player "
+    EXPECT_EQ(PlaceBeyondRosterText(*t), "place 11 of the defence in alignment 426 names player "
                                          "23, and the team has 22 players");
-    const auto empty = FirstEmptyNeededPlace(*t);
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(PlaceName(*empty), "place 11 of the defence in alignment 4-2-6");
+    // Both places the game needs that name a missing row hold no player of the team.
+    const auto empty = EmptyNeededPlaces(*t);
+    ASSERT_EQ(empty.size(), 2u);
+    EXPECT_EQ(PlaceName(empty[0]), "place 11 of the defence in alignment 426");
+    EXPECT_EQ(PlaceName(empty[1]), "place 4 of the kickoff team");
 
     ClearPlacesBeyondRoster(*t);
     EXPECT_EQ(t->Lineup.at(11, 2, Unit::Defense), 0);
@@ -118,7 +120,9 @@ TEST(LineupPlaces, PlacesBeyondTheRosterAreFoundAndEmptied) {
     EXPECT_EQ(t->Lineup.at(10, 2, Unit::Defense), 10); // a row of the team stays
     EXPECT_FALSE(FirstPlaceBeyondRoster(*t));
     // Emptied, the places are still places the game needs.
-    EXPECT_EQ(PlaceName(*FirstEmptyNeededPlace(*t)), "place 11 of the defence in alignment 4-2-6");
+    EXPECT_EQ(EmptyNeededPlacesText(*t), "2 places the game needs hold no player of the team:\n"
+                                         "  Defence in alignment 426: place 11\n"
+                                         "  Kickoff team: place 4");
 
     // The convert kicker alone beyond the roster: he names a missing row, though his place may
     // stay empty.
@@ -127,7 +131,8 @@ TEST(LineupPlaces, PlacesBeyondTheRosterAreFoundAndEmptied) {
                       Unit::SpecialTeams) = 102;
     EXPECT_EQ(PlaceBeyondRosterText(*kicker), "place 8 (convert kicker) of the specialists names "
                                               "player 2, and the team has 1 player");
-    EXPECT_FALSE(FirstEmptyNeededPlace(*kicker));
+    EXPECT_FALSE(HasEmptyNeededPlace(*kicker));
+    EXPECT_EQ(EmptyNeededPlacesText(*kicker), "");
 }
 
 TEST(LineupPlaces, AnEmptyNeededPlaceIsFoundInEveryUnit) {
@@ -141,15 +146,53 @@ TEST(LineupPlaces, AnEmptyNeededPlaceIsFoundInEveryUnit) {
     for (const LineupPlace& p : places) {
         auto t = FullTeam(30);
         t->Lineup.at(p.slot, p.formation, p.unit) = 0;
-        const auto found = FirstEmptyNeededPlace(*t);
-        ASSERT_TRUE(found) << PlaceName(p);
-        EXPECT_EQ(PlaceName(*found), PlaceName(p));
+        EXPECT_TRUE(HasEmptyNeededPlace(*t)) << PlaceName(p);
+        const auto found = EmptyNeededPlaces(*t);
+        ASSERT_EQ(found.size(), 1u) << PlaceName(p);
+        EXPECT_EQ(PlaceName(found[0]), PlaceName(p));
     }
     // Places the game never reads may stay empty.
     auto t = FullTeam(30);
     t->Lineup.at(1, SpecialFormation::KickoffTeam, Unit::SpecialTeams) = 0;
     t->Lineup.at(1, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) = 0;
-    EXPECT_FALSE(FirstEmptyNeededPlace(*t));
+    EXPECT_FALSE(HasEmptyNeededPlace(*t));
+    EXPECT_TRUE(EmptyNeededPlaces(*t).empty());
+    EXPECT_EQ(NeededPlaces().size(), 48u + 48u + 7u + 11u + 11u);
+}
+
+TEST(LineupPlaces, EveryEmptyPlaceIsListedByFormation) {
+    // A team of 20 after Copy Lineups: rows 21..24 do not exist, and nobody stands in the
+    // special teams but the punt team's line.
+    auto t = std::make_unique<Team>();
+    t->NumPlayers = 20;
+    for (int f = 1; f <= 4; ++f)
+        for (int slot = 1; slot <= 12; ++slot) {
+            t->Lineup.at(slot, f, Unit::Offense) = slot;
+            t->Lineup.at(slot, f, Unit::Defense) = slot + 12 <= 20 ? slot + 12 : 0;
+        }
+    for (int slot = 8; slot <= 12; ++slot)
+        t->Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) = slot;
+    EXPECT_EQ(EmptyNeededPlaces(*t).size(), 16u + 7u + 6u + 11u);
+    EXPECT_EQ(EmptyNeededPlacesText(*t),
+              "40 places the game needs hold no player of the team:\n"
+              "  Defence in alignment 435: places 9 to 12\n"
+              "  Defence in alignment 426: places 9 to 12\n"
+              "  Defence in alignment 345: places 9 to 12\n"
+              "  Defence in alignment 336: places 9 to 12\n"
+              "  Specialists: places 1 (kickoff kicker), 2 (punter), 3 (field-goal kicker), 4 "
+              "(kickoff returner 1), 5 (kickoff returner 2), 6 (punt returner 1) and 7 (punt "
+              "returner 2)\n"
+              "  Punt and field-goal team: places 2 to 7\n"
+              "  Kickoff team: places 2 to 12");
+    // Two places in a row are named both; one alone is "place".
+    t->Lineup.at(9, 1, Unit::Defense) = 1;
+    t->Lineup.at(10, 1, Unit::Defense) = 1;
+    const std::string text = EmptyNeededPlacesText(*t);
+    EXPECT_NE(text.find("\n  Defence in alignment 435: places 11 and 12\n"), std::string::npos)
+        << text;
+    t->Lineup.at(11, 1, Unit::Defense) = 1;
+    EXPECT_NE(EmptyNeededPlacesText(*t).find("\n  Defence in alignment 435: place 12\n"),
+              std::string::npos);
 }
 
 TEST(LineupPlaces, TheWriterRefusesAPlaceBeyondTheRosterAndKeepsTheOldFile) {

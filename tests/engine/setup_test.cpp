@@ -1,5 +1,6 @@
 #include "common/lineup_places.h"
 #include "common/team_file.h"
+#include "game/engine/empty_places.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/recording_window.h"
@@ -278,37 +279,9 @@ TEST(LoadTeam, APlaceBeyondTheRosterIsEmptyAndNoRowOfAnEarlierTeamRemains) {
     EXPECT_EQ(home.Players[3].text(PT::LastName), "New3");
     // The emptied place stops the game from starting, and says where.
     ASSERT_TRUE(LoadVisitorTeam(*g, &error)) << error;
-    EXPECT_EQ(EmptyPlaceProblem(*g), "Lakeview cannot play: place 1 of the offence with 3 "
-                                     "receivers holds no player of the team. Fill it in the "
-                                     "league manager.");
-}
-
-TEST(EmptyPlaceProblem, NamesTheFirstSideWithAnEmptyPlaceItNeeds) {
-    TempDir tmp("vud_setup_empty_place");
-    auto g = NewGame();
-    RecordingWindow window;
-    g->window = &window;
-    SetSeason(*g, tmp.file("v.tm", TeamText(30, "V")), tmp.file("h.tm", TeamText(30, "H")));
-    std::string error;
-    ASSERT_TRUE(LoadVisitorTeam(*g, &error)) << error;
-    ASSERT_TRUE(LoadHomeTeam(*g, &error)) << error;
-    EXPECT_EQ(EmptyPlaceProblem(*g), "");
-    GameTeam& home = g->team[TeamSide::Home];
-    GameTeam& visitors = g->team[TeamSide::Visitors];
-    home.Lineup.at(Specialist::PuntReturner2, 1, Unit::SpecialTeams) = 0;
-    EXPECT_EQ(EmptyPlaceProblem(*g), "Lakeview cannot play: place 7 (punt returner 2) of the "
-                                     "specialists holds no player of the team. Fill it in the "
-                                     "league manager.");
-    visitors.Lineup.at(12, 4, Unit::Defense) = 0;
-    EXPECT_EQ(EmptyPlaceProblem(*g), "Ridgeport cannot play: place 12 of the defence in alignment "
-                                     "3-3-6 holds no player of the team. Fill it in the league "
-                                     "manager.");
-    // Places the game never reads a player from may stay empty.
-    visitors.Lineup.at(12, 4, Unit::Defense) = 1;
-    home.Lineup.at(Specialist::PuntReturner2, 1, Unit::SpecialTeams) = 1;
-    home.Lineup.at(Specialist::ConvertKicker, 1, Unit::SpecialTeams) = 0;
-    home.Lineup.at(1, SpecialFormation::KickoffTeam, Unit::SpecialTeams) = 0;
-    EXPECT_EQ(EmptyPlaceProblem(*g), "");
+    EXPECT_EQ(EmptyPlaceProblem(*g), "Lakeview cannot play: 1 place the game needs holds no "
+                                     "player of the team:\n  Offence with 3 receivers: place 1\n"
+                                     "Fill it in the league manager.");
 }
 
 TEST(SaveTeamFile, WritesTheLineupSidesCurrentTeam) {

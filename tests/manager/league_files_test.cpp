@@ -227,3 +227,70 @@ TEST(LeagueFiles, AMaxDressedAboveARosterIsSavedOnlyAfterYes) {
         EXPECT_EQ(ReadLeagueFile(m->League.FileName, season, &error), !asks) << dressed;
     }
 }
+
+TEST(LeagueFiles, RowsTheFileWillNotHoldAreNamedAndStayUnsaved) {
+    TempDir tmp("mgr_league_rows_left_out");
+    auto m = NewManager();
+    LeagueScreen s;
+    std::string error;
+    ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
+    SetHeaderText(*m, s, HeaderBox::LeagueFilename, tmp.path("saved.vud"));
+    EXPECT_EQ(RowsNotSavedText(m->League), ""); // the divisions shown paint no row
+    EXPECT_EQ(LeagueSaveQuestion(m->League), "");
+    // Row 5 of division 1 (of 4) typed, and a division beyond the 2 in use named.
+    SetGridText(*m, s, GridColumn::City, 5, "Extraton");
+    SetGridText(*m, s, GridColumn::Games, 5, "18");
+    ClickDivision(*m, s, 3);
+    SetHeaderText(*m, s, HeaderBox::DivisionName, "North");
+    const std::string rows = RowsNotSavedText(m->League);
+    EXPECT_NE(rows.find("\n  Row 5 (Extraton) of division 1 (" + m->League.DivisionName[1] +
+                        "): its # of Teams is 4.\n  The whole of division 3 (North): Number of "
+                        "Divisions is 2.\n"),
+              std::string::npos)
+        << rows;
+    // A row holding only a colour other than 0 is a row typed too; one of colour 0 is not.
+    ClickDivision(*m, s, 2);
+    SetGridText(*m, s, GridColumn::Color1, 6, "0");
+    EXPECT_EQ(RowsNotSavedText(m->League).find("Row 6"), std::string::npos);
+    SetGridText(*m, s, GridColumn::Color1, 6, "9");
+    EXPECT_NE(RowsNotSavedText(m->League).find("Row 6 of division 2"), std::string::npos);
+    // Asked first; Yes writes the league without them, which still count as not saved.
+    std::string asked;
+    const AskYesNo yes = [&](const std::string& q) {
+        asked = q;
+        return true;
+    };
+    ASSERT_TRUE(ClickSaveNew(*m, yes, &error)) << error;
+    EXPECT_NE(asked.find(RowsNotSavedText(m->League)), std::string::npos) << asked;
+    EXPECT_EQ(Slurp(tmp.path("saved.vud")), Slurp(Fixture("league_2x4.vud")));
+    EXPECT_TRUE(LeagueChanged(*m));
+    // Emptied again, nothing is left out: the league is as saved.
+    SetGridText(*m, s, GridColumn::Color1, 6, "");
+    ClickDivision(*m, s, 3);
+    SetHeaderText(*m, s, HeaderBox::DivisionName, "");
+    ClickDivision(*m, s, 1);
+    SetGridText(*m, s, GridColumn::City, 5, "");
+    SetGridText(*m, s, GridColumn::Games, 5, "");
+    EXPECT_EQ(RowsNotSavedText(m->League), "");
+    EXPECT_FALSE(LeagueChanged(*m));
+}
+
+TEST(LeagueFiles, TheQuestionBeforeChangesAreDroppedNamesTheLeagueOrTheTeam) {
+    auto m = NewManager();
+    EXPECT_EQ(SaveChangesQuestion(LeagueTitle(*m)), "Save changes to the new league?");
+    m->League.FileName = "prairie.vud";
+    EXPECT_EQ(SaveChangesQuestion(LeagueTitle(*m)), "Save changes to the league \"prairie.vud\"?");
+    m->League.LeagueName = "Prairie League";
+    EXPECT_EQ(SaveChangesQuestion(LeagueTitle(*m)),
+              "Save changes to the league \"Prairie League\"?");
+
+    m->CurrentDivision = 2;
+    m->CurrentTeamRow = 3;
+    EXPECT_EQ(SaveChangesQuestion(TeamTitle(*m)), "Save changes to the new team?");
+    LeagueRow(*m, 2, 3)->TeamFile = "ashby.tm";
+    EXPECT_EQ(TeamTitle(*m), "the team \"ashby.tm\"");
+    LeagueRow(*m, 2, 3)->Nickname = "Aces";
+    EXPECT_EQ(TeamTitle(*m), "the team \"Aces\"");
+    LeagueRow(*m, 2, 3)->City = "Ashby";
+    EXPECT_EQ(SaveChangesQuestion(TeamTitle(*m)), "Save changes to the team \"Ashby Aces\"?");
+}

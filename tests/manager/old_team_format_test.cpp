@@ -197,3 +197,27 @@ TEST(OldTeamFormat, ConvertToDosAsksBeforeReplacingAFile) {
     EXPECT_NE(error.find("league file"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(tmp.path("league.vud")));
 }
+
+TEST(OldTeamFormat, AnExportIsNoEditOfTheTeamAndSaysWhereItWrote) {
+    TempDir tmp("mgr_dos_no_edit");
+    auto m = NewManager();
+    static_cast<Team&>(m->CurrentTeam) = *MakeTeam(50); // summary lines empty, as typed
+    m->CurrentTeam.Loaded = true;
+    MarkTeamSaved(*m);
+    std::string message;
+    const AskYesNo yes = [](const std::string&) { return true; };
+    ASSERT_TRUE(ClickConvertToDos(*m, tmp.path("a.dos"), yes, &message)) << message;
+    EXPECT_EQ(message, "The DOS version of the team is written to \"" + tmp.path("a.dos") +
+                           "\". It holds the first 46 of the team's 50 players: the older "
+                           "layout holds no more.");
+    EXPECT_EQ(m->CurrentTeam.Players[1].text(PT::SummaryLine), "GP:18 "); // rebuilt
+    EXPECT_FALSE(TeamChanged(*m));
+    // An edit made before the export is still one after it.
+    m->CurrentTeam.OffFormation = 3;
+    ASSERT_TRUE(ClickConvertToDos(*m, tmp.path("b.dos"), yes, &message)) << message;
+    EXPECT_TRUE(TeamChanged(*m));
+    m->CurrentTeam.OffFormation = 1;
+    EXPECT_FALSE(TeamChanged(*m)); // the rebuilt lines alone are no change
+    EXPECT_EQ(DosExportNotice(*MakeTeam(46), "x.dos"),
+              "The DOS version of the team is written to \"x.dos\".");
+}

@@ -93,7 +93,8 @@ TEST(RosterCutThroughTheGame, DeletionsCopyLineupsAndDropsGiveATeamTheGamePlays)
         ASSERT_TRUE(refused.Load(tmp.dir.string(), "sample.vud", &error)) << error;
         const sim::GameOutcome outcome = refused.PlayTeams(1, 2, 20261216);
         EXPECT_FALSE(outcome.played);
-        EXPECT_EQ(outcome.problem.rfind(city + " cannot play: place ", 0), 0u) << outcome.problem;
+        EXPECT_EQ(outcome.problem.rfind(city + " cannot play: " + EmptyNeededPlacesText(t), 0), 0u)
+            << outcome.problem;
     }
 
     // Copy Lineups on the short roster: defence places 11 and 12 (rows 23, 24) stay empty.
@@ -103,9 +104,9 @@ TEST(RosterCutThroughTheGame, DeletionsCopyLineupsAndDropsGiveATeamTheGamePlays)
     ASSERT_EQ(PlaceBeyondRosterText(t), "");
     // The keeper fills every place the game needs by drops.
     int fills = 0;
-    while (const auto place = FirstEmptyNeededPlace(t)) {
-        ASSERT_LT(++fills, 200);
-        DropInto(*m, s, *place, (fills % t.NumPlayers) + 1);
+    for (const LineupPlace& place : EmptyNeededPlaces(t)) {
+        ++fills;
+        DropInto(*m, s, place, (fills % t.NumPlayers) + 1);
     }
     EXPECT_GT(fills, 8);
     ASSERT_TRUE(SaveTeamNewFormat(*m, &error)) << error;
@@ -115,7 +116,7 @@ TEST(RosterCutThroughTheGame, DeletionsCopyLineupsAndDropsGiveATeamTheGamePlays)
     auto read = std::make_unique<Team>();
     ASSERT_TRUE(ReadTeamFile(LeagueRow(*m, 1, 1)->TeamFile, *read, &error)) << error;
     EXPECT_EQ(read->NumPlayers, 22);
-    EXPECT_FALSE(FirstEmptyNeededPlace(*read));
+    EXPECT_FALSE(HasEmptyNeededPlace(*read));
     EXPECT_EQ(PlaceBeyondRosterText(*read), "");
     for (int visitors : {1, 2}) {
         auto game = std::make_unique<Game>();

@@ -9,6 +9,12 @@
 
 #include <filesystem>
 
+namespace {
+
+const AskYesNo Yes = [](const std::string&) { return true; };
+
+} // namespace
+
 TEST(StatFiles, CreateStatFileWritesTheRosterInMemoryWithEveryFigureZero) {
     TempDir tmp("mgr_stat_file");
     for (int n : {30, 0}) {
@@ -18,9 +24,10 @@ TEST(StatFiles, CreateStatFileWritesTheRosterInMemoryWithEveryFigureZero) {
         CreateTeam(*m, 3);
         static_cast<Team&>(m->CurrentTeam) = *MakeTeam(n);
         if (n > 0) m->CurrentTeam.Players[2].text(PT::PlayerId) = ""; // an empty ID
-        std::string error;
-        ASSERT_TRUE(CreateStatFile(*m, &error)) << error;
+        const StatFileResult result = ClickCreateStatFile(*m, Yes);
+        ASSERT_EQ(result.Outcome, StatFileOutcome::Written) << result.Message;
         const std::string text = Slurp(tmp.path("gamma.sts"));
+        std::string error;
         EXPECT_EQ(CountLines(text), n == 30 ? 2216 : 26);
         EXPECT_EQ(text.substr(0, 4 + (n > 0)), PrintNumber(n) + "\r\n");
         // Read back by the game's reader.
@@ -45,9 +52,14 @@ TEST(StatFiles, ARowWhoseStatisticsFileWouldDestroyAnotherFileIsRefused) {
     SetRow(*m, 1, 3, "Gamma", tmp.path("gamma.tm"), tmp.path("league.vud"));
     for (int row : {1, 2, 3}) {
         CreateTeam(*m, row);
-        std::string error;
-        EXPECT_FALSE(CreateStatFile(*m, &error)) << row;
-        EXPECT_FALSE(error.empty());
+        bool asked = false;
+        const StatFileResult result = ClickCreateStatFile(*m, [&asked](const std::string&) {
+            asked = true;
+            return true;
+        });
+        EXPECT_EQ(result.Outcome, StatFileOutcome::Failed) << row;
+        EXPECT_FALSE(result.Message.empty());
+        EXPECT_FALSE(asked) << row; // refused before any question
     }
     EXPECT_EQ(Slurp(tmp.path("alpha.tm")), "team");
     EXPECT_EQ(Slurp(tmp.path("league.vud")), "league");

@@ -107,7 +107,7 @@ TEST(TeamBuffers, SaveTeamRefusesAPlaceNamingAMissingRowAndNamesIt) {
         const char* words;
     };
     const Case cases[] = {
-        {{12, 2, Unit::Defense}, 30, "place 12 of the defence in alignment 4-2-6 names player 30"},
+        {{12, 2, Unit::Defense}, 30, "place 12 of the defence in alignment 426 names player 30"},
         {{1, 4, Unit::Offense}, 72, "place 1 of the offence with 6 receivers names player 72"},
         {{Specialist::ConvertKicker, SpecialFormation::Specialists, Unit::SpecialTeams},
          131,

@@ -51,7 +51,9 @@ TEST(ThroughTheGame, AKeepersChangesArePlayedByTheGameAndTheGamesSaveReadByTheMa
     EXPECT_GE(m->CurrentTeam.Players[before + 1].num(PF::Rating1), 1);
     const ReturnResult back = ClickReturn(*m);
     ASSERT_EQ(back.Outcome, ReturnOutcome::Returned) << back.Message;
-    ASSERT_TRUE(CreateStatFile(*m, &error)) << error;
+    const StatFileResult statFile =
+        ClickCreateStatFile(*m, [](const std::string&) { return true; });
+    ASSERT_EQ(statFile.Outcome, StatFileOutcome::Written) << statFile.Message;
     const std::string managerWrote = Slurp(LeagueRow(*m, 1, 1)->TeamFile);
 
     // The game reads the team and its statistics file and plays a game with it.

@@ -2,6 +2,7 @@
 #include "manager/core/transfers.h"
 #include "manager_fixture.h"
 
+#include "common/lineup_places.h"
 #include "common/team_file.h"
 
 #include <filesystem>
@@ -147,4 +148,28 @@ TEST(Transfers, AnIdAlreadyInTheReceivingTeamIsMovedOnlyAfterYes) {
     EXPECT_EQ(l.m->CurrentTeam.NumPlayers, 40);
     EXPECT_EQ(TransferPlayer(*l.m, l.screen, l.list, "3", Yes).Outcome, TransferOutcome::Moved);
     EXPECT_EQ(l.m->TransferTeam.NumPlayers, 31);
+}
+
+TEST(Transfers, TheTeamThatLosesAPlayerSaysWhichPlacesTheGameNeedsAreEmpty) {
+    TransferLeague l;
+    Team& team = l.m->CurrentTeam;
+    for (const LineupPlace& p : NeededPlaces()) team.Lineup.at(p.slot, p.formation, p.unit) = 1;
+    team.Lineup.at(Specialist::Punter, SpecialFormation::Specialists, Unit::SpecialTeams) = 10;
+    team.Lineup.at(4, 2, Unit::Defense) = 10;
+    // A player who holds no place leaves without a word.
+    l.m->PlayerToMove = 20;
+    TransferResult r = TransferPlayer(*l.m, l.screen, l.list, "2", Yes);
+    ASSERT_EQ(r.Outcome, TransferOutcome::Moved) << r.Message;
+    EXPECT_EQ(r.Message, "");
+    // The punter leaves: both his places are named, as the file now holds them.
+    l.m->PlayerToMove = 10;
+    r = TransferPlayer(*l.m, l.screen, l.list, "3", Yes);
+    ASSERT_EQ(r.Outcome, TransferOutcome::Moved) << r.Message;
+    EXPECT_EQ(r.Message, "City1 is saved, but the game will not play it yet.\n"
+                         "2 places the game needs hold no player of the team:\n"
+                         "  Defence in alignment 426: place 4\n"
+                         "  Specialists: place 2 (punter)");
+    auto mine = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(l.tmp.path("team1.tm"), *mine, nullptr));
+    EXPECT_EQ(EmptyNeededPlaces(*mine).size(), 2u);
 }

@@ -71,6 +71,9 @@ TEST_F(FormsTest, CaptionsAndColorsOfTheDesign) {
     EXPECT_EQ(base("txtRecords", PF::PassAttempts), QColor(Qt::white));
     EXPECT_EQ(base("txtSR", -1), QColor(192, 255, 192));
     EXPECT_EQ(base("txtRushAvg", -1), QColor(255, 192, 192));
+    // The transfer screen is light yellow, its Team box white.
+    EXPECT_EQ(transfer()->palette().color(QPalette::Window), QColor(255, 255, 192));
+    EXPECT_EQ(Box(transfer(), "txtTransfer")->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(FormsTest, EveryCaptionFitsItsPlace) {

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -108,12 +109,14 @@ TEST_F(LeagueFilesFormTest, AnOlderLayoutLeagueShowsNothingOfTheLeagueBefore) {
     QLineEdit* color = Box(leagues(), "txtColor1", 1);
     ASSERT_TRUE(color->font().bold());
     TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::No); // the rows typed are dropped
     dialogs.AnswerPrompt(oldLeague);
     Click(leagues(), "cmdLoadOld");
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, "Input League");
-    EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
-    EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the new league?");
+    EXPECT_EQ(dialogs.shown()[1].text, "Input League");
+    EXPECT_EQ(dialogs.shown()[1].caption, ManagerTitle);
+    EXPECT_EQ(dialogs.shown()[1].owner, "frmLeagues");
     EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
     EXPECT_EQ(Text(leagues(), "txtCity", 1), "Ashby");
     EXPECT_EQ(Text(leagues(), "txtStatFilename", 2), "b.sts");
@@ -195,15 +198,25 @@ TEST_F(LeagueFilesFormTest, SaveTeamAfterAnOlderLayoutLoadAsksBeforeReplacingThe
     }
     EXPECT_EQ(Slurp(oldTeam), before);
     {
+        // Saved, and told what the game still lacks in the team of 3.
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.AnswerMessage(platform::Answer::Ok);
         Click(roster(), "cmdSaveTeam");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_NE(dialogs.shown()[1].text.find(" is saved, but the game will not play it yet."),
+                  std::string::npos)
+            << dialogs.shown()[1].text;
     }
     auto back = std::make_unique<Team>();
     ASSERT_TRUE(ReadTeamFile(oldTeam, *back, nullptr));
     EXPECT_EQ(back->NumPlayers, 3);
-    TestDialogs none; // saved in the new layout: no question
+    // Saved in the new layout: no question, only the places.
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Ok);
     Click(roster(), "cmdSaveTeam");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::Ok);
 }
 
 TEST_F(LeagueFilesFormTest, ATeamThatFailsToLoadIsToldAndNeverOpened) {
@@ -295,7 +308,7 @@ TEST_F(FormsTest, ExitAsksBeforeALeagueNotSavedIsLost) {
         Click(leagues(), "cmdExit");
         leagues()->close();
         ASSERT_EQ(dialogs.shown().size(), 2u);
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes?");
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the new league?");
         EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
         EXPECT_EQ(quits, 0);
@@ -336,6 +349,10 @@ TEST_F(FormsTest, ExitAsksBeforeALeagueNotSavedIsLost) {
         dialogs.AnswerMessage(platform::Answer::No);
         leagues()->close();
         EXPECT_EQ(quits, 3);
+        // A league with no Display Name is named by its file.
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  "Save changes to the league \"" + dir.path("typed.vud") + "\"?");
     }
     EXPECT_EQ(Slurp(dir.path("typed.vud")).find("Brill"), std::string::npos);
 }
@@ -443,4 +460,106 @@ TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
     Type(leagues(), "txtFilename", 3, dir.path("new.tm")); // no file yet: no question
     Click(leagues(), "cmdCreateTeam", 3);
     EXPECT_TRUE(roster()->isVisible());
+}
+
+TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
+    const std::string sample = std::string(VUD_DATA) + "/sample.vud";
+    {
+        TestDialogs dialogs;
+        dialogs.ChooseFile(sample);
+        Click(leagues(), "cmdLoadNew"); // nothing typed yet: no question
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+    }
+    Type(leagues(), "txtLeagueName", -1, "Prairie League");
+    for (const char* button : {"cmdLoadNew", "cmdLoadOld"}) {
+        // Cancel reads nothing: the name typed stays.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Cancel);
+        Click(leagues(), button);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << button;
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Prairie League\"?");
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Prairie League");
+    }
+    {
+        // Yes saves the league first, then reads the one chosen.
+        Type(leagues(), "txtLeagueFilename", -1, dir.path("prairie.vud"));
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.ChooseFile(sample);
+        Click(leagues(), "cmdLoadNew");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "VUD Sample League");
+    }
+    EXPECT_NE(Slurp(dir.path("prairie.vud")).find("Prairie League\r\n"), std::string::npos);
+    {
+        // No drops the edit and reads the older layout.
+        Type(leagues(), "txtLeagueName", -1, "Renamed");
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        dialogs.AnswerPrompt(oldLeague);
+        Click(leagues(), "cmdLoadOld");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Renamed\"?");
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
+    }
+    EXPECT_EQ(Slurp(dir.path("prairie.vud")).find("Renamed"), std::string::npos);
+}
+
+TEST_F(LeagueFilesFormTest, ARowBelowItsDivisionsCountIsNamedBeforeSavingAndStaysUnsaved) {
+    {
+        TestDialogs dialogs;
+        dialogs.ChooseFile(std::string(VUD_DATA) + "/sample.vud");
+        Click(leagues(), "cmdLoadNew");
+    }
+    const std::string saved = dir.path("saved.vud");
+    Type(leagues(), "txtLeagueFilename", -1, saved);
+    // Row 6 of the Northern Division, whose # of Teams is 5.
+    Type(leagues(), "txtCity", 6, "Extraton");
+    Type(leagues(), "txtNickname", 6, "Extras");
+    Type(leagues(), "txtFilename", 6, "extraton.tm");
+    Type(leagues(), "txtGames", 6, "18");
+    {
+        // Told before anything is written; No writes nothing.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(leagues(), "cmdSaveNew");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        const std::string& asked = dialogs.shown()[0].text;
+        EXPECT_NE(asked.find("\n  Row 6 (Extraton) of division 1 (Northern Division): its # of "
+                             "Teams is 5."),
+                  std::string::npos)
+            << asked;
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
+    {
+        // Yes writes the league without the row: the file the sample is.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        Click(leagues(), "cmdSaveNew");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+    }
+    EXPECT_EQ(Slurp(saved), Slurp(std::string(VUD_DATA) + "/sample.vud"));
+    // The row is still on the screen and not saved: Exit asks.
+    EXPECT_EQ(Text(leagues(), "txtCity", 6), "Extraton");
+    EXPECT_TRUE(LeagueChanged(m()));
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Cancel);
+        Click(leagues(), "cmdExit");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"VUD Sample League\"?");
+        EXPECT_EQ(quits, 0);
+    }
+    // With # of Teams raised (and Number of Teams with it) the row is saved without a word.
+    Type(leagues(), "txtTeamInDiv", -1, "6");
+    Type(leagues(), "txtNoOfTeams", -1, "10");
+    {
+        TestDialogs none;
+        Click(leagues(), "cmdSaveNew");
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 1);
+    }
+    EXPECT_NE(Slurp(saved).find("Extraton\r\nExtras\r\nextraton.tm\r\n"), std::string::npos);
 }

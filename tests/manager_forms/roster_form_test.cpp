@@ -4,6 +4,7 @@
 
 #include "forms_fixture.h"
 
+#include "common/lineup_places.h"
 #include "common/team_file.h"
 #include "manager/core/team_buffers.h"
 #include "platform/palette.h"
@@ -170,15 +171,16 @@ TEST_F(RosterFormTest, ExitAsksOnlyWhenTheTeamChangedSinceItWasReadOrSaved) {
         Click(roster(), "cmdExit");
         roster()->close();
         ASSERT_EQ(dialogs.shown().size(), 2u);
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes?");
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the team \"Ashby Ashbys\"?");
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
         EXPECT_TRUE(roster()->isVisible());
         EXPECT_FALSE(leagues()->isVisible());
     }
     {
-        // Yes saves, then leaves.
+        // Yes saves (telling the places the team still lacks), then leaves.
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.AnswerMessage(platform::Answer::Ok);
         Click(roster(), "cmdExit");
         EXPECT_TRUE(leagues()->isVisible());
     }
@@ -189,9 +191,11 @@ TEST_F(RosterFormTest, ExitAsksOnlyWhenTheTeamChangedSinceItWasReadOrSaved) {
     w->OpenRosterScreen();
     Click(roster(), "optDefense", 4);
     {
-        TestDialogs none;
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok); // the places the team lacks
         Click(roster(), "cmdSaveTeam");
         Click(roster(), "cmdExit");
+        EXPECT_EQ(dialogs.shown().size(), 1u);
         EXPECT_TRUE(leagues()->isVisible());
     }
     w->OpenRosterScreen();
@@ -290,7 +294,16 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
         EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
     }
     LeagueRow(m(), 1, 1)->TeamFile = dir.path("ashby.tm");
-    Click(roster(), "cmdSaveTeam"); // no dialog
+    {
+        // Written; the places the game needs and nobody holds are told all at once.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(roster(), "cmdSaveTeam");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Ashby is saved, but the game will not play it yet.\n" +
+                                               EmptyNeededPlacesText(team()));
+        EXPECT_EQ(dialogs.shown()[0].owner, "frmLineups");
+    }
     EXPECT_EQ(CountLines(Slurp(dir.path("ashby.tm"))), 1 + 122 * 5 + 145);
     // Create Stat File asks first, naming the file, and says when it is written.
     std::ofstream(dir.path("ashby.sts"), std::ios::binary) << "last season";
@@ -327,9 +340,15 @@ TEST_F(RosterFormTest, CopyLineupsAndConvertToDos) {
     }
     const std::string name = dir.path("team.dos");
     {
+        // Written, and said so.
         TestDialogs dialogs;
         dialogs.AnswerPrompt(name);
+        dialogs.AnswerMessage(platform::Answer::Ok);
         Click(roster(), "cmdConvertDos");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  "The DOS version of the team is written to \"" + name + "\".");
+        EXPECT_EQ(dialogs.shown()[1].icon, platform::MessageIcon::None);
     }
     EXPECT_EQ(CountLines(Slurp(name)), 45 * 5 + 9);
     TestDialogs dialogs;
@@ -370,8 +389,13 @@ TEST_F(RosterFormTest, TransferThroughTheTransferScreen) {
         EXPECT_EQ(team().NumPlayers, 5) << box;
         EXPECT_TRUE(transfer()->isVisible());
     }
-    Type(transfer(), "txtTransfer", -1, "4");
-    Click(transfer(), "cmdOKTransfer");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok); // the places the team lacks
+        Type(transfer(), "txtTransfer", -1, "4");
+        Click(transfer(), "cmdOKTransfer");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+    }
     EXPECT_FALSE(transfer()->isVisible());
     EXPECT_EQ(team().NumPlayers, 4);
     EXPECT_FALSE(Shown(5));
@@ -470,4 +494,88 @@ TEST_F(RosterFormTest, TheTransferListOfAFullLeagueShowsEveryTeam) {
     w->roster().DropRow(platform::FindControl(roster(), "cmdTransferPlayer"), 1);
     EXPECT_EQ(box->y(), designedBox);
     EXPECT_EQ(transfer()->height(), platform::TwipsToPixels(6255));
+}
+
+TEST_F(RosterFormTest, ATransferThatEmptiesPlacesTheGameNeedsSaysWhich) {
+    TempDir dir(ScratchName("mgrforms_transfer_places"));
+    m().League.NumDivisions = 1;
+    m().League.TeamsInDivision[1] = 2;
+    SetRow(m(), 1, 1, "Ashby", dir.path("ashby.tm"), dir.path("ashby.sts"));
+    SetRow(m(), 1, 2, "Brill", dir.path("brill.tm"), dir.path("brill.sts"));
+    ASSERT_TRUE(WriteTeamFile(dir.path("brill.tm"), *MakeTeam(2, "B"), nullptr));
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    // Every place the game needs holds rows 1..4; row 5 kicks off, row 4 punts.
+    ForEachPlayerPlace([&](const LineupPlace& p) {
+        team().Lineup.at(p.slot, p.formation, p.unit) = IsNeededPlace(p) ? (p.slot - 1) % 4 + 1 : 0;
+    });
+    team().Lineup.at(Specialist::KickoffKicker, 1, Unit::SpecialTeams) = 5;
+    ASSERT_FALSE(HasEmptyNeededPlace(team()));
+    // Row 2 (N2) leaves: his places empty, the players after him move up with theirs.
+    m().PlayerToMove = 2;
+    w->OpenTransferScreen();
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Type(transfer(), "txtTransfer", -1, "2");
+        Click(transfer(), "cmdOKTransfer");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        const std::string& told = dialogs.shown()[0].text;
+        EXPECT_EQ(told, "Ashby is saved, but the game will not play it yet.\n" +
+                            EmptyNeededPlacesText(team()));
+        EXPECT_NE(told.find("\n  Offence with 3 receivers: places 2, 6 and 10\n"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find("\n  Specialists: places 2 (punter) and 6 (punt returner 1)\n"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
+    }
+    EXPECT_FALSE(transfer()->isVisible());
+    EXPECT_EQ(team().NumPlayers, 4);
+    // A player who holds no place the game needs leaves without a word.
+    for (const LineupPlace& p : NeededPlaces()) team().Lineup.at(p.slot, p.formation, p.unit) = 1;
+    m().PlayerToMove = 4;
+    w->OpenTransferScreen();
+    {
+        TestDialogs none;
+        Type(transfer(), "txtTransfer", -1, "2");
+        Click(transfer(), "cmdOKTransfer");
+    }
+    EXPECT_FALSE(transfer()->isVisible());
+    EXPECT_EQ(team().NumPlayers, 3);
+}
+
+TEST_F(RosterFormTest, AnExportAloneIsNoEdit) {
+    TempDir dir(ScratchName("mgrforms_export_edit"));
+    SetRow(m(), 1, 1, "Ashby", dir.path("ashby.tm"), dir.path("ashby.sts"));
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    // The team as opened: its summary lines are not the ones the export builds.
+    ASSERT_EQ(team().Players[1].text(PT::SummaryLine), "");
+    const std::string name = dir.path("team.dos");
+    auto exportTeam = [&] {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt(name);
+        if (std::filesystem::exists(name)) dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(roster(), "cmdConvertDos");
+    };
+    exportTeam();
+    EXPECT_NE(team().Players[1].text(PT::SummaryLine), ""); // rebuilt in memory
+    {
+        TestDialogs none; // nothing changed: Exit asks nothing
+        Click(roster(), "cmdExit");
+        EXPECT_TRUE(leagues()->isVisible());
+    }
+    // An edit before the export is still an edit after it.
+    w->OpenRosterScreen();
+    Click(roster(), "optOffense", 3);
+    exportTeam();
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Cancel);
+    Click(roster(), "cmdExit");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the team \"Ashby Ashbys\"?");
+    EXPECT_TRUE(roster()->isVisible());
 }

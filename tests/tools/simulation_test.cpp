@@ -270,9 +270,14 @@ TEST(Simulation, PassingAndReceivingAgreeWithEmptyPlaces) {
     });
     sim::Simulator& simulator = *league.simulator;
     // vud-sim refuses to start such a game; the engine must still survive one.
-    EXPECT_EQ(simulator.Play(1, 5).problem,
-              "Lakeside cannot play: place 3 of the offence with 3 receivers holds no player of "
-              "the team. Fill it in the league manager.");
+    const std::string problem = simulator.Play(1, 5).problem;
+    EXPECT_EQ(problem.substr(0, problem.find("\n\n")),
+              "Lakeside cannot play: 16 places the game needs hold no player of the team:\n"
+              "  Offence with 3 receivers: places 3 and 5 to 7\n"
+              "  Offence with 4 receivers: places 3 and 5 to 7\n"
+              "  Offence with 5 receivers: places 3 and 5 to 7\n"
+              "  Offence with 6 receivers: places 3 and 5 to 7\n"
+              "Fill them in the league manager.");
     simulator.startWithEmptyPlaces = true;
     CheckPassingAndReceivingAgree(simulator, 60);
 }

@@ -60,13 +60,13 @@ TEST(VudSimProgram, PlaysTheSampleSeasonAndRefusesASideWithAnEmptyPlace) {
     const std::string file = dir.path("pelloran.tm");
     ASSERT_TRUE(ReadTeamFile(file, *team, &error)) << error;
     team->NumPlayers = 29;
-    const auto place = FirstEmptyNeededPlace(*team);
-    ASSERT_TRUE(place);
+    const std::string places = EmptyNeededPlacesText(*team);
+    ASSERT_NE(places, "");
     std::ofstream(file, std::ios::binary) << FormatTeamFile(*team);
     const ProgramRun refused = RunSimulator(dir, "--games 2 --seed 7");
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("vud-sim: seed 7, game 1: Pelloran cannot play: " +
-                               PlaceName(*place) + " holds no player of the team."),
+    EXPECT_NE(refused.err.find("vud-sim: seed 7, game 1: Pelloran cannot play: " + places +
+                               "\nFill them in the league manager."),
               std::string::npos)
         << refused.err;
     EXPECT_EQ(refused.out.find("Pelloran"), std::string::npos) << refused.out; // no score

@@ -218,8 +218,8 @@ TEST_F(AutoSeasonTest, AGameWithNobodyInAPlaceItNeedsIsNotStarted) {
     EXPECT_EQ(r.gamesPlayed, 1);
     const std::string home = g->team[TeamSide::Home].Name;
     EXPECT_NE(r.message.find("Game 2 ("), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find(home + " cannot play: place 6 (punt returner 1) of the specialists "
-                                    "holds no player of the team"),
+    EXPECT_NE(r.message.find(home + " cannot play: 1 place the game needs holds no player of the "
+                                    "team:\n  Specialists: place 6 (punt returner 1)\n"),
               std::string::npos)
         << r.message;
     EXPECT_EQ(Standings().wins + Standings().losses + Standings().ties, 2);
@@ -235,8 +235,8 @@ TEST_F(AutoSeasonTest, AGameWithNobodyInAPlaceItNeedsIsNotStarted) {
     game.HomeTeam = 1;
     EXPECT_FALSE(PrepareAutoSeasonGame(*g, game, &error));
     EXPECT_EQ(error, g->league.Teams[3].City +
-                         " cannot play: place 9 of the defence in alignment 4-2-6 holds no player "
-                         "of the team. Fill it in the league manager.");
+                         " cannot play: 1 place the game needs holds no player of the team:\n"
+                         "  Defence in alignment 426: place 9\nFill it in the league manager.");
 }
 
 // A run stopped by game 4 (a team file that cannot be read), then run again on the same season

@@ -164,16 +164,17 @@ TEST_F(NewGameTest, DoneRefusesASideWithAnEmptyPlaceAndNamesIt) {
     ASSERT_TRUE(ReadTeamFile(original, *team, &error)) << error;
     // The team cut to its first 29 players by hand, its lineups left as they were.
     team->NumPlayers = 29;
-    const auto place = FirstEmptyNeededPlace(*team);
-    ASSERT_TRUE(place);
+    const std::string places = EmptyNeededPlacesText(*team);
+    ASSERT_NE(places, "");
     g.league.Teams[4].TeamFile = tmp.file("cut.tm", FormatTeamFile(*team));
     StartNewGame(g);
     ASSERT_TRUE(ChooseTeam(g, TeamSide::Visitors, 0));
     ASSERT_TRUE(ChooseTeam(g, TeamSide::Home, 3, &error)) << error; // it reads
     const DoneResult done = PressDone(g);
     EXPECT_EQ(done.outcome, DoneOutcome::StayOpen);
-    EXPECT_EQ(done.message, g.league.Teams[4].City + " cannot play: " + PlaceName(*place) +
-                                " holds no player of the team. Fill it in the league manager.");
+    // Every place the cut emptied is named at once.
+    EXPECT_EQ(done.message, g.league.Teams[4].City + " cannot play: " + places +
+                                "\nFill them in the league manager.");
     EXPECT_FALSE(w.recording.Called("ShowCoinPicture(BeforeToss)"));
     // The whole team again: the game can start.
     g.league.Teams[4].TeamFile = original;

@@ -4,6 +4,7 @@
 #include "common/league_file.h"
 #include "common/text_file.h"
 #include "game/engine/coin_toss.h"
+#include "game/engine/empty_places.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/setup.h"
 #include "game/engine/snap_driver.h"

@@ -3,6 +3,7 @@
 #include "common/league.h"
 #include "common/text_file.h"
 #include "game/engine/coin_toss.h"
+#include "game/engine/empty_places.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"

@@ -2,6 +2,7 @@
 
 #include "game/engine/ball.h"
 #include "game/engine/coin_toss.h"
+#include "game/engine/empty_places.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"

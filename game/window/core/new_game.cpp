@@ -2,6 +2,7 @@
 
 #include "common/palette_codes.h"
 #include "game/engine/ball.h"
+#include "game/engine/empty_places.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/engine/snap_driver.h"
