@@ -2,6 +2,7 @@
 // the formation labels, the play buttons placed by the tables, what a click may start, and a
 // decision hidden by the coin, the lineup form or Game Options offered again.
 #include "game/engine/ball.h"
+#include "game/engine/passing.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/field_view.h"
 #include "game/window/core/formation_view.h"
@@ -255,6 +256,74 @@ TEST(PlayButtons, NothingStartsBesideAnOpenDecision) {
     EXPECT_EQ(g.screen.PendingChoice, choice);
     EXPECT_EQ(g.state.QuarterSeconds, seconds);
     for (int i = 1; i <= RunButtons; ++i) EXPECT_FALSE(w.shown("RushingPlayButton", i));
+}
+
+// The first seed under which the human's pass with the button, from where the game stands
+// (the receiver picked), ends by posting the decision; tried on copies of the game with no
+// window. 0 when none of the first seeds does.
+std::uint64_t SeedOfPassPosting(const Game& g, int passButton, PendingChoice choice) {
+    for (std::uint64_t seed = 1; seed <= 5000; ++seed) {
+        Game copy = g;
+        copy.window = &NullWindow();
+        copy.rng.Seed(seed);
+        copy.call.PlayCode = passButton + PlayCode::Screen1;
+        PassPlay(copy);
+        if (copy.screen.PendingChoice == choice) return seed;
+    }
+    return 0;
+}
+
+// The human throws from his own 2: intercepted and run back for a touchdown, the computer's
+// convert leaves only its OK to press; sacked for a safety, his restart is to be chosen. Beside
+// either decision no play button of the offence panel looks usable, nothing of the frame stands
+// over the panel, and once the decision is carried out the panel is back in its place.
+TEST(PlayButtons, NoneLooksUsableBesideADecisionAPlayPosted) {
+    const struct {
+        const char* name;
+        PendingChoice choice;
+        int scoringType;
+    } cases[] = {
+        {"interception returned", PendingChoice::ComputerKickoffAfterConvert,
+         ScoringType::InterceptionReturnTouchdown},
+        {"safety", PendingChoice::SafetyChoice, ScoringType::Safety},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameUnderWay w(2, 29); // the human calls the visitors' plays
+        WindowPlayer person(w, 5);
+        Game& g = w.g();
+        ASSERT_TRUE(PlayUntil(person, [&] { return w.offenseReady(); }));
+        g.state.BallPosition = 2;
+        g.state.Down = 1;
+        g.state.YardsToGo = 10;
+        ComputeYardsToGoal(g);
+        w.click("cmdOPlay", PlayType::Pass);
+        ClickWidget(w.control("lblVisButton", 2));
+        const std::uint64_t seed = SeedOfPassPosting(g, 0, c.choice);
+        ASSERT_NE(seed, 0u);
+        g.rng.Seed(seed);
+        w.click("PassPlayButton", 0);
+        ASSERT_EQ(g.screen.PendingChoice, c.choice);
+        ASSERT_EQ(window_fixture::CountLogRows(g, {c.scoringType}), 1);
+
+        ASSERT_TRUE(w.shown("fraOffense1"));
+        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(w.usable("cmdOPlay", i)) << i;
+        EXPECT_TRUE(w.usable("fraOptions"));
+        const auto placeInForm = [&](const char* name) {
+            QWidget* widget = w.control(name);
+            return QRect(widget->mapTo(w.form(), QPoint(0, 0)), widget->size());
+        };
+        EXPECT_FALSE(placeInForm("fraOptions").intersects(placeInForm("fraOffense1")));
+        w.ExpectPanelsShowTheRecord();
+
+        person.AnswerDecision();
+        ASSERT_EQ(g.screen.PendingChoice, PendingChoice::None);
+        if (g.state.Possession == TeamSide::Visitors) {
+            EXPECT_TRUE(w.offenseReady());
+            EXPECT_EQ(platform::CellColumn(w.control("fraOffense1")), 30);
+            EXPECT_EQ(platform::CellRow(w.control("fraOffense1")), 10);
+        }
+    }
 }
 
 // The coin during a game redraws the play area; the decision it hid is offered again and is
