@@ -326,6 +326,27 @@ TEST(PlayButtons, NoneLooksUsableBesideADecisionAPlayPosted) {
     }
 }
 
+// "Onside KO" after the human's convert: the kick's result stands on a line of its own below
+// the prompt that offered it.
+TEST(PlayButtons, TheOnsideKickIsToldBelowItsPrompt) {
+    GameUnderWay w(2, 41);
+    WindowPlayer person(w, 8);
+    Game& g = w.g();
+    ASSERT_TRUE(PlayUntil(person, [&] {
+        return w.usable("fraOptions") && g.screen.PendingChoice == PendingChoice::KickoffChoice &&
+               g.state.ScoringPlays > 0;
+    }));
+    const std::string prompt = "Make your choice below and click on the OK button.";
+    ASSERT_TRUE(w.text("lblPlayResult").ends_with(prompt));
+    w.click("optOffense", 2);
+    ASSERT_EQ(w.control<QAbstractButton>("optOffense", 2)->text(), "Onside KO");
+    w.click("cmdOK");
+    const std::string shown = w.text("lblPlayResult");
+    const std::size_t kick = shown.find("Onside Kick");
+    ASSERT_GT(kick, prompt.size()) << shown;
+    EXPECT_EQ(shown.substr(kick - prompt.size() - 1, prompt.size() + 1), prompt + "\n");
+}
+
 // The coin during a game redraws the play area; the decision it hid is offered again and is
 // carried out once.
 TEST(HiddenDecision, TheCoinShowsItAgain) {
