@@ -10,6 +10,7 @@
 #include "game/window/core/saved_game.h"
 #include "game_window_fixture.h"
 #include "platform/palette.h"
+#include "platform/pictures.h"
 
 #include <functional>
 #include <stdexcept>
@@ -419,6 +420,30 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     EXPECT_EQ(g.state.BallPosition, before.state.BallPosition);
     EXPECT_EQ(w.shown("fraOffense1"), offense);
     EXPECT_EQ(w.shown("fraDefense1"), defense);
+}
+
+// The logos are not in the saved file: Open Game shows those the season names for the saved
+// game's teams, not those of the game shown last (Pelloran at Dunmallow here).
+TEST(SavedGame, OpenGameShowsTheSavedTeamsLogos) {
+    GameUnderWay w(2, 29); // Quillmoor at Tarrowvale
+    Game& g = w.g();
+    w.item("mnuSaveGame")->trigger();
+    const auto logoShown = [&](const char* box, int row) {
+        QLabel expected;
+        platform::LoadPicture(&expected, g.league.Teams[row].LogoFile);
+        const QPixmap shown = w.control<QLabel>(box)->pixmap();
+        return w.shown(box) && !shown.isNull() && shown.toImage() == expected.pixmap().toImage();
+    };
+    w.NewGame(8, 5, 2, 3);
+    ASSERT_TRUE(logoShown("VisImage", 9));
+    ASSERT_TRUE(logoShown("HomeImage", 6));
+
+    w.item("mnuOpenGame")->trigger();
+    ASSERT_EQ(g.team[TeamSide::Visitors].Name, "Quillmoor");
+    EXPECT_TRUE(logoShown("VisImage", 1));
+    EXPECT_TRUE(logoShown("HomeImage", 2));
+    EXPECT_EQ(g.team[TeamSide::Visitors].LogoFile, g.league.Teams[1].LogoFile);
+    EXPECT_EQ(g.team[TeamSide::Home].LogoFile, g.league.Teams[2].LogoFile);
 }
 
 // A game of the computer on both sides that stopped part-way (the engine stopped) and was
