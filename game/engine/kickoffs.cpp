@@ -214,7 +214,7 @@ AfterKick OnsideKick(Game& g) {
     MoveBallFor(g, kicking, 10 + g.rng.Roll(3));
     message += "  Ball recovered at the " + std::to_string(YardLine(s.BallPosition));
     if (!kept) ChangePossession(g);
-    AnnounceNoBreak(g, message);
+    Announce(g, message); // on a line of its own, below the prompt that offered the kick
     s.YardsToGo = 10;
     s.Down = 1;
     ComputeYardsToGoal(g);

@@ -308,14 +308,17 @@ TEST_F(Kickoffs, OnsideKickKeptOrLostElevenToThirteenYardsOut) {
         g.state.KickoffPending = 1;
         g.state.Quarter = 4;
         g.state.QuarterSeconds = 880;
+        g.screen.DisplayText = "Make your choice below and click on the OK button.";
         Script({c.draw, RollDraw(2, 3), RollDraw(5, 5)});
         FinishKick(g, OnsideKick(g));
         const int receiving = OtherSide(c.kicking);
         SCOPED_TRACE(c.draw);
         EXPECT_EQ(g.state.BallPosition, c.kicking == 1 ? 47 : 63);
         EXPECT_EQ(g.state.Possession, c.kept ? c.kicking : receiving);
+        // The result on a line of its own, below the prompt.
         EXPECT_EQ(g.screen.DisplayText,
-                  std::string(c.kept ? "Onside Kick Good!" : "Onside Kick failed!") +
+                  std::string("Make your choice below and click on the OK button.\r\n") +
+                      (c.kept ? "Onside Kick Good!" : "Onside Kick failed!") +
                       "  Ball recovered at the 47");
         EXPECT_EQ(g.state.Down, 1);
         EXPECT_EQ(g.state.YardsToGo, 10);

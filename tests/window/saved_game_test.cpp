@@ -26,7 +26,10 @@ void OpenSeason(Game& g) {
     g.league.MaxDressed = 41;
     g.league.MaxImports = 3;
     const char* cities[] = {"", "Ashford", "Brindle", "Corvay"};
-    for (int row = 1; row <= 3; ++row) g.league.Teams[row].City = cities[row];
+    for (int row = 1; row <= 3; ++row) {
+        g.league.Teams[row].City = cities[row];
+        g.league.Teams[row].LogoFile = std::string(cities[row]) + ".gif";
+    }
 }
 
 // Every saved field holds a value of its own, so that a value read into the wrong field shows.
@@ -135,7 +138,8 @@ class SavedGameTest : public ::testing::Test {
 };
 
 TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
-    // What the file does not hold keeps its value in memory.
+    // What the file does not hold keeps its value in memory, but for the logos: the season's
+    // rows of the saved teams name them, not the teams last shown.
     fresh.team[TeamSide::Home].LogoFile = "home.bmp";
     fresh.team[TeamSide::Home].Players[5].num(PF::GamesInjured) = 2;
     fresh.team[TeamSide::Visitors].Players[5].text(PT::Reserved11) = "kept";
@@ -158,7 +162,10 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
     EXPECT_EQ(fresh.state.ScoringPlays, 33);
     EXPECT_TRUE(fresh.tables.Loaded);
 
-    EXPECT_EQ(fresh.team[TeamSide::Home].LogoFile, "home.bmp");
+    EXPECT_EQ(fresh.team[TeamSide::Visitors].LogoFile, "Corvay.gif");
+    EXPECT_EQ(fresh.team[TeamSide::Home].LogoFile, "Brindle.gif");
+    EXPECT_TRUE(window.Called("ShowTeamLogo(1,Corvay.gif)"));
+    EXPECT_TRUE(window.Called("ShowTeamLogo(2,Brindle.gif)"));
     EXPECT_EQ(fresh.team[TeamSide::Home].Players[5].num(PF::GamesInjured), 2);
     EXPECT_EQ(fresh.team[TeamSide::Visitors].Players[5].text(PT::Reserved11), "kept");
     EXPECT_EQ(fresh.state.HalfOver, 1);

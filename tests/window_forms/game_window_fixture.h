@@ -192,6 +192,14 @@ class WindowPlayer {
             return true;
         }
         if (w_.usable("fraOptions")) {
+            // Beside a decision no play is called, but for the kick choice, which another play
+            // type withdraws.
+            if (g.screen.PendingChoice != PendingChoice::KickChoice) {
+                for (int i = 1; i <= 4; ++i) {
+                    EXPECT_FALSE(w_.usable("cmdOPlay", i) && w_.usable("fraOffense1"))
+                        << "a play button usable beside choice " << g.screen.PendingChoice;
+                }
+            }
             AnswerDecision();
             return true;
         }

@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, PlayResultKeepsItsNewestLineInView) {
         "\r\nTwo point convert is good!",
         "\r\nLined up to kickoff.",
         "\r\nMake your choice below and click on the OK button.",
-        "Onside Kick failed!  Ball recovered at the 46",
+        "\r\nOnside Kick failed!  Ball recovered at the 46",
     };
     window->show();
     QWidget* bar = control("Frame1");

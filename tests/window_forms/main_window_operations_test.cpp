@@ -87,6 +87,8 @@ const std::vector<OperationCase> Cases = {
      [](Harness& h, bool as) {
          EXPECT_EQ(h.shown("fraOptions"), !as);
          EXPECT_EQ(h.cell("fraOffense1").column, as ? 30 : 18);
+         // No play is called beside a decision.
+         EXPECT_EQ(h.enabled("cmdOPlay", 1), as);
          if (as) return;
          EXPECT_EQ(h.cell("fraOptions"), (Cell{65, 10}));
          EXPECT_FALSE(h.enabled("cmdOK"));
@@ -148,15 +150,26 @@ const std::vector<OperationCase> Cases = {
      }},
     {"ShowPlayResult", [](Harness& h) { h.g().screen.DisplayText = "First\r\nSecond & third"; },
      ShowPlayResult, [](Harness& h, bool) { EXPECT_EQ(h.resultText(), "First\nSecond & third"); }},
-    {"ShowOkOnly",
+    {"ShowOkOnly, offence hidden", [](Harness& h) { h.window->operations().ShowOptionsFrame(); },
+     ShowOkOnly,
+     [](Harness& h, bool) {
+         for (int i = 1; i <= 3; ++i) EXPECT_FALSE(h.shown("optOffense", i));
+         EXPECT_EQ(h.cell("fraOptions"), (Cell{32, 10}));
+         EXPECT_TRUE(h.enabled("cmdOK"));
+     }},
+    // An acknowledgement beside the offence panel: the panel greyed, the frame beside it.
+    {"ShowOkOnly, offence shown",
      [](Harness& h) {
-         h.window->operations().ShowOffensePanel();
+         ShowOffense(h);
          h.window->operations().ShowOptionsFrame();
      },
      ShowOkOnly,
      [](Harness& h, bool) {
          for (int i = 1; i <= 3; ++i) EXPECT_FALSE(h.shown("optOffense", i));
-         EXPECT_EQ(h.cell("fraOptions"), (Cell{32, 10}));
+         EXPECT_EQ(h.cell("fraOptions"), (Cell{65, 10}));
+         EXPECT_EQ(h.cell("fraOffense1"), (Cell{18, 10}));
+         EXPECT_TRUE(h.shown("fraOffense1"));
+         EXPECT_FALSE(h.enabled("fraOffense1"));
          EXPECT_TRUE(h.enabled("cmdOK"));
      }},
     {"RefreshScoreboard",

@@ -2,6 +2,7 @@
 // the formation labels, the play buttons placed by the tables, what a click may start, and a
 // decision hidden by the coin, the lineup form or Game Options offered again.
 #include "game/engine/ball.h"
+#include "game/engine/passing.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/field_view.h"
 #include "game/window/core/formation_view.h"
@@ -9,6 +10,7 @@
 #include "game/window/core/saved_game.h"
 #include "game_window_fixture.h"
 #include "platform/palette.h"
+#include "platform/pictures.h"
 
 #include <functional>
 #include <stdexcept>
@@ -257,6 +259,95 @@ TEST(PlayButtons, NothingStartsBesideAnOpenDecision) {
     for (int i = 1; i <= RunButtons; ++i) EXPECT_FALSE(w.shown("RushingPlayButton", i));
 }
 
+// The first seed under which the human's pass with the button, from where the game stands
+// (the receiver picked), ends by posting the decision; tried on copies of the game with no
+// window. 0 when none of the first seeds does.
+std::uint64_t SeedOfPassPosting(const Game& g, int passButton, PendingChoice choice) {
+    for (std::uint64_t seed = 1; seed <= 5000; ++seed) {
+        Game copy = g;
+        copy.window = &NullWindow();
+        copy.rng.Seed(seed);
+        copy.call.PlayCode = passButton + PlayCode::Screen1;
+        PassPlay(copy);
+        if (copy.screen.PendingChoice == choice) return seed;
+    }
+    return 0;
+}
+
+// The human throws from his own 2: intercepted and run back for a touchdown, the computer's
+// convert leaves only its OK to press; sacked for a safety, his restart is to be chosen. Beside
+// either decision no play button of the offence panel looks usable, nothing of the frame stands
+// over the panel, and once the decision is carried out the panel is back in its place.
+TEST(PlayButtons, NoneLooksUsableBesideADecisionAPlayPosted) {
+    const struct {
+        const char* name;
+        PendingChoice choice;
+        int scoringType;
+    } cases[] = {
+        {"interception returned", PendingChoice::ComputerKickoffAfterConvert,
+         ScoringType::InterceptionReturnTouchdown},
+        {"safety", PendingChoice::SafetyChoice, ScoringType::Safety},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameUnderWay w(2, 29); // the human calls the visitors' plays
+        WindowPlayer person(w, 5);
+        Game& g = w.g();
+        ASSERT_TRUE(PlayUntil(person, [&] { return w.offenseReady(); }));
+        g.state.BallPosition = 2;
+        g.state.Down = 1;
+        g.state.YardsToGo = 10;
+        ComputeYardsToGoal(g);
+        w.click("cmdOPlay", PlayType::Pass);
+        ClickWidget(w.control("lblVisButton", 2));
+        const std::uint64_t seed = SeedOfPassPosting(g, 0, c.choice);
+        ASSERT_NE(seed, 0u);
+        g.rng.Seed(seed);
+        w.click("PassPlayButton", 0);
+        ASSERT_EQ(g.screen.PendingChoice, c.choice);
+        ASSERT_EQ(window_fixture::CountLogRows(g, {c.scoringType}), 1);
+
+        ASSERT_TRUE(w.shown("fraOffense1"));
+        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(w.usable("cmdOPlay", i)) << i;
+        EXPECT_TRUE(w.usable("fraOptions"));
+        const auto placeInForm = [&](const char* name) {
+            QWidget* widget = w.control(name);
+            return QRect(widget->mapTo(w.form(), QPoint(0, 0)), widget->size());
+        };
+        EXPECT_FALSE(placeInForm("fraOptions").intersects(placeInForm("fraOffense1")));
+        w.ExpectPanelsShowTheRecord();
+
+        person.AnswerDecision();
+        ASSERT_EQ(g.screen.PendingChoice, PendingChoice::None);
+        if (g.state.Possession == TeamSide::Visitors) {
+            EXPECT_TRUE(w.offenseReady());
+            EXPECT_EQ(platform::CellColumn(w.control("fraOffense1")), 30);
+            EXPECT_EQ(platform::CellRow(w.control("fraOffense1")), 10);
+        }
+    }
+}
+
+// "Onside KO" after the human's convert: the kick's result stands on a line of its own below
+// the prompt that offered it.
+TEST(PlayButtons, TheOnsideKickIsToldBelowItsPrompt) {
+    GameUnderWay w(2, 41);
+    WindowPlayer person(w, 8);
+    Game& g = w.g();
+    ASSERT_TRUE(PlayUntil(person, [&] {
+        return w.usable("fraOptions") && g.screen.PendingChoice == PendingChoice::KickoffChoice &&
+               g.state.ScoringPlays > 0;
+    }));
+    const std::string prompt = "Make your choice below and click on the OK button.";
+    ASSERT_TRUE(w.text("lblPlayResult").ends_with(prompt));
+    w.click("optOffense", 2);
+    ASSERT_EQ(w.control<QAbstractButton>("optOffense", 2)->text(), "Onside KO");
+    w.click("cmdOK");
+    const std::string shown = w.text("lblPlayResult");
+    const std::size_t kick = shown.find("Onside Kick");
+    ASSERT_GT(kick, prompt.size()) << shown;
+    EXPECT_EQ(shown.substr(kick - prompt.size() - 1, prompt.size() + 1), prompt + "\n");
+}
+
 // The coin during a game redraws the play area; the decision it hid is offered again and is
 // carried out once.
 TEST(HiddenDecision, TheCoinShowsItAgain) {
@@ -329,6 +420,30 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     EXPECT_EQ(g.state.BallPosition, before.state.BallPosition);
     EXPECT_EQ(w.shown("fraOffense1"), offense);
     EXPECT_EQ(w.shown("fraDefense1"), defense);
+}
+
+// The logos are not in the saved file: Open Game shows those the season names for the saved
+// game's teams, not those of the game shown last (Pelloran at Dunmallow here).
+TEST(SavedGame, OpenGameShowsTheSavedTeamsLogos) {
+    GameUnderWay w(2, 29); // Quillmoor at Tarrowvale
+    Game& g = w.g();
+    w.item("mnuSaveGame")->trigger();
+    const auto logoShown = [&](const char* box, int row) {
+        QLabel expected;
+        platform::LoadPicture(&expected, g.league.Teams[row].LogoFile);
+        const QPixmap shown = w.control<QLabel>(box)->pixmap();
+        return w.shown(box) && !shown.isNull() && shown.toImage() == expected.pixmap().toImage();
+    };
+    w.NewGame(8, 5, 2, 3);
+    ASSERT_TRUE(logoShown("VisImage", 9));
+    ASSERT_TRUE(logoShown("HomeImage", 6));
+
+    w.item("mnuOpenGame")->trigger();
+    ASSERT_EQ(g.team[TeamSide::Visitors].Name, "Quillmoor");
+    EXPECT_TRUE(logoShown("VisImage", 1));
+    EXPECT_TRUE(logoShown("HomeImage", 2));
+    EXPECT_EQ(g.team[TeamSide::Visitors].LogoFile, g.league.Teams[1].LogoFile);
+    EXPECT_EQ(g.team[TeamSide::Home].LogoFile, g.league.Teams[2].LogoFile);
 }
 
 // A game of the computer on both sides that stopped part-way (the engine stopped) and was

@@ -195,6 +195,7 @@ bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
         break;
     default: // Kick
         ShowOptionsFrame(g);
+        EnablePlayButtons(g); // another play type withdraws the kick
         PostChoice(g, PendingChoice::KickChoice);
         break;
     }

@@ -51,6 +51,9 @@ void PanelTracker::ShowOptionsFrame() {
     panels.optionsColumn = offenseShown ? OptionsBesideOffense : OptionsAlone;
     panels.selectedOption = 0;
     panels.okEnabled = false;
+    // A decision is answered in the frame: no play is called beside it (the kick choice, the
+    // human's own call, gives the buttons back, so that another play type withdraws it).
+    panels.playTypeButtonsEnabled = false;
     next_->ShowOptionsFrame();
     Draw(PanelShown::Options);
 }
@@ -74,7 +77,16 @@ void PanelTracker::ShowPlayResult(const std::string& displayText) {
 }
 void PanelTracker::ShowOkOnly() {
     for (int i = 1; i <= 3; ++i) panels.optionVisible[i] = false;
-    panels.optionsColumn = OkOnlyColumn;
+    if (panels.offenseVisible) {
+        // The offence panel left in sight (the computer's kickoff after it ran the human's
+        // pass or fumble back for a touchdown) offers nothing: it stands greyed, the frame
+        // beside it rather than over it.
+        panels.offenseEnabled = false;
+        panels.offenseColumn = OffensePanelBesideOptions;
+        panels.optionsColumn = OptionsBesideOffense;
+    } else {
+        panels.optionsColumn = OkOnlyColumn;
+    }
     panels.okEnabled = true;
     next_->ShowOkOnly();
     Draw();

@@ -323,6 +323,12 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     ForgetLineupStrength(g);
     g.team[V].Loaded = true;
     g.team[H].Loaded = true;
+    // The logos are not in the file: the season's rows of the saved teams (their cities checked
+    // above) name them, as for a team read from its team file.
+    for (int side : {V, H}) {
+        g.team[side].LogoFile = g.league.Teams[g.team[side].TeamIndex].LogoFile;
+        g.window->ShowTeamLogo(side, g.team[side].LogoFile);
+    }
     g.tally = r->tally;
     g.options = r->options;
     g.screen.PendingChoice = PendingChoiceFromNumber(r->pendingChoice);

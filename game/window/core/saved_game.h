@@ -40,7 +40,8 @@ struct OpenGameResult {
 // Reads the saved game, checks every value (ranges, and that the game belongs to the season now
 // open: its league name, its counts of teams, divisions and players dressed, and the cities of
 // its two teams) and the game tables (Game.dat at tablesPath), and only then puts it into g.
-// Then, through the window operations, it redraws the scoreboard, the field and the formation,
+// Then, through the window operations, it shows the logos the season's rows name for the two
+// teams (the file holds none), redraws the scoreboard, the field and the formation,
 // enables the menu items of a game under way (Game Options among them) and goes on where the
 // game stood: the coin with the pregame prompt, the decision that was pending, the play panel
 // of the side with the ball, or, with the computer on both sides, the computer playing on. On
