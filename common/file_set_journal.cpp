@@ -35,10 +35,13 @@ std::optional<std::uint64_t> FromHex(std::string_view text) {
     return value;
 }
 
-// Decimal digits only, the whole text, within 64 bits.
+// Decimal digits only, the whole text, within 64 bits, written as the writer writes a number
+// (no sign, no blank, no 0 before another digit).
 std::optional<std::uint64_t> FromDecimal(std::string_view text) {
     std::uint64_t value = 0;
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    if (text.empty() || text.front() < '0' || text.front() > '9' ||
+        (text.front() == '0' && text.size() > 1))
+        return std::nullopt;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (fault != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;

@@ -4,6 +4,7 @@
 #include "game/window/core/main_menus.h"
 #include "game/window/core/start_up.h"
 #include "game/window/forms/splash_form.h"
+#include "hostile_folders.h"
 #include "main_window_fixture.h"
 #include "test_files.h"
 
@@ -120,6 +121,37 @@ TEST_F(MainWindowTest, BadSeasonFileIsToldAndKeepsThePreviousLeague) {
         EXPECT_EQ(g().league.Teams[1].City, "Old Town");
         EXPECT_EQ(g().screen.DisplayText, "");
         EXPECT_FALSE(item("mnuNewGame")->isEnabled());
+    }
+    window->hide();
+}
+
+// The journal the game crashed on at every start, beside the season: at start-up and by Select
+// Season the season is read, the journal set aside, and that is told over the window.
+TEST_F(MainWindowTest, ASeasonBesideACrashingJournalIsReadAndTheRepairTold) {
+    const TempDir dir("vud_crashing_journal");
+    std::filesystem::copy_file(Sample, dir.path("sample.vud"));
+    for (bool atStartUp : {true, false}) {
+        SCOPED_TRACE(atStartUp ? "start-up" : "Select Season");
+        const std::string journal = dir.file("vud-files.31999-1.journal", CrashingJournalText());
+        const std::size_t before = dialogs.shown().size();
+        dialogs.ChooseFile(dir.path("sample.vud"));
+        dialogs.AnswerMessage(Answer::Ok);
+        if (atStartUp)
+            window->StartUp();
+        else
+            window->SelectSeason();
+        ASSERT_EQ(dialogs.shown().size(), before + 2);
+        const auto& box = dialogs.shown().back();
+        EXPECT_NE(
+            box.text.find("In the folder \"" + std::filesystem::canonical(dir.dir).string() + "\""),
+            std::string::npos)
+            << box.text;
+        EXPECT_EQ(box.caption, "VIZ Evuzezav uro Durizad");
+        EXPECT_EQ(box.owner, "frmVUDMain");
+        EXPECT_EQ(g().league.NumTeams, 9);
+        EXPECT_EQ(MenuStates(*window), ExpectedMenus(true));
+        EXPECT_TRUE(std::filesystem::exists(journal + ".refused"));
+        std::filesystem::remove(journal + ".refused");
     }
     window->hide();
 }
