@@ -24,7 +24,8 @@ class OpenFile {
 
     int fd() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
-    // Takes the lock without waiting; false when another open file holds it.
+    // Takes the lock without waiting; false (errno EWOULDBLOCK) when another open file holds it,
+    // or with the system's reason when the file system has no locks.
     bool lock() const;
     // Whether the file is still the one named path: not removed or replaced since it was opened.
     bool stillNamed(const std::string& path) const;
@@ -38,7 +39,7 @@ enum class FileProbe {
     Missing,    // no file of that name
     NotRegular, // a link, a folder, a FIFO, a device ...
     Unreadable, // it cannot be opened
-    InUse,      // a running program holds its lock
+    InUse,      // a running program holds its lock (or the file system has no locks)
     Locked,     // opened, and its lock now held here
 };
 
@@ -60,5 +61,6 @@ std::optional<OpenFile> OpenRegularFile(const std::string& path);
 // when it does not hold exactly size bytes or cannot be read.
 bool ReadFileInPieces(const OpenFile& file, std::uint64_t size,
                       const std::function<void(std::string_view)>& piece);
-// Every byte of the open file, which must hold exactly size bytes; nothing otherwise.
+// Every byte of the open file, which must hold exactly size bytes (bounded by the caller: all of
+// it is held in memory); nothing otherwise.
 std::optional<std::string> ReadWholeFile(const OpenFile& file, std::uint64_t size);

@@ -102,6 +102,11 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text,
     return entries;
 }
 
+std::string JournalLine(const fs::path& folder, const fs::path& path) {
+    const fs::path relative = path.lexically_relative(folder);
+    return (relative.empty() ? path : relative).string();
+}
+
 std::uint64_t JournalSizeLimit(const std::vector<std::string>& targets) {
     // Per file: the target line, the temporary file's line (the target's and at most
     // ".<9 digits>-<20 digits>.vudtmp"), a size of at most 20 digits and the hash line: within

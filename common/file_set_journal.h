@@ -42,6 +42,9 @@ std::string JournalText(const std::vector<JournalEntry>& entries);
 std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text,
                                                       std::size_t maxEntries);
 
+// A path as a journal in folder names it: relative to the folder when it can be.
+std::string JournalLine(const std::filesystem::path& folder, const std::filesystem::path& path);
+
 // The longest journal a writer makes naming some of the given files (paths as the journal holds
 // them): each path twice (the temporary file's name is the target's with "<pid>-<count>.vudtmp"
 // added), its size and hash, and the header and end lines.

@@ -153,10 +153,7 @@ std::optional<std::vector<Change>> Recovery::ReadChanges(const FoundJournal& jou
                                                          const OpenFile& file) const {
     const fs::path folder = journal.path.parent_path();
     std::vector<std::string> lines;
-    for (const SetFile& f : set_) {
-        const fs::path relative = f.path.lexically_relative(folder);
-        lines.push_back((relative.empty() ? f.path : relative).string());
-    }
+    for (const SetFile& f : set_) lines.push_back(JournalLine(folder, f.path));
     const std::uint64_t size = file.size();
     if (size > JournalSizeLimit(lines)) return std::nullopt;
     const auto text = ReadWholeFile(file, size);

@@ -33,12 +33,6 @@ fs::path TargetOf(const std::string& path) {
     return fs::absolute(path, ec).lexically_normal();
 }
 
-// A path as the journal in folder names it.
-std::string RelativeTo(const fs::path& folder, const fs::path& path) {
-    const fs::path relative = path.lexically_relative(folder);
-    return (relative.empty() ? path : relative).string();
-}
-
 void SyncFoldersOf(const std::vector<fs::path>& paths) {
     std::vector<fs::path> folders;
     for (const fs::path& path : paths)
@@ -106,8 +100,8 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
     std::vector<JournalEntry> entries;
     for (std::size_t i = 0; i < files.size(); ++i)
         entries.push_back(
-            {RelativeTo(folder, targets[i]),
-             RelativeTo(folder, targets[i].parent_path() / fs::path(temps[i].path).filename()),
+            {JournalLine(folder, targets[i]),
+             JournalLine(folder, targets[i].parent_path() / fs::path(temps[i].path).filename()),
              files[i].content.size(), ContentHash(files[i].content)});
     // The journal too is written under a temporary name and locked; renamed to its own name
     // only when whole and on disk, and locked until it is removed.

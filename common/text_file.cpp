@@ -251,9 +251,12 @@ std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::st
             continue;
         }
         // Locked before anything is written. Another program's recovery that took the new file
-        // in the instant before (as a leftover) removes it: this save takes another name.
+        // in the instant before (as a leftover) removes it: this save takes another name. On a
+        // file system without locks the save goes on without one (no recovery then takes it).
         errnum = EEXIST;
-        if (file.lock() && file.stillNamed(temp.path)) temp.lock = std::move(file);
+        const bool locked = file.lock();
+        if (locked ? file.stillNamed(temp.path) : errno != EWOULDBLOCK)
+            temp.lock = std::move(file);
     }
     if (!temp.lock) return fail(errnum);
     // On disk before it replaces the target, so that a crash leaves the old file or the new.

@@ -120,6 +120,27 @@ TEST(FileSet, AWholeJournalIsFinished) {
     }
 }
 
+// Another program opening the files while a set is written (here a recovery at each step of the
+// write) leaves the write alone: its temporary files and its journal are locked until renamed or
+// removed, whatever the process id in their names.
+TEST(FileSet, ARecoveryWhileTheSetIsWrittenLeavesTheWriteAlone) {
+    for (FileSetStep at : {FileSetStep::TemporaryFilesWritten, FileSetStep::JournalWritten,
+                           FileSetStep::FirstFileRenamed}) {
+        const TwoFiles f;
+        FileSetRecovery during;
+        SetFileSetStepForTests([&](FileSetStep step) {
+            if (step == at) during = RecoverFileSets(f.set());
+        });
+        std::string error;
+        EXPECT_TRUE(WriteFileSet(f.change(), &error)) << error;
+        SetFileSetStepForTests(nullptr);
+        EXPECT_EQ(during.completed + during.undone + during.removed + during.setAside, 0);
+        EXPECT_EQ(Slurp(f.a), "new a");
+        EXPECT_EQ(Slurp(f.b), "new b");
+        EXPECT_EQ(f.files(), f.clean());
+    }
+}
+
 // A journal naming a file that is not whole: the old files stay, the temporary files go.
 TEST(FileSet, AJournalOfFilesNotWholeIsUndone) {
     struct Case {

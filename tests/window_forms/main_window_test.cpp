@@ -42,6 +42,19 @@ std::map<std::string, bool> ExpectedMenus(bool seasonRead) {
             {"mnuUpdateStats", false},    {"mnuStandings", seasonRead}, {"mnuLeaders", seasonRead},
             {"mnuCummStats", seasonRead}, {"mnuGameOptions", false},    {"mnuTest", false}};
 }
+// Chooses the season at start-up or by Select Season and answers OK to the one box that
+// follows: that box, or null when not exactly one came.
+const platform::ShownDialog* ChooseSeasonAndAnswerABox(MainWindowHarness& h, bool atStartUp,
+                                                       const std::string& path) {
+    const std::size_t before = h.dialogs.shown().size();
+    h.dialogs.ChooseFile(path);
+    h.dialogs.AnswerMessage(Answer::Ok);
+    if (atStartUp)
+        h.window->StartUp();
+    else
+        h.window->SelectSeason();
+    return h.dialogs.shown().size() == before + 2 ? &h.dialogs.shown().back() : nullptr;
+}
 } // namespace
 
 TEST_F(MainWindowTest, SplashOkStartsUpWithTheSeasonChosen) {
@@ -102,15 +115,10 @@ TEST_F(MainWindowTest, BadSeasonFileIsToldAndKeepsThePreviousLeague) {
     g().league.Teams[1].City = "Old Town";
     for (bool atStartUp : {true, false}) {
         SCOPED_TRACE(atStartUp ? "start-up" : "Select Season");
-        const std::size_t before = dialogs.shown().size();
-        dialogs.ChooseFile(TooManyTeams);
-        dialogs.AnswerMessage(Answer::Ok);
-        if (atStartUp)
-            window->StartUp();
-        else
-            window->SelectSeason();
-        ASSERT_EQ(dialogs.shown().size(), before + 2);
-        const auto& box = dialogs.shown().back();
+        const platform::ShownDialog* told =
+            ChooseSeasonAndAnswerABox(*this, atStartUp, TooManyTeams);
+        ASSERT_NE(told, nullptr);
+        const auto& box = *told;
         EXPECT_EQ(box.kind, DialogKind::MessageBox);
         EXPECT_EQ(box.text, "You must select a season.  The season files have a VUD file "
                             "extension (e.g. 2001.VUD)");
@@ -133,15 +141,10 @@ TEST_F(MainWindowTest, ASeasonBesideACrashingJournalIsReadAndTheRepairTold) {
     for (bool atStartUp : {true, false}) {
         SCOPED_TRACE(atStartUp ? "start-up" : "Select Season");
         const std::string journal = dir.file("vud-files.31999-1.journal", CrashingJournalText());
-        const std::size_t before = dialogs.shown().size();
-        dialogs.ChooseFile(dir.path("sample.vud"));
-        dialogs.AnswerMessage(Answer::Ok);
-        if (atStartUp)
-            window->StartUp();
-        else
-            window->SelectSeason();
-        ASSERT_EQ(dialogs.shown().size(), before + 2);
-        const auto& box = dialogs.shown().back();
+        const platform::ShownDialog* told =
+            ChooseSeasonAndAnswerABox(*this, atStartUp, dir.path("sample.vud"));
+        ASSERT_NE(told, nullptr);
+        const auto& box = *told;
         EXPECT_NE(
             box.text.find("In the folder \"" + std::filesystem::canonical(dir.dir).string() + "\""),
             std::string::npos)
