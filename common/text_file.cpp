@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,29 +13,28 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
 bool ItemReader::open(const std::string& path) {
     path_ = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        content_.clear();
-        pos_ = 0;
-        failure_ = Failure::CannotOpen;
-        return false;
-    }
-    // A read that fails part-way (a folder, a device error) must not pass for a short file.
+    content_.clear();
+    pos_ = 0;
+    failure_ = Failure::CannotOpen;
+    // Whatever a league names may be anything: only a regular file is read, and a FIFO or a
+    // device never keeps the program waiting.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (!file || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // A read that fails part-way (a device error) must not pass for a short file.
     std::string all;
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        all.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        content_.clear();
-        pos_ = 0;
-        failure_ = Failure::CannotOpen;
-        return false;
+    for (;;) {
+        const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        all.append(buffer, static_cast<std::size_t>(n));
     }
     openText(std::move(all));
     return true;
@@ -255,8 +255,7 @@ std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::st
         // file system without locks the save goes on without one (no recovery then takes it).
         errnum = EEXIST;
         const bool locked = file.lock();
-        if (locked ? file.stillNamed(temp.path) : errno != EWOULDBLOCK)
-            temp.lock = std::move(file);
+        if (locked ? file.stillNamed(temp.path) : errno != EWOULDBLOCK) temp.lock = std::move(file);
     }
     if (!temp.lock) return fail(errnum);
     // On disk before it replaces the target, so that a crash leaves the old file or the new.
