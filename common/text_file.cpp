@@ -3,36 +3,38 @@
 #include "common/numbers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
+#include <system_error>
 
 bool ItemReader::open(const std::string& path) {
     path_ = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        content_.clear();
-        pos_ = 0;
-        failure_ = Failure::CannotOpen;
-        return false;
-    }
-    // A read that fails part-way (a folder, a device error) must not pass for a short file.
+    content_.clear();
+    pos_ = 0;
+    failure_ = Failure::CannotOpen;
+    // Whatever a league names may be anything: only a regular file is read, and a FIFO or a
+    // device never keeps the program waiting.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (!file || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // A read that fails part-way (a device error) must not pass for a short file.
     std::string all;
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        all.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        content_.clear();
-        pos_ = 0;
-        failure_ = Failure::CannotOpen;
-        return false;
+    for (;;) {
+        const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        all.append(buffer, static_cast<std::size_t>(n));
     }
     openText(std::move(all));
     return true;
@@ -172,12 +174,27 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The digits as a number of the given type; false when they do not fit.
+template <typename Number> bool WholeNumber(std::string_view digits, Number& value) {
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return fault == std::errc{} && end == digits.data() + digits.size();
+}
+
 } // namespace
 
 std::string FileFailure(const std::string& path, std::string_view what, int errnum) {
     std::string text = "The file \"" + path + "\" " + std::string(what);
     if (errnum != 0) text += ": " + std::string(std::strerror(errnum));
     return text + ".";
+}
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += "\"" + names[i] + "\"";
+    }
+    return text;
 }
 
 void SetWriteFailureForTests(std::function<int(const std::string& path)> fails) {
@@ -205,33 +222,47 @@ std::optional<TemporaryFileOwner> OwnedFileOf(std::string_view fileName, std::st
     if (dot == std::string_view::npos || dot == 0) return std::nullopt;
     const std::string_view pid = stem.substr(dot + 1, dash - dot - 1);
     const std::string_view count = stem.substr(dash + 1);
-    if (!AllDigits(pid) || !AllDigits(count) || pid.size() > 9) return std::nullopt;
-    return TemporaryFileOwner{std::string(stem.substr(0, dot)), std::stoi(std::string(pid))};
+    TemporaryFileOwner owner;
+    if (!AllDigits(pid) || !AllDigits(count) || pid.size() > 9 ||
+        !WholeNumber(pid, owner.processId) || !WholeNumber(count, owner.count))
+        return std::nullopt;
+    owner.target = std::string(stem.substr(0, dot));
+    return owner;
 }
 
-std::optional<std::string> WriteTemporaryFile(const std::string& path, std::string_view content,
-                                              std::string* error) {
-    const auto fail = [&](int errnum) -> std::optional<std::string> {
+std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::string_view content,
+                                                std::string* error, int* reason) {
+    const auto fail = [&](int errnum) -> std::optional<TemporaryFile> {
         if (error) *error = FileFailure(path, "cannot be written", errnum);
+        if (reason) *reason = errnum;
         return std::nullopt;
     };
     if (WriteFailure())
         if (const int errnum = WriteFailure()(path); errnum != 0) return fail(errnum);
     // A name left by a save that was killed is passed over, never reused.
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TemporaryName(path);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+    TemporaryFile temp;
+    int errnum = 0;
+    for (int attempt = 0; attempt < 100 && !temp.lock; ++attempt) {
+        temp.path = TemporaryName(path);
+        OpenFile file(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!file) {
+            errnum = errno;
+            if (errnum != EEXIST) break;
+            continue;
+        }
+        // Locked before anything is written. Another program's recovery that took the new file
+        // in the instant before (as a leftover) removes it: this save takes another name. On a
+        // file system without locks the save goes on without one (no recovery then takes it).
+        errnum = EEXIST;
+        const bool locked = file.lock();
+        if (locked ? file.stillNamed(temp.path) : errno != EWOULDBLOCK) temp.lock = std::move(file);
     }
-    if (fd < 0) return fail(errno);
+    if (!temp.lock) return fail(errnum);
     // On disk before it replaces the target, so that a crash leaves the old file or the new.
-    int errnum = WriteAll(fd, content);
-    if (errnum == 0 && ::fsync(fd) != 0) errnum = errno;
-    if (::close(fd) != 0 && errnum == 0) errnum = errno;
+    errnum = WriteAll(temp.lock.fd(), content);
+    if (errnum == 0 && ::fsync(temp.lock.fd()) != 0) errnum = errno;
     if (errnum != 0) {
-        ::unlink(temp.c_str());
+        ::unlink(temp.path.c_str());
         return fail(errnum);
     }
     return temp;
@@ -247,11 +278,11 @@ void SyncFolderOf(const std::string& path) {
 }
 
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error) {
-    const std::optional<std::string> temp = WriteTemporaryFile(path, content, error);
+    const std::optional<TemporaryFile> temp = WriteTemporaryFile(path, content, error);
     if (!temp) return false;
-    if (std::rename(temp->c_str(), path.c_str()) != 0) {
+    if (std::rename(temp->path.c_str(), path.c_str()) != 0) {
         const int errnum = errno;
-        ::unlink(temp->c_str());
+        ::unlink(temp->path.c_str());
         if (error) *error = FileFailure(path, "cannot be replaced", errnum);
         return false;
     }

@@ -1,6 +1,9 @@
 #pragma once
 // Line-oriented text files: the item reader and the safe writer.
 
+#include "common/file_lock.h"
+
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,11 +62,20 @@ class ItemReader {
 // space left on device", "Permission denied", ...).
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error);
 
+// A temporary file of the safe writer, on disk, and the lock (file_lock.h) by which the writer
+// tells other programs that it is still at work on it: held from the file's creation until this
+// object goes, after its rename or removal.
+struct TemporaryFile {
+    std::string path;
+    OpenFile lock;
+};
+
 // The first half of a safe write, shared with the writing of several files as one step
 // (file_set_write.h): content written to a temporary file beside path and put on disk. Gives the
-// temporary file's path; on failure nothing, error says why, and no file is left behind.
-std::optional<std::string> WriteTemporaryFile(const std::string& path, std::string_view content,
-                                              std::string* error);
+// temporary file, locked; on failure nothing, error says why (errnum gets the system's reason,
+// 0 for none), and no file is left behind.
+std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::string_view content,
+                                                std::string* error, int* errnum = nullptr);
 // Puts the folder of path on disk, so that the names made, renamed or removed in it survive a
 // power cut. Best effort: the files are in place whatever this gives.
 void SyncFolderOf(const std::string& path);
@@ -74,11 +86,12 @@ void SyncFolderOf(const std::string& path);
 struct TemporaryFileOwner {
     std::string target; // the stem: the target's file name for a temporary file
     int processId = 0;
+    std::uint64_t count = 0;
 };
 // A name of that form, unique in this process and among processes.
 std::string OwnedFileName(const std::string& stem, std::string_view ending);
-// For a file name of that form with the given ending: its stem and the process that wrote it;
-// nothing for any other name.
+// For a file name of that form with the given ending: its stem, the process that wrote it and
+// its count; nothing for any other name.
 std::optional<TemporaryFileOwner> OwnedFileOf(std::string_view fileName, std::string_view ending);
 // The same for the safe writer's temporary files.
 std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName);
@@ -86,6 +99,8 @@ std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName);
 // "The file \"path\" cannot be written: No space left on device.": what failed and, when errnum
 // is not 0, the system's reason.
 std::string FileFailure(const std::string& path, std::string_view what, int errnum);
+// The names in double quotes, joined by commas and a last "and": "\"a\", \"b\" and \"c\"".
+std::string QuotedNames(const std::vector<std::string>& names);
 
 // Tests stand in for a full disk or a folder without write access (which a test running as root
 // cannot make): while a function is set, a save to a path for which it gives an errno (ENOSPC,

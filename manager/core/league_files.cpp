@@ -1,7 +1,8 @@
 #include "manager/core/league_files.h"
 
-#include "common/file_set_write.h"
+#include "common/file_set_recovery.h"
 #include "common/league_file.h"
+#include "common/league_file_set.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,26 +18,31 @@ bool IsLeagueFileName(const std::string& name) {
 
 namespace {
 
-bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* error) {
+bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* error,
+          std::string* repairs) {
     // A clean league: no division, row or field of the league held before survives the read.
     auto read = std::make_unique<ManagerLeague>();
     if (!ReadLeagueFileByDivision(path, *read, error, textsPerRow)) return false;
     m.League = std::move(*read);
     m.League.FileName = path;
-    // A change of the league's files that a killed program left half made (a transfer) is
-    // finished or undone before any of them is read.
-    RecoverFileSets(LeagueFiles(path, m.League));
+    // A change of the league's files that a killed program left half made (a transfer, a game
+    // of Auto Season) is finished or undone before any of them is read.
+    const std::string told =
+        FileSetRecoveryText(RecoverFileSets(LeagueFiles(path, m.League, LeagueRows::ByDivision)));
+    if (repairs) *repairs = told;
     return true;
 }
 
 } // namespace
 
-bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error) {
-    return Load(m, path, 4, error);
+bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error,
+                         std::string* repairs) {
+    return Load(m, path, 4, error, repairs);
 }
 
-bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error) {
-    return Load(m, path, 8, error);
+bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error,
+                         std::string* repairs) {
+    return Load(m, path, 8, error, repairs);
 }
 
 namespace {
@@ -123,11 +129,13 @@ namespace {
 // A league file read in either layout: a failed read keeps the league and the screen as they
 // were; a read one is shown with no box keeping a text or colour of the league shown before.
 bool OpenLeague(Manager& m, LeagueScreen& s, const std::optional<std::string>& name,
-                LeagueFormat format, std::string* error) {
+                LeagueFormat format, std::string* error, std::string* repairs) {
     if (error) error->clear();
+    if (repairs) repairs->clear();
     if (!name || name->empty()) return false;
     const bool old = format == LeagueFormat::Old;
-    if (!(old ? LoadLeagueOldFormat(m, *name, error) : LoadLeagueNewFormat(m, *name, error)))
+    if (!(old ? LoadLeagueOldFormat(m, *name, error, repairs)
+              : LoadLeagueNewFormat(m, *name, error, repairs)))
         return false;
     m.LeagueFormatInUse = format;
     s = LeagueScreen{};
@@ -142,13 +150,13 @@ bool OpenLeague(Manager& m, LeagueScreen& s, const std::optional<std::string>& n
 } // namespace
 
 bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
-                  std::string* error) {
-    return OpenLeague(m, s, answer, LeagueFormat::Old, error);
+                  std::string* error, std::string* repairs) {
+    return OpenLeague(m, s, answer, LeagueFormat::Old, error, repairs);
 }
 
 bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,
-                  std::string* error) {
-    return OpenLeague(m, s, path, LeagueFormat::New, error);
+                  std::string* error, std::string* repairs) {
+    return OpenLeague(m, s, path, LeagueFormat::New, error, repairs);
 }
 
 bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error) {

@@ -13,10 +13,15 @@
 inline constexpr const char* LeagueFileFilter = "VUD Seasons (*.vud *.VUD)";
 bool IsLeagueFileName(const std::string& name);
 
-// Read the file at path into the league; on success League.FileName becomes path. On a failure
-// the league stays as it was and error says what is wrong with which file.
-bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error);
-bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error);
+// Read the file at path into the league; on success League.FileName becomes path, and then what
+// a program stopped while writing left half made in the league's files (LeagueFiles) is repaired
+// before any of them is read: repairs gets what was done, in words (file_set_recovery.h), empty
+// when nothing. On a failure the league stays as it was and error says what is wrong with which
+// file.
+bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error,
+                         std::string* repairs = nullptr);
+bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error,
+                         std::string* repairs = nullptr);
 
 // What a save leaves out of the file: the rows that hold something below their division's
 // # of Teams, and the divisions beyond Number of Divisions that hold something, one line each
@@ -38,9 +43,10 @@ bool SaveLeagueNewFormat(Manager& m, std::string* error);
 // a successful read the division on show is shown in the layout read, on a screen cleared of the
 // league shown before (false with error empty when nothing was asked to be read). The save asks
 // LeagueSaveQuestion first when there is one; a No writes nothing (false, error empty). A league
-// read or written counts as saved (nothing to ask on leaving).
+// read or written counts as saved (nothing to ask on leaving). A load's repairs are told in
+// repairs (empty when none), for a box over the form.
 bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
-                  std::string* error);
+                  std::string* error, std::string* repairs = nullptr);
 bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,
-                  std::string* error);
+                  std::string* error, std::string* repairs = nullptr);
 bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error);

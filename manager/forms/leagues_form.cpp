@@ -182,19 +182,21 @@ void LeaguesForm::LoadNewTeamClick(int r) {
 void LeaguesForm::LoadOldClick() {
     if (!MayDropLeague()) return;
     const std::string answer = platform::DialogsOver(this).Prompt(ManagerTitle, "Input League");
-    std::string error;
-    if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error) && !error.empty())
+    std::string error, repairs;
+    if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error, &repairs) && !error.empty())
         ShowFailure(this, error);
     ShowModel();
+    if (!repairs.empty()) ShowFailure(this, repairs);
 }
 
 void LeaguesForm::LoadNewClick() {
     if (!MayDropLeague()) return;
     const auto path = platform::DialogsOver(this).OpenFile({"", "VUD Seasons|*.vud", true});
-    std::string error;
-    if (!ClickLoadNew(w_.manager(), w_.leagueScreen(), path, &error) && !error.empty())
+    std::string error, repairs;
+    if (!ClickLoadNew(w_.manager(), w_.leagueScreen(), path, &error, &repairs) && !error.empty())
         ShowFailure(this, error);
     ShowModel();
+    if (!repairs.empty()) ShowFailure(this, repairs);
 }
 
 bool LeaguesForm::SaveNewClick() {

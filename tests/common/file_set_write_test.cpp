@@ -1,3 +1,4 @@
+#include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/text_file.h"
 
@@ -42,6 +43,8 @@ struct TwoFiles {
     std::string notes = tmp.file("notes.tmp", "mine");
 
     std::vector<FileChange> change() const { return {{a, "new a"}, {b, "new b"}}; }
+    // The files handed to recovery: the two of the set.
+    std::vector<std::string> set() const { return {a, b}; }
     void killedAt(FileSetStep step) const {
         const KillAt kill(step);
         EXPECT_THROW(WriteFileSet(change(), nullptr), Killed);
@@ -93,6 +96,8 @@ TEST(FileSet, AFailureBeforeTheRenamesChangesNothing) {
         EXPECT_FALSE(WriteFileSet(f.change(), &error));
         SetWriteFailureForTests(nullptr);
         EXPECT_NE(error.find(c.said), std::string::npos) << error;
+        // The user's files are named, never the system's own journal.
+        EXPECT_EQ(error.find("journal"), std::string::npos) << error;
         EXPECT_EQ(Slurp(f.a), "old a");
         EXPECT_EQ(Slurp(f.b), "old b");
         EXPECT_EQ(f.files(), f.clean());
@@ -106,7 +111,7 @@ TEST(FileSet, AWholeJournalIsFinished) {
         const TwoFiles f;
         f.killedAt(step);
         EXPECT_FALSE(f.journal().empty());
-        const FileSetRecovery r = RecoverFileSets({f.a});
+        const FileSetRecovery r = RecoverFileSets(f.set());
         EXPECT_EQ(r.completed, 1);
         EXPECT_TRUE(r.problems.empty());
         EXPECT_EQ(Slurp(f.a), "new a");
@@ -115,24 +120,34 @@ TEST(FileSet, AWholeJournalIsFinished) {
     }
 }
 
-// A journal cut short or damaged, or one naming a file that is not whole: the old files stay.
-TEST(FileSet, AJournalThatIsNotWholeIsUndone) {
+// Another program opening the files while a set is written (here a recovery at each step of the
+// write) leaves the write alone: its temporary files and its journal are locked until renamed or
+// removed, whatever the process id in their names.
+TEST(FileSet, ARecoveryWhileTheSetIsWrittenLeavesTheWriteAlone) {
+    for (FileSetStep at : {FileSetStep::TemporaryFilesWritten, FileSetStep::JournalWritten,
+                           FileSetStep::FirstFileRenamed}) {
+        const TwoFiles f;
+        FileSetRecovery during;
+        SetFileSetStepForTests([&](FileSetStep step) {
+            if (step == at) during = RecoverFileSets(f.set());
+        });
+        std::string error;
+        EXPECT_TRUE(WriteFileSet(f.change(), &error)) << error;
+        SetFileSetStepForTests(nullptr);
+        EXPECT_EQ(during.completed + during.undone + during.removed + during.setAside, 0);
+        EXPECT_EQ(Slurp(f.a), "new a");
+        EXPECT_EQ(Slurp(f.b), "new b");
+        EXPECT_EQ(f.files(), f.clean());
+    }
+}
+
+// A journal naming a file that is not whole: the old files stay, the temporary files go.
+TEST(FileSet, AJournalOfFilesNotWholeIsUndone) {
     struct Case {
         const char* name;
         std::function<void(const TwoFiles&)> spoil;
     };
     const Case cases[] = {
-        {"journal cut short",
-         [](const TwoFiles& f) {
-             const std::string text = Slurp(f.journal());
-             f.tmp.file(fs::path(f.journal()).filename(), text.substr(0, text.size() / 2));
-         }},
-        {"journal changed",
-         [](const TwoFiles& f) {
-             std::string text = Slurp(f.journal());
-             text[text.find('\n') + 1] = '3';
-             f.tmp.file(fs::path(f.journal()).filename(), text);
-         }},
         {"a temporary file cut short",
          [](const TwoFiles& f) {
              for (const auto& name : f.files())
@@ -149,7 +164,7 @@ TEST(FileSet, AJournalThatIsNotWholeIsUndone) {
         const TwoFiles f;
         f.killedAt(FileSetStep::JournalWritten);
         c.spoil(f);
-        const FileSetRecovery r = RecoverFileSets({f.a, f.b});
+        const FileSetRecovery r = RecoverFileSets(f.set());
         EXPECT_EQ(r.undone, 1);
         EXPECT_EQ(r.completed, 0);
         EXPECT_EQ(Slurp(f.a), "old a");
@@ -158,20 +173,58 @@ TEST(FileSet, AJournalThatIsNotWholeIsUndone) {
     }
 }
 
-// Killed before the journal: the temporary files go, and only the system's own of programs no
-// longer running; every other file stays as it is.
+// A journal cut short or changed proves nothing of what it names: it is set aside unread, and
+// the set's temporary files go with the other leftovers; the old files stay.
+TEST(FileSet, ADamagedJournalIsSetAside) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> spoil;
+    };
+    const Case cases[] = {
+        {"journal cut short",
+         [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+        {"journal changed",
+         [](std::string text) {
+             text[text.find('\n') + 1] = '3';
+             return text;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwoFiles f;
+        f.killedAt(FileSetStep::JournalWritten);
+        const std::string journal = fs::path(f.journal()).filename();
+        f.tmp.file(journal, c.spoil(Slurp(f.journal())));
+        const FileSetRecovery r = RecoverFileSets(f.set());
+        EXPECT_EQ(r.setAside, 1);
+        EXPECT_EQ(r.undone + r.completed, 0);
+        EXPECT_EQ(r.removed, 2);
+        EXPECT_EQ(Slurp(f.a), "old a");
+        EXPECT_EQ(Slurp(f.b), "old b");
+        std::vector<std::string> left = f.clean();
+        left.push_back(journal + ".refused");
+        EXPECT_EQ(f.files(), left);
+    }
+}
+
+// Killed before the journal: the temporary files go, and only the set's own of writers no
+// longer at work; every other file stays as it is.
 TEST(FileSet, StrayTemporaryFilesAreRemovedAndNothingElse) {
     const TwoFiles f;
     f.killedAt(FileSetStep::TemporaryFilesWritten);
     EXPECT_EQ(f.files().size(), 5u); // two temporary files beside the three
-    // Process 1 is running: its file is left to it. Names like the system's but not its own.
+    // A writer still at work holds its file's lock: its file is left to it.
     const std::string running = f.tmp.file("a.sts.1-7.vudtmp", "x");
-    const std::vector<std::string> others = {"a.sts.12-3.tmp", "a.sts.x-3.vudtmp", ".vudtmp",
-                                             "vud-files.journal", "vud-files.1-2.journal"};
+    const auto held = OpenRegularFile(running);
+    ASSERT_TRUE(held && held->lock());
+    // Names like the system's but not its own, or of no file of the set.
+    const std::vector<std::string> others = {
+        "a.sts.12-3.tmp",    "a.sts.x-3.vudtmp",      ".vudtmp",
+        "vud-files.journal", "notes.tmp.12-3.vudtmp", "c.sts.12-3.vudtmp"};
     for (const auto& name : others) f.tmp.file(name, "keep");
-    const FileSetRecovery r = RecoverFileSets({f.a});
+    const FileSetRecovery r = RecoverFileSets(f.set());
     EXPECT_EQ(r.removed, 2);
-    EXPECT_EQ(r.undone + r.completed, 0);
+    EXPECT_EQ(r.undone + r.completed + r.setAside, 0);
     EXPECT_TRUE(fs::exists(running));
     for (const auto& name : others) EXPECT_EQ(Slurp(f.tmp.path(name)), "keep") << name;
     EXPECT_EQ(Slurp(f.a), "old a");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -93,8 +95,12 @@ TEST(ItemReader, WholeNumbersRoundToEvenAndSinglesKeepTheirRange) {
 TEST(ItemReader, MissingOrUnreadableFileCannotBeOpened) {
     TempDir tmp("vud_item_reader_folder");
     const fs::path folder = tmp.dir;
-    // A folder opens on some systems but gives no bytes: it is no empty file.
-    for (const std::string& path : {std::string("/nonexistent/folder/file.txt"), folder.string()}) {
+    // A folder opens on some systems but gives no bytes: it is no empty file. A FIFO or a device
+    // a league names is no file either, and reading it must not wait for ever or never end.
+    const std::string fifo = tmp.path("team.tm");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/nonexistent/folder/file.txt"), folder.string(),
+                                    fifo, std::string("/dev/zero")}) {
         ItemReader r;
         EXPECT_FALSE(r.open(path)) << path;
         EXPECT_EQ(r.failure(), ItemReader::Failure::CannotOpen) << path;

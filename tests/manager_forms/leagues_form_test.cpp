@@ -3,6 +3,7 @@
 // league buttons, Exit and the close box.
 
 #include "forms_fixture.h"
+#include "hostile_folders.h"
 
 #include "common/team_file.h"
 #include "manager/core/old_team_format.h"
@@ -562,4 +563,34 @@ TEST_F(LeagueFilesFormTest, ARowBelowItsDivisionsCountIsNamedBeforeSavingAndStay
         EXPECT_EQ(quits, 1);
     }
     EXPECT_NE(Slurp(saved).find("Extraton\r\nExtras\r\nextraton.tm\r\n"), std::string::npos);
+}
+
+// A journal in the league's folder that stopped the load before ("cannot create std::vector
+// larger than max_size()"): both loads read the league and tell over the form that it was set
+// aside; the manager stays usable.
+TEST_F(LeagueFilesFormTest, BothLoadsTellWhatWasRepairedOverTheForm) {
+    const std::string league = dir.path("sample.vud");
+    std::filesystem::copy_file(std::string(VUD_DATA) + "/sample.vud", league);
+    for (const char* button : {"cmdLoadNew", "cmdLoadOld"}) {
+        SCOPED_TRACE(button);
+        const std::string journal = dir.file("vud-files.31999-1.journal", CrashingJournalText());
+        TestDialogs dialogs;
+        const bool old = std::string(button) == "cmdLoadOld";
+        if (old)
+            dialogs.AnswerPrompt(oldLeague);
+        else
+            dialogs.ChooseFile(league);
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(leagues(), button);
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        const auto& box = dialogs.shown()[1];
+        EXPECT_NE(
+            box.text.find("In the folder \"" + std::filesystem::canonical(dir.dir).string() + "\""),
+            std::string::npos)
+            << box.text;
+        EXPECT_EQ(box.owner, "frmLeagues");
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), old ? "Old League" : "VUD Sample League");
+        EXPECT_TRUE(std::filesystem::exists(journal + ".refused"));
+        std::filesystem::remove(journal + ".refused");
+    }
 }

@@ -2,8 +2,9 @@
 // sample season (with Auto Season's record of how far it got) and is killed with SIGKILL; the
 // repair the game makes when it next reads the season leaves every pair of files agreeing.
 
-#include "common/file_set_write.h"
+#include "common/file_set_recovery.h"
 #include "common/league_file.h"
+#include "common/league_file_set.h"
 #include "common/season_stats_file.h"
 #include "game/engine/game.h"
 #include "game/stats/season_update.h"
@@ -117,7 +118,7 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
             [&](const StepTeller& told) { AddGamesUntilKilled(*g, progressPath, seed, told); }))
             << "kill " << kill;
 
-        const FileSetRecovery r = RecoverFileSets(LeagueFiles(season, g->league));
+        const FileSetRecovery r = RecoverFileSets(LeagueFiles(season, g->league, LeagueRows::List));
         EXPECT_TRUE(r.problems.empty());
         repaired += r.completed + r.undone + r.removed;
         long long wins = 0, losses = 0, ties = 0, pointsFor = 0, pointsAgainst = 0;

@@ -264,7 +264,16 @@ TEST(AutoSeasonInTheWindow, ReadingTheSeasonRepairsWhatAKilledUpdateLeft) {
     const std::string stray = w.folder.file("quillmoor.tm.999999-1.vudtmp", "half");
     EXPECT_EQ(Slurp(a), oldA);
 
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
     w.ReadSeason();
+    // What was repaired is told over the window, naming the files as the season names them.
+    ASSERT_EQ(w.dialogs.shown().size(), 2u);
+    EXPECT_EQ(w.dialogs.shown()[1].text,
+              "A change that a program stopped part-way was finished: \"quillmoor.sts\" and "
+              "\"tarrowvale.sts\" now hold their new versions.\r\nUnfinished new versions that a "
+              "program stopped while writing them were removed: \"quillmoor.tm\" holds what it "
+              "held before.");
+    EXPECT_EQ(w.dialogs.shown()[1].owner, "frmVUDMain");
     EXPECT_EQ(Slurp(a), oldB);
     EXPECT_EQ(Slurp(b), oldA);
     EXPECT_FALSE(std::filesystem::exists(stray));

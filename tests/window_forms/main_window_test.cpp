@@ -4,6 +4,7 @@
 #include "game/window/core/main_menus.h"
 #include "game/window/core/start_up.h"
 #include "game/window/forms/splash_form.h"
+#include "hostile_folders.h"
 #include "main_window_fixture.h"
 #include "test_files.h"
 
@@ -40,6 +41,19 @@ std::map<std::string, bool> ExpectedMenus(bool seasonRead) {
             {"HomeStats", false},         {"mnuSummary", true},         {"mnuPrint", true},
             {"mnuUpdateStats", false},    {"mnuStandings", seasonRead}, {"mnuLeaders", seasonRead},
             {"mnuCummStats", seasonRead}, {"mnuGameOptions", false},    {"mnuTest", false}};
+}
+// Chooses the season at start-up or by Select Season and answers OK to the one box that
+// follows: that box, or null when not exactly one came.
+const platform::ShownDialog* ChooseSeasonAndAnswerABox(MainWindowHarness& h, bool atStartUp,
+                                                       const std::string& path) {
+    const std::size_t before = h.dialogs.shown().size();
+    h.dialogs.ChooseFile(path);
+    h.dialogs.AnswerMessage(Answer::Ok);
+    if (atStartUp)
+        h.window->StartUp();
+    else
+        h.window->SelectSeason();
+    return h.dialogs.shown().size() == before + 2 ? &h.dialogs.shown().back() : nullptr;
 }
 } // namespace
 
@@ -101,15 +115,10 @@ TEST_F(MainWindowTest, BadSeasonFileIsToldAndKeepsThePreviousLeague) {
     g().league.Teams[1].City = "Old Town";
     for (bool atStartUp : {true, false}) {
         SCOPED_TRACE(atStartUp ? "start-up" : "Select Season");
-        const std::size_t before = dialogs.shown().size();
-        dialogs.ChooseFile(TooManyTeams);
-        dialogs.AnswerMessage(Answer::Ok);
-        if (atStartUp)
-            window->StartUp();
-        else
-            window->SelectSeason();
-        ASSERT_EQ(dialogs.shown().size(), before + 2);
-        const auto& box = dialogs.shown().back();
+        const platform::ShownDialog* told =
+            ChooseSeasonAndAnswerABox(*this, atStartUp, TooManyTeams);
+        ASSERT_NE(told, nullptr);
+        const auto& box = *told;
         EXPECT_EQ(box.kind, DialogKind::MessageBox);
         EXPECT_EQ(box.text, "You must select a season.  The season files have a VUD file "
                             "extension (e.g. 2001.VUD)");
@@ -120,6 +129,32 @@ TEST_F(MainWindowTest, BadSeasonFileIsToldAndKeepsThePreviousLeague) {
         EXPECT_EQ(g().league.Teams[1].City, "Old Town");
         EXPECT_EQ(g().screen.DisplayText, "");
         EXPECT_FALSE(item("mnuNewGame")->isEnabled());
+    }
+    window->hide();
+}
+
+// The journal the game crashed on at every start, beside the season: at start-up and by Select
+// Season the season is read, the journal set aside, and that is told over the window.
+TEST_F(MainWindowTest, ASeasonBesideACrashingJournalIsReadAndTheRepairTold) {
+    const TempDir dir("vud_crashing_journal");
+    std::filesystem::copy_file(Sample, dir.path("sample.vud"));
+    for (bool atStartUp : {true, false}) {
+        SCOPED_TRACE(atStartUp ? "start-up" : "Select Season");
+        const std::string journal = dir.file("vud-files.31999-1.journal", CrashingJournalText());
+        const platform::ShownDialog* told =
+            ChooseSeasonAndAnswerABox(*this, atStartUp, dir.path("sample.vud"));
+        ASSERT_NE(told, nullptr);
+        const auto& box = *told;
+        EXPECT_NE(
+            box.text.find("In the folder \"" + std::filesystem::canonical(dir.dir).string() + "\""),
+            std::string::npos)
+            << box.text;
+        EXPECT_EQ(box.caption, "VIZ Evuzezav uro Durizad");
+        EXPECT_EQ(box.owner, "frmVUDMain");
+        EXPECT_EQ(g().league.NumTeams, 9);
+        EXPECT_EQ(MenuStates(*window), ExpectedMenus(true));
+        EXPECT_TRUE(std::filesystem::exists(journal + ".refused"));
+        std::filesystem::remove(journal + ".refused");
     }
     window->hide();
 }

@@ -13,10 +13,6 @@ constexpr const char* ProgressHeader = "VUD Auto Season progress";
 
 } // namespace
 
-std::string AutoSeasonProgressPath(const std::string& leagueFile) {
-    return leagueFile + ".progress";
-}
-
 std::uint64_t ScheduleIdentity(const AutoSeasonFile& file) {
     std::string numbers;
     const auto put = [&](int value) { numbers += std::to_string(value) + ","; };

@@ -5,6 +5,8 @@
 // stopped by a failing game) can then go on after that game instead of adding the games before
 // it a second time.
 
+#include "common/league_file_set.h" // AutoSeasonProgressPath: the file's name
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,9 +18,6 @@ struct AutoSeasonProgress {
     int gamesAdded = 0;         // games 1..gamesAdded of it are in the season statistics
     int gamesInSchedule = 0;
 };
-
-// The progress file of the season read from leagueFile: "<leagueFile>.progress".
-std::string AutoSeasonProgressPath(const std::string& leagueFile);
 
 // What tells one schedule from another: its options and games (not its layout or name).
 std::uint64_t ScheduleIdentity(const AutoSeasonFile& file);

@@ -1,12 +1,12 @@
 #include "game/window/forms/main_window.h"
 
-#include "common/file_set_write.h"
 #include "common/league_file.h"
 #include "game/engine/game.h"
 #include "game/window/core/field_view.h"
 #include "game/window/core/formation_view.h"
 #include "game/window/core/main_menus.h"
 #include "game/window/core/scoreboard_view.h"
+#include "game/window/core/season_reading.h"
 #include "game/window/core/start_up.h"
 #include "game/window/forms/board_labels.h"
 #include "game/window/forms/field_painter.h"
@@ -159,16 +159,18 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
     const auto path = dialogs.OpenFile({"Open", SeasonFilter, true});
     if (!path) return false; // cancelled: nothing changes
     auto scratch = std::make_unique<League>(g_.league);
-    std::string error;
-    if (!ReadLeagueFile(*path, *scratch, &error)) {
+    // A change of the season's files that a killed program left half made is finished or undone
+    // before any of them is read; what was done is told.
+    const SeasonReading reading = ReadSeason(*path, *scratch);
+    if (!reading.read) {
         dialogs.MessageBox(SeasonReadFailure, ProgramCaption, platform::MessageButtons::Ok,
                            atStartUp ? platform::MessageIcon::Exclamation
                                      : platform::MessageIcon::None);
         return false;
     }
-    // A change of the season's files that a killed program left half made is finished or undone
-    // before any of them is read.
-    RecoverFileSets(LeagueFiles(*path, *scratch));
+    if (!reading.repairs.empty())
+        dialogs.MessageBox(reading.repairs, ProgramCaption, platform::MessageButtons::Ok,
+                           platform::MessageIcon::Exclamation);
     // A game under way would go on with TeamIndex values pointing at the new season's rows.
     if (GameUnderWay(g_)) {
         if (dialogs.MessageBox(EndGameQuestion("Choosing this season"), ProgramCaption,

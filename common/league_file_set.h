@@ -1,0 +1,21 @@
+#pragma once
+// The files of a league that its programs change as one step (file_set_write.h), and so the files
+// whose half-made changes are repaired when the league is opened (file_set_recovery.h).
+
+#include "common/league.h"
+#include "common/league_file.h"
+
+#include <string>
+#include <vector>
+
+// Auto Season's record of how far it got on the season read from leagueFile, written with each
+// game's season update: "<leagueFile>.progress".
+std::string AutoSeasonProgressPath(const std::string& leagueFile);
+
+// The league file itself, the team file and season statistics file of each of its team rows
+// (rows 1..NumTeams of a list, the rows of divisions 1..NumDivisions held by division), and
+// Auto Season's progress record. Both programs hand this set to RecoverFileSets, so that each
+// takes the journal of the other's change (a killed Auto Season names two statistics files and
+// the progress record, a killed transfer two team files) as one of its own.
+std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League& league,
+                                     LeagueRows rows);

@@ -1,0 +1,19 @@
+#pragma once
+// Reading the season the user chose (at start-up and by Select Season), before anything of the
+// game changes: the league file into a scratch league, then the repair of what a program stopped
+// while writing left half made in the season's files (file_set_recovery.h), before any of them
+// is read.
+
+#include <string>
+
+struct League;
+
+struct SeasonReading {
+    bool read = false;   // false: the window tells SeasonReadFailure and nothing changes
+    std::string repairs; // what the repair did, for a box over the window; empty when nothing
+};
+
+// Reads the league file at path into league (on a failure league stays as it was) and repairs
+// the season's files (LeagueFiles). Never throws: whatever goes wrong is a season not read or a
+// repair told.
+SeasonReading ReadSeason(const std::string& path, League& league) noexcept;

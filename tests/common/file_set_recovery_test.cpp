@@ -1,0 +1,339 @@
+// The repair of half-made changes in a league's folder, given folders crafted to harm: whatever a
+// journal names, nothing outside the league's files is read, written, renamed or removed, and the
+// call returns.
+#include "common/file_set_recovery.h"
+#include "common/file_set_write.h"
+#include "common/league_file_set.h"
+
+#include "hostile_folders.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A writer's id in the crafted names: no process of the test.
+const std::string P = "31999";
+
+struct Killed {};
+
+// A season folder of two teams beside a folder of someone else's files, and a subfolder of the
+// season that is a link to that other folder.
+struct LeagueFolder {
+    TempDir season{"vud_hostile_season"};
+    TempDir outside{"vud_hostile_outside"};
+    League league;
+    std::string leaguePath = season.file("league.vud", "the league");
+
+    LeagueFolder() {
+        league.NumTeams = 2;
+        for (int row : {1, 2}) {
+            const std::string team = row == 1 ? "a" : "b";
+            league.Teams[row].TeamFile = season.file(team + ".tm", "team " + team);
+            league.Teams[row].StatFile = season.file(team + ".sts", "stats " + team);
+        }
+        season.file("league.vud.progress", "progress");
+        season.file("notes.txt", "mine");
+        outside.file("x", "outside x");
+        outside.file("y", "outside y");
+        outside.file("x." + P + "-1.vudtmp", "evil x");
+        outside.file("y." + P + "-2.vudtmp", "evil y");
+        fs::create_directory_symlink(outside.dir, season.dir / "link");
+    }
+    std::vector<std::string> files() const {
+        return LeagueFiles(leaguePath, league, LeagueRows::List);
+    }
+    std::string journal(const std::string& name, const std::vector<JournalEntry>& entries) const {
+        return season.file(name, JournalText(entries));
+    }
+    // Killed after its journal stands: the journal and the temporary files stay.
+    void killedChange(const std::vector<FileChange>& change) const {
+        SetFileSetStepForTests([](FileSetStep step) {
+            if (step == FileSetStep::JournalWritten) throw Killed{};
+        });
+        EXPECT_THROW(WriteFileSet(change, nullptr), Killed);
+        SetFileSetStepForTests(nullptr);
+    }
+    std::vector<std::string> journals() const {
+        std::vector<std::string> names;
+        for (const auto& [name, what] : FolderSnapshot(season.dir))
+            if (JournalOwner(name)) names.push_back(name);
+        return names;
+    }
+};
+
+const std::string J = "vud-files." + P + "-7.journal";
+
+} // namespace
+
+// Journals naming what is not the league's, or not as the writer names it, or not readable
+// within bounds: set aside whole. Besides the journal, only the set's own leftover temporary
+// files (listed) go; the other folder is never touched.
+TEST(FileSetRecovery, AJournalNamingAnythingElseIsSetAsideAndTouchesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const LeagueFolder&)> craft;
+        std::vector<std::string> swept; // the set's own leftovers, removed as any are
+    };
+    const std::string huge(16 << 20, 'x');
+    const Case cases[] = {
+        {"parent paths",
+         [&](const LeagueFolder& f) {
+             f.journal(J,
+                       {EntryOf("../" + f.outside.dir.filename().string() + "/x",
+                                "../" + f.outside.dir.filename().string() + "/x." + P + "-1.vudtmp",
+                                "evil x"),
+                        EntryOf("../" + f.outside.dir.filename().string() + "/y",
+                                "../" + f.outside.dir.filename().string() + "/y." + P + "-2.vudtmp",
+                                "evil y")});
+         },
+         {}},
+        {"absolute paths",
+         [&](const LeagueFolder& f) {
+             f.journal(
+                 J,
+                 {EntryOf(f.outside.path("x"), f.outside.path("x." + P + "-1.vudtmp"), "evil x"),
+                  EntryOf(f.outside.path("y"), f.outside.path("y." + P + "-2.vudtmp"), "evil y")});
+         },
+         {}},
+        {"a subfolder that is a link",
+         [&](const LeagueFolder& f) {
+             f.journal(J, {EntryOf("link/x", "link/x." + P + "-1.vudtmp", "evil x"),
+                           EntryOf("link/y", "link/y." + P + "-2.vudtmp", "evil y")});
+         },
+         {}},
+        {"a temporary file that is a link",
+         [&](const LeagueFolder& f) {
+             fs::create_symlink(f.outside.path("x"), f.season.path("a.sts." + P + "-1.vudtmp"));
+             f.season.file("b.sts." + P + "-2.vudtmp", "new b");
+             f.journal(J, {EntryOf("a.sts", "a.sts." + P + "-1.vudtmp", "outside x"),
+                           EntryOf("b.sts", "b.sts." + P + "-2.vudtmp", "new b")});
+         },
+         {"b.sts." + P + "-2.vudtmp"}},
+        {"a temporary file of another writer",
+         [&](const LeagueFolder& f) {
+             f.season.file("a.sts.4-1.vudtmp", "new a");
+             f.journal(J, {EntryOf("a.sts", "a.sts.4-1.vudtmp", "new a"),
+                           EntryOf("b.sts", "b.sts." + P + "-2.vudtmp", "new b")});
+         },
+         {"a.sts.4-1.vudtmp"}},
+        {"the journal as a target",
+         [&](const LeagueFolder& f) {
+             f.journal(J, {EntryOf(J, J + "." + P + "-1.vudtmp", "x"),
+                           EntryOf("a.sts", "a.sts." + P + "-2.vudtmp", "new a")});
+         },
+         {}},
+        {"the journal as a temporary file",
+         [&](const LeagueFolder& f) {
+             f.journal(J, {EntryOf("a.sts", J, "x"), EntryOf("b.sts", J, "y")});
+         },
+         {}},
+        {"the user's files as temporary files",
+         [&](const LeagueFolder& f) {
+             f.journal(J, {EntryOf("a.sts", "notes.txt", "not the notes"),
+                           EntryOf("b.sts", "league.vud", "not the league"),
+                           EntryOf("a.tm", "b.tm", "not b")});
+         },
+         {}},
+        {"the user's file as a target",
+         [&](const LeagueFolder& f) {
+             f.season.file("notes.txt." + P + "-1.vudtmp", "new notes");
+             f.journal(J, {EntryOf("notes.txt", "notes.txt." + P + "-1.vudtmp", "new notes"),
+                           EntryOf("a.sts", "a.sts." + P + "-2.vudtmp", "new a")});
+         },
+         {}},
+        {"one file twice",
+         [&](const LeagueFolder& f) {
+             f.journal(J, {EntryOf("a.sts", "a.sts." + P + "-1.vudtmp", "new a"),
+                           EntryOf("./a.sts", "a.sts." + P + "-2.vudtmp", "new a")});
+         },
+         {}},
+        {"a count of 2^62",
+         [&](const LeagueFolder& f) { f.season.file(J, CrashingJournalText()); },
+         {}},
+        {"counts near 2^64 and beyond the set",
+         [&](const LeagueFolder& f) {
+             std::string text = JournalText({EntryOf("a.sts", "a.sts." + P + "-1.vudtmp", "a"),
+                                             EntryOf("b.sts", "b.sts." + P + "-2.vudtmp", "b")});
+             int n = 0;
+             for (const char* count : {"18446744073709551616", "18446744073709551615",
+                                       "4611686018427387905", "9", "1", "02", "+2", " 2"}) {
+                 std::string body = text.substr(0, text.rfind("end "));
+                 body.replace(body.find("\n2\n") + 1, 1, count);
+                 f.season.file("vud-files." + P + "-" + std::to_string(++n) + ".journal",
+                               WithEndLine(body));
+             }
+         },
+         {}},
+        {"a huge journal",
+         [&](const LeagueFolder& f) {
+             f.season.file(J, WithEndLine("vud file set\n2\n" + huge + "\n"));
+         },
+         {}},
+        {"a journal that is a link",
+         [&](const LeagueFolder& f) { fs::create_symlink(f.outside.path("x"), f.season.path(J)); },
+         {}},
+        {"look-alikes: FIFOs, a folder, other stems",
+         [&](const LeagueFolder& f) {
+             MakeFifo(f.season.path(J));
+             MakeFifo(f.season.path("a.sts." + P + "-3.vudtmp"));
+             fs::create_directory(f.season.path("b.sts." + P + "-4.vudtmp"));
+             f.season.file("notes.txt." + P + "-1.vudtmp", "notes");
+             f.season.file("a.sts.x-1.vudtmp", "a");
+             f.season.file("vud-files.journal", "j");
+             f.season.file("league.vud.tmp", "l");
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LeagueFolder f;
+        c.craft(f);
+        const std::vector<std::string> journals = f.journals();
+        const auto before = FolderSnapshot(f.season.dir), outside = FolderSnapshot(f.outside.dir);
+
+        const FileSetRecovery r = RecoverFileSets(f.files());
+
+        auto expected = before;
+        for (const std::string& journal : journals) expected = SetAside(expected, journal);
+        for (const std::string& name : c.swept) expected.erase(name);
+        EXPECT_EQ(FolderSnapshot(f.season.dir), expected);
+        EXPECT_EQ(FolderSnapshot(f.outside.dir), outside);
+        EXPECT_EQ(r.setAside, static_cast<int>(journals.size()));
+        EXPECT_EQ(r.completed + r.undone, 0);
+        // Told once, naming the folder, never a journal's path.
+        const std::string told = FileSetRecoveryText(r);
+        EXPECT_NE(told.find("In the folder \"" + fs::canonical(f.season.dir).string() + "\""),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("vud-files"), std::string::npos) << told;
+        // Set aside, never read again.
+        EXPECT_EQ(RecoverFileSets(f.files()).told.size(), 0u);
+    }
+}
+
+// A killed change of the league's files, finished: the journal the writer wrote is taken whole
+// however the league's files are named (relative to the working folder, through a link).
+TEST(FileSetRecovery, AGenuineJournalIsStillFinished) {
+    const LeagueFolder f;
+    const std::string a = f.league.Teams[1].StatFile, b = f.league.Teams[2].StatFile;
+    const std::string progress = AutoSeasonProgressPath(f.leaguePath);
+    f.killedChange({{a, "new a"}, {b, "new b"}, {progress, "new progress"}});
+    const FileSetRecovery r = RecoverFileSets(f.files());
+    EXPECT_EQ(r.completed, 1);
+    EXPECT_EQ(Slurp(a), "new a");
+    EXPECT_EQ(Slurp(b), "new b");
+    EXPECT_EQ(Slurp(progress), "new progress");
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "A change that a program stopped part-way was finished: \"a.sts\", \"b.sts\" and "
+              "\"league.vud.progress\" now hold their new versions.");
+    EXPECT_TRUE(f.journals().empty());
+}
+
+// Two journals over one file (two programs wrote at once and both were killed): each is a whole
+// change, taken in the order of the writers' ids and counts, so the files end as the two changes
+// made one after the other, the same at every opening.
+TEST(FileSetRecovery, TwoJournalsOverOneFileEndAsOneChangeAfterTheOther) {
+    const LeagueFolder f;
+    const std::string a = f.league.Teams[1].StatFile, b = f.league.Teams[2].StatFile,
+                      c = f.league.Teams[1].TeamFile;
+    f.killedChange({{a, "first a"}, {b, "first b"}});
+    f.killedChange({{b, "second b"}, {c, "second c"}});
+    ASSERT_EQ(f.journals().size(), 2u);
+    const FileSetRecovery r = RecoverFileSets(f.files());
+    EXPECT_EQ(r.completed, 2);
+    EXPECT_TRUE(r.problems.empty());
+    EXPECT_EQ(Slurp(a), "first a");
+    EXPECT_EQ(Slurp(b), "second b");
+    EXPECT_EQ(Slurp(c), "second c");
+    for (const auto& [name, what] : FolderSnapshot(f.season.dir))
+        EXPECT_FALSE(name.ends_with(".journal") || name.ends_with(".vudtmp")) << name;
+}
+
+// A writer at work holds its journal's lock: its journal and files are left to it, and every
+// other journal waits with its temporary files for the next opening. Once the lock is gone
+// (the writer died), both are finished.
+TEST(FileSetRecovery, AWriterAtWorkIsLeftAloneAndADeadOnesJournalWaits) {
+    const LeagueFolder f;
+    const std::string a = f.league.Teams[1].StatFile, b = f.league.Teams[2].StatFile;
+    const std::string ta = f.league.Teams[1].TeamFile, tb = f.league.Teams[2].TeamFile;
+    f.killedChange({{a, "new a"}, {b, "new b"}});
+    const std::vector<std::string> dead = f.journals();
+    f.killedChange({{ta, "new team a"}, {tb, "new team b"}});
+    std::string live;
+    for (const std::string& name : f.journals())
+        if (name != dead.front()) live = name;
+    {
+        // The writer at work holds its journal and its temporary files.
+        std::vector<OpenFile> held;
+        for (const auto& [name, what] : FolderSnapshot(f.season.dir))
+            if (name == live || name.starts_with("a.tm.") || name.starts_with("b.tm.")) {
+                held.push_back(*OpenRegularFile(f.season.path(name)));
+                ASSERT_TRUE(held.back().lock()) << name;
+            }
+        ASSERT_EQ(held.size(), 3u);
+        const auto before = FolderSnapshot(f.season.dir);
+        const FileSetRecovery r = RecoverFileSets(f.files());
+        EXPECT_EQ(FolderSnapshot(f.season.dir), before);
+        EXPECT_EQ(r.completed + r.undone + r.removed + r.setAside, 0);
+    }
+    const FileSetRecovery r = RecoverFileSets(f.files());
+    EXPECT_EQ(r.completed, 2);
+    EXPECT_EQ(Slurp(a), "new a");
+    EXPECT_EQ(Slurp(tb), "new team b");
+}
+
+// A writer that died leaves no lock: its journal is finished even when its process id now
+// belongs to a running program (ids are reused, and start over after a power cut).
+TEST(FileSetRecovery, ADeadWritersJournalIsFinishedWhateverNowHasItsId) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string id = std::to_string(child);
+    for (const std::string& writer : {id, std::to_string(getpid())}) {
+        SCOPED_TRACE(writer);
+        const LeagueFolder f;
+        f.season.file("a.sts." + writer + "-1.vudtmp", "new a");
+        f.season.file("b.sts." + writer + "-2.vudtmp", "new b");
+        f.journal("vud-files." + writer + "-3.journal",
+                  {EntryOf("a.sts", "a.sts." + writer + "-1.vudtmp", "new a"),
+                   EntryOf("b.sts", "b.sts." + writer + "-2.vudtmp", "new b")});
+        const FileSetRecovery r = RecoverFileSets(f.files());
+        EXPECT_EQ(r.completed, 1);
+        EXPECT_EQ(Slurp(f.season.path("a.sts")), "new a");
+        EXPECT_EQ(Slurp(f.season.path("b.sts")), "new b");
+        EXPECT_TRUE(f.journals().empty());
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+}
+
+// A temporary file whose writer is at work keeps its lock: it is never removed, whatever its id.
+TEST(FileSetRecovery, ATemporaryFileOfAWriterAtWorkStays) {
+    const LeagueFolder f;
+    const std::string temp = f.season.file("a.sts." + P + "-1.vudtmp", "half");
+    const std::string dead = f.season.file("b.sts." + P + "-2.vudtmp", "half");
+    const auto held = OpenRegularFile(temp);
+    ASSERT_TRUE(held && held->lock());
+    const FileSetRecovery r = RecoverFileSets(f.files());
+    EXPECT_TRUE(fs::exists(temp));
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_EQ(r.removed, 1);
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "Unfinished new versions that a program stopped while writing them were removed: "
+              "\"b.sts\" holds what it held before.");
+}
