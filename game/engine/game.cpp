@@ -4,7 +4,7 @@
 #include "game/engine/window_interface.h"
 
 void InitGame(Game& g) {
-    g = Game{};
+    g = Game(); // value-initialised: every field 0 or empty
     g.window = &NullWindow();
     // The start-up values; the other options get theirs from New Game.
     g.state.BallPosition = Field::Midfield;

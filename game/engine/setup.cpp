@@ -175,14 +175,17 @@ void ResetGameData(Game& g) {
     g.state.QuarterSeconds = 0;
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         g.state.Score[side] = 0;
-        auto& stats = g.team[side].GameStats;
+        auto& stats = g.side[side].GameStats;
         for (int row = 1; row <= MaxPlayers; ++row)
             for (int column = 1; column <= SC::Count; ++column) stats[row][column] = 0;
     }
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         GameTeam& team = g.team[side];
         const int count = std::min(std::max(team.NumPlayers, 0), MaxPlayers);
-        for (int row = 1; row <= count; ++row) team.Players[row].Num.fill(0.0f);
+        for (int row = 1; row <= count; ++row) {
+            team.Players[row].Num.fill(0.0f);
+            g.side[side].GamesInjured[row] = 0;
+        }
         team.Loaded = false;
     }
     ForgetLineupStrength(g);
@@ -209,14 +212,13 @@ void ClearGame(Game& g) {
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         s.Score[side] = 0;
         g.tally[side] = TeamTally{};
-        GameTeam& team = g.team[side];
-        for (auto& row : team.GameStats) row.fill(0);
-        // A team file does not hold injuries: a row keeps them across a reading of the file.
-        for (int row = 1; row <= MaxPlayers; ++row) team.Players[row].num(PF::GamesInjured) = 0;
-        team.HurryUp = 0;
+        SideInGame& figures = g.side[side];
+        for (auto& row : figures.GameStats) row.fill(0);
+        for (int row = 1; row <= MaxPlayers; ++row) figures.GamesInjured[row] = 0;
+        figures.HurryUp = 0;
     }
     g.injury = InjuryState{};
     g.penalty = PenaltyState{};
     g.result = PlayResult{};
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
 }

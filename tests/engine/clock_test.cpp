@@ -36,7 +36,7 @@ struct ClockTest : ::testing::Test {
         g->call.KickType = kickType;
         g->result.PassOutcome = outcome;
         g->result.Gain = gain;
-        g->team[g->state.Possession].HurryUp = hurryUp ? 1 : 0;
+        g->side[g->state.Possession].HurryUp = hurryUp ? 1 : 0;
         g->rng.Script({r});
         RunGameClock(*g);
         return g->state.QuarterSeconds;
@@ -89,7 +89,7 @@ TEST_F(ClockTest, SecondsByPlayAndPace) {
 }
 
 TEST_F(ClockTest, OnlyTheSideWithTheBallSetsThePace) {
-    g->team[TeamSide::Home].HurryUp = 1; // the defence's box means nothing
+    g->side[TeamSide::Home].HurryUp = 1; // the defence's box means nothing
     g->call.PlayCode = 4;
     g->rng.Script({0.0f});
     RunGameClock(*g);
@@ -213,7 +213,7 @@ TEST_F(ClockTest, HalfOverAnnouncesAndPostsTheSecondHalfKickoff) {
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->screen.DisplayText, "\r\nHalf Over");
     EXPECT_EQ(window.TimesCalled("Beep"), 2);
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::HalfOver);
     const std::vector<std::string> tail(window.calls.end() - 4, window.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"HideOffensePanel", "HideDefensePanel",
                                               "ShowOptionsFrame", "ShowOkOnly"}));
@@ -314,7 +314,7 @@ TEST_F(ClockTest, HalfOverWithoutSoundDoesNotBeep) {
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"ShowPlayResult", "HideOffensePanel", "HideDefensePanel",
                                         "ShowOptionsFrame", "ShowOkOnly"}));
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::HalfOver);
 }
 
 } // namespace

@@ -234,7 +234,7 @@ void CheckPassingAndReceivingAgree(sim::Simulator& simulator, int numGames) {
         for (int side : {TeamSide::Visitors, TeamSide::Home}) {
             const auto column = [&game](int s, int c) {
                 int sum = 0;
-                for (int row = 1; row <= MaxPlayers; ++row) sum += game.team[s].GameStats[row][c];
+                for (int row = 1; row <= MaxPlayers; ++row) sum += game.side[s].GameStats[row][c];
                 return sum;
             };
             SCOPED_TRACE("game " + std::to_string(games) + " side " + std::to_string(side));
@@ -376,8 +376,8 @@ struct Trace {
             out << ' ' << t.Penalties << ' ' << t.PenaltyYards << ' ' << t.PossessionSeconds;
             for (int row = 1; row <= MaxPlayers; ++row)
                 for (int c = 1; c <= SC::Count; ++c)
-                    if (g.team[side].GameStats[row][c] != 0)
-                        out << ' ' << row << ':' << c << '=' << g.team[side].GameStats[row][c];
+                    if (g.side[side].GameStats[row][c] != 0)
+                        out << ' ' << row << ':' << c << '=' << g.side[side].GameStats[row][c];
         }
         games.push_back(out.str());
     }

@@ -100,8 +100,7 @@ class AutoSeasonTest : public ::testing::Test {
         }
         g->beforeSnap = nullptr;
         ASSERT_EQ(g->state.GameOverState, ended ? GameOverState::GameOver : GameOverState::Playing);
-        for (int side : {TeamSide::Visitors, TeamSide::Home})
-            g->team[side].Players[5].num(PF::GamesInjured) = 2;
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) g->side[side].GamesInjured[5] = 2;
         ASSERT_GT(window_fixture::FiguresOf(*g).stats, 0);
     }
     // The first game of the sample schedule alone.

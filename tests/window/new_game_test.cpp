@@ -26,7 +26,7 @@ TEST_F(NewGameTest, DefaultsAndTheTeamLists) {
     g.options.KickoffYardLine = 45;
     g.state.Score[TeamSide::Home] = 9;
     g.tally[TeamSide::Visitors].Penalties = 4;
-    g.screen.PendingChoice = PendingChoice::AcceptOrDecline; // left by an unfinished game
+    g.state.PendingChoice = PendingChoice::AcceptOrDecline; // left by an unfinished game
     g.injury.InjuryWaiting = 1;
     const NewGameFormView form = StartNewGame(g);
     EXPECT_TRUE(form.teamListsEnabled);
@@ -48,7 +48,7 @@ TEST_F(NewGameTest, DefaultsAndTheTeamLists) {
     EXPECT_EQ(g.team[TeamSide::Home].Color2, 0);
     // Nothing of the last game is carried out in this one, and it is not added to the season
     // before it has ended.
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
     EXPECT_EQ(g.injury.InjuryWaiting, 0);
     EXPECT_TRUE(w.recording.Called("EnableCommand(UpdateStats,0)"));
 
@@ -207,7 +207,7 @@ TEST_F(NewGameTest, GameOptionsPanelsFollowTheNewRoles) {
     g.state.Possession = TeamSide::Visitors;
     g.state.BallPosition = 40;
     ComputeYardsToGoal(g);
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
     ApplyPanelRule(g);
     ASSERT_TRUE(w.panels.defenseVisible);
     OpenGameOptions(g);
@@ -238,8 +238,8 @@ TEST_F(NewGameTest, AGameThatDidNotEndLeavesNothingInTheNext) {
         }
         ASSERT_EQ(old.state.GameOverState, GameOverState::Playing);
         // An injury of the old game on a row both teams use.
-        old.team[TeamSide::Visitors].Players[5].num(PF::GamesInjured) = 2;
-        old.team[TeamSide::Home].Players[5].num(PF::GamesInjured) = 1;
+        old.side[TeamSide::Visitors].GamesInjured[5] = 2;
+        old.side[TeamSide::Home].GamesInjured[5] = 1;
         const GameFigures before = FiguresOf(old);
         ASSERT_GT(before.stats, 0);
         ASSERT_GT(before.scoringPlays, 0);

@@ -36,14 +36,14 @@ TEST_F(WindowCore, AGameIsUnderWayWhileATeamOfItIsLoaded) {
     g().team[TeamSide::Home].NumPlayers = 2;
     g().team[TeamSide::Home].Players[1].Num.fill(3.0f);
     g().state.Quarter = 3;
-    g().screen.PendingChoice = PendingChoice::KickChoice;
+    g().state.PendingChoice = PendingChoice::KickChoice;
     EXPECT_TRUE(GameUnderWay(g()));
     EndGameWithoutSaving(g());
     EXPECT_FALSE(GameUnderWay(g()));
     EXPECT_EQ(g().team[TeamSide::Home].TeamIndex, 0);
     EXPECT_EQ(g().team[TeamSide::Home].Players[1].Num[1], 0.0f);
     EXPECT_EQ(g().state.Quarter, 0);
-    EXPECT_EQ(g().screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g().state.PendingChoice, PendingChoice::None);
 }
 
 TEST_F(WindowCore, StartUpValues) {
@@ -107,7 +107,7 @@ TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     // Later the click only redraws: the panel rule for the side with the ball, nothing tossed.
     window.Clear();
     g().state.Possession = TeamSide::Home;
-    const PendingChoice pending = g().screen.PendingChoice;
+    const PendingChoice pending = g().state.PendingChoice;
     CoinPictureClick(g());
     EXPECT_FALSE(window.Called("ShowCoinPicture(Tossed)"));
     ASSERT_GE(window.calls.size(), 6u);
@@ -118,5 +118,5 @@ TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     EXPECT_TRUE(window.Called("ShowDefensePanel"));
     EXPECT_FALSE(window.Called("ShowOffensePanel"));
     EXPECT_EQ(g().state.Quarter, 1);
-    EXPECT_EQ(g().screen.PendingChoice, pending);
+    EXPECT_EQ(g().state.PendingChoice, pending);
 }

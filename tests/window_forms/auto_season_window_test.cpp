@@ -193,7 +193,7 @@ TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
     GameWindow w;
     WindowPlayer person(w, 8);
     GameUnderWay(w, person);
-    w.g().screen.PendingChoice = PendingChoice::ComputerTakesBallAfterFieldGoal;
+    w.g().state.PendingChoice = PendingChoice::ComputerTakesBallAfterFieldGoal;
     w.dialogs.ChooseFile(OneGameSchedule(w));
     w.dialogs.AnswerMessage(platform::Answer::Yes); // to end the game under way
     w.dialogs.AnswerMessage(platform::Answer::Ok);
@@ -203,7 +203,7 @@ TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
     EXPECT_NE(w.dialogs.shown()[3].text.find("1 game played"), std::string::npos)
         << w.dialogs.shown()[3].text;
     Game& g = w.g();
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
     for (int i = 1; i <= 12; ++i) EXPECT_FALSE(w.shown("lblVisButton", i)) << i;
     w.item("mnuGameOptions")->trigger();
     w.formControl<QPushButton>("PlayGameButton")->click();

@@ -208,7 +208,7 @@ class WindowPlayer {
             return true;
         }
         ADD_FAILURE() << "nothing to click: quarter " << g.state.Quarter << " at "
-                      << g.state.QuarterSeconds << " s, choice " << g.screen.PendingChoice << "\n"
+                      << g.state.QuarterSeconds << " s, choice " << g.state.PendingChoice << "\n"
                       << g.screen.DisplayText;
         return false;
     }
@@ -228,10 +228,10 @@ class WindowPlayer {
             EXPECT_FALSE(w_.control("cmdOK")->isEnabled()) << "OK usable before an option";
             w_.click("optOffense", visible[Pick(n)]);
         }
-        ASSERT_TRUE(w_.control("cmdOK")->isEnabled()) << "choice " << g.screen.PendingChoice;
+        ASSERT_TRUE(w_.control("cmdOK")->isEnabled()) << "choice " << g.state.PendingChoice;
         ++oks;
         Act([&] { w_.click("cmdOK"); });
-        if (g.screen.PendingChoice == PendingChoice::None) {
+        if (g.state.PendingChoice == PendingChoice::None) {
             // The decision carried out cannot be carried out again.
             EXPECT_TRUE(w_.control("fraOptions")->isHidden() || !w_.control("cmdOK")->isEnabled())
                 << "OK still usable after its decision";
@@ -290,7 +290,7 @@ class WindowPlayer {
     template <typename F> void Act(F action) {
         Game& g = w_.g();
         const int kicked = window_fixture::KickoffsKicked(g);
-        const PendingChoice choice = g.screen.PendingChoice;
+        const PendingChoice choice = g.state.PendingChoice;
         const std::string before = g.screen.DisplayText;
         // The half the kick belongs to is the one before the action: a kickoff may run out
         // the half's clock.

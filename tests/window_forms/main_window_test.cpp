@@ -251,9 +251,9 @@ TEST_F(MainWindowTest, CoinClickRedrawsDuringAGameAndNeverRestartsIt) {
     g().state.Quarter = 2;
     g().state.Possession = TeamSide::Home;
     g().options.ComputerRole = ComputerRole::ComputerHome;
-    g().screen.PendingChoice = PendingChoice::KickChoice;
+    g().state.PendingChoice = PendingChoice::KickChoice;
     g().team[TeamSide::Visitors].DefFormation = 2;
-    g().team[TeamSide::Visitors].Coverage = 1;
+    g().side[TeamSide::Visitors].Coverage = 1;
     control("fraOptions")->show();
     window->ShowPregamePrompt();
     CoinPictureClick(g());
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, CoinClickRedrawsDuringAGameAndNeverRestartsIt) {
     EXPECT_FALSE(shown("fraOptions"));
     EXPECT_TRUE(shown("fraDefense1"));
     EXPECT_FALSE(shown("fraOffense1"));
-    EXPECT_EQ(g().screen.PendingChoice, PendingChoice::KickChoice);
+    EXPECT_EQ(g().state.PendingChoice, PendingChoice::KickChoice);
 
     g().options.ComputerRole = ComputerRole::ComputerVisitors;
     CoinPictureClick(g());
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, CoinClickBeforeTheKickoffTossesTheCoin) {
     EXPECT_EQ(g().state.Quarter, 1);
     EXPECT_TRUE(item("mnuSaveGame")->isEnabled());
     EXPECT_TRUE(shown("fraOptions"));
-    EXPECT_NE(g().screen.PendingChoice, PendingChoice::None);
+    EXPECT_NE(g().state.PendingChoice, PendingChoice::None);
 }
 
 TEST_F(MainWindowTest, ClosingTheSplashDoesWhatItsOkDoes) {

@@ -44,7 +44,7 @@ struct GameUnderWay : GameWindow {
     // The human's offence may call a play.
     bool offenseReady() {
         return usable("fraOffense1") && control("cmdOPlay", 1)->isEnabled() &&
-               g().screen.PendingChoice == PendingChoice::None;
+               g().state.PendingChoice == PendingChoice::None;
     }
 };
 
@@ -229,7 +229,7 @@ TEST(PlayButtons, KickOffersTheFieldGoalInRange) {
         // Another play type withdraws the kick, and the offence panel goes back to its place.
         w.click("cmdOPlay", PlayType::Run);
         EXPECT_FALSE(w.shown("fraOptions"));
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
         EXPECT_EQ(platform::CellColumn(w.control("fraOffense1")), 30);
         EXPECT_EQ(platform::CellRow(w.control("fraOffense1")), 10);
         EXPECT_TRUE(w.usable("fraOffense1"));
@@ -244,7 +244,7 @@ TEST(PlayButtons, NothingStartsBesideAnOpenDecision) {
     WindowPlayer person(w, 2);
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     const int seconds = g.state.QuarterSeconds;
     for (int i = 1; i <= 4; ++i) w.control<QAbstractButton>("cmdOPlay", i)->click();
     w.control<QAbstractButton>("cmdDefense")->click();
@@ -252,7 +252,7 @@ TEST(PlayButtons, NothingStartsBesideAnOpenDecision) {
         ClickWidget(w.control("lblVisButton", i));
         ClickWidget(w.control("lblHomeButton", i));
     }
-    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_EQ(g.state.PendingChoice, choice);
     EXPECT_EQ(g.state.QuarterSeconds, seconds);
     for (int i = 1; i <= RunButtons; ++i) EXPECT_FALSE(w.shown("RushingPlayButton", i));
 }
@@ -264,9 +264,9 @@ TEST(HiddenDecision, TheCoinShowsItAgain) {
     WindowPlayer person(w, 3);
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     ClickWidget(w.control("Image1"));
-    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_EQ(g.state.PendingChoice, choice);
     EXPECT_TRUE(w.usable("fraOptions"));
     person.AnswerDecision(); // carried out once: checked by the person
 }
@@ -280,7 +280,7 @@ TEST(HiddenDecision, TheLineupFormShowsItAgainWhenLeft) {
     bool opened = false;
     w.window->openLineups = [&] { opened = true; };
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     w.item("VisLineup")->trigger();
     ASSERT_TRUE(opened);
     EXPECT_TRUE(w.window->isHidden());
@@ -290,7 +290,7 @@ TEST(HiddenDecision, TheLineupFormShowsItAgainWhenLeft) {
     ApplyPanelRule(g);
     EXPECT_FALSE(w.shown("fraOptions"));
     QApplication::processEvents();
-    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_EQ(g.state.PendingChoice, choice);
     EXPECT_TRUE(w.usable("fraOptions"));
     person.AnswerDecision();
 }

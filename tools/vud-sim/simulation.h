@@ -61,7 +61,7 @@ class Simulator {
     // dir, then every team of the season once through the game's own loaders.
     bool Load(const std::string& dir, const std::string& season, std::string* error);
     // For tests: the league and game tables already in the game, the teams given in league
-    // order (row 1 first).
+    // order (row 1 first); the rows above each roster are emptied, as a loader leaves them.
     void UseTeams(std::vector<GameTeam> teams);
 
     // Saves every message of the games to this play-by-play file.

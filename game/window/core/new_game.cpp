@@ -158,7 +158,7 @@ DoneResult PressDone(Game& g) {
         AnswerAsComputer(g);
         RunComputerGame(g);
         result.outcome = DoneOutcome::PlayedByComputer;
-    } else if (g.screen.PendingChoice == PendingChoice::None) {
+    } else if (g.state.PendingChoice == PendingChoice::None) {
         // Who plays which side may have changed: the panels follow the side with the ball.
         ApplyPanelRule(g);
     }

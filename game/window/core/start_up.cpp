@@ -81,5 +81,5 @@ std::string EndGameQuestion(const std::string& action) {
 void EndGameWithoutSaving(Game& g) {
     ResetGameData(g);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) g.team[side].TeamIndex = 0;
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
 }

@@ -184,5 +184,5 @@ void LeaveTestForm(Game& g) {
     s.ClockSeconds = s.QuarterSeconds % 60;
     RefreshScoreboard(g);
     DrawFormation(g);
-    if (g.screen.PendingChoice != PendingChoice::None) OfferHiddenDecision(g);
+    if (g.state.PendingChoice != PendingChoice::None) OfferHiddenDecision(g);
 }

@@ -260,7 +260,7 @@ void PlayPanels::DrawPanels(const MainPanels& p, PanelShown shown) {
         break;
     case PanelShown::Defense: {
         const bool ticked = TickOption(c.alignments, withBall ? g_.defense().DefFormation : 0);
-        TickOption(c.coverages, withBall ? g_.defense().Coverage : 0);
+        TickOption(c.coverages, withBall ? g_.defenseInGame().Coverage : 0);
         if (ticked) drawing_.DrawFormation();
         break;
     }
@@ -300,7 +300,7 @@ void PlayPanels::ReturnToMainWindow() {
 
 void PlayPanels::OfferIfHidden() {
     const MainPanels& p = tracker_.panels;
-    if (!p.mainWindowVisible || g_.screen.PendingChoice == PendingChoice::None) return;
+    if (!p.mainWindowVisible || g_.state.PendingChoice == PendingChoice::None) return;
     if (p.optionsVisible && p.optionsEnabled) return;
     Act([this] { OfferHiddenDecision(g_); });
 }
