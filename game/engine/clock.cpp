@@ -114,7 +114,13 @@ void EndHalf(Game& g) {
 }
 
 void EndGame(Game& g) {
-    if (g.screen.AutoSeason == 1) return;
+    if (g.screen.AutoSeason == 1) {
+        // Nothing is told, but the scoreboard's labels show the finished game as they do in a
+        // game played in the window: the period its last play began in. No snap follows, so
+        // the short-yardage flag is not drawn again.
+        g.window->RefreshScoreboard();
+        return;
+    }
     RefreshScoreboard(g);
     Beep(g, 3);
     Announce(g, "Game over!");

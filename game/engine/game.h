@@ -6,6 +6,7 @@
 #include "common/league.h"
 #include "common/season_stats_file.h"
 #include "common/team.h"
+#include "game/engine/field.h"
 #include "game/engine/game_tables.h"
 #include "game/engine/pending_choice.h"
 #include "game/engine/per_side.h"
@@ -103,12 +104,14 @@ enum class RunCase { Normal, FirstDown, Touchdown, Penalty, Fumble };
 inline constexpr int ScoringLogRows = 35;
 inline constexpr int TouchdownPoints = 6;
 
+// A game before its coin toss: first down and the ball at midfield, as the program starts; all
+// else 0 or empty.
 struct GameState {
     int Possession = 0;
-    int Down = 0;
+    int Down = 1;
     int YardsToGo = 0;
     int YardsToGoal = 0;
-    int BallPosition = 0;
+    int BallPosition = Field::Midfield;
     int Quarter = 0;
     int QuarterSeconds = 0;
     int ClockMinutes = 0;
@@ -300,7 +303,8 @@ struct LineupStrengthMemo {
 
 // Everything that belongs to one game and nothing else: the score, clock, ball, downs and the
 // decision waiting, both sides' figures, counters and settings, the calls and working records
-// of its snaps. A new game replaces it whole (ClearGame), so nothing of a game before it stays.
+// of its snaps. A new game replaces it whole (ClearGame), so nothing of a game before it stays:
+// every game plays as it would first in a fresh program.
 struct OneGame {
     GameState state;
     PerSide<SideInGame> side;
@@ -311,6 +315,12 @@ struct OneGame {
     PenaltyState penalty;
     KickState kick;
     InjuryState injury;
+
+    // A game is under way from its coin toss until it is over: a question before ending it is
+    // asked then, and only then.
+    bool UnderWay() const {
+        return state.Quarter >= 1 && state.GameOverState != GameOverState::GameOver;
+    }
 };
 
 // One game and the session around it: the teams as read, the options, the window's record,
@@ -345,5 +355,11 @@ struct Game : OneGame {
     }
 };
 
-// Program start values: every field 0 or empty, then the few start-up values.
+// Program start values: a game not begun, every other field 0 or empty, then the few start-up
+// values.
 void InitGame(Game& g);
+
+// What every game starts from, whether New Game, Auto Season or the simulator sets it up: the
+// game replaced whole by a game not begun (OneGame). The teams as read, the options, the
+// window's record, the league and the game tables stay.
+void ClearGame(Game& g);

@@ -238,14 +238,18 @@ TEST_F(ClockTest, GameOverShowsTheHintsButLogsOnlyTheMessage) {
     EXPECT_EQ(ReadLog(), "\r\nGame over!\r\n");
 }
 
+// Only the scoreboard's labels show the finished game, with no draw of the short-yardage flag.
 TEST_F(ClockTest, GameOverInAutoSeasonShowsAndSoundsNothing) {
     g->options.SoundOn = 1;
     g->screen.AutoSeason = 1;
     g->state.Quarter = 5;
+    g->state.YardsToGo = 1;
+    g->rng.Script({0.9f});
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->state.GameOverState, GameOverState::GameOver);
-    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(window.calls, std::vector<std::string>{"RefreshScoreboard"});
     EXPECT_EQ(g->screen.DisplayText, "");
+    EXPECT_EQ(g->rng.Draws(), 0u);
 }
 
 TEST_F(ClockTest, OvertimeIsKickedOffByTheSideThatKickedOffTheGame) {

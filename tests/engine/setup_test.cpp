@@ -346,7 +346,9 @@ TEST(SaveTeamFile, WritesTheLineupSidesCurrentTeam) {
     EXPECT_EQ(reread->NumPlayers, 0);
 }
 
-TEST(ResetGameData, ClearsTheFinishedGameOnly) {
+// The finished game is replaced whole by a game not begun; the options and the rosters' texts
+// and lineups stay, the players' numbers are zeroed.
+TEST(ResetGameData, ClearsTheWholeGameAndUnloadsTheTeams) {
     auto g = NewGame();
     SetSeason(*g, Fixture("team_no_players.txt"), Fixture("team_two_players.txt"));
     ASSERT_TRUE(LoadHomeTeam(*g, nullptr));
@@ -391,12 +393,12 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     EXPECT_EQ(visitors.Players[1].num(PF::Rating1), 50.0f);
     EXPECT_EQ(home.Players[2].text(PT::LastName), "Okafor");
     EXPECT_EQ(home.Lineup.at(8, 1, 3), 102);
-    for (int r = 1; r <= 30; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "") << r;
-    for (int r = 31; r <= 35; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "4") << r;
-    EXPECT_EQ(g->state.ScoringPlays, 33);
-    EXPECT_EQ(g->state.Possession, TeamSide::Home);
-    EXPECT_EQ(g->state.BallPosition, 40);
-    EXPECT_EQ(g->tally[TeamSide::Home].Penalties, 6);
+    for (int r = 1; r <= 35; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "") << r;
+    EXPECT_EQ(g->state.ScoringPlays, 0);
+    EXPECT_EQ(g->state.Possession, 0);
+    EXPECT_EQ(g->state.BallPosition, Field::Midfield);
+    EXPECT_EQ(g->state.Down, 1);
+    EXPECT_EQ(g->tally[TeamSide::Home].Penalties, 0);
     EXPECT_EQ(g->options.MaxFG, 45);
     EXPECT_EQ(g->injury.InjuryWaiting, 0);
     EXPECT_EQ(home.Name, "Lakeview");

@@ -261,3 +261,36 @@ TEST_F(NewGameTest, AGameThatDidNotEndLeavesNothingInTheNext) {
             EXPECT_EQ(LoggedPoints(old, side), old.state.Score[side]);
     }
 }
+
+// Shotgun is what the human set for one game: New Game after a game played in shotgun, ended or
+// not, starts without it, with the same teams chosen again or kept.
+TEST_F(NewGameTest, ANewGameStartsWithoutTheShotgunOfTheLast) {
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "after a game that ended" : "over a game under way");
+        WindowGame game;
+        game.ReadSeason();
+        Game& old = game.g;
+        game.NewGame(0, 1, 2, 31); // the human plays the visitors
+        Clicker person(game, 31);
+        for (int i = 0; i < 2000 && old.side[TeamSide::Visitors].Shotgun == 0 && person.Step(); ++i)
+            if (HumanMayCallPlay(old, game.panels)) ClickShotgun(old, 1);
+        ASSERT_EQ(old.side[TeamSide::Visitors].Shotgun, 1);
+        for (int i = 0; i < 60 && person.Step(); ++i) {
+        }
+        if (ended) person.PlayOut();
+        ASSERT_EQ(old.state.GameOverState == GameOverState::GameOver, ended);
+        ASSERT_EQ(old.side[TeamSide::Visitors].Shotgun, 1);
+
+        StartNewGame(old);
+        if (ended) { // the finished game's teams are chosen again
+            ASSERT_TRUE(ChooseTeam(old, TeamSide::Visitors, 0));
+            ASSERT_TRUE(ChooseTeam(old, TeamSide::Home, 1));
+        }
+        ChooseComputerRole(old, 2);
+        ASSERT_EQ(PressDone(old).outcome, DoneOutcome::ReadyForCoinToss);
+        CoinToss(old);
+        ASSERT_EQ(game.recording.atToss.size(), 2u);
+        EXPECT_EQ(game.recording.atToss[1], GameFigures{}) << game.recording.atToss[1];
+        EXPECT_EQ(old.side[TeamSide::Visitors].Shotgun, 0);
+    }
+}

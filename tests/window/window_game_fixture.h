@@ -55,7 +55,7 @@ inline int KickoffsKicked(const Game& g) {
 // The sums of what a game has counted: all 0 in a game that starts clean.
 struct GameFigures {
     int score = 0, stats = 0, tally = 0, injured = 0, scoringPlays = 0, logged = 0, gameOver = 0,
-        pending = 0;
+        pending = 0, settings = 0; // settings: a side's coverage, hurry-up or shotgun set
     bool operator==(const GameFigures&) const = default;
 };
 inline GameFigures FiguresOf(const Game& g) {
@@ -68,7 +68,9 @@ inline GameFigures FiguresOf(const Game& g) {
         f.tally += t.FirstDownsRushing + t.FirstDownsPassing + t.FirstDownsPenalty + t.Penalties +
                    t.PenaltyYards + t.PossessionSeconds;
         for (int row = 1; row <= MaxPlayers; ++row)
-            f.injured += g.side[side].GamesInjured[row] != 0.0f;
+            f.injured += g.side[side].GamesInjured[row] != 0;
+        const SideInGame& set = g.side[side];
+        f.settings += (set.Coverage != 0) + (set.HurryUp != 0) + (set.Shotgun != 0);
     }
     f.scoringPlays = g.state.ScoringPlays;
     for (const auto& row : g.state.ScoringLog)
@@ -81,19 +83,23 @@ inline std::ostream& operator<<(std::ostream& out, const GameFigures& f) {
     return out << "score " << f.score << ", statistics " << f.stats << ", counters " << f.tally
                << ", injured " << f.injured << ", scoring plays " << f.scoringPlays
                << ", log texts " << f.logged << ", game over " << f.gameOver << ", decision "
-               << f.pending;
+               << f.pending << ", settings " << f.settings;
 }
 
 // Every kickoff lines up by hiding the options frame before its clock runs and its statistics
 // count: the state seen there is the state just before that kickoff. The coin of a toss is
-// shown before its first draw: the figures seen there are those a game starts from.
+// shown before its first draw: the figures and the generator seen there are those a game starts
+// from.
 class KickoffWatch : public RecordingWindow {
   public:
     std::vector<GameFigures> atToss; // one per coin toss
+    std::vector<Random> generatorAtToss;
 
     void ShowCoinPicture(CoinFace face) override {
         RecordingWindow::ShowCoinPicture(face);
-        if (face == CoinFace::Tossed && game) atToss.push_back(FiguresOf(*game));
+        if (face != CoinFace::Tossed || !game) return;
+        atToss.push_back(FiguresOf(*game));
+        generatorAtToss.push_back(game->rng);
     }
 
     struct Snapshot {

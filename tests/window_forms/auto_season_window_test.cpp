@@ -64,6 +64,10 @@ TEST(AutoSeasonInTheWindow, TheSampleSeasonIsPlayedAndAdded) {
     // Nothing of the games was shown: no panel, no decision.
     for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
         EXPECT_FALSE(w.shown(panel)) << panel;
+    // The scoreboard shows the last game as it ended: the schedule plays no overtime, so at the
+    // end of the fourth quarter, as a finished game of New Game shows it.
+    EXPECT_EQ(w.text("QuarterValLabel"), "4");
+    EXPECT_EQ(w.text("TimeValLabel"), " 15:00");
 
     const Standings s = ReadStandings(w, 9);
     for (int games : s.games) EXPECT_EQ(games, 18);

@@ -4,10 +4,11 @@
 #include "common/league_file.h"
 #include "common/text_file.h"
 #include "game/engine/coin_toss.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/setup.h"
 #include "game/engine/snap_driver.h"
-#include "game/window/core/auto_season.h"
+#include "game/window/core/auto_season_file.h"
 
 #include <algorithm>
 #include <array>
@@ -268,11 +269,6 @@ void Simulator::SetUpOptions() {
     o.SoundOn = 0;
     g_.headless = true; // no window: messages only for a play-by-play file
     g_.screen.AutoSeason = 1;
-    g_.state.Down = 1;
-    g_.state.Quarter = 0;
-    g_.state.QuarterSeconds = 0;
-    g_.tally[TeamSide::Visitors] = TeamTally{};
-    g_.tally[TeamSide::Home] = TeamTally{};
 }
 
 bool Simulator::Load(const std::string& dir, const std::string& season, std::string* error) {
@@ -328,6 +324,12 @@ void Simulator::UseTeams(std::vector<GameTeam> teams) {
     }
 }
 
+std::vector<GameTeam> Simulator::Teams() const {
+    std::vector<GameTeam> teams;
+    for (const auto& t : teams_) teams.push_back(*t);
+    return teams;
+}
+
 void Simulator::SavePlayByPlay(const std::string& file) {
     g_.options.SavePlayByPlay = 1;
     g_.options.PlayByPlayFile = file;
@@ -348,9 +350,13 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
             return out;
         }
     }
+    // Every game starts as New Game and Auto Season start one: nothing of the game before.
+    ClearGame(g_);
     // Both teams as their files hold them: the cached copy of the first load.
     InstallTeam(g_.team[TeamSide::Visitors], *teams_[visitors - 1]);
     InstallTeam(g_.team[TeamSide::Home], *teams_[home - 1]);
+    ForgetLineupStrength(g_); // other lineups than the last game's
+
     g_.team[TeamSide::Visitors].TeamIndex = visitors;
     g_.team[TeamSide::Home].TeamIndex = home;
     g_.rng.Seed(gameSeed);
@@ -378,8 +384,6 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
     out.homeScore = g_.state.Score[TeamSide::Home];
     totals.Add(g_);
     if (afterGame) afterGame(g_);
-
-    ResetForNextGame(g_); // what Auto Season does after a game
     return out;
 }
 

@@ -65,14 +65,14 @@ int DefendingSide(const Game& g) {
     return g.state.Possession == TeamSide::Visitors ? TeamSide::Home : TeamSide::Visitors;
 }
 
-bool GameUnderWay(const Game& g) {
-    return g.state.Quarter >= 1 && g.state.GameOverState == GameOverState::Playing &&
-           IsTeamSide(g.state.Possession);
+// A play can be called: the game is under way and a side has the ball.
+bool PlayCanBeCalled(const Game& g) {
+    return g.UnderWay() && IsTeamSide(g.state.Possession);
 }
 
 // The human's offence panel takes a click; a pending decision is checked by the caller.
 bool HumanOffenseShown(const Game& g, const MainPanels& panels) {
-    return GameUnderWay(g) && !g.IsComputerSide(g.state.Possession) && panels.OffenseUsable();
+    return PlayCanBeCalled(g) && !g.IsComputerSide(g.state.Possession) && panels.OffenseUsable();
 }
 
 void ClearResult(Game& g) {
@@ -155,7 +155,7 @@ void ClickDefensiveCall(Game& g, int index) {
 }
 
 bool ClickDefenseOk(Game& g, const MainPanels& panels) {
-    if (!GameUnderWay(g) || !panels.mainWindowVisible || !panels.defenseVisible) return false;
+    if (!PlayCanBeCalled(g) || !panels.mainWindowVisible || !panels.defenseVisible) return false;
     if (!g.IsComputerSide(g.state.Possession)) return false;
     if (g.state.PendingChoice != PendingChoice::None) return false;
     ClearResult(g);

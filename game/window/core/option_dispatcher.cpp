@@ -275,8 +275,7 @@ void ReturnFromLineup(Game& g) {
     GameState& s = g.state;
     HideFrame(g);
     // Before the coin toss and after the game there is no play to call: the panels stay hidden.
-    const bool underWay =
-        s.Quarter >= 1 && s.GameOverState != GameOverState::GameOver && IsTeamSide(s.Possession);
+    const bool underWay = g.UnderWay() && IsTeamSide(s.Possession);
     bool convertOffered = false;
     if (underWay) {
         if (s.Possession == g.options.ComputerRole) {

@@ -169,12 +169,14 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
     // A change of the season's files that a killed program left half made is finished or undone
     // before any of them is read.
     RecoverFileSets(LeagueFiles(*path, *scratch));
-    // A game under way would go on with TeamIndex values pointing at the new season's rows.
-    if (GameUnderWay(g_)) {
-        if (dialogs.MessageBox(EndGameQuestion("Choosing this season"), ProgramCaption,
-                               platform::MessageButtons::YesNoDefaultNo,
-                               platform::MessageIcon::Exclamation) != platform::Answer::Yes)
-            return false;
+    // A game under way ends only after a Yes. Whatever game is in memory ends with its season:
+    // its TeamIndex values would point at the new season's rows.
+    if (g_.UnderWay() &&
+        dialogs.MessageBox(EndGameQuestion("Choosing this season"), ProgramCaption,
+                           platform::MessageButtons::YesNoDefaultNo,
+                           platform::MessageIcon::Exclamation) != platform::Answer::Yes)
+        return false;
+    if (TeamsChosen(g_)) {
         EndGameWithoutSaving(g_);
         EndGameOnScreen();
     }
