@@ -1,11 +1,12 @@
 // Who settles a penalty, the choice it leaves on the options panel, and its enforcement.
 
+#include "game/engine/penalty_enforcement.h"
 #include "game/engine/ball.h"
 #include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_draw.h"
 #include "game/engine/running.h"
 #include "game/engine/rushing_stats.h"
 #include "game/engine/window_ops.h"

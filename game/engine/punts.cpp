@@ -9,7 +9,7 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_enforcement.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/singles.h"
 #include "game/engine/special_teams.h"

@@ -1,5 +1,5 @@
 #include "game/engine/game.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_enforcement.h"
 #include "penalty_fixture.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "game/engine/injuries.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/pass_gain.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_enforcement.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
