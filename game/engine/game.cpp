@@ -14,5 +14,7 @@ void InitGame(Game& g) {
 }
 
 void ClearGame(Game& g) {
-    static_cast<OneGame&>(g) = OneGame{};
+    // Copied from one game not begun, made once: half the cost of making one for every game.
+    static const OneGame notBegun{};
+    static_cast<OneGame&>(g) = notBegun;
 }
