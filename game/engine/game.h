@@ -350,8 +350,9 @@ struct Game : OneGame {
     SideInGame& offenseInGame() { return side[state.Possession]; }
     SideInGame& defenseInGame() { return side[OtherSide(state.Possession)]; }
     // A side is the computer's when ComputerRole equals it or is 4.
-    bool IsComputerSide(int side) const {
-        return options.ComputerRole == side || options.ComputerRole == ComputerRole::ComputerBoth;
+    bool IsComputerSide(int teamSide) const {
+        return options.ComputerRole == teamSide ||
+               options.ComputerRole == ComputerRole::ComputerBoth;
     }
 };
 
