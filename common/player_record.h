@@ -1,6 +1,7 @@
 #pragma once
 // One player: 12 texts and 110 single-precision numbers, as the team file holds them.
-// Field 0 of the numbers (GamesInjured) exists only in the game and is never stored.
+// Number 0 is no field of the files: nothing stores or reads it (the game keeps a player's
+// injury with its game, SideInGame.GamesInjured).
 
 #include <array>
 #include <string>
@@ -22,9 +23,8 @@ inline constexpr int Reserved12 = 12;
 inline constexpr int Count = 12;
 } // namespace PT
 
-// Numeric fields of a player, numbered 0..110. Kept apart from the statistics columns (SC::).
+// Numeric fields of a player, numbered 1..110. Kept apart from the statistics columns (SC::).
 namespace PF {
-inline constexpr int GamesInjured = 0;
 inline constexpr int Rating1 = 1;
 inline constexpr int Rating2 = 2;
 inline constexpr int CompletionRate = 3;
@@ -140,7 +140,7 @@ inline constexpr int Count = 110;
 
 struct PlayerRecord {
     std::array<std::string, PT::Count + 1> Text{}; // index 0 unused
-    std::array<float, PF::Count + 1> Num{};        // index 0 is GamesInjured
+    std::array<float, PF::Count + 1> Num{};        // index 0 unused
 
     const std::string& text(int field) const { return Text.at(field); }
     std::string& text(int field) { return Text.at(field); }

@@ -24,8 +24,8 @@ std::optional<float> PlayerNumberOfText(int field, const std::string& text);
 // Reads a team file into team. The file is read whole into a copy first: on any failure
 // (missing, short, malformed, more than 72 players) team is left exactly as it was and error
 // names the file and the fault. Rows 1..NumPlayers (texts and numbers 1..110), the lineup and
-// the four team values are replaced; rows above NumPlayers and number 0 (GamesInjured) of every
-// row keep what they held.
+// the four team values are replaced; rows above NumPlayers and number 0 of every row keep what
+// they held.
 bool ReadTeamFile(const std::string& path, Team& team, std::string* error);
 
 // The team file's text for team: 146 + 122 x NumPlayers lines.

@@ -73,6 +73,6 @@ void ChangePossession(Game& g) {
     ComputeLineupStrength(g);
     RefreshScoreboard(g);
     // A new offence has to ask for its hurry-up again.
-    g.team[TeamSide::Visitors].HurryUp = 0;
-    g.team[TeamSide::Home].HurryUp = 0;
+    g.side[TeamSide::Visitors].HurryUp = 0;
+    g.side[TeamSide::Home].HurryUp = 0;
 }

@@ -66,7 +66,7 @@ void BeginSnap(Game& g) {
 void RunGameClock(Game& g) {
     GameState& s = g.state;
     const int before = GameTime(s);
-    const bool hurryUp = g.team[s.Possession].HurryUp == 1;
+    const bool hurryUp = g.side[s.Possession].HurryUp == 1;
     s.QuarterSeconds += hurryUp ? HurryUpSeconds(g) : NormalPaceSeconds(g);
     if (s.QuarterSeconds >= PeriodSeconds) {
         if (g.penalty.PenaltyOnPlay == 1) {
@@ -103,18 +103,24 @@ void CheckEndOfPeriod(Game& g) {
 void EndHalf(Game& g) {
     // The half is told once: while its kickoff choice is posted it has been told already (by the
     // play that ended it, before the computer's loop checks the period again).
-    if (g.screen.PendingChoice == PendingChoice::HalfOver) return;
+    if (g.state.PendingChoice == PendingChoice::HalfOver) return;
     Announce(g, "Half Over");
     Beep(g, 2);
     HideOffensePanel(g);
     HideDefensePanel(g);
     ShowOptionsFrame(g);
     ShowOkOnly(g);
-    g.screen.PendingChoice = PendingChoice::HalfOver; // the second-half kickoff
+    g.state.PendingChoice = PendingChoice::HalfOver; // the second-half kickoff
 }
 
 void EndGame(Game& g) {
-    if (g.screen.AutoSeason == 1) return;
+    if (g.screen.AutoSeason == 1) {
+        // Nothing is told, but the scoreboard's labels show the finished game as they do in a
+        // game played in the window: the period its last play began in. No snap follows, so
+        // the short-yardage flag is not drawn again.
+        g.window->RefreshScoreboard();
+        return;
+    }
     RefreshScoreboard(g);
     Beep(g, 3);
     Announce(g, "Game over!");

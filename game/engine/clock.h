@@ -11,6 +11,8 @@ void RunGameClock(Game& g);
 void CheckEndOfPeriod(Game& g);
 // Tells the end of the half and posts its kickoff choice; nothing while that choice is posted.
 void EndHalf(Game& g);
+// Tells the end of the game; in Auto Season it tells nothing and only the scoreboard's labels
+// show the finished game.
 void EndGame(Game& g);
 // The overtime kickoff's set-up: the side that kicked off the game kicks from its kickoff line.
 void SetUpOvertimeKickoff(Game& g);

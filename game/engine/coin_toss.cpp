@@ -35,7 +35,7 @@ void CoinToss(Game& g) {
         }
         ShowOptionsFrame(g);
         ShowOkOnly(g);
-        g.screen.PendingChoice = choice;
+        g.state.PendingChoice = choice;
     } else {
         AnnounceNoBreak(g, tossLine + "Kick or Receive?" + CRLF +
                                "Make your choice below and click on the OK button.");
@@ -64,8 +64,8 @@ void InitOpeningKickoff(Game& g) {
     RefreshScoreboard(g);
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
-    g.team[TeamSide::Visitors].Coverage = Coverage::Zone;
-    g.team[TeamSide::Home].Coverage = Coverage::Zone;
+    g.side[TeamSide::Visitors].Coverage = Coverage::Zone;
+    g.side[TeamSide::Home].Coverage = Coverage::Zone;
     for (GameCommand command :
          {GameCommand::SaveGame, GameCommand::VisitorsStats, GameCommand::HomeStats})
         g.window->EnableCommand(command, true);

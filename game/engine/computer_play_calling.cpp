@@ -164,7 +164,7 @@ bool CallOffensivePlay(Game& g) {
     s.toGo = st.YardsToGo;
     s.toGoal = st.YardsToGoal;
     s.margin = coach::ScoreMargin(g);
-    s.hurryUp = off.HurryUp == 1;
+    s.hurryUp = g.offenseInGame().HurryUp == 1;
 
     // Late-game rules before the down is looked at.
     if (s.quarter == 4 && s.margin > 0 && s.toGoal < 100 &&

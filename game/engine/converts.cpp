@@ -56,6 +56,7 @@ AfterKick KickConvert(Game& g) {
     GameState& s = g.state;
     const int scoring = s.Possession;
     GameTeam& team = g.team[scoring];
+    SideInGame& teamFigures = g.side[scoring];
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Convert;
     if (g.IsComputerSide(scoring)) s.KickoffPending = 1;
@@ -64,10 +65,10 @@ AfterKick KickConvert(Game& g) {
     g.result.ChartRoll = r;
     g.result.ChartColumn = RosterPlayer(team, g.kick.Kicker).num(PF::ConvertRate);
     std::string message;
-    AddStat(team, g.kick.Kicker, SC::ConvertAttempts, 1);
+    AddStat(teamFigures, g.kick.Kicker, SC::ConvertAttempts, 1);
     if (g.result.ChartColumn > r) {
         message = "Convert is good!";
-        AddStat(team, g.kick.Kicker, SC::ConvertsGood, 1);
+        AddStat(teamFigures, g.kick.Kicker, SC::ConvertsGood, 1);
         s.Score[scoring] += 1;
         RefreshScoreboard(g);
         AddScoringLogRow(g, ScoringType::Convert, scoring, 0, LastName(team, g.kick.Kicker));
@@ -105,7 +106,7 @@ void LineUpKickoffAfterTry(Game& g) {
         ShowOptionsFrame(g);
         ShowOkOnly(g);
         ShowOnly(g, std::string(CRLF) + "Click on the OK button below to continue");
-        g.screen.PendingChoice = PendingChoice::ComputerKickoffAfterConvert;
+        g.state.PendingChoice = PendingChoice::ComputerKickoffAfterConvert;
         return;
     }
     ShowOnly(g, std::string(CRLF) + "Lined up to kickoff." + CRLF +

@@ -48,16 +48,16 @@ void ChooseOffFormation(Game& g) {
 
 void SetComputerHurryUp(Game& g) {
     const GameState& s = g.state;
-    g.team[TeamSide::Visitors].HurryUp = 0;
-    g.team[TeamSide::Home].HurryUp = 0;
+    g.side[TeamSide::Visitors].HurryUp = 0;
+    g.side[TeamSide::Home].HurryUp = 0;
     const int side = s.Possession;
     if (g.IsComputerSide(side)) {
         const bool notLeading = coach::ScoreMargin(g) <= 0;
         const bool late = (s.Quarter == 2 && s.QuarterSeconds > 780) ||
                           (s.Quarter == 4 && s.QuarterSeconds > 720);
-        if (late && notLeading) g.team[side].HurryUp = 1;
+        if (late && notLeading) g.side[side].HurryUp = 1;
     }
-    g.window->SetHurryUpBox(g.team[side].HurryUp);
+    g.window->SetHurryUpBox(g.side[side].HurryUp);
 }
 
 void AdjustDefFormation(Game& g) {

@@ -43,7 +43,7 @@ void MissedThroughEndZone(Game& g) {
     const int kicker = FieldGoalKickerRow(g, kicking);
     AnnounceNoBreak(g, " Field goal missed!  Goes through endzone for a single point.");
     s.Score[kicking] += 1;
-    AddStat(g.team[kicking], kicker, SC::FieldGoalSingles, 1);
+    AddStat(g.side[kicking], kicker, SC::FieldGoalSingles, 1);
     RecordMissedFieldGoal(g);
     AddScoringLogRow(g, ScoringType::MissedFieldGoalSingle, kicking, g.kick.FieldGoalDistance,
                      LastName(g.team[kicking], kicker));
@@ -134,13 +134,13 @@ void DrawFieldGoalSuccess(Game& g) {
 }
 
 void RecordFieldGoalStats(Game& g) {
-    GameTeam& team = g.team[g.state.Possession];
+    SideInGame& teamFigures = g.side[g.state.Possession];
     const int kicker = FieldGoalKickerRow(g, g.state.Possession);
-    AddStat(team, kicker, g.kick.FieldGoalBandColumn, 1);
+    AddStat(teamFigures, kicker, g.kick.FieldGoalBandColumn, 1);
     if (g.kick.FieldGoalGood != 1) return;
-    AddStat(team, kicker, g.kick.FieldGoalBandColumn + 1, 1); // the band's makes
-    AddStat(team, kicker, SC::FieldGoalYards, g.kick.FieldGoalDistance);
-    AddStat(team, kicker, SC::FieldGoalLong, g.kick.FieldGoalDistance);
+    AddStat(teamFigures, kicker, g.kick.FieldGoalBandColumn + 1, 1); // the band's makes
+    AddStat(teamFigures, kicker, SC::FieldGoalYards, g.kick.FieldGoalDistance);
+    AddStat(teamFigures, kicker, SC::FieldGoalLong, g.kick.FieldGoalDistance);
 }
 
 void ComputeMissedFieldGoalFlight(Game& g) {
@@ -173,10 +173,10 @@ void RecordMissedFieldGoal(Game& g) {
         k.MissedFieldGoalLength = kicking == TeamSide::Visitors
                                       ? Field::HomeEndLine + 1 - g.snap.BallPosition
                                       : g.snap.BallPosition - Field::VisitorsEndLine + 1;
-    GameTeam& team = g.team[kicking];
+    SideInGame& teamFigures = g.side[kicking];
     const int kicker = FieldGoalKickerRow(g, kicking);
-    AddStat(team, kicker, SC::MissedFieldGoals, 1);
-    AddStat(team, kicker, SC::MissedFieldGoalYards, k.MissedFieldGoalLength);
+    AddStat(teamFigures, kicker, SC::MissedFieldGoals, 1);
+    AddStat(teamFigures, kicker, SC::MissedFieldGoalYards, k.MissedFieldGoalLength);
 }
 
 void AskAfterFieldGoal(Game& g) {
@@ -197,7 +197,7 @@ void ComputerChoiceAfterFieldGoal(Game& g) {
         HideOffensePanel(g);
         ShowOptionsFrame(g);
         ShowOkOnly(g);
-        g.screen.PendingChoice = PendingChoice::ComputerReceivesAfterFieldGoal;
+        g.state.PendingChoice = PendingChoice::ComputerReceivesAfterFieldGoal;
         s.KickoffPending = computerBoth ? 1 : 0;
         return;
     }

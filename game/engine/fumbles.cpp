@@ -33,9 +33,10 @@ void OffenseRecovers(Game& g, const FumbleTexts& texts) {
     GameState& s = g.state;
     PlayResult& r = g.result;
     GameTeam& offense = g.offense();
+    SideInGame& offenseFigures = g.offenseInGame();
     r.Recoverer = offense.Lineup.at(g.rng.Roll(LineupSlots), offense.OffFormation, Unit::Offense);
-    AddStat(offense, g.call.SelectedPlayer, SC::Fumbles, 1);
-    AddStat(offense, r.Recoverer, SC::FumbleReturns, 1);
+    AddStat(offenseFigures, g.call.SelectedPlayer, SC::Fumbles, 1);
+    AddStat(offenseFigures, r.Recoverer, SC::FumbleReturns, 1);
     Announce(g, texts.offenseRecovers + FullName(offense.Players.at(r.Recoverer)));
     if (IsRunCode(g.call.PlayCode))
         RecordRushStats(g);
@@ -62,12 +63,13 @@ void DefenseScores(Game& g, const FumbleTexts& texts) {
     PlayResult& r = g.result;
     const int side = s.Possession;
     GameTeam& team = g.team[side];
+    SideInGame& teamFigures = g.side[side];
     Announce(g, "Touchdown!");
     s.Score[side] += TouchdownPoints;
     AddScoringLogRow(g, ScoringType::FumbleReturnTouchdown, side, r.ReturnYards,
                      team.Players.at(r.Recoverer).text(PT::LastName));
     RefreshScoreboard(g);
-    AddStat(team, r.Recoverer, SC::FumbleReturnTouchdowns, 1);
+    AddStat(teamFigures, r.Recoverer, SC::FumbleReturnTouchdowns, 1);
     r.TouchdownFlag = 1;
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Convert;
@@ -88,9 +90,10 @@ void DefenseRecovers(Game& g, const FumbleTexts& texts) {
     PlayResult& r = g.result;
     const int fumbled = s.Possession;
     const int recovering = OtherSide(fumbled);
-    GameTeam& offense = g.team[fumbled];
+    SideInGame& offenseFigures = g.side[fumbled];
     GameTeam& defense = g.team[recovering];
-    AddStat(offense, g.call.SelectedPlayer, SC::Fumbles, 1);
+    SideInGame& defenseFigures = g.side[recovering];
+    AddStat(offenseFigures, g.call.SelectedPlayer, SC::Fumbles, 1);
     r.Recoverer = defense.Lineup.at(g.rng.Roll(LineupSlots), defense.DefFormation, Unit::Defense);
     const PlayerRecord& recoverer = defense.Players.at(r.Recoverer);
     std::string message = texts.defenseRecovers + recoverer.text(PT::LastName);
@@ -105,9 +108,9 @@ void DefenseRecovers(Game& g, const FumbleTexts& texts) {
 
     ChangePossession(g);
     message += "...return of " + std::to_string(r.ReturnYards) + " yards";
-    AddStat(defense, r.Recoverer, SC::FumbleReturns, 1);
-    AddStat(defense, r.Recoverer, SC::FumbleReturnYards, r.ReturnYards);
-    AddStat(defense, r.Recoverer, SC::FumbleReturnLong, r.ReturnYards);
+    AddStat(defenseFigures, r.Recoverer, SC::FumbleReturns, 1);
+    AddStat(defenseFigures, r.Recoverer, SC::FumbleReturnYards, r.ReturnYards);
+    AddStat(defenseFigures, r.Recoverer, SC::FumbleReturnLong, r.ReturnYards);
 
     // The return runs from the spot of the fumble.
     const int spot = texts.homeFumbled ? s.BallPosition - r.Gain + r.ReturnYards
@@ -165,7 +168,7 @@ void ResolveHomeFumble(Game& g) {
 void CheckSnapFumble(Game& g) {
     const GameTeam& offense = g.offense();
     float p = passing::Quarterback(offense).num(PF::FumbleRate) * 0.4f;
-    if (offense.Shotgun == 1) p *= 1.1f;
+    if (g.offenseInGame().Shotgun == 1) p *= 1.1f;
     if (p == 0.0f) p = 0.005f;
     if (p > 0.02f) p = 0.02f;
     if (g.rng.R() < p) g.result.SnapFumble = 1;
@@ -175,13 +178,14 @@ void ResolveSnapFumble(Game& g) {
     GameState& s = g.state;
     PlayResult& r = g.result;
     std::string message = "There is a fumble on the snap.";
-    AddStat(g.offense(), passing::QuarterbackRow(g.offense()), SC::Fumbles, 1);
+    AddStat(g.offenseInGame(), passing::QuarterbackRow(g.offense()), SC::Fumbles, 1);
     if (g.rng.R() <= 0.3f) {
         message += "  Recovered by the offense.";
         GameTeam& offense = g.offense();
+        SideInGame& offenseFigures = g.offenseInGame();
         r.Recoverer =
             offense.Lineup.at(g.rng.Roll(LineupSlots), offense.OffFormation, Unit::Offense);
-        AddStat(offense, r.Recoverer, SC::FumbleReturns, 1);
+        AddStat(offenseFigures, r.Recoverer, SC::FumbleReturns, 1);
         AnnounceNoBreak(g, message);
         AdvanceDown(g); // the down is spent; after third down the ball goes over
     } else {
@@ -189,8 +193,9 @@ void ResolveSnapFumble(Game& g) {
         const int slot = g.rng.Roll(7);
         ChangePossession(g);
         GameTeam& recovering = g.offense();
+        SideInGame& recoveringFigures = g.offenseInGame();
         r.Recoverer = recovering.Lineup.at(slot, recovering.DefFormation, Unit::Defense);
-        AddStat(recovering, r.Recoverer, SC::FumbleReturns, 1);
+        AddStat(recoveringFigures, r.Recoverer, SC::FumbleReturns, 1);
         message += FullName(recovering.Players.at(r.Recoverer)) + " comes up with the ball.";
         AnnounceNoBreak(g, message);
         s.Down = 1;

@@ -6,6 +6,7 @@
 #include "common/league.h"
 #include "common/season_stats_file.h"
 #include "common/team.h"
+#include "game/engine/field.h"
 #include "game/engine/game_tables.h"
 #include "game/engine/pending_choice.h"
 #include "game/engine/per_side.h"
@@ -103,12 +104,14 @@ enum class RunCase { Normal, FirstDown, Touchdown, Penalty, Fumble };
 inline constexpr int ScoringLogRows = 35;
 inline constexpr int TouchdownPoints = 6;
 
+// A game before its coin toss: first down and the ball at midfield, as the program starts; all
+// else 0 or empty.
 struct GameState {
     int Possession = 0;
-    int Down = 0;
+    int Down = 1;
     int YardsToGo = 0;
     int YardsToGoal = 0;
-    int BallPosition = 0;
+    int BallPosition = Field::Midfield;
     int Quarter = 0;
     int QuarterSeconds = 0;
     int ClockMinutes = 0;
@@ -122,6 +125,8 @@ struct GameState {
     int ScoringPlays = 0;
     // Rows 1..35 of columns 1..7; row 0 and column 0 hold nothing.
     std::array<std::array<std::string, 8>, ScoringLogRows + 1> ScoringLog{};
+    // The decision the game waits for; the window's OK carries it out (saved with the game).
+    ::PendingChoice PendingChoice = ::PendingChoice::None;
 };
 
 // The situation a decision's conditional options are decided on: the opening toss is the first
@@ -130,19 +135,16 @@ inline ChoiceSituation SituationOf(const GameState& s) {
     return {s.ScoringPlays == 0 && s.Quarter == 1 && s.QuarterSeconds == 0, s.YardsToGoal};
 }
 
+// A side's team as read from its team file and league row, with the totals of its units on the
+// field; what it does in one game is SideInGame.
 struct GameTeam : Team {
     int TeamIndex = 0;
     std::string Name;
     std::string LogoFile;
     int Color1 = 0;
     int Color2 = 0;
-    // Statistics of the current game by roster row 0..72 and column 0..70.
-    std::array<std::array<int, SC::Count + 1>, MaxPlayers + 1> GameStats{};
     int DefaultOffFormation = 0;
     int DefaultDefFormation = 0;
-    int Coverage = 0;
-    int HurryUp = 0;
-    int Shotgun = 0;
     int OffenseTotal = 0;
     int DefenseTotal = 0;
     int DBTotal = 0;
@@ -156,6 +158,18 @@ struct TeamTally {
     int Penalties = 0;
     int PenaltyYards = 0;
     int PossessionSeconds = 0;
+};
+
+// What one side has of one game besides its counters (TeamTally): its players' figures and
+// injuries, and what its coach set for this game.
+struct SideInGame {
+    // Statistics of the game by roster row 0..72 and column 0..70.
+    std::array<std::array<int, SC::Count + 1>, MaxPlayers + 1> GameStats{};
+    // Games a roster row misses through an injury of this game: no injury outlives its game.
+    std::array<int, MaxPlayers + 1> GamesInjured{};
+    int Coverage = 0;
+    int HurryUp = 0;
+    int Shotgun = 0;
 };
 
 struct GameOptions {
@@ -255,9 +269,8 @@ struct InjuryState {
     int InjuryWaiting = 0; // a human side's injury kept until the open decision is carried out
 };
 
-// The window's own state record; the engine writes PendingChoice, Message and DisplayText.
+// The window's own state record, kept for the session; the engine writes Message and DisplayText.
 struct ScreenState {
-    ::PendingChoice PendingChoice = ::PendingChoice::None;
     int ChosenOption = 0;
     std::string DisplayText;
     std::string Message;
@@ -288,17 +301,33 @@ struct LineupStrengthMemo {
     PerSide<Formations> offense, defense, backs;
 };
 
-struct Game {
+// Everything that belongs to one game and nothing else: the score, clock, ball, downs and the
+// decision waiting, both sides' figures, counters and settings, the calls and working records
+// of its snaps. A new game replaces it whole (ClearGame), so nothing of a game before it stays:
+// every game plays as it would first in a fresh program.
+struct OneGame {
     GameState state;
-    PerSide<GameTeam> team;
+    PerSide<SideInGame> side;
     PerSide<TeamTally> tally;
-    GameOptions options;
     PlayCall call;
     PlayResult result;
     SnapState snap;
     PenaltyState penalty;
     KickState kick;
     InjuryState injury;
+
+    // A game is under way from its coin toss until it is over: a question before ending it is
+    // asked then, and only then.
+    bool UnderWay() const {
+        return state.Quarter >= 1 && state.GameOverState != GameOverState::GameOver;
+    }
+};
+
+// One game and the session around it: the teams as read, the options, the window's record,
+// the season and the game tables stay from one game to the next.
+struct Game : OneGame {
+    PerSide<GameTeam> team;
+    GameOptions options;
     ScreenState screen;
     League league;
     std::string seasonFile; // the league file the league was read from, "" when none
@@ -318,11 +347,20 @@ struct Game {
     // The side with the ball and the other side.
     GameTeam& offense() { return team[state.Possession]; }
     GameTeam& defense() { return team[OtherSide(state.Possession)]; }
+    SideInGame& offenseInGame() { return side[state.Possession]; }
+    SideInGame& defenseInGame() { return side[OtherSide(state.Possession)]; }
     // A side is the computer's when ComputerRole equals it or is 4.
-    bool IsComputerSide(int side) const {
-        return options.ComputerRole == side || options.ComputerRole == ComputerRole::ComputerBoth;
+    bool IsComputerSide(int teamSide) const {
+        return options.ComputerRole == teamSide ||
+               options.ComputerRole == ComputerRole::ComputerBoth;
     }
 };
 
-// Program start values: every field 0 or empty, then the few start-up values.
+// Program start values: a game not begun, every other field 0 or empty, then the few start-up
+// values.
 void InitGame(Game& g);
+
+// What every game starts from, whether New Game, Auto Season or the simulator sets it up: the
+// game replaced whole by a game not begun (OneGame). The teams as read, the options, the
+// window's record, the league and the game tables stay.
+void ClearGame(Game& g);

@@ -16,7 +16,7 @@ namespace {
 // Decisions a run or a pass can leave open when its injury check comes: the convert and the
 // kickoff after it, the penalty choices, the safety choices and the half.
 bool DecisionOpen(const Game& g) {
-    switch (g.screen.PendingChoice) {
+    switch (g.state.PendingChoice) {
     case PendingChoice::KickoffChoice:
     case PendingChoice::ConvertChoice:
     case PendingChoice::ComputerKickoffAfterConvert:
@@ -54,7 +54,7 @@ void PostInjuryChoice(Game& g) {
     HideOffensePanel(g);
     ShowOptionsFrame(g);
     ShowOkOnly(g);
-    g.screen.PendingChoice = PendingChoice::InjuryLineup;
+    g.state.PendingChoice = PendingChoice::InjuryLineup;
     g.injury.InjuryWaiting = 0;
 }
 
@@ -74,7 +74,8 @@ bool InPlaces(const GameTeam& t, int formation, int unit, const std::string& id)
 // side's current lineup of the other unit, is not hurt himself and is no quarterback by his
 // first position; 0 when nobody is. For the place a player was hurt in (the current formation)
 // the two lineups are the side's current offensive and defensive lineups.
-int FindSubstitute(const GameTeam& t, const std::string& position, int formation, int unit) {
+int FindSubstitute(const GameTeam& t, const SideInGame& inGame, const std::string& position,
+                   int formation, int unit) {
     const int other = OtherUnit(unit);
     for (int row = 1; row <= t.NumPlayers && row <= MaxPlayers; ++row) {
         const PlayerRecord& p = t.Players[row];
@@ -83,7 +84,7 @@ int FindSubstitute(const GameTeam& t, const std::string& position, int formation
         const std::string& id = p.text(PT::PlayerId);
         if (InPlaces(t, formation, unit, id) || InPlaces(t, CurrentFormation(t, other), other, id))
             continue;
-        if (p.num(PF::GamesInjured) > 0 || p.text(PT::Position1) == "QB") continue;
+        if (inGame.GamesInjured[row] > 0 || p.text(PT::Position1) == "QB") continue;
         return row;
     }
     return 0;
@@ -108,8 +109,8 @@ bool ReplaceInOtherLineups(Game& g, int side) {
                                       formation == CurrentFormation(t, unit) &&
                                       slot == inj.InjuredSlot;
                 if (hurtHere) continue;
-                const int row =
-                    FindSubstitute(t, g.tables.Label(slot, formation, unit), formation, unit);
+                const int row = FindSubstitute(
+                    t, g.side[side], g.tables.Label(slot, formation, unit), formation, unit);
                 if (row == 0) continue;
                 place = row;
                 changed = true;
@@ -122,7 +123,8 @@ void AutoSubstitute(Game& g, int side) {
     GameTeam& t = g.team[side];
     const InjuryState& inj = g.injury;
     const int formation = CurrentFormation(t, inj.InjuredUnit);
-    const int row = FindSubstitute(t, inj.InjuredPosition, formation, inj.InjuredUnit);
+    const int row =
+        FindSubstitute(t, g.side[side], inj.InjuredPosition, formation, inj.InjuredUnit);
     if (row != 0) t.Lineup.at(inj.InjuredSlot, formation, inj.InjuredUnit) = row;
     if (ReplaceInOtherLineups(g, side) || row != 0) {
         ForgetLineupStrength(g);
@@ -171,9 +173,8 @@ void SetInjuryLength(Game& g) {
     InjuryState& inj = g.injury;
     const float spread = g.rng.R() * static_cast<float>(inj.InjuryLevel);
     inj.InjuryGames = NearestEven(static_cast<double>(spread) + 1.5);
-    GameTeam& t = g.team[inj.InjuredTeam];
     if (IsRosterRow(inj.InjuredPlayer))
-        t.Players[inj.InjuredPlayer].num(PF::GamesInjured) = static_cast<float>(inj.InjuryGames);
+        g.side[inj.InjuredTeam].GamesInjured[inj.InjuredPlayer] = inj.InjuryGames;
 }
 
 void AnnounceInjury(Game& g) {

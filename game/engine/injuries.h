@@ -18,7 +18,7 @@ void AutoSubstituteHome(Game& g);
 
 // An injury to a human side's player never replaces a decision that is still open (a penalty,
 // a safety, a convert, the half): it waits in InjuryState.InjuryWaiting. A decision is open while
-// ScreenState.PendingChoice holds it, so the option dispatcher sets PendingChoice to 0 before it
+// GameState.PendingChoice holds it, so the option dispatcher sets PendingChoice to 0 before it
 // carries a choice out and calls this afterwards; the injury choice is then posted unless the
 // choice carried out opened another decision.
 void OfferWaitingInjury(Game& g);

@@ -62,7 +62,7 @@ void ScoreInterceptionTouchdown(Game& g) {
     GameState& s = g.state;
     const int side = s.Possession; // the intercepting side has the ball
     s.Score[side] += TouchdownPoints;
-    AddStat(g.team[side], g.result.CoveringDefender, SC::InterceptionReturnTouchdowns, 1);
+    AddStat(g.side[side], g.result.CoveringDefender, SC::InterceptionReturnTouchdowns, 1);
     RefreshScoreboard(g);
     if (!g.IsComputerSide(side)) {
         HideOffensePanel(g);

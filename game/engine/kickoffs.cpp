@@ -52,7 +52,7 @@ bool LineUpForKickoff(Game& g) {
     g.call.PlayCode = PlayCode::Kick;
     g.call.KickType = KickType::Kickoff;
     HideOptions(g);
-    if (DecidesKickoff(g.screen.PendingChoice)) g.screen.PendingChoice = PendingChoice::None;
+    if (DecidesKickoff(g.state.PendingChoice)) g.state.PendingChoice = PendingChoice::None;
     g.state.BallPosition = KickoffSpot(g, g.state.Possession);
     return true;
 }
@@ -65,7 +65,7 @@ void RestartAtOwn35(Game& g) {
 // The kicking side scores a single on a kickoff: credited to its kickoff kicker.
 void ScoreKickoffSingle(Game& g, int kickingSide) {
     g.state.Score[kickingSide] += 1;
-    AddStat(g.team[kickingSide], g.kick.Kicker, SC::KickoffSingles, 1);
+    AddStat(g.side[kickingSide], g.kick.Kicker, SC::KickoffSingles, 1);
     AddScoringLogRow(g, ScoringType::KickoffSingle, kickingSide, 0,
                      LastName(g.team[kickingSide], g.kick.Kicker));
 }
@@ -127,10 +127,11 @@ void AnnounceKickoff(Game& g) {
 
 void RecordKickoffStats(Game& g) {
     GameTeam& kicking = g.team[g.state.Possession];
+    SideInGame& kickingFigures = g.side[g.state.Possession];
     g.kick.Kicker = SpecialistRow(kicking, Specialist::KickoffKicker);
-    AddStat(kicking, g.kick.Kicker, SC::Kickoffs, 1);
-    AddStat(kicking, g.kick.Kicker, SC::KickoffYards, g.result.Gain);
-    AddStat(kicking, g.kick.Kicker, SC::KickoffLong, g.result.Gain);
+    AddStat(kickingFigures, g.kick.Kicker, SC::Kickoffs, 1);
+    AddStat(kickingFigures, g.kick.Kicker, SC::KickoffYards, g.result.Gain);
+    AddStat(kickingFigures, g.kick.Kicker, SC::KickoffLong, g.result.Gain);
 }
 
 void KickoffThroughEndZoneSingle(Game& g) {
@@ -148,6 +149,7 @@ AfterKick ReturnKickoff(Game& g) {
     const int receiving = s.Possession;
     const int kicking = OtherSide(receiving);
     GameTeam& returners = g.team[receiving];
+    SideInGame& returnersFigures = g.side[receiving];
     const int fielded = YardLine(s.BallPosition);
     g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
 
@@ -164,9 +166,9 @@ AfterKick ReturnKickoff(Game& g) {
                                "...return of " + std::to_string(g.result.Gain));
 
     MoveBallFor(g, receiving, g.result.Gain);
-    AddStat(returners, returner, SC::KickoffReturns, 1);
-    AddStat(returners, returner, SC::KickoffReturnYards, g.result.Gain);
-    AddStat(returners, returner, SC::KickoffReturnLong, g.result.Gain);
+    AddStat(returnersFigures, returner, SC::KickoffReturns, 1);
+    AddStat(returnersFigures, returner, SC::KickoffReturnYards, g.result.Gain);
+    AddStat(returnersFigures, returner, SC::KickoffReturnLong, g.result.Gain);
 
     const ReturnEnd end = WhereReturnEnded(s.BallPosition, receiving);
     const bool inOwnEndZone = end == ReturnEnd::OwnEndZone;
@@ -183,7 +185,7 @@ AfterKick ReturnKickoff(Game& g) {
     if (touchdown) {
         Announce(g, std::string(CRLF) + "Touchdown!!");
         s.Score[receiving] += TouchdownPoints;
-        AddStat(returners, returner, SC::KickoffReturnTouchdowns, 1);
+        AddStat(returnersFigures, returner, SC::KickoffReturnTouchdowns, 1);
         AddScoringLogRow(g, ScoringType::KickoffReturnTouchdown, receiving, g.result.Gain,
                          LastName(returners, returner));
         RefreshScoreboard(g);
@@ -195,7 +197,7 @@ AfterKick ReturnKickoff(Game& g) {
     if (TextWanted(g)) AnnounceNoBreak(g, " to the " + std::to_string(YardLine(s.BallPosition)));
     const int tackler = PickKickoffTackler(g, kicking);
     if (TextWanted(g)) Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
-    AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles, 1);
+    AddStat(g.side[kicking], tackler, SC::SpecialTeamsTackles, 1);
     RefreshScoreboard(g);
     ComputeYardsToGoal(g);
     s.Down = 1;

@@ -61,7 +61,7 @@ void ComputePassGain(Game& g) {
         if (PlayCodeIn(code, PlayCode::Screen1, PlayCode::Screen2)) gain += g.rng.Roll(10) + 3;
         if (PlayCodeIn(code, PlayCode::Hook, PlayCode::Option)) gain += g.rng.Roll(10) + 2 * blitz;
     }
-    if (g.defense().Coverage == Coverage::Zone &&
+    if (g.defenseInGame().Coverage == Coverage::Zone &&
         PlayCodeIn(code, PlayCode::Hook, PlayCode::Option) && g.rng.R() > 0.93f)
         gain += 15;
     if (g.rng.R() > 0.5f) gain += NearestEven(r.Matchup / 3.0);
@@ -77,29 +77,30 @@ void RecordPassStats(Game& g) {
     const PlayResult& r = g.result;
     const int throwing = g.snap.Possession;
     GameTeam& offense = g.team[throwing];
-    GameTeam& defense = g.team[OtherSide(throwing)];
+    SideInGame& offenseFigures = g.side[throwing];
+    SideInGame& defenseFigures = g.side[OtherSide(throwing)];
     const int passer = passing::QuarterbackRow(offense);
     const int receiver = g.call.SelectedPlayer;
     const int defender = r.CoveringDefender;
     switch (r.PassOutcome) {
     case PassOutcome::Complete:
-        AddStat(offense, passer, SC::PassAttempts, 1);
-        AddStat(offense, passer, SC::PassCompletions, 1);
-        AddStat(offense, passer, SC::PassingYards, r.Gain);
-        AddStat(offense, receiver, SC::Catches, 1);
-        AddStat(offense, receiver, SC::ReceivingYards, r.Gain);
-        AddStat(offense, receiver, SC::ReceptionLong, r.Gain);
-        if (r.TouchdownFlag == 0) AddStat(defense, defender, SC::Tackles, 1);
+        AddStat(offenseFigures, passer, SC::PassAttempts, 1);
+        AddStat(offenseFigures, passer, SC::PassCompletions, 1);
+        AddStat(offenseFigures, passer, SC::PassingYards, r.Gain);
+        AddStat(offenseFigures, receiver, SC::Catches, 1);
+        AddStat(offenseFigures, receiver, SC::ReceivingYards, r.Gain);
+        AddStat(offenseFigures, receiver, SC::ReceptionLong, r.Gain);
+        if (r.TouchdownFlag == 0) AddStat(defenseFigures, defender, SC::Tackles, 1);
         break;
     case PassOutcome::Intercepted:
-        AddStat(offense, passer, SC::PassAttempts, 1);
-        AddStat(offense, passer, SC::InterceptionsThrown, 1);
-        AddStat(defense, defender, SC::Interceptions, 1);
-        AddStat(defense, defender, SC::InterceptionReturnYards, r.ReturnYards);
-        AddStat(defense, defender, SC::InterceptionReturnLong, r.ReturnYards);
+        AddStat(offenseFigures, passer, SC::PassAttempts, 1);
+        AddStat(offenseFigures, passer, SC::InterceptionsThrown, 1);
+        AddStat(defenseFigures, defender, SC::Interceptions, 1);
+        AddStat(defenseFigures, defender, SC::InterceptionReturnYards, r.ReturnYards);
+        AddStat(defenseFigures, defender, SC::InterceptionReturnLong, r.ReturnYards);
         break;
     case PassOutcome::Incomplete:
-        AddStat(offense, passer, SC::PassAttempts, 1);
+        AddStat(offenseFigures, passer, SC::PassAttempts, 1);
         break;
     default:
         break;
@@ -110,14 +111,15 @@ void ScorePassingTouchdown(Game& g) {
     GameState& s = g.state;
     const int side = s.Possession;
     GameTeam& team = g.team[side];
+    SideInGame& teamFigures = g.side[side];
     const int passer = passing::QuarterbackRow(team);
     const int receiver = g.call.SelectedPlayer;
     AddScoringLogRow(g, ScoringType::PassingTouchdown, side, g.result.Gain,
                      team.Players.at(receiver).text(PT::LastName),
                      team.Players.at(passer).text(PT::LastName));
     s.Score[side] += TouchdownPoints;
-    AddStat(team, passer, SC::PassTouchdowns, 1);
-    AddStat(team, receiver, SC::ReceivingTouchdowns, 1);
+    AddStat(teamFigures, passer, SC::PassTouchdowns, 1);
+    AddStat(teamFigures, receiver, SC::ReceivingTouchdowns, 1);
     RefreshScoreboard(g);
     FinishKick(g, TryConvert(g, side));
 }

@@ -69,8 +69,9 @@ void ComputeSackChance(Game& g) {
     }
 
     float chance = sackRating == 0.0f ? 0.01f : 0.06f;
-    if (offense.HurryUp == 1) AddTo(chance, 0.02);
-    if (offense.Shotgun == 1) AddTo(chance, -0.01);
+    const SideInGame& settings = g.offenseInGame();
+    if (settings.HurryUp == 1) AddTo(chance, 0.02);
+    if (settings.Shotgun == 1) AddTo(chance, -0.01);
     AddTo(chance, BlitzSackChance(g.call.Blitz));
     AddTo(chance, -0.007 * static_cast<double>(mobility));
     AddTo(chance, static_cast<double>(sackRating) / 200.0);
@@ -143,7 +144,7 @@ bool CheckSafety(Game& g) {
         HideDefensePanel(g);
         ShowOptionsFrame(g);
         ShowOkOnly(g);
-        g.screen.PendingChoice = PendingChoice::SafetyComputerReceives;
+        g.state.PendingChoice = PendingChoice::SafetyComputerReceives;
     } else {
         message = std::string(CRLF) + (scoredAgainst == TeamSide::Home ? "" : " ") + "Safety touch";
         HideDefensePanel(g);
@@ -154,7 +155,7 @@ bool CheckSafety(Game& g) {
 
     if (nobodyAnswers && SafetyRestartsAtOnce(g)) {
         // Nobody presses OK: carry the choice out now, as the OK button would.
-        g.screen.PendingChoice = PendingChoice::None;
+        g.state.PendingChoice = PendingChoice::None;
         ChangePossession(g);
         g.call.PlayCode = PlayCode::Kick;
         g.call.KickType = KickType::Kickoff;

@@ -15,7 +15,8 @@
 #include "game/engine/pass_narration.h"
 #include "game/engine/pass_rush.h"
 #include "game/engine/passing_support.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_draw.h"
+#include "game/engine/penalty_enforcement.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/running.h"
 #include "game/engine/scoring_log.h"
@@ -129,7 +130,7 @@ void FinishSack(Game& g) {
     RunGameClock(g);
     const bool safety = ResolveSack(g);
     ShowPlayResult(g);
-    AddStat(g.team[OtherSide(g.snap.Possession)], g.result.PassRusher, SC::Sacks, 1);
+    AddStat(g.side[OtherSide(g.snap.Possession)], g.result.PassRusher, SC::Sacks, 1);
     if (safety) return; // the restart decides down, distance and possession
     g.state.YardsToGo += g.result.SackLoss;
     AdvanceDown(g);
@@ -323,7 +324,8 @@ void AdjustOddsForDefence(Game& g) {
     if (PlayCodeIn(code, PlayCode::Hook, PlayCode::Option)) ApplyBlitz(g, LongerPassAgainstBlitz);
 
     const PlayerRecord& covering = defense.Players.at(g.result.CoveringDefender);
-    if (defense.Coverage == Coverage::Zone) {
+    const int coverage = g.defenseInGame().Coverage;
+    if (coverage == Coverage::Zone) {
         const int threshold = sixBacks ? 16 : 13;
         if (defense.DBTotal < threshold)
             AddTo(cc, 0.04);
@@ -331,7 +333,7 @@ void AdjustOddsForDefence(Game& g) {
             AddTo(cc, -0.04);
         else if (shortPass)
             AddTo(cc, 0.02);
-    } else if (defense.Coverage == Coverage::Man && IsDefensiveBack(covering.text(PT::Position1))) {
+    } else if (coverage == Coverage::Man && IsDefensiveBack(covering.text(PT::Position1))) {
         const float rating = covering.num(PF::Rating1);
         if (rating == 5.0f) AddTo(cc, -0.05);
         if (rating == 4.0f) AddTo(cc, -0.03);

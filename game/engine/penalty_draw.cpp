@@ -1,10 +1,10 @@
 // Whether a flag is thrown on a run or a pass, against whom, for what and for how many yards.
 
+#include "game/engine/penalty_draw.h"
 #include "common/numbers.h"
 #include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/penalties.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,12 @@
 // Who settles a penalty, the choice it leaves on the options panel, and its enforcement.
 
+#include "game/engine/penalty_enforcement.h"
 #include "game/engine/ball.h"
 #include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_draw.h"
 #include "game/engine/running.h"
 #include "game/engine/rushing_stats.h"
 #include "game/engine/window_ops.h"
@@ -56,7 +57,7 @@ void PostDeclined(Game& g, bool run) {
     g.penalty.PenaltyOnPlay = 0;
     Announce(g, "Penalty Declined.  Click on OK to continue.");
     ShowOkOnly(g);
-    g.screen.PendingChoice =
+    g.state.PendingChoice =
         run ? PendingChoice::RunPenaltyDeclined : PendingChoice::PassPenaltyDeclined;
     // Nobody presses OK while the computer plays both teams.
     if (g.options.ComputerRole == ComputerRole::ComputerBoth) FinishDeclined(g, run);
@@ -99,7 +100,7 @@ void HandleScrimmagePenalty(Game& g, bool run) {
             Announce(g, "Click on OK to continue");
         }
         if (computerBoth) ApplyPenalty(g);
-        g.screen.PendingChoice = PendingChoice::AutomaticPenalty;
+        g.state.PendingChoice = PendingChoice::AutomaticPenalty;
         break;
     case PenaltyDecider::User:
         ShowDecisionFrame(g);
@@ -112,7 +113,7 @@ void HandleScrimmagePenalty(Game& g, bool run) {
             Announce(g, "Penalty Accepted.  Click on OK to continue.");
             ApplyPenalty(g);
             ShowOkOnly(g);
-            g.screen.PendingChoice = PendingChoice::PenaltyAccepted;
+            g.state.PendingChoice = PendingChoice::PenaltyAccepted;
         } else {
             PostDeclined(g, run);
         }

@@ -9,7 +9,7 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_enforcement.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/singles.h"
 #include "game/engine/special_teams.h"
@@ -32,10 +32,11 @@ void ReturnEndsInSingle(Game& g, int receiving) {
     const int kicking = OtherSide(receiving);
     const bool missedFieldGoal = g.call.KickType == KickType::FieldGoal;
     GameTeam& kickers = g.team[kicking];
+    SideInGame& kickersFigures = g.side[kicking];
     s.Score[kicking] += 1;
     const int kicker =
         SpecialistRow(kickers, missedFieldGoal ? Specialist::FieldGoalKicker : Specialist::Punter);
-    AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles, 1);
+    AddStat(kickersFigures, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles, 1);
     Announce(g, std::string(receiving == TeamSide::Home ? " " : "") +
                     "Tackled in the Endzone for a single point");
     if (missedFieldGoal)
@@ -54,9 +55,10 @@ void ReturnEndsInTouchdown(Game& g, int receiving, int returner) {
     GameState& s = g.state;
     const bool missedFieldGoal = g.call.KickType == KickType::FieldGoal;
     GameTeam& returners = g.team[receiving];
+    SideInGame& returnersFigures = g.side[receiving];
     Announce(g, "Touchdown!!");
     s.Score[receiving] += TouchdownPoints;
-    AddStat(returners, returner,
+    AddStat(returnersFigures, returner,
             missedFieldGoal ? SC::MissedFieldGoalReturnTouchdowns : SC::PuntReturnTouchdowns, 1);
     AddScoringLogRow(g, ScoringType::PuntReturnTouchdown, receiving, g.result.Gain,
                      LastName(returners, returner));
@@ -148,10 +150,11 @@ void AnnouncePunt(Game& g) {
 
 void RecordPuntStats(Game& g) {
     GameTeam& punting = g.team[g.state.Possession];
+    SideInGame& puntingFigures = g.side[g.state.Possession];
     const int punter = SpecialistRow(punting, Specialist::Punter);
-    AddStat(punting, punter, SC::Punts, 1);
-    AddStat(punting, punter, SC::PuntYards, g.result.Gain);
-    AddStat(punting, punter, SC::PuntLong, g.result.Gain);
+    AddStat(puntingFigures, punter, SC::Punts, 1);
+    AddStat(puntingFigures, punter, SC::PuntYards, g.result.Gain);
+    AddStat(puntingFigures, punter, SC::PuntLong, g.result.Gain);
 }
 
 void ReturnPunt(Game& g) {
@@ -164,6 +167,7 @@ void ReturnPunt(Game& g) {
     const int kicking = OtherSide(receiving);
     const bool missedFieldGoal = g.call.KickType == KickType::FieldGoal;
     GameTeam& returners = g.team[receiving];
+    SideInGame& returnersFigures = g.side[receiving];
     g.result.ChartRoll = static_cast<float>(g.rng.Roll(10));
 
     const int returner = PickReturner(g, returners, Specialist::PuntReturner1,
@@ -180,20 +184,20 @@ void ReturnPunt(Game& g) {
     if (TextWanted(g)) AnnounceNoBreak(g, " for a return of " + std::to_string(g.result.Gain));
 
     if (missedFieldGoal) {
-        AddStat(returners, returner, SC::MissedFieldGoalReturns, 1);
-        AddStat(returners, returner, SC::MissedFieldGoalReturnYards, g.result.Gain);
-        AddStat(returners, returner, SC::MissedFieldGoalReturnLong, g.result.Gain);
+        AddStat(returnersFigures, returner, SC::MissedFieldGoalReturns, 1);
+        AddStat(returnersFigures, returner, SC::MissedFieldGoalReturnYards, g.result.Gain);
+        AddStat(returnersFigures, returner, SC::MissedFieldGoalReturnLong, g.result.Gain);
     } else {
-        AddStat(returners, returner, SC::PuntReturns, 1);
-        AddStat(returners, returner, SC::PuntReturnYards, g.result.Gain);
-        AddStat(returners, returner, SC::PuntReturnLong, g.result.Gain);
+        AddStat(returnersFigures, returner, SC::PuntReturns, 1);
+        AddStat(returnersFigures, returner, SC::PuntReturnYards, g.result.Gain);
+        AddStat(returnersFigures, returner, SC::PuntReturnLong, g.result.Gain);
     }
 
     // The tackle is told before the ball moves, also when the return then scores.
     const int tackler = PickPuntTackler(g, kicking);
     if (g.rng.R() < 0.7f) {
         if (TextWanted(g)) Announce(g, "Tackled by " + FullName(g.team[kicking], tackler));
-        AddStat(g.team[kicking], tackler, SC::SpecialTeamsTackles, 1);
+        AddStat(g.side[kicking], tackler, SC::SpecialTeamsTackles, 1);
     } else if (TextWanted(g)) {
         Announce(g, "He is forced out of bounds by " + FullName(g.team[kicking], tackler));
     }
@@ -230,7 +234,7 @@ void AngledPuntNoReturn(Game& g) {
         const int punter = SpecialistRow(g.team[punting], Specialist::Punter);
         AnnounceNoBreak(g, "...single point");
         s.Score[punting] += 1;
-        AddStat(g.team[punting], punter, SC::PuntSingles, 1);
+        AddStat(g.side[punting], punter, SC::PuntSingles, 1);
         AddScoringLogRow(g, ScoringType::PuntSingle, punting, 0, LastName(g.team[punting], punter));
         s.BallPosition = OwnYardLineSpot(s.Possession, 25);
         ComputeYardsToGoal(g);

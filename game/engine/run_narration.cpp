@@ -87,5 +87,5 @@ void NarrateRun(Game& g) {
 
     // A quarterback forced to run on the Option and brought down behind the line is sacked.
     if (g.result.QBForcedRun == 1 && g.result.Gain < 0)
-        AddStat(g.defense(), g.result.Tackler, SC::Sacks, 1);
+        AddStat(g.defenseInGame(), g.result.Tackler, SC::Sacks, 1);
 }

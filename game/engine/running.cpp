@@ -17,7 +17,8 @@
 #include "game/engine/injuries.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_draw.h"
+#include "game/engine/penalty_enforcement.h"
 #include "game/engine/window_ops.h"
 
 #include <algorithm>

@@ -8,23 +8,24 @@
 
 void RecordRushStats(Game& g) {
     const int side = g.snap.Possession;
-    GameTeam& offense = g.team[side];
+    SideInGame& offenseFigures = g.side[side];
     const int carrier = g.call.SelectedPlayer;
-    AddStat(offense, carrier, SC::Carries, 1);
-    AddStat(offense, carrier, SC::RushingYards, g.result.Gain);
-    AddStat(offense, carrier, SC::RushLong, g.result.Gain);
+    AddStat(offenseFigures, carrier, SC::Carries, 1);
+    AddStat(offenseFigures, carrier, SC::RushingYards, g.result.Gain);
+    AddStat(offenseFigures, carrier, SC::RushLong, g.result.Gain);
     // Row 0 is nobody: an empty place, or a sneak, credits no tackle.
-    AddStat(g.team[OtherSide(side)], g.result.Tackler, SC::Tackles, 1);
+    AddStat(g.side[OtherSide(side)], g.result.Tackler, SC::Tackles, 1);
 }
 
 void ScoreRushingTouchdown(Game& g) {
     const int side = g.state.Possession;
     GameTeam& team = g.team[side];
+    SideInGame& teamFigures = g.side[side];
     const int carrier = g.call.SelectedPlayer;
     AddScoringLogRow(g, ScoringType::RushingTouchdown, side, g.result.Gain,
                      team.Players.at(carrier).text(PT::LastName));
     g.state.Score[side] += TouchdownPoints;
-    AddStat(team, carrier, SC::RushingTouchdowns, 1);
+    AddStat(teamFigures, carrier, SC::RushingTouchdowns, 1);
     RefreshScoreboard(g);
     FinishKick(g, TryConvert(g, side));
 }

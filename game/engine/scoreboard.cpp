@@ -1,6 +1,6 @@
-// The engine side of the scoreboard refresh. The short-yardage flag is drawn here, not in the
-// window, so that a game draws the same numbers with the window, without it and in Auto Season.
+// The engine side of the scoreboard refresh.
 
+#include "game/engine/scoreboard.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-void AddStat(GameTeam& team, int row, int column, int value) {
-    auto& cell = team.GameStats.at(row).at(column);
+void AddStat(SideInGame& side, int row, int column, int value) {
+    auto& cell = side.GameStats.at(row).at(column);
     if (row == 0 || column == 0) return;
     if (SC::IsLongestColumn(column)) {
         if (value > cell) cell = value;

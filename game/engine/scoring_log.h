@@ -5,12 +5,12 @@
 #include <string>
 
 struct Game;
-struct GameTeam;
+struct SideInGame;
 
 // Adds an event to a player's column: a count or yards column is raised by value (signed
 // yards lower it), a longest column takes value when it is larger than what it holds. Row 0
 // (an empty lineup place) is never written, so that it keeps reading empty.
-void AddStat(GameTeam& team, int row, int column, int value);
+void AddStat(SideInGame& side, int row, int column, int value);
 
 // Logs a score: ScoringPlays + 1 and that row written whole with the columns its type fills
 // (team name of the side, quarter, seconds gone, yards, scorer and passer last names); the

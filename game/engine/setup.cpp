@@ -158,14 +158,7 @@ bool SaveTeamFile(Game& g, std::string* error) {
 }
 
 void ResetGameData(Game& g) {
-    g.state.Quarter = 0;
-    g.state.QuarterSeconds = 0;
-    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        g.state.Score[side] = 0;
-        auto& stats = g.team[side].GameStats;
-        for (int row = 1; row <= MaxPlayers; ++row)
-            for (int column = 1; column <= SC::Count; ++column) stats[row][column] = 0;
-    }
+    ClearGame(g);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         GameTeam& team = g.team[side];
         const int count = std::min(std::max(team.NumPlayers, 0), MaxPlayers);
@@ -173,37 +166,4 @@ void ResetGameData(Game& g) {
         team.Loaded = false;
     }
     ForgetLineupStrength(g);
-    // Rows 31..35 stay: a row is always written whole before the summary reads it.
-    for (int row = 1; row <= 30; ++row)
-        for (int column = 1; column <= 7; ++column) g.state.ScoringLog[row][column].clear();
-    // An injury still waiting for its lineup offer belongs to the finished game.
-    g.injury.InjuryWaiting = 0;
-}
-
-void ClearGame(Game& g) {
-    GameState& s = g.state;
-    s.Quarter = 0;
-    s.QuarterSeconds = 0;
-    s.ClockMinutes = 0;
-    s.ClockSeconds = 0;
-    s.Down = 1;
-    s.GameOverState = GameOverState::Playing;
-    s.HalfOver = 0;
-    s.KickoffPending = 0;
-    s.ScoringPlays = 0;
-    for (auto& row : s.ScoringLog)
-        for (auto& column : row) column.clear();
-    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        s.Score[side] = 0;
-        g.tally[side] = TeamTally{};
-        GameTeam& team = g.team[side];
-        for (auto& row : team.GameStats) row.fill(0);
-        // A team file does not hold injuries: a row keeps them across a reading of the file.
-        for (int row = 1; row <= MaxPlayers; ++row) team.Players[row].num(PF::GamesInjured) = 0;
-        team.HurryUp = 0;
-    }
-    g.injury = InjuryState{};
-    g.penalty = PenaltyState{};
-    g.result = PlayResult{};
-    g.screen.PendingChoice = PendingChoice::None;
 }

@@ -21,13 +21,7 @@ bool LoadVisitorTeam(Game& g, std::string* error = nullptr);
 // Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file.
 bool SaveTeamFile(Game& g, std::string* error = nullptr);
 
-// What every game starts from, whether it is set up by New Game or by Auto Season: no score, no
-// clock, no statistics (GameStats, TeamTally), no scoring log, no player injured, no decision or
-// penalty of another game still open, the game not over. The options, the game tables and the
-// teams read (rosters, lineups, Loaded) stay.
-void ClearGame(Game& g);
-
-// Clears the finished game's scores, clock, statistics, player numbers and scoring log. Both
+// Clears the finished game (ClearGame) and zeroes the numbers of both rosters' players. Both
 // sides are then marked not loaded: their players' numbers are gone until the team files are
 // read again, and a zeroed roster must neither be played nor saved over its team file.
 void ResetGameData(Game& g);

@@ -13,10 +13,11 @@ void PuntThroughEndZoneSingle(Game& g) {
     GameState& s = g.state;
     const int punting = OtherSide(s.Possession);
     GameTeam& kickers = g.team[punting];
+    SideInGame& kickersFigures = g.side[punting];
     const int punter = SpecialistRow(kickers, Specialist::Punter);
     Announce(g, "Kicked through the endzone for a single point");
     s.Score[punting] += 1;
-    AddStat(kickers, punter, SC::PuntSingles, 1);
+    AddStat(kickersFigures, punter, SC::PuntSingles, 1);
     AddScoringLogRow(g, ScoringType::PuntSingle, punting, 0, LastName(kickers, punter));
     FirstAndTenAt(g, SingleRestartSpot(g, s.Possession, false));
     RefreshScoreboard(g);
@@ -45,6 +46,7 @@ void ConcedeSingle(Game& g) {
     const int receiving = s.Possession;
     const int kicking = OtherSide(receiving);
     GameTeam& kickers = g.team[kicking];
+    SideInGame& kickersFigures = g.side[kicking];
     const bool missedFieldGoal = g.kick.SingleSource == SingleSource::MissedFieldGoal;
     const int kicker =
         SpecialistRow(kickers, missedFieldGoal ? Specialist::FieldGoalKicker : Specialist::Punter);
@@ -56,7 +58,7 @@ void ConcedeSingle(Game& g) {
     AnnounceNoBreak(g, " Single Point Conceded.");
     s.Score[kicking] += 1;
     RefreshScoreboard(g);
-    AddStat(kickers, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles, 1);
+    AddStat(kickersFigures, kicker, missedFieldGoal ? SC::FieldGoalSingles : SC::PuntSingles, 1);
 
     FirstAndTenAt(g, SingleRestartSpot(g, receiving, missedFieldGoal));
     RefreshScoreboard(g);

@@ -127,7 +127,7 @@ void RunNextSnap(Game& g) {
 bool AnswerPendingChoice(Game& g) {
     if (!IsComputerBoth(g)) return false;
     GameState& s = g.state;
-    switch (g.screen.PendingChoice) {
+    switch (g.state.PendingChoice) {
     case PendingChoice::ConvertChoice: // a convert left to a human side: the computer tries it
         if (g.result.TouchdownFlag != 1) return false;
         FinishKick(g, ConvertByComputer(g));
@@ -142,7 +142,7 @@ bool AnswerPendingChoice(Game& g) {
         ChangePossession(g);
         g.call.PlayCode = PlayCode::Kick;
         g.call.KickType = KickType::Kickoff;
-        if (g.screen.PendingChoice == PendingChoice::SafetyChoice)
+        if (g.state.PendingChoice == PendingChoice::SafetyChoice)
             FinishKick(g, KickoffByComputer(g));
         else
             FinishKick(g, Kickoff(g));

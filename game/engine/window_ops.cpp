@@ -74,7 +74,7 @@ void PostChoice(Game& g, PendingChoice pendingChoice, const ChoiceSituation& sit
         if (!caption.empty()) g.window->SetOptionCaption(i, std::string(caption));
         g.window->SetOptionVisible(i, !caption.empty());
     }
-    g.screen.PendingChoice = pendingChoice;
+    g.state.PendingChoice = pendingChoice;
 }
 
 void Beep(Game& g, int times) {

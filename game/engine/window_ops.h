@@ -3,6 +3,7 @@
 // functions below) applies its effects on the game state and the AutoSeason rules, then asks
 // the window (window_interface.h) to draw.
 
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_interface.h"
 
 #include <string>
@@ -26,9 +27,7 @@ void ShowPlayResult(Game& g);
 void ShowOkOnly(Game& g);
 void DrawField(Game& g);
 void DrawFormation(Game& g);
-// Redraws the short-yardage flag LongOneYard (a draw of the game's generator), the labels, and
-// the field (DrawField).
-void RefreshScoreboard(Game& g);
+// The engine side of the scoreboard's refresh, RefreshScoreboard, is scoreboard.h's.
 
 // Posts a decision: the captions of the option buttons it offers in the situation (the others
 // hidden, all of them for a decision answered by OK alone) and the choice. Without a situation

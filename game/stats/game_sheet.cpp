@@ -17,9 +17,9 @@ std::string Avg(long long numerator, long long denominator) {
 }
 
 // The injuries column: the games still to miss, or "ROG" at injury level 0.
-std::string InjuryText(const PlayerRecord& p) {
+std::string InjuryText(const PlayerRecord& p, int gamesInjured) {
     if (p.num(PF::InjuryLevel) == 0.0f) return "ROG";
-    return NumberForm(p.num(PF::GamesInjured)) + " games";
+    return NumberForm(static_cast<float>(gamesInjured)) + " games";
 }
 
 } // namespace
@@ -28,10 +28,11 @@ void ShowGameStatsSheet(Game& g, int side) {
     if (!g.screen.StatsOutput) return;
     StatsSurface& out = *g.screen.StatsOutput;
     const GameTeam& team = g.team[side];
+    const SideInGame& inGame = g.side[side];
     const bool visitors = side == TeamSide::Visitors;
     const int rows = std::clamp(team.NumPlayers, 0, MaxPlayers);
     auto s = [&](int row) -> const auto& {
-        return team.GameStats[row];
+        return inGame.GameStats[row];
     };
     auto has = [&](int column) { return [&, column](int row) { return s(row)[column] > 0; }; };
     // The visitors' sheet writes the passer's touchdowns and interceptions as bare digits.
@@ -185,9 +186,10 @@ void ShowGameStatsSheet(Game& g, int side) {
          80,
          25,
          {{92, "NO"}},
-         [&](int row) { return team.Players[row].num(PF::GamesInjured) > 0.0f; },
+         [&](int row) { return inGame.GamesInjured[row] > 0; },
          [&](int row) {
-             return std::vector<PageCell>{{92, InjuryText(team.Players[row])}};
+             return std::vector<PageCell>{
+                 {92, InjuryText(team.Players[row], inGame.GamesInjured[row])}};
          }},
     };
     auto name = [&](int row) { return team.Players[row].text(PT::LastName); };

@@ -62,13 +62,14 @@ struct SidePanel {
 };
 
 // Yards over every roster place of the side, dressed or not; the side's own sacks.
-SidePanel PanelOf(const GameTeam& team) {
+SidePanel PanelOf(const Game& g, int side) {
     SidePanel p;
-    const int rows = std::clamp(team.NumPlayers, 0, MaxPlayers);
+    const auto& stats = g.side[side].GameStats;
+    const int rows = std::clamp(g.team[side].NumPlayers, 0, MaxPlayers);
     for (int r = 1; r <= rows; ++r) {
-        p.rushingYards += team.GameStats[r][SC::RushingYards];
-        p.passingYards += team.GameStats[r][SC::ReceivingYards];
-        p.sacks += team.GameStats[r][SC::Sacks];
+        p.rushingYards += stats[r][SC::RushingYards];
+        p.passingYards += stats[r][SC::ReceivingYards];
+        p.sacks += stats[r][SC::Sacks];
     }
     return p;
 }
@@ -97,8 +98,8 @@ void ShowGameSummary(Game& g) {
         out.DrawText(26, line, ScoringPlayText(row));
     }
 
-    const SidePanel visitors = PanelOf(g.team[TeamSide::Visitors]);
-    const SidePanel home = PanelOf(g.team[TeamSide::Home]);
+    const SidePanel visitors = PanelOf(g, TeamSide::Visitors);
+    const SidePanel home = PanelOf(g, TeamSide::Home);
     out.DrawText(60, 0, g.team[TeamSide::Visitors].Name);
     out.DrawText(90, 0, g.team[TeamSide::Home].Name);
     auto panelLine = [&](int line, const char* label, const std::string& v, const std::string& h) {

@@ -24,7 +24,7 @@ struct SideSums {
 SideSums DressedSums(const Game& g, int side) {
     SideSums sums;
     const int dressed = std::clamp(g.league.MaxDressed, 0, MaxPlayers);
-    const auto& stats = g.team[side].GameStats;
+    const auto& stats = g.side[side].GameStats;
     for (int row = 1; row <= dressed; ++row) {
         sums.rushingYards += stats[row][SC::RushingYards];
         sums.passingYards += stats[row][SC::ReceivingYards];
@@ -146,7 +146,7 @@ void MergeGame(const Game& g, int own, const PerSide<SideSums>& sums, SeasonStat
         if (row == 0) continue;
         auto& columns = season.Stats[p];
         for (int c = 1; c < FirstSpareColumn; ++c) {
-            const int game = roster.GameStats[row][c];
+            const int game = g.side[own].GameStats[row][c];
             if (!SC::IsLongestColumn(c))
                 add.addColumn(season, p, c, game);
             else if (game > columns[c])

@@ -60,13 +60,13 @@ TEST(TeamFile, ReadsEveryPart) {
     EXPECT_EQ(last.substr(42), " .35");
 }
 
-TEST(TeamFile, ReadKeepsRowsAboveTheCountAndGamesInjured) {
+TEST(TeamFile, ReadKeepsRowsAboveTheCountAndNumberZero) {
     auto team = std::make_unique<Team>();
-    team->Players[2].num(PF::GamesInjured) = 3;
+    team->Players[2].Num[0] = 3;
     team->Players[5].text(PT::LastName) = "Earlier";
     team->Players[5].num(PF::Rating1) = 55;
     ASSERT_TRUE(ReadTeamFile(Fixture("team_two_players.txt"), *team, nullptr));
-    EXPECT_EQ(team->Players[2].num(PF::GamesInjured), 3);
+    EXPECT_EQ(team->Players[2].Num[0], 3);
     EXPECT_EQ(team->Players[5].text(PT::LastName), "Earlier");
     EXPECT_EQ(team->Players[5].num(PF::Rating1), 55);
     EXPECT_EQ(team->Players[0].text(PT::LastName), "");

@@ -100,8 +100,8 @@ TEST_F(BallTest, TheFlagsAreNeverClearedByTheCheck) {
 
 TEST_F(BallTest, ChangePossessionHandsTheBallOverAtTheSameSpot) {
     Place(TeamSide::Visitors, 103, 3, 8); // the other side gets it on its own 7
-    g->team[TeamSide::Visitors].HurryUp = 1;
-    g->team[TeamSide::Home].HurryUp = 1;
+    g->side[TeamSide::Visitors].HurryUp = 1;
+    g->side[TeamSide::Home].HurryUp = 1;
     ChangePossession(*g);
     EXPECT_EQ(g->state.Possession, TeamSide::Home);
     EXPECT_EQ(g->state.Down, 1);
@@ -109,8 +109,8 @@ TEST_F(BallTest, ChangePossessionHandsTheBallOverAtTheSameSpot) {
     EXPECT_EQ(g->state.YardsToGoal, 103);
     EXPECT_EQ(g->state.YardsToGo, 10);
     // Hurry-up is cleared for both sides: the new offence must ask for it again.
-    EXPECT_EQ(g->team[TeamSide::Visitors].HurryUp, 0);
-    EXPECT_EQ(g->team[TeamSide::Home].HurryUp, 0);
+    EXPECT_EQ(g->side[TeamSide::Visitors].HurryUp, 0);
+    EXPECT_EQ(g->side[TeamSide::Home].HurryUp, 0);
     EXPECT_TRUE(window.Called("DrawFormation"));
     EXPECT_TRUE(window.Called("RefreshScoreboard"));
     // No panel is switched by the change itself.

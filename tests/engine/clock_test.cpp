@@ -36,7 +36,7 @@ struct ClockTest : ::testing::Test {
         g->call.KickType = kickType;
         g->result.PassOutcome = outcome;
         g->result.Gain = gain;
-        g->team[g->state.Possession].HurryUp = hurryUp ? 1 : 0;
+        g->side[g->state.Possession].HurryUp = hurryUp ? 1 : 0;
         g->rng.Script({r});
         RunGameClock(*g);
         return g->state.QuarterSeconds;
@@ -89,7 +89,7 @@ TEST_F(ClockTest, SecondsByPlayAndPace) {
 }
 
 TEST_F(ClockTest, OnlyTheSideWithTheBallSetsThePace) {
-    g->team[TeamSide::Home].HurryUp = 1; // the defence's box means nothing
+    g->side[TeamSide::Home].HurryUp = 1; // the defence's box means nothing
     g->call.PlayCode = 4;
     g->rng.Script({0.0f});
     RunGameClock(*g);
@@ -213,7 +213,7 @@ TEST_F(ClockTest, HalfOverAnnouncesAndPostsTheSecondHalfKickoff) {
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->screen.DisplayText, "\r\nHalf Over");
     EXPECT_EQ(window.TimesCalled("Beep"), 2);
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::HalfOver);
     const std::vector<std::string> tail(window.calls.end() - 4, window.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"HideOffensePanel", "HideDefensePanel",
                                               "ShowOptionsFrame", "ShowOkOnly"}));
@@ -238,14 +238,18 @@ TEST_F(ClockTest, GameOverShowsTheHintsButLogsOnlyTheMessage) {
     EXPECT_EQ(ReadLog(), "\r\nGame over!\r\n");
 }
 
+// Only the scoreboard's labels show the finished game, with no draw of the short-yardage flag.
 TEST_F(ClockTest, GameOverInAutoSeasonShowsAndSoundsNothing) {
     g->options.SoundOn = 1;
     g->screen.AutoSeason = 1;
     g->state.Quarter = 5;
+    g->state.YardsToGo = 1;
+    g->rng.Script({0.9f});
     EXPECT_TRUE(HandleEndOfPeriod(*g));
     EXPECT_EQ(g->state.GameOverState, GameOverState::GameOver);
-    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(window.calls, std::vector<std::string>{"RefreshScoreboard"});
     EXPECT_EQ(g->screen.DisplayText, "");
+    EXPECT_EQ(g->rng.Draws(), 0u);
 }
 
 TEST_F(ClockTest, OvertimeIsKickedOffByTheSideThatKickedOffTheGame) {
@@ -314,7 +318,7 @@ TEST_F(ClockTest, HalfOverWithoutSoundDoesNotBeep) {
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"ShowPlayResult", "HideOffensePanel", "HideDefensePanel",
                                         "ShowOptionsFrame", "ShowOkOnly"}));
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::HalfOver);
 }
 
 } // namespace

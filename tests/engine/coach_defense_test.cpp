@@ -70,10 +70,10 @@ TEST(SetComputerHurryUp, LateInEachHalfWhenNotLeading) {
         f.Situation(c.quarter, c.seconds, 1, 10, 40);
         g.state.Score[TeamSide::Visitors] = 10 + c.margin;
         g.state.Score[TeamSide::Home] = 10;
-        g.team[TeamSide::Home].HurryUp = 1; // cleared whoever's it is
+        g.side[TeamSide::Home].HurryUp = 1; // cleared whoever's it is
         SetComputerHurryUp(g);
-        EXPECT_EQ(g.team[TeamSide::Visitors].HurryUp, c.hurryUp) << c.quarter << " " << c.seconds;
-        EXPECT_EQ(g.team[TeamSide::Home].HurryUp, 0);
+        EXPECT_EQ(g.side[TeamSide::Visitors].HurryUp, c.hurryUp) << c.quarter << " " << c.seconds;
+        EXPECT_EQ(g.side[TeamSide::Home].HurryUp, 0);
         EXPECT_TRUE(f.window.Called("SetHurryUpBox(" + std::to_string(c.hurryUp) + ")"));
     }
 }

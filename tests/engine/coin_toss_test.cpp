@@ -63,7 +63,7 @@ TEST_F(CoinTossTest, ComputerWinnerElectsToKickOff) {
     EXPECT_EQ(g->state.Possession, TeamSide::Home);
     EXPECT_EQ(g->screen.DisplayText, "Regina won the toss.  They elect to kickoff.\r\n"
                                      "Click on the OK button below to continue.");
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::ComputerKicksOff);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::ComputerKicksOff);
     EXPECT_EQ(g->state.BallPosition, 75);
     EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Visitors);
     EXPECT_TRUE(window.Called("ShowOptionsFrame"));
@@ -78,7 +78,7 @@ TEST_F(CoinTossTest, ComputerWinnerElectsToReceive) {
     // The human's side has the ball on its own kickoff line; OK alone starts the kickoff.
     EXPECT_EQ(g->state.Possession, TeamSide::Visitors);
     EXPECT_EQ(g->state.BallPosition, 35);
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::ComputerReceives);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::ComputerReceives);
     EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Home);
     EXPECT_EQ(g->screen.DisplayText, "Regina won the toss.  They elect to receive.\r\n"
                                      "Click on the OK button below to continue.");
@@ -92,7 +92,7 @@ TEST_F(CoinTossTest, HumanWinnerIsOfferedThreeOptions) {
         g->rng.Script({0.2f, 0.1f}); // the visitors win; the second draw decides nothing
         CoinToss(*g);
         EXPECT_EQ(g->state.Possession, TeamSide::Visitors);
-        EXPECT_EQ(g->screen.PendingChoice, PendingChoice::KickoffChoice);
+        EXPECT_EQ(g->state.PendingChoice, PendingChoice::KickoffChoice);
         EXPECT_EQ(g->screen.DisplayText, "Halifax won the toss.  Kick or Receive?\r\n"
                                          "Make your choice below and click on the OK button.");
         for (const char* call :
@@ -112,7 +112,7 @@ TEST_F(CoinTossTest, AComputerSideIsNeverOfferedTheKickoffOptions) {
     g->options.ComputerRole = ComputerRole::ComputerVisitors;
     g->rng.Script({0.2f, 0.3f});
     CoinToss(*g);
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::ComputerKicksOff);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::ComputerKicksOff);
     EXPECT_FALSE(window.Called("SetOptionCaption(1,Kickoff)"));
 }
 
@@ -131,8 +131,8 @@ TEST_F(CoinTossTest, PreparesTheOpeningKickoff) {
     EXPECT_EQ(g->state.ScoringPlays, 0);
     EXPECT_EQ(g->call.PlayCode, 0);
     EXPECT_EQ(g->call.KickType, KickType::Kickoff);
-    EXPECT_EQ(g->team[TeamSide::Visitors].Coverage, Coverage::Zone);
-    EXPECT_EQ(g->team[TeamSide::Home].Coverage, Coverage::Zone);
+    EXPECT_EQ(g->side[TeamSide::Visitors].Coverage, Coverage::Zone);
+    EXPECT_EQ(g->side[TeamSide::Home].Coverage, Coverage::Zone);
     for (const char* item : {"EnableCommand(SaveGame,1)", "EnableCommand(VisitorsStats,1)",
                              "EnableCommand(HomeStats,1)"})
         EXPECT_TRUE(window.Called(item)) << item;

@@ -128,7 +128,7 @@ TEST_F(Converts, TwoPointTryIsToldOnceAndLoggedWithTheClock) {
     EXPECT_EQ(log.str(), "\r\nTwo point convert is good!\r\n"); // the OK hint is not logged
     EXPECT_TRUE(Shows("\r\nClick on the OK button below to continue"));
     EXPECT_EQ(g.state.KickoffPending, 1);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
     std::remove(file.c_str());
 
     SetUp();
@@ -162,12 +162,12 @@ TEST_F(Converts, AfterTheTryTheScoringSideLinesUpToKickOff) {
         EXPECT_EQ(g.state.YardsToGo, 10);
         EXPECT_EQ(g.state.YardsToGoal, 75);
         if (c.computer) {
-            EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+            EXPECT_EQ(g.state.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
             EXPECT_EQ(g.state.KickoffPending, 1);
             EXPECT_TRUE(window.Called("ShowOkOnly"));
             EXPECT_TRUE(Shows("\r\nClick on the OK button below to continue"));
         } else {
-            EXPECT_EQ(g.screen.PendingChoice, PendingChoice::KickoffChoice);
+            EXPECT_EQ(g.state.PendingChoice, PendingChoice::KickoffChoice);
             EXPECT_EQ(g.state.KickoffPending, 0);
             EXPECT_TRUE(Shows("\r\nLined up to kickoff.\r\nMake your choice below and click on "
                               "the OK button."));
@@ -189,7 +189,7 @@ TEST_F(Converts, TryOnTheLastPlayOfAPeriodIsFollowedByItsEnd) {
     Script({0.9f});
     FinishKick(g, TwoPointConvert(g));
     EXPECT_TRUE(Shows("Half Over"));
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::HalfOver);
     EXPECT_EQ(g.state.KickoffPending, 0);
     EXPECT_FALSE(Shows("Click on the OK button"));
 
@@ -202,7 +202,7 @@ TEST_F(Converts, TryOnTheLastPlayOfAPeriodIsFollowedByItsEnd) {
     FinishKick(g, KickConvert(g));
     EXPECT_TRUE(Shows("Game over!"));
     EXPECT_FALSE(Shows("Lined up to kickoff."));
-    EXPECT_NE(g.screen.PendingChoice, PendingChoice::KickoffChoice);
+    EXPECT_NE(g.state.PendingChoice, PendingChoice::KickoffChoice);
 
     // Level after regulation with overtime: the overtime kickoff follows at once.
     SetUp();
@@ -240,7 +240,7 @@ TEST_F(Converts, OvertimeKickoffReturnedForATouchdownLeavesItsOwnKickoffPending)
     EXPECT_TRUE(Shows("\r\n\r\nTouchdown!!"));
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 14);
     EXPECT_EQ(g.state.Possession, TeamSide::Visitors);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
     EXPECT_EQ(g.state.KickoffPending, 1);
 }
 

@@ -57,7 +57,7 @@ struct GameFixture {
         for (float r : draws) g.rng.Script({r});
     }
 
-    int Stat(int side, int row, int column) const { return g.team[side].GameStats[row][column]; }
+    int Stat(int side, int row, int column) const { return g.side[side].GameStats[row][column]; }
     bool Shows(const std::string& text) const {
         return g.screen.DisplayText.find(text) != std::string::npos;
     }

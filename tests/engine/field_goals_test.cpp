@@ -101,7 +101,7 @@ TEST_F(FieldGoals, SideScoredUponChoosesWhatFollows) {
         SetTry(TeamSide::Visitors, 90);
         TryDraws(0, 1);
         FieldGoal(g);
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::AfterFieldGoalChoice) << role;
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::AfterFieldGoalChoice) << role;
         EXPECT_TRUE(window.Called("SetOptionCaption(1,Receive KO)"));
         EXPECT_TRUE(window.Called("SetOptionCaption(2,Take at 35)"));
         EXPECT_TRUE(window.Called("SetOptionVisible(3,0)"));
@@ -134,7 +134,7 @@ TEST_F(FieldGoals, SideScoredUponChoosesWhatFollows) {
             g.rng.Script({c.choice});
             FieldGoal(g);
             SCOPED_TRACE(std::to_string(kicking) + " " + std::to_string(c.choice));
-            EXPECT_EQ(g.screen.PendingChoice, c.pending);
+            EXPECT_EQ(g.state.PendingChoice, c.pending);
             EXPECT_EQ(g.state.KickoffPending, c.kickoffPending);
             if (c.pending == PendingChoice::ComputerReceivesAfterFieldGoal) {
                 EXPECT_TRUE(
@@ -209,7 +209,7 @@ TEST_F(FieldGoals, MissIntoTheEndZoneIsConcededOrReturned) {
         EXPECT_EQ(g.kick.MissedFieldGoalFlight, MissedFieldGoalFlight::InEndZone);
         EXPECT_EQ(g.screen.DisplayText, " Field goal missed!  Fielded in the endzone,20 yds deep."
                                         "  Return punt or concede single point?");
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConcedeOrReturn);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConcedeOrReturn);
         EXPECT_EQ(g.state.Possession, OtherSide(kicking));
         EXPECT_EQ(g.kick.ReceivingTeam, OtherSide(kicking));
         EXPECT_EQ(g.state.BallPosition, kicking == 1 ? 130 : -20);
@@ -279,7 +279,7 @@ TEST_F(FieldGoals, HumanScoredUponIsAskedWithTheFrameShownBeforeThePlayButtonsGo
                                         "SetOptionCaption(1,Receive KO)", "SetOptionVisible(1,1)",
                                         "SetOptionCaption(2,Take at 35)", "SetOptionVisible(2,1)",
                                         "SetOptionVisible(3,0)"}));
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::AfterFieldGoalChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::AfterFieldGoalChoice);
 }
 
 TEST_F(FieldGoals, GoodFieldGoalOnTheLastPlayOfTheHalf) {
@@ -291,7 +291,7 @@ TEST_F(FieldGoals, GoodFieldGoalOnTheLastPlayOfTheHalf) {
     FieldGoal(g);
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 3);
     EXPECT_TRUE(Shows("Half Over"));
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::HalfOver);
     EXPECT_FALSE(Shows("They have chosen"));
 }
 

@@ -24,7 +24,7 @@ TEST(CheckSnapFumble, ChanceFromTheQuarterbacksRate) {
         for (float share : {0.999f, 1.001f}) {
             Fixture f;
             f.g.team[V].Players[1].num(PF::FumbleRate) = c.rate;
-            f.g.team[V].Shotgun = c.shotgun;
+            f.g.side[V].Shotgun = c.shotgun;
             f.g.result.SnapFumble = 0;
             f.g.rng.Script({c.chance * share});
             CheckSnapFumble(f.g);
@@ -88,7 +88,7 @@ TEST(ResolveSnapFumble, LastPlayOfTheHalfStillEndsIt) {
     f.g.rng.Script({0.5f, 0.5f, 0.5f});
     ResolveSnapFumble(f.g);
     EXPECT_EQ(f.g.state.Quarter, 3);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::HalfOver);
     EXPECT_EQ(passing_fixture::Occurrences(f.g.screen.DisplayText, "Half Over"), 1);
 }
 
@@ -199,7 +199,7 @@ TEST(ResolveFumble, DefensiveReturnForATouchdown) {
         EXPECT_EQ(f.Log(1, 5), "21");
         EXPECT_EQ(f.Log(1, 6), scoring == H ? "Home18" : "Vis18");
         EXPECT_EQ(f.Stat(scoring, 18, SC::FumbleReturnTouchdowns), 1);
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice); // a human side
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice); // a human side
         EXPECT_EQ(g.call.PlayCode, PlayCode::Kick);
         EXPECT_EQ(g.call.KickType, c.kickType);
         EXPECT_EQ(g.state.BallPosition, c.ballAfter); // the scoring side's kickoff spot
@@ -317,7 +317,7 @@ TEST(ResolveFumble, OffenseRecoveryBehindItsOwnGoalLineIsASafety) {
     ResolveVisitorsFumble(g);
     EXPECT_EQ(g.state.Score[H], 2);
     EXPECT_EQ(f.Log(1, 1), "8");
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::SafetyChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::SafetyChoice);
     EXPECT_EQ(g.state.Down, 1);
     EXPECT_EQ(f.Stat(V, 5, SC::RushingYards), -5);
 }

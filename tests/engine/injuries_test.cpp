@@ -16,6 +16,7 @@ struct InjuryFixture : Fixture {
         g.options.SoundOn = 1;
     }
     PlayerRecord& player(int side, int row) { return g.team[side].Players[row]; }
+    int& gamesInjured(int side, int row) { return g.side[side].GamesInjured[row]; }
     int place(int side, int slot, int unit) {
         const GameTeam& t = g.team[side];
         return t.Lineup.at(slot, unit == Unit::Offense ? t.OffFormation : t.DefFormation, unit);
@@ -112,7 +113,7 @@ TEST(SetInjuryLength, GamesMissedAreTwoToLevelPlusOne) {
         f.g.rng.Script({c.r});
         SetInjuryLength(f.g);
         EXPECT_EQ(f.g.injury.InjuryGames, c.games) << c.level << " " << c.r;
-        EXPECT_EQ(f.player(TeamSide::Home, 20).num(PF::GamesInjured), c.games);
+        EXPECT_EQ(f.gamesInjured(TeamSide::Home, 20), c.games);
     }
 }
 
@@ -135,7 +136,7 @@ TEST(CheckForInjury, AnnouncesWithThreeBeepsAndSubstitutesForTheComputer) {
     EXPECT_EQ(f.window.TimesCalled("Beep"), 3);
     EXPECT_EQ(f.place(TeamSide::Home, 4, Unit::Defense), 27);
     EXPECT_TRUE(f.window.Called("DrawFormation"));
-    EXPECT_NE(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
+    EXPECT_NE(f.g.state.PendingChoice, PendingChoice::InjuryLineup);
 }
 
 namespace {
@@ -149,7 +150,7 @@ void InjureVisitorWideReceiver(InjuryFixture& f) {
     f.g.injury.InjuredUnit = Unit::Offense;
     f.g.injury.InjuredSlot = 5;
     f.g.injury.InjuredPosition = "WR";
-    f.player(TeamSide::Visitors, 5).num(PF::GamesInjured) = 3;
+    f.gamesInjured(TeamSide::Visitors, 5) = 3;
     f.player(TeamSide::Visitors, 5).text(PT::Position1) = "WR";
 }
 
@@ -184,7 +185,7 @@ TEST(AutoSubstitute, SubstituteSearch) {
         {"not an injured player",
          [](InjuryFixture& f) {
              f.player(1, 26).text(PT::Position1) = "WR";
-             f.player(1, 26).num(PF::GamesInjured) = 1;
+             f.gamesInjured(1, 26) = 1;
              f.player(1, 27).text(PT::Position2) = "WR";
          },
          27},
@@ -220,7 +221,7 @@ TEST(AutoSubstitute, SubstituteSearch) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), c.substitute);
         EXPECT_EQ(f.window.Called("DrawFormation"), c.substitute != 5);
-        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
+        EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::None);
     }
 }
 
@@ -246,12 +247,12 @@ TEST(AutoSubstitute, ReportedModeKeepsTheComputersPlayerButAsksTheHuman) {
     f.player(1, 26).text(PT::Position1) = "WR";
     HandleInjuryReplacement(f.g);
     EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 5);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::None);
 
     f.g.options.ComputerRole = ComputerRole::ComputerHome;
     HandleInjuryReplacement(f.g);
     EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 5);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::InjuryLineup);
 }
 
 TEST(HandleInjuryReplacement, HumanSideGetsTheLineupChoice) {
@@ -260,7 +261,7 @@ TEST(HandleInjuryReplacement, HumanSideGetsTheLineupChoice) {
     InjureVisitorWideReceiver(f);
     f.player(1, 26).text(PT::Position1) = "WR";
     HandleInjuryReplacement(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::InjuryLineup);
     EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 5);
     for (const char* call :
          {"HideDefensePanel", "HideOffensePanel", "ShowOptionsFrame", "ShowOkOnly"})
@@ -286,25 +287,25 @@ TEST(HandleInjuryReplacement, HumanInjuryWaitsForAnOpenDecision) {
         f.g.options.ComputerRole = ComputerRole::HumanBothOffenses;
         f.g.state.Quarter = c.quarter;
         f.g.state.QuarterSeconds = c.seconds;
-        f.g.screen.PendingChoice = c.pending;
+        f.g.state.PendingChoice = c.pending;
         InjureVisitorWideReceiver(f);
         HandleInjuryReplacement(f.g);
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(f.g.screen.PendingChoice, c.pending);
+        EXPECT_EQ(f.g.state.PendingChoice, c.pending);
         EXPECT_EQ(f.g.injury.InjuryWaiting, 1);
         EXPECT_FALSE(f.window.Called("ShowOkOnly"));
 
         // Still open (the end of the half posts its choice after the injury check).
-        if (c.pending == PendingChoice::None) f.g.screen.PendingChoice = PendingChoice::HalfOver;
+        if (c.pending == PendingChoice::None) f.g.state.PendingChoice = PendingChoice::HalfOver;
         OfferWaitingInjury(f.g);
-        EXPECT_NE(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
+        EXPECT_NE(f.g.state.PendingChoice, PendingChoice::InjuryLineup);
         EXPECT_EQ(f.g.injury.InjuryWaiting, 1);
 
         // The dispatcher carries the decision out and nothing new is open.
-        f.g.screen.PendingChoice = PendingChoice::None;
+        f.g.state.PendingChoice = PendingChoice::None;
         f.g.state.QuarterSeconds = 40;
         OfferWaitingInjury(f.g);
-        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::InjuryLineup);
+        EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::InjuryLineup);
         EXPECT_EQ(f.g.injury.InjuryWaiting, 0);
         EXPECT_TRUE(f.window.Called("ShowOkOnly"));
     }
@@ -312,38 +313,38 @@ TEST(HandleInjuryReplacement, HumanInjuryWaitsForAnOpenDecision) {
 
 TEST(HandleInjuryReplacement, WaitingInjuryYieldsToTheNextDecisionAndIsDroppedAtGameOver) {
     InjuryFixture f;
-    f.g.screen.PendingChoice = PendingChoice::ConvertChoice;
+    f.g.state.PendingChoice = PendingChoice::ConvertChoice;
     InjureVisitorWideReceiver(f);
     HandleInjuryReplacement(f.g);
     // The convert was carried out and posted the kickoff choice.
-    f.g.screen.PendingChoice = PendingChoice::KickoffChoice;
+    f.g.state.PendingChoice = PendingChoice::KickoffChoice;
     OfferWaitingInjury(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::KickoffChoice);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::KickoffChoice);
     EXPECT_EQ(f.g.injury.InjuryWaiting, 1);
 
-    f.g.screen.PendingChoice = PendingChoice::None;
+    f.g.state.PendingChoice = PendingChoice::None;
     f.g.state.GameOverState = GameOverState::GameOver;
     OfferWaitingInjury(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::None);
     EXPECT_EQ(f.g.injury.InjuryWaiting, 0);
 }
 
 TEST(HandleInjuryReplacement, ComputerSideSubstitutesAtOnceWhileADecisionIsOpen) {
     InjuryFixture f;
     f.g.options.ComputerRole = ComputerRole::ComputerVisitors;
-    f.g.screen.PendingChoice = PendingChoice::AcceptOrDecline;
+    f.g.state.PendingChoice = PendingChoice::AcceptOrDecline;
     InjureVisitorWideReceiver(f);
     f.player(1, 26).text(PT::Position1) = "WR";
     HandleInjuryReplacement(f.g);
     EXPECT_EQ(f.place(TeamSide::Visitors, 5, Unit::Offense), 26);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::AcceptOrDecline);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::AcceptOrDecline);
     EXPECT_EQ(f.g.injury.InjuryWaiting, 0);
 }
 
 TEST(OfferWaitingInjury, NothingWaitingDoesNothing) {
     InjuryFixture f;
     OfferWaitingInjury(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::None);
     EXPECT_TRUE(f.window.calls.empty());
 }
 
@@ -392,13 +393,13 @@ TEST(HandleInjuryReplacement, InjuredPlayerLeavesEveryLineupThatNamesHim) {
         g.injury.InjuredUnit = Unit::Defense;
         g.injury.InjuredSlot = 9;
         g.injury.InjuredPosition = "CB";
-        f.player(V, 21).num(PF::GamesInjured) = 3;
+        f.gamesInjured(V, 21) = 3;
         HandleInjuryReplacement(g);
         SCOPED_TRACE(c.what);
         for (int a = 1; a <= 4; ++a)
             EXPECT_EQ(t.Lineup.at(9, a, Unit::Defense), c.alignment[a]) << "alignment " << a;
         EXPECT_EQ(t.Lineup.at(5, OffenseSet::FiveReceivers, Unit::Offense), c.offense3);
-        EXPECT_EQ(g.screen.PendingChoice == PendingChoice::InjuryLineup, c.lineupChoice);
+        EXPECT_EQ(g.state.PendingChoice == PendingChoice::InjuryLineup, c.lineupChoice);
         EXPECT_EQ(f.window.Called("DrawFormation"), c.mode == I);
     }
 }

@@ -60,7 +60,7 @@ TEST(ReturnInterception, ReturnsAndTouchdowns) {
             EXPECT_EQ(f.Log(1, 5), std::to_string(c.returnYards));
             EXPECT_EQ(f.Log(1, 6), c.side == V ? "Vis13" : "Home13");
             EXPECT_EQ(f.Stat(c.side, 13, SC::InterceptionReturnTouchdowns), 1);
-            EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+            EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice);
         } else {
             const int toGoal = c.side == V ? 110 - c.newBall : c.newBall;
             EXPECT_EQ(g.state.YardsToGoal, toGoal);

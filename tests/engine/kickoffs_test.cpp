@@ -127,7 +127,7 @@ TEST_F(Kickoffs, ReturnsEndingOnAGoalLineInTheEndZoneOrBeyondTheOtherGoal) {
                                             "76", receiving == 1 ? "VRunner" : "HRunner", ""}));
                 EXPECT_EQ(g.result.TouchdownFlag, 1);
                 EXPECT_EQ(g.call.KickType, KickType::Convert);
-                EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+                EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice);
                 break;
             }
         }
@@ -151,7 +151,7 @@ TEST_F(Kickoffs, ComputerReturnTouchdownIsConvertedAtOnce) {
         EXPECT_TRUE(Shows("\r\nConvert is good!"));
         EXPECT_EQ(g.result.TouchdownFlag, 0);
         EXPECT_EQ(g.state.KickoffPending, 1);
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
         EXPECT_EQ(g.state.BallPosition, receiving == TeamSide::Visitors ? 45 : 65);
     }
 }
@@ -219,7 +219,7 @@ TEST_F(Kickoffs, EmptyKickerAndReturnerPlacesKickAndReturnNoYards) {
     EXPECT_TRUE(Shows("KO is 60 yards...\r\nFielded at the 15...return of 0 to the 15"));
     EXPECT_EQ(g.call.SelectedPlayer, 0);
     EXPECT_EQ(g.state.BallPosition, 95);
-    EXPECT_EQ(g.team[TeamSide::Home].GameStats[0][SC::KickoffReturns], 0);
+    EXPECT_EQ(g.side[TeamSide::Home].GameStats[0][SC::KickoffReturns], 0);
 
     SetUp();
     g.team[TeamSide::Visitors].Lineup.at(Specialist::KickoffKicker, SpecialFormation::Specialists,

@@ -35,8 +35,8 @@ TEST(ComputeSackChance, ChanceStepByStepAndBounded) {
         Game& g = f.g;
         g.call.PlayCode = c.playCode;
         g.call.Blitz = c.blitz;
-        g.team[TeamSide::Visitors].HurryUp = c.hurryUp;
-        g.team[TeamSide::Visitors].Shotgun = c.shotgun;
+        g.side[TeamSide::Visitors].HurryUp = c.hurryUp;
+        g.side[TeamSide::Visitors].Shotgun = c.shotgun;
         g.team[TeamSide::Visitors].Players[1].num(PF::QBMobility) = c.mobility;
         g.team[TeamSide::Home].Players[13].num(PF::SackRating) = c.sackRating;
         if (c.playCode == PlayCode::Option)
@@ -201,7 +201,7 @@ TEST(CheckSafety, ScoresAndAsksTheSideScoredAgainst) {
         EXPECT_EQ(f.Log(1, 1), "8");
         EXPECT_EQ(f.Log(1, 2), g.team[scoring].Name);
         for (int col = 3; col <= 7; ++col) EXPECT_EQ(f.Log(1, col), "");
-        EXPECT_EQ(g.screen.PendingChoice, c.choice);
+        EXPECT_EQ(g.state.PendingChoice, c.choice);
         EXPECT_EQ(g.screen.DisplayText, c.message);
         // The side scored against holds the ball until its choice is carried out: "Kickoff"
         // and "Take at 35" are its own, and the computer's "receive" hands the kick over.
@@ -239,7 +239,7 @@ TEST(CheckSafety, RestartIsLeftToTheEndOfTheHalf) {
     EXPECT_FALSE(SafetyRestartsAtOnce(g));
     g.state.BallPosition = -2;
     ASSERT_TRUE(CheckSafety(g));
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::SafetyComputerReceives);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::SafetyComputerReceives);
     EXPECT_EQ(g.state.Possession, TeamSide::Visitors);
 
     g.state.Quarter = 2; // a period ended, not the half

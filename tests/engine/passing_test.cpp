@@ -151,7 +151,7 @@ TEST(PassOdds, QuarterbackReceiverAndCoverage) {
         g.team[V].Players[5].num(PF::Rating1) = c.receiverRating;
         GameTeam& d = g.team[H];
         d.DefFormation = c.alignment;
-        d.Coverage = c.coverage;
+        g.side[H].Coverage = c.coverage;
         d.DBTotal = c.dbTotal;
         d.Players[13].text(PT::Position1) = c.position;
         d.Players[13].num(PF::Rating1) = c.coverRating;
@@ -240,7 +240,7 @@ TEST(ComputePassGain, ChartMinimumsBlitzZoneAndCaps) {
         f.SetBall(c.ball);
         g.call.PlayCode = c.playCode;
         g.call.Blitz = c.blitz;
-        g.team[H].Coverage = c.coverage;
+        g.side[H].Coverage = c.coverage;
         g.result.Matchup = c.matchup;
         PlayerRecord& receiver = g.team[V].Players[5];
         for (int field : {PF::HookColumn, PF::OutColumn, PF::DumpColumn, PF::ScreenColumn,
@@ -286,7 +286,7 @@ TEST(PassPlay, CompletionForALossLeavesTheLongestAlone) {
     Fixture f;
     Game& g = f.g;
     g.call.PlayCode = PlayCode::Screen1;
-    g.team[V].GameStats[5][SC::ReceptionLong] = 9;
+    g.side[V].GameStats[5][SC::ReceptionLong] = 9;
     g.team[V].Players[5].num(PF::ScreenColumn) = 7;
     f.ScriptPass(0.1f, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.1f});
     PassPlay(g);
@@ -352,7 +352,7 @@ TEST(PassPlay, TouchdownPass) {
     EXPECT_EQ(f.Stat(V, 1, SC::PassTouchdowns), 1);
     EXPECT_EQ(f.Stat(V, 5, SC::ReceivingTouchdowns), 1);
     EXPECT_EQ(f.Stat(H, 13, SC::Tackles), 0); // nobody tackles a touchdown
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice);
     EXPECT_EQ(Occurrences(g.screen.DisplayText, "\r\nTouchdown!"), 1);
     EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 0);
 }
@@ -372,7 +372,7 @@ TEST(PassPlay, ComputerTouchdownOnTheLastPlayOfTheHalfEndsItOnce) {
     EXPECT_GE(g.state.Score[V], 6);
     EXPECT_EQ(g.result.TouchdownFlag, 0); // the computer's try is made
     EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 1);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::HalfOver);
 }
 
 TEST(PassPlay, Incompletion) {
@@ -426,7 +426,7 @@ TEST(PassPlay, InterceptionReturnedForATouchdown) {
     EXPECT_EQ(f.Log(1, 6), "Home13");
     EXPECT_EQ(f.Stat(H, 13, SC::InterceptionReturnYards), 59);
     EXPECT_EQ(f.Stat(H, 13, SC::InterceptionReturnTouchdowns), 1);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice);
     EXPECT_NE(g.screen.DisplayText.find("yards...he runs it back for a touchdown!"),
               std::string::npos);
 }
@@ -437,7 +437,7 @@ TEST(PassPlay, InterceptionInTheEndZone) {
     f.SetBall(80);
     g.call.PlayCode = PlayCode::Streak1;
     g.result.ReturnYards = 23; // an earlier play's return must not count for this one
-    g.team[H].GameStats[13][SC::InterceptionReturnLong] = 5;
+    g.side[H].GameStats[13][SC::InterceptionReturnLong] = 5;
     f.ScriptPass(0.29f, {0.5f, 0.5f, RollDraw(10, 20)});
     PassPlay(g);
     EXPECT_EQ(g.result.PassCase, PassCase::Interception);
@@ -489,7 +489,7 @@ TEST(PassPlay, SackOnAPassDrawnForATouchdownScoresNothingAndEndsTheHalf) {
     EXPECT_EQ(g.result.TouchdownFlag, 0);
     EXPECT_EQ(g.result.FirstDownFlag, 0);
     EXPECT_EQ(g.state.Score[V], 0);
-    EXPECT_NE(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    EXPECT_NE(g.state.PendingChoice, PendingChoice::ConvertChoice);
     // The play ran the half out: with no touchdown waiting, the half ends on it.
     EXPECT_EQ(Occurrences(g.screen.DisplayText, "Half Over"), 1);
 }
@@ -529,7 +529,7 @@ TEST(PassPlay, SackForASafetyInBothDirections) {
         EXPECT_EQ(f.Log(1, 2), g.team[scoring].Name);
         EXPECT_EQ(f.Stat(scoring, 13, SC::Sacks), 1);
         EXPECT_EQ(g.result.PassOutcome, PassOutcome::Sacked);
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::SafetyChoice);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::SafetyChoice);
         // Not handed over on downs: the restart choice decides.
         EXPECT_EQ(g.state.Possession, c.side);
         EXPECT_EQ(g.state.Down, c.down);
@@ -553,7 +553,7 @@ TEST(PassPlay, SafetyWithTheComputerOnBothSidesIsRestartedAtOnce) {
     ScriptSack(f);
     PassPlay(g);
     EXPECT_EQ(g.state.Score[H], 2);
-    EXPECT_NE(g.screen.PendingChoice, PendingChoice::SafetyComputerReceives);
+    EXPECT_NE(g.state.PendingChoice, PendingChoice::SafetyComputerReceives);
     EXPECT_NE(g.screen.DisplayText.find("KO is 60 yards..."), std::string::npos);
     // The visitors, scored against, received; play goes on in the field.
     EXPECT_EQ(g.state.Possession, V);
@@ -579,7 +579,7 @@ TEST(PassPlay, CatchForALossBehindTheOwnGoalLineIsASafety) {
         EXPECT_EQ(g.result.PassCase, PassCase::Complete);
         EXPECT_EQ(g.state.Score[OtherSide(c.side)], 2);
         EXPECT_EQ(f.Log(1, 1), "8");
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::SafetyChoice);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::SafetyChoice);
         EXPECT_EQ(g.state.Down, 1); // no down is spent: the restart decides
         EXPECT_EQ(f.Stat(c.side, 1, SC::PassingYards), -4);
         EXPECT_NE(g.screen.DisplayText.find("gain of -4"), std::string::npos);
@@ -804,7 +804,7 @@ TEST(FinishPassAfterDeclinedPenalty, EachOutcome) {
         EXPECT_EQ(f.g.state.Score[V], 6);
         EXPECT_EQ(f.Log(1, 1), "2");
         EXPECT_EQ(f.g.tally[V].FirstDownsPassing, 0);
-        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::ConvertChoice);
+        EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::ConvertChoice);
     }
     {
         SCOPED_TRACE("intercepted");
@@ -833,7 +833,7 @@ TEST(ScorePassingTouchdown, LogRowOfTheHomeTeam) {
     const std::string row[] = {"2", "Home City", "3", "412", "34", "Home5", "Home1"};
     for (int col = 1; col <= 7; ++col) EXPECT_EQ(f.Log(1, col), row[col - 1]);
     EXPECT_EQ(g.state.Score[H], 6);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice);
 }
 
 TEST(PassPlay, NoSnapAtTheStartOfOvertimeOnceTheScoresDiffer) {

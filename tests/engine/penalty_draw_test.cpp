@@ -1,6 +1,6 @@
 #include "draws.h"
 #include "game/engine/game.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_draw.h"
 #include "penalty_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "game/engine/game.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_enforcement.h"
 #include "penalty_fixture.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST(HandleRushPenalty, DeciderForEachComputerRoleAndFoulingSide) {
         SCOPED_TRACE("role " + std::to_string(c.role) + " penalized " +
                      std::to_string(c.penalized));
         EXPECT_EQ(f.g.penalty.PenaltyDecider, c.decider);
-        EXPECT_EQ(f.g.screen.PendingChoice, c.pending);
+        EXPECT_EQ(f.g.state.PendingChoice, c.pending);
         EXPECT_TRUE(f.window.Called("HideDefensePanel"));
         EXPECT_TRUE(f.window.Called("HideOffensePanel"));
         if (c.decider == PenaltyDecider::User) {
@@ -86,7 +86,7 @@ TEST(HandleRushPenalty, AutomaticPenaltyWaitsForOkUnlessTheComputerPlaysBoth) {
         f.g.rng.Script({DefenseFacemask});
         HandleRushPenalty(f.g);
         EXPECT_EQ(f.g.penalty.PenaltyDecider, PenaltyDecider::Automatic);
-        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::AutomaticPenalty);
+        EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::AutomaticPenalty);
         EXPECT_TRUE(f.window.Called("ShowOkOnly"));
         // The prompt continues the announcement's line.
         EXPECT_TRUE(Contains(f.g.screen.DisplayText,
@@ -104,7 +104,7 @@ TEST(HandlePassPenalty, AutomaticPromptIsALineOfItsOwn) {
     f.g.penalty.PenalizedTeam = TeamSide::Home;
     f.g.rng.Script({0.97f}); // roughing the passer
     HandlePassPenalty(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::AutomaticPenalty);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::AutomaticPenalty);
     EXPECT_EQ(f.g.screen.Message, "\r\nClick on OK to continue");
     EXPECT_TRUE(Contains(f.g.screen.DisplayText, "Roughng the QB  15 yard penalty.  \r\nClick"));
 }
@@ -140,7 +140,7 @@ TEST(HandlePassPenalty, InterferenceOnACompletedPassLeavesNoPenalty) {
         EXPECT_EQ(f.g.state.YardsToGo, c.toGo);
         EXPECT_EQ(f.g.tally[TeamSide::Visitors].FirstDownsPassing, c.firstDown);
         EXPECT_EQ(Contains(f.g.screen.DisplayText, "Firstdown on the play."), c.firstDown == 1);
-        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
+        EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::None);
         EXPECT_FALSE(f.window.Called("ShowOptionsFrame"));
         EXPECT_EQ(f.g.tally[TeamSide::Home].Penalties, 0);
         EXPECT_EQ(f.g.rng.Draws(), c.draws);
@@ -229,7 +229,7 @@ TEST(HandlePenalty, NeverTakesAwayAScoreOfTheSideThatDidNotFoul) {
             HandlePassPenalty(f.g);
         SCOPED_TRACE(c.what);
         EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 0);
-        EXPECT_EQ(f.g.screen.PendingChoice, c.pending);
+        EXPECT_EQ(f.g.state.PendingChoice, c.pending);
         EXPECT_TRUE(Contains(f.g.screen.DisplayText, " yard penalty.  "));
         EXPECT_EQ(f.g.screen.Message, "\r\nPenalty Declined.  Click on OK to continue.");
         EXPECT_EQ(f.g.state.BallPosition, 40);
@@ -249,7 +249,7 @@ TEST(HandlePenalty, ComputerDeclineOfARunPostsItsChoice) {
     HandleRushPenalty(f.g);
     EXPECT_EQ(f.g.penalty.PenaltyDecider, PenaltyDecider::Computer);
     EXPECT_EQ(f.g.penalty.PenaltyOnPlay, 0);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::RunPenaltyDeclined);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::RunPenaltyDeclined);
     EXPECT_TRUE(f.window.Called("ShowOkOnly"));
     EXPECT_EQ(f.g.state.BallPosition, 40); // OK finishes the run
 
@@ -360,7 +360,7 @@ TEST(ApplyPenalty, AnAcceptedFoulOnATouchdownLeavesNoConvertToCome) {
     f.g.penalty.PenalizedTeam = TeamSide::Visitors;
     f.g.rng.Script({0.6f}); // holding
     HandleRushPenalty(f.g);
-    EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::PenaltyAccepted);
+    EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::PenaltyAccepted);
     EXPECT_EQ(f.g.state.BallPosition, 30);
     EXPECT_EQ(f.g.state.Down, 2);
     EXPECT_EQ(f.g.result.TouchdownFlag, 0);
@@ -454,7 +454,7 @@ TEST(CheckReturnPenalty, DrawnAnnouncedAndEnforcedWithoutAChoice) {
         f.Snap(TeamSide::Visitors, 2, 8, punt ? 40 : 70);
         f.g.state.Possession = TeamSide::Home;
         f.g.state.BallPosition = 80;
-        f.g.screen.PendingChoice = PendingChoice::None;
+        f.g.state.PendingChoice = PendingChoice::None;
         f.g.kick.ReceivingTeam = TeamSide::Home;
         f.g.kick.SingleSource = c.source;
         f.g.kick.PuntLanding = punt ? 90 : 20;
@@ -468,7 +468,7 @@ TEST(CheckReturnPenalty, DrawnAnnouncedAndEnforcedWithoutAChoice) {
         EXPECT_EQ(f.g.state.Possession, c.possession);
         EXPECT_EQ(f.g.state.BallPosition, c.ballAfter);
         EXPECT_EQ(f.g.state.Down, 1);
-        EXPECT_EQ(f.g.screen.PendingChoice, PendingChoice::None);
+        EXPECT_EQ(f.g.state.PendingChoice, PendingChoice::None);
         EXPECT_TRUE(Contains(f.g.screen.DisplayText, " yard penalty.  "));
     }
 }

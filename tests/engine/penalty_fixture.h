@@ -4,7 +4,6 @@
 // their own 40, 2nd and 10, and the situation is saved as the snap.
 
 #include "engine_fixture.h"
-#include "game/engine/penalties.h"
 #include "game/engine/setup.h"
 
 #include <unistd.h>

@@ -85,7 +85,7 @@ TEST_F(Punts, LandingOnTheGoalLineInTheEndZoneOrThroughIt) {
                 break;
             case Asked:
                 EXPECT_TRUE(Shows("  Return punt or concede single point?"));
-                EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConcedeOrReturn);
+                EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConcedeOrReturn);
                 EXPECT_TRUE(window.Called("SetOptionCaption(1,Concede)"));
                 EXPECT_TRUE(window.Called("SetOptionCaption(2,Return)"));
                 EXPECT_TRUE(window.Called("SetOptionVisible(3,0)"));
@@ -304,7 +304,7 @@ TEST_F(Punts, ReturnEndings) {
         EXPECT_EQ(g.state.ScoringLog[1][5], "71");
         EXPECT_EQ(g.state.ScoringLog[1][6], Tag(receiving) + "Catcher");
         EXPECT_EQ(g.state.ScoringLog[2][1], "3");
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
 
         // Stopped on the other goal line: no touchdown.
         field(40, 70);

@@ -129,11 +129,11 @@ TEST(NarrateRun, ForcedOptionRunBehindTheLineIsASackForTheTackler) {
         g.result.Gain = c.gain;
         g.result.Tackler = 16;
         NarrateRun(g);
-        EXPECT_EQ(g.defense().GameStats[16][SC::Sacks], c.sacks) << c.forced << " " << c.gain;
+        EXPECT_EQ(g.defenseInGame().GameStats[16][SC::Sacks], c.sacks) << c.forced << " " << c.gain;
         int others = 0;
         for (int row = 0; row <= MaxPlayers; ++row) {
-            others += g.offense().GameStats[row][SC::Sacks];
-            if (row != 16) others += g.defense().GameStats[row][SC::Sacks];
+            others += g.offenseInGame().GameStats[row][SC::Sacks];
+            if (row != 16) others += g.defenseInGame().GameStats[row][SC::Sacks];
         }
         EXPECT_EQ(others, 0);
     }

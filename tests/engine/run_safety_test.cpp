@@ -39,9 +39,9 @@ TEST(RunSafety, RunBehindTheOwnGoalLineScoresTwoForTheDefense) {
         // The side scored against makes the restart choice; no down is played out.
         EXPECT_EQ(g.state.Possession, c.side);
         EXPECT_EQ(g.state.Down, c.down);
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::SafetyChoice);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::SafetyChoice);
         EXPECT_NE(g.screen.DisplayText.find("Safety touch"), std::string::npos);
-        EXPECT_EQ(g.team[c.side].GameStats[2][SC::RushingYards], -c.loss);
+        EXPECT_EQ(g.side[c.side].GameStats[2][SC::RushingYards], -c.loss);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(RunSafety, KneelBehindTheOwnGoalLine) {
     EXPECT_EQ(g.state.Score[TeamSide::Home], 2);
     EXPECT_EQ(g.state.Possession, TeamSide::Visitors);
     EXPECT_EQ(g.state.Down, 3);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::SafetyChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::SafetyChoice);
 }
 
 TEST(RunSafety, RestartKickedOffAtOnceMakesTheEndOfPeriodChecksItself) {

@@ -85,7 +85,7 @@ struct Driver : Fixture {
         offensePlayer(2).num(PF::RushInColumn) = static_cast<float>(yards + 14);
     }
     const std::array<int, SC::Count + 1>& Stats(int side, int row) {
-        return g.team[side].GameStats[row];
+        return g.side[side].GameStats[row];
     }
 };
 

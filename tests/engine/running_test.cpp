@@ -117,7 +117,7 @@ TEST(RunPlay, TouchdownScoresLogsAndWaitsForTheConvert) {
     EXPECT_TRUE(f.Shows("\r\nTouchdown!"));
     EXPECT_EQ(g.tally[TeamSide::Visitors].FirstDownsRushing, 0);
     // The human's convert choice is posted; the end of the half waits for the try.
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice);
     EXPECT_EQ(g.result.TouchdownFlag, 1);
     EXPECT_FALSE(f.Shows("Half Over"));
 }
@@ -222,7 +222,7 @@ TEST(RunPlay, EndOfTheHalfAfterAnOrdinaryRun) {
     EXPECT_EQ(g.state.Quarter, 3);
     EXPECT_EQ(g.state.QuarterSeconds, 0);
     EXPECT_TRUE(f.Shows("\r\nHalf Over"));
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::HalfOver);
 }
 
 TEST(RunPlay, SneakOnThirdAndOneByTheQuarterback) {
@@ -310,7 +310,7 @@ TEST(QuarterbackSneak, TouchdownFromTheOne) {
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 6);
     EXPECT_EQ(g.state.ScoringLog[1][5], "2");
     EXPECT_EQ(g.state.ScoringLog[1][6], "Vis1");
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice);
     EXPECT_FALSE(f.Shows("Touchdown!")); // the sneak tells no touchdown line of its own
 }
 
@@ -490,7 +490,7 @@ TEST(RunPlay, ComputerTouchdownOnTheLastPlayOfTheHalfEndsItOnce) {
     const auto first = text.find("Half Over");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(text.find("Half Over", first + 1), std::string::npos);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::HalfOver);
 }
 
 // A computer side two points behind after its touchdown in the last minute tries for two: the
@@ -515,7 +515,7 @@ TEST(RunPlay, ComputerTwoPointTryInTheLastMinuteLeavesThePeriodRunning) {
     EXPECT_EQ(g.result.TouchdownFlag, 0);
     EXPECT_EQ(g.state.Quarter, 4);
     EXPECT_FALSE(f.Shows("Game over!"));
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
 }
 
 TEST(QuarterbackSneak, ComputerTouchdownShortOfTheLineToGainSpendsNoDown) {

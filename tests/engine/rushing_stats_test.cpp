@@ -10,8 +10,8 @@ TEST(RecordRushStats, CarriesYardsLongestAndTackles) {
     Game& g = f.g;
     g.snap.Possession = TeamSide::Visitors;
     g.call.SelectedPlayer = 3;
-    auto& carrier = g.team[TeamSide::Visitors].GameStats[3];
-    auto& defense = g.team[TeamSide::Home].GameStats;
+    auto& carrier = g.side[TeamSide::Visitors].GameStats[3];
+    auto& defense = g.side[TeamSide::Home].GameStats;
     struct Step {
         int gain;
         int tackler;
@@ -36,7 +36,7 @@ TEST(RecordRushStats, CarriesYardsLongestAndTackles) {
     EXPECT_EQ(defense[14][SC::Tackles], 1);
     EXPECT_EQ(defense[15][SC::Tackles], 1);
     EXPECT_EQ(carrier[SC::RushingTouchdowns], 0);
-    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[13][SC::Tackles], 0);
+    EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[13][SC::Tackles], 0);
 }
 
 TEST(RecordRushStats, CreditsTheSnapSideAndATacklerOnlyInARosterRow) {
@@ -62,8 +62,8 @@ TEST(RecordRushStats, CreditsTheSnapSideAndATacklerOnlyInARosterRow) {
         g.result.Gain = c.gain;
         g.result.Tackler = c.tackler;
         RecordRushStats(g);
-        const auto& offense = g.team[c.snapSide].GameStats;
-        const auto& defense = g.team[OtherSide(c.snapSide)].GameStats;
+        const auto& offense = g.side[c.snapSide].GameStats;
+        const auto& defense = g.side[OtherSide(c.snapSide)].GameStats;
         EXPECT_EQ(offense[c.carrier][SC::Carries], 1);
         EXPECT_EQ(offense[c.carrier][SC::RushingYards], c.gain);
         EXPECT_EQ(defense[c.carrier][SC::RushingYards], 0);
@@ -93,9 +93,9 @@ TEST(ScoreRushingTouchdown, SixPointsLogRowAndConvertChoice) {
     EXPECT_EQ(row[5], "37");
     EXPECT_EQ(row[6], "Home5");
     EXPECT_EQ(row[7], "");
-    EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::RushingTouchdowns], 1);
+    EXPECT_EQ(g.side[TeamSide::Home].GameStats[5][SC::RushingTouchdowns], 1);
     // The human plays both offences: the convert choice is posted.
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConvertChoice);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConvertChoice);
 }
 
 TEST(ScoreRushingTouchdown, PointsCountBeyondTheLastLogRow) {
@@ -109,5 +109,5 @@ TEST(ScoreRushingTouchdown, PointsCountBeyondTheLastLogRow) {
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 6);
     EXPECT_EQ(g.state.ScoringPlays, ScoringLogRows);
     EXPECT_EQ(g.state.ScoringLog[ScoringLogRows][1], "4");
-    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[2][SC::RushingTouchdowns], 1);
+    EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[2][SC::RushingTouchdowns], 1);
 }

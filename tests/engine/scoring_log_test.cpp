@@ -8,7 +8,7 @@
 TEST(StatsColumns, CountsAndYardsAddLongestKeepsTheMaximum) {
     auto g = std::make_unique<Game>();
     InitGame(*g);
-    auto& t = g->team[TeamSide::Home];
+    auto& t = g->side[TeamSide::Home];
     AddStat(t, 5, SC::Carries, 1);
     AddStat(t, 5, SC::RushingYards, 12);
     AddStat(t, 5, SC::RushLong, 12);
@@ -28,7 +28,7 @@ TEST(StatsColumns, CountsAndYardsAddLongestKeepsTheMaximum) {
 TEST(StatsColumns, RowZeroStaysEmptyAndBoundsHold) {
     auto g = std::make_unique<Game>();
     InitGame(*g);
-    auto& t = g->team[TeamSide::Visitors];
+    auto& t = g->side[TeamSide::Visitors];
     AddStat(t, 0, SC::Tackles, 1);
     for (int c = 0; c <= SC::Count; ++c) EXPECT_EQ(t.GameStats[0][c], 0);
     EXPECT_THROW(AddStat(t, 73, SC::Tackles, 1), std::out_of_range);

@@ -150,9 +150,10 @@ TEST(LoadTeam, LoadsTheFileAndTheLeagueRowIntoTheSide) {
     g->window = &window;
     SetSeason(*g, Fixture("team_no_players.txt"), Fixture("team_two_players.txt"));
     auto& home = g->team[TeamSide::Home];
-    home.Players[1].num(PF::GamesInjured) = 2;
+    auto& homeInGame = g->side[TeamSide::Home];
+    homeInGame.GamesInjured[1] = 2;
     home.Players[3].text(PT::LastName) = "Earlier";
-    home.GameStats[1][SC::Tackles] = 4;
+    homeInGame.GameStats[1][SC::Tackles] = 4;
     std::string error;
     ASSERT_TRUE(LoadHomeTeam(*g, &error)) << error;
     EXPECT_TRUE(home.Loaded);
@@ -168,10 +169,10 @@ TEST(LoadTeam, LoadsTheFileAndTheLeagueRowIntoTheSide) {
     EXPECT_EQ(home.Color1, 14); // the leading number of "14 yellow"
     EXPECT_EQ(home.Color2, 0);
     EXPECT_EQ(home.LogoFile, "");
-    // The load leaves GamesInjured and the game's statistics; the rows above the roster hold
+    // The load leaves the game's injuries and statistics; the rows above the roster hold
     // nothing of the team loaded before.
-    EXPECT_EQ(home.Players[1].num(PF::GamesInjured), 2);
-    EXPECT_EQ(home.GameStats[1][SC::Tackles], 4);
+    EXPECT_EQ(homeInGame.GamesInjured[1], 2);
+    EXPECT_EQ(homeInGame.GameStats[1][SC::Tackles], 4);
     EXPECT_EQ(home.Players[3].text(PT::LastName), "");
     EXPECT_TRUE(window.Called("ShowTeamLogo(2,)"));
 
@@ -297,18 +298,18 @@ TEST(SaveTeamFile, WritesTheLineupSidesCurrentTeam) {
     std::string error;
     ASSERT_TRUE(SaveTeamFile(*g, &error)) << error;
     EXPECT_EQ(Slurp(visitorsFile), Slurp(Fixture("team_two_players.txt")));
-    // The current formations and edited numbers are written; GamesInjured never is.
+    // The current formations and edited numbers are written; an injury of the game never is.
     auto& visitors = g->team[TeamSide::Visitors];
     visitors.OffFormation = 4;
     visitors.Players[1].num(PF::Rating1) = 81;
-    visitors.Players[1].num(PF::GamesInjured) = 3;
+    g->side[TeamSide::Visitors].GamesInjured[1] = 3;
     ASSERT_TRUE(SaveTeamFile(*g, &error)) << error;
     ASSERT_TRUE(LoadVisitorTeam(*g, &error)) << error;
     EXPECT_EQ(visitors.DefaultOffFormation, 4);
     EXPECT_EQ(visitors.Players[1].num(PF::Rating1), 81);
     auto reread = std::make_unique<Team>();
     ASSERT_TRUE(ReadTeamFile(visitorsFile, *reread, nullptr));
-    EXPECT_EQ(reread->Players[1].num(PF::GamesInjured), 0);
+    EXPECT_EQ(reread->Players[1].Num[0], 0);
     // Any LineupTeam other than 1 is the home team.
     g->screen.LineupTeam = 0;
     g->team[TeamSide::Home].DefFormation = 1;
@@ -318,7 +319,9 @@ TEST(SaveTeamFile, WritesTheLineupSidesCurrentTeam) {
     EXPECT_EQ(reread->NumPlayers, 0);
 }
 
-TEST(ResetGameData, ClearsTheFinishedGameOnly) {
+// The finished game is replaced whole by a game not begun; the options and the rosters' texts
+// and lineups stay, the players' numbers are zeroed.
+TEST(ResetGameData, ClearsTheWholeGameAndUnloadsTheTeams) {
     auto g = NewGame();
     SetSeason(*g, Fixture("team_no_players.txt"), Fixture("team_two_players.txt"));
     ASSERT_TRUE(LoadHomeTeam(*g, nullptr));
@@ -333,11 +336,13 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     g->state.Possession = TeamSide::Home;
     g->state.BallPosition = 40;
     for (int r = 1; r <= 35; ++r) g->state.ScoringLog[r][1] = "4";
-    home.GameStats[72][70] = 5;
-    home.GameStats[1][SC::Tackles] = 3;
-    visitors.GameStats[72][SC::Carries] = 9;   // a side of 0 players still has its rows cleared
-    visitors.Players[1].num(PF::Rating1) = 50; // above its 0 players: kept
-    home.Players[2].num(PF::GamesInjured) = 2;
+    auto& homeInGame = g->side[TeamSide::Home];
+    auto& visitorsInGame = g->side[TeamSide::Visitors];
+    homeInGame.GameStats[72][70] = 5;
+    homeInGame.GameStats[1][SC::Tackles] = 3;
+    visitorsInGame.GameStats[72][SC::Carries] = 9; // a side of 0 players still has its rows cleared
+    visitors.Players[1].num(PF::Rating1) = 50;     // above its 0 players: kept
+    homeInGame.GamesInjured[2] = 2;
     home.Players[3].num(PF::Rating1) = 60; // above NumPlayers 2: kept
     g->tally[TeamSide::Home].Penalties = 6;
     g->options.MaxFG = 45;
@@ -349,9 +354,10 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     EXPECT_EQ(g->state.QuarterSeconds, 0);
     EXPECT_EQ(g->state.Score[TeamSide::Home], 0);
     EXPECT_EQ(g->state.Score[TeamSide::Visitors], 0);
-    EXPECT_EQ(home.GameStats[72][70], 0);
-    EXPECT_EQ(home.GameStats[1][SC::Tackles], 0);
-    EXPECT_EQ(visitors.GameStats[72][SC::Carries], 0);
+    EXPECT_EQ(homeInGame.GameStats[72][70], 0);
+    EXPECT_EQ(homeInGame.GameStats[1][SC::Tackles], 0);
+    EXPECT_EQ(visitorsInGame.GameStats[72][SC::Carries], 0);
+    EXPECT_EQ(homeInGame.GamesInjured[2], 0);
     for (int f = 0; f <= PF::Count; ++f) {
         ASSERT_EQ(home.Players[1].num(f), 0.0f) << f;
         ASSERT_EQ(home.Players[2].num(f), 0.0f) << f;
@@ -360,12 +366,12 @@ TEST(ResetGameData, ClearsTheFinishedGameOnly) {
     EXPECT_EQ(visitors.Players[1].num(PF::Rating1), 50.0f);
     EXPECT_EQ(home.Players[2].text(PT::LastName), "Okafor");
     EXPECT_EQ(home.Lineup.at(8, 1, 3), 102);
-    for (int r = 1; r <= 30; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "") << r;
-    for (int r = 31; r <= 35; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "4") << r;
-    EXPECT_EQ(g->state.ScoringPlays, 33);
-    EXPECT_EQ(g->state.Possession, TeamSide::Home);
-    EXPECT_EQ(g->state.BallPosition, 40);
-    EXPECT_EQ(g->tally[TeamSide::Home].Penalties, 6);
+    for (int r = 1; r <= 35; ++r) ASSERT_EQ(g->state.ScoringLog[r][1], "") << r;
+    EXPECT_EQ(g->state.ScoringPlays, 0);
+    EXPECT_EQ(g->state.Possession, 0);
+    EXPECT_EQ(g->state.BallPosition, Field::Midfield);
+    EXPECT_EQ(g->state.Down, 1);
+    EXPECT_EQ(g->tally[TeamSide::Home].Penalties, 0);
     EXPECT_EQ(g->options.MaxFG, 45);
     EXPECT_EQ(g->injury.InjuryWaiting, 0);
     EXPECT_EQ(home.Name, "Lakeview");

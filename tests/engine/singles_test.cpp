@@ -87,7 +87,7 @@ TEST_F(Singles, ConcededSingleAtTheEndOfTheHalfEndsItOnce) {
     g.kick.SingleSource = SingleSource::Punt;
     ConcedeSingle(g);
     EXPECT_EQ(Occurrences("Half Over"), 1);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::HalfOver);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::HalfOver);
     EXPECT_FALSE(window.Called("ShowOffensePanel"));
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], 1);
     // The punt began in the second quarter: its single is scored there, at its end.
@@ -113,7 +113,7 @@ TEST_F(Singles, HumanIsAskedToConcedeOrReturn) {
     g.state.BallPosition = -10;
     AskConcedeOrReturn(g);
     EXPECT_EQ(g.screen.DisplayText, "  Return punt or concede single point?");
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::ConcedeOrReturn);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConcedeOrReturn);
     for (const char* call :
          {"HideDefensePanel", "HideOffensePanel", "DisablePlayButtons", "ShowOptionsFrame",
           "SetOptionCaption(1,Concede)", "SetOptionCaption(2,Return)", "SetOptionVisible(3,0)"})

@@ -139,13 +139,13 @@ TEST(RunNextSnap, SecondHalfIsKickedOffBySecondHalfKicker) {
         f.Situation(3, 0, 2, 6, 40); // the visitors had the ball when the half ended
         g.state.SecondHalfKicker = TeamSide::Home;
         g.options.SoundOn = 1;
-        g.screen.PendingChoice = c.pending;
+        g.state.PendingChoice = c.pending;
         RunNextSnap(g);
         SCOPED_TRACE(static_cast<int>(c.pending));
         EXPECT_EQ(std::count(f.window.calls.begin(), f.window.calls.end(), "Beep"), c.beeps);
-        EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::Kickoffs], 1);
-        EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 0);
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+        EXPECT_EQ(g.side[TeamSide::Home].GameStats[5][SC::Kickoffs], 1);
+        EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 0);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
         EXPECT_EQ(g.state.KickoffPending, 0);
         EXPECT_EQ(g.state.Quarter, 3);
         EXPECT_GT(g.state.QuarterSeconds, 0);
@@ -165,18 +165,18 @@ TEST(RunNextSnap, ComputerKneelEndsTheStep) {
     EXPECT_EQ(g.rng.Draws(), 3u); // a kneel after a pass call is charged 20 s without a roll
     EXPECT_EQ(g.state.BallPosition, 38);
     EXPECT_EQ(g.state.Down, 2);
-    EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[1][SC::PassAttempts], 0);
+    EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[1][SC::PassAttempts], 0);
 }
 
 TEST(AnswerPendingChoice, OnlyWhatIsStillOpenWithTheComputerOnBothSides) {
     CoachFixture f;
     Game& g = f.g;
-    g.screen.PendingChoice = PendingChoice::SafetyComputerReceives;
+    g.state.PendingChoice = PendingChoice::SafetyComputerReceives;
     EXPECT_FALSE(AnswerPendingChoice(g)); // a stale 13: the ball is back in the field
-    g.screen.PendingChoice = PendingChoice::ConvertChoice;
+    g.state.PendingChoice = PendingChoice::ConvertChoice;
     EXPECT_FALSE(AnswerPendingChoice(g)); // no touchdown awaits its convert
     g.options.ComputerRole = ComputerRole::ComputerHome;
-    g.screen.PendingChoice = PendingChoice::SafetyComputerReceives;
+    g.state.PendingChoice = PendingChoice::SafetyComputerReceives;
     g.state.BallPosition = 112;
     EXPECT_FALSE(AnswerPendingChoice(g)); // the human's OK carries it out
     g.options.ComputerRole = ComputerRole::ComputerBoth;
@@ -197,10 +197,10 @@ TEST(AnswerPendingChoice, SafetyChoiceOfAHumanIsAnsweredByReceiving) {
         g.state.Possession = TeamSide::Home; // scored against behind its own goal line
         g.state.BallPosition = 112;
         g.state.Score[TeamSide::Visitors] = 2;
-        g.screen.PendingChoice = choice;
+        g.state.PendingChoice = choice;
         EXPECT_TRUE(AnswerPendingChoice(g)) << choice;
-        EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 1) << choice;
-        EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::Kickoffs], 0) << choice;
+        EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 1) << choice;
+        EXPECT_EQ(g.side[TeamSide::Home].GameStats[5][SC::Kickoffs], 0) << choice;
         EXPECT_GE(g.state.BallPosition, 1) << choice;
         EXPECT_LE(g.state.BallPosition, 109) << choice;
     }
@@ -263,7 +263,7 @@ TEST(DispatchPlay, OvertimeIsKickedOffOnce) {
     EXPECT_EQ(g.state.Quarter, 5);
     int kickoffs = 0;
     for (int side : {TeamSide::Visitors, TeamSide::Home})
-        kickoffs += g.team[side].GameStats[5][SC::Kickoffs];
+        kickoffs += g.side[side].GameStats[5][SC::Kickoffs];
     EXPECT_EQ(kickoffs, 1) << g.screen.DisplayText;
 }
 
@@ -296,9 +296,9 @@ TEST(DispatchPlay, KickoffLeftBehindByAReturnTouchdownFollowsTheConvert) {
         f.Draws(0.3f); // the carrier fumbles and the defence recovers
         DispatchPlay(g);
         EXPECT_EQ(g.state.Score[TeamSide::Visitors], 6) << c.role;
-        EXPECT_EQ(g.team[TeamSide::Visitors].GameStats[5][SC::Kickoffs], c.kickoffs) << c.role;
-        EXPECT_EQ(g.team[TeamSide::Home].GameStats[5][SC::Kickoffs], 0) << c.role;
-        EXPECT_EQ(g.screen.PendingChoice, c.pendingChoice) << c.role;
+        EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[5][SC::Kickoffs], c.kickoffs) << c.role;
+        EXPECT_EQ(g.side[TeamSide::Home].GameStats[5][SC::Kickoffs], 0) << c.role;
+        EXPECT_EQ(g.state.PendingChoice, c.pendingChoice) << c.role;
         EXPECT_EQ(g.state.KickoffPending, 0) << c.role;
     }
 }
@@ -307,7 +307,7 @@ TEST(DispatchPlay, KickoffLeftBehindByAReturnTouchdownFollowsTheConvert) {
 TEST(AnswerPendingChoice, ConvertLeftToAHumanIsTriedByTheComputer) {
     CoachFixture f;
     Game& g = f.g;
-    g.screen.PendingChoice = PendingChoice::ConvertChoice;
+    g.state.PendingChoice = PendingChoice::ConvertChoice;
     g.result.TouchdownFlag = 1;
     g.state.Score[TeamSide::Visitors] = 6;
     g.team[TeamSide::Visitors].Players[5].num(PF::ConvertRate) = 1;

@@ -57,7 +57,7 @@ TEST_F(WindowOpsTest, AutoSeasonSilencesOnlyThePanelsAndPictures) {
 }
 
 TEST_F(WindowOpsTest, ConvertChoiceIsOfferedToAHumanOnly) {
-    g->screen.PendingChoice = PendingChoice::None;
+    g->state.PendingChoice = PendingChoice::None;
     // The offence stays in view but unusable beside the frame that offers the two converts.
     window.shown.offensePanel = window.shown.offensePanelEnabled = true;
     window.shown.playButtonsEnabled = true;
@@ -68,15 +68,15 @@ TEST_F(WindowOpsTest, ConvertChoiceIsOfferedToAHumanOnly) {
     EXPECT_FALSE(window.shown.offensePanelEnabled);
     EXPECT_TRUE(window.shown.optionsFrame);
     EXPECT_EQ(window.shown.OfferedOptions(), (std::vector<std::string>{"Convert", "2 Pt Convert"}));
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::ConvertChoice);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::ConvertChoice);
 
     // In an automatic season nothing is shown and the choice already posted stays.
     window.Clear();
     g->screen.AutoSeason = 1;
-    g->screen.PendingChoice = PendingChoice::AcceptOrDecline;
+    g->state.PendingChoice = PendingChoice::AcceptOrDecline;
     OfferConvertChoice(*g);
     EXPECT_TRUE(window.calls.empty());
-    EXPECT_EQ(g->screen.PendingChoice, PendingChoice::AcceptOrDecline);
+    EXPECT_EQ(g->state.PendingChoice, PendingChoice::AcceptOrDecline);
 }
 
 TEST_F(WindowOpsTest, PregamePromptReplacesTheTextAndStaysOutOfTheLog) {

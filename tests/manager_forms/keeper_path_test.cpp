@@ -109,7 +109,7 @@ TEST_F(FormsTest, KeeperAddsAPlayerWhoPlaysInTheGame) {
         for (int side : {TeamSide::Visitors, TeamSide::Home})
             if (game.team[side].TeamIndex == 1) {
                 EXPECT_EQ(game.team[side].Players[back].text(PT::PlayerId), "RB99");
-                carries += game.team[side].GameStats[back][SC::Carries];
+                carries += game.side[side].GameStats[back][SC::Carries];
             }
     };
     for (int k = 1; k <= 3; ++k) {

@@ -15,8 +15,8 @@ inline int AddPlayer(GameTeam& team, const std::string& lastName) {
     return row;
 }
 
-inline void FillSampleRoster(GameTeam& team) {
-    auto& s = team.GameStats;
+inline void FillSampleRoster(GameTeam& team, SideInGame& inGame) {
+    auto& s = inGame.GameStats;
     int r = AddPlayer(team, "Passer");
     s[r][SC::PassAttempts] = 3;
     s[r][SC::PassCompletions] = 2;
@@ -56,10 +56,10 @@ inline void FillSampleRoster(GameTeam& team) {
     s[r][SC::FumbleReturns] = 1;
     s[r][SC::FumbleReturnYards] = 0;
     r = AddPlayer(team, "Hurt0");
-    team.Players[r].num(PF::GamesInjured) = 2;
+    inGame.GamesInjured[r] = 2;
     team.Players[r].num(PF::InjuryLevel) = 0;
     r = AddPlayer(team, "Hurt3");
-    team.Players[r].num(PF::GamesInjured) = 4;
+    inGame.GamesInjured[r] = 4;
     team.Players[r].num(PF::InjuryLevel) = 3;
     s[r][SC::KickoffReturns] = 2;
     s[r][SC::KickoffReturnYards] = 45;
@@ -85,9 +85,9 @@ inline std::unique_ptr<Game> SampleSheetGame() {
     InitGame(*g);
     g->team[TeamSide::Visitors].Name = "Harnbeck";
     g->team[TeamSide::Home].Name = "Ostrevik";
-    FillSampleRoster(g->team[TeamSide::Visitors]);
-    FillSampleRoster(g->team[TeamSide::Home]);
-    g->team[TeamSide::Home].GameStats[5][SC::Sacks] = 5; // the sides' sacks differ
+    FillSampleRoster(g->team[TeamSide::Visitors], g->side[TeamSide::Visitors]);
+    FillSampleRoster(g->team[TeamSide::Home], g->side[TeamSide::Home]);
+    g->side[TeamSide::Home].GameStats[5][SC::Sacks] = 5; // the sides' sacks differ
     return g;
 }
 

@@ -111,8 +111,8 @@ TEST_F(SeasonUpdateTest, TheResultAndThePointsReachBothFiles) {
 TEST_F(SeasonUpdateTest, TeamCountersAndTheOpponentsDressedPlaces) {
     g->tally[V] = {1, 2, 3, 4, 5, 6};
     g->tally[H] = {11, 12, 13, 14, 15, 16};
-    auto& vs = g->team[V].GameStats;
-    auto& hs = g->team[H].GameStats;
+    auto& vs = g->side[V].GameStats;
+    auto& hs = g->side[H].GameStats;
     vs[1][SC::RushingYards] = 40;
     vs[3][SC::ReceivingYards] = 70;
     vs[2][SC::Sacks] = 2;
@@ -149,7 +149,7 @@ TEST_F(SeasonUpdateTest, TeamCountersAndTheOpponentsDressedPlaces) {
 }
 
 TEST_F(SeasonUpdateTest, EachColumnByItsRule) {
-    auto& stats = g->team[V].GameStats;
+    auto& stats = g->side[V].GameStats;
     stats[3][SC::RushingYards] = 10;
     stats[3][SC::ReceptionLong] = 50;
     stats[3][SC::Spare56] = 1;
@@ -189,7 +189,7 @@ TEST_F(SeasonUpdateTest, ALongestColumnTakesOnlyAGreaterValue) {
         SCOPED_TRACE(game);
         fs::copy_file(FixturePath("stats/update", "corvay.sts"), dir.path("corvay.sts"),
                       fs::copy_options::overwrite_existing);
-        g->team[V].GameStats[3][SC::RushLong] = game;
+        g->side[V].GameStats[3][SC::RushLong] = game;
         Update();
         EXPECT_EQ(Read("corvay.sts").Stats[1][SC::RushLong], season);
     }
@@ -314,8 +314,8 @@ TEST_F(SeasonUpdateTest, ASumBeyondWhatTheFileHoldsIsRefused) {
         dir.file("corvay.sts", WithLine(corvay, c.line, c.value));
         dir.file("brindle.sts", brindle);
         const std::string before = Slurp(dir.path("corvay.sts"));
-        g->team[V].GameStats = {};
-        if (c.row) g->team[V].GameStats[c.row][c.column] = c.figure;
+        g->side[V].GameStats = {};
+        if (c.row) g->side[V].GameStats[c.row][c.column] = c.figure;
         g->tally[V].PossessionSeconds = 1800;
         const SeasonUpdateResult r = UpdateSeasonStatistics(*g);
         EXPECT_FALSE(r.ok);
@@ -326,7 +326,7 @@ TEST_F(SeasonUpdateTest, ASumBeyondWhatTheFileHoldsIsRefused) {
     }
     // Up to the limit itself the game is added.
     dir.file("corvay.sts", WithLine(corvay, 5, 32767 - 24));
-    g->team[V].GameStats = {};
+    g->side[V].GameStats = {};
     EXPECT_TRUE(UpdateSeasonStatistics(*g).ok);
     EXPECT_EQ(Read("corvay.sts").Totals[T::PointsFor], 32767);
 }

@@ -87,7 +87,7 @@ TEST_F(StatsFormsTest, GameSheetsPrintToARealPdf) {
         const GameTeam& team = h.g().team[side];
         int passers = 0;
         for (int row = 1; row <= team.NumPlayers; ++row) {
-            if (team.GameStats[row][SC::PassAttempts] == 0) continue;
+            if (h.g().side[side].GameStats[row][SC::PassAttempts] == 0) continue;
             ++passers;
             EXPECT_TRUE(Contains(pages[side - 1], team.Players[row].text(PT::LastName)));
         }

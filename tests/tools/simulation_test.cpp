@@ -225,6 +225,55 @@ TEST(Simulation, SampleSeasonKeepsEveryInvariant) {
     }
 }
 
+// The sample season read into a fresh game, as the simulator starts, or a copy of one that has
+// played nothing yet: a fresh program in the same state.
+struct SampleLeague {
+    std::unique_ptr<Game> game = std::make_unique<Game>();
+    std::unique_ptr<sim::Simulator> simulator;
+
+    SampleLeague() {
+        InitGame(*game);
+        simulator = std::make_unique<sim::Simulator>(*game);
+        std::string error;
+        EXPECT_TRUE(simulator->Load(VUD_DATA, "", &error)) << error;
+    }
+    explicit SampleLeague(const SampleLeague& fresh)
+        : game(std::make_unique<Game>(*fresh.game)),
+          simulator(std::make_unique<sim::Simulator>(*game)) {
+        simulator->UseTeams(fresh.simulator->Teams());
+    }
+    // Plays game k of the round robin, its play-by-play written to file, and gives that text.
+    std::string PlayByPlay(int k, std::uint64_t seed, const std::string& file) {
+        simulator->SavePlayByPlay(file);
+        EXPECT_EQ(simulator->Play(k, seed).problem, "") << "game " << k;
+        return Slurp(file);
+    }
+};
+
+// Every game of a run plays as it would alone: the same teams with the same seed, played first
+// in a fresh game, tell the same play-by-play, whatever the games before left behind. (Game 42
+// of this seed follows a game that ended with one yard to go.)
+TEST(Simulation, EveryGameOfARunPlaysAsItWouldAlone) {
+    if (!std::filesystem::exists(std::string(VUD_DATA) + "/Game.dat"))
+        GTEST_SKIP() << "no sample season in data/";
+    constexpr int Games = 100;
+    constexpr std::uint64_t Seed = 7;
+    TempDir tmp("vud_games_alone");
+    const SampleLeague fresh;
+    SampleLeague run(fresh);
+    std::vector<std::string> told;
+    for (int k = 1; k <= Games; ++k)
+        told.push_back(run.PlayByPlay(k, Seed, tmp.path("run-" + std::to_string(k) + ".sav")));
+    SampleLeague alone(fresh);
+    for (int k = 1; k <= Games; ++k) {
+        *alone.game = *fresh.game; // the program as it was before any game
+        const std::string text =
+            alone.PlayByPlay(k, Seed, tmp.path("alone-" + std::to_string(k) + ".sav"));
+        ASSERT_GT(text.size(), 1000u) << "game " << k;
+        EXPECT_EQ(text, told[k - 1]) << "game " << k;
+    }
+}
+
 // Every pass is counted for the passer and the receiver alike, every interception for the
 // passer and the interceptor: the two sides of the statistics sheet must agree after each game.
 void CheckPassingAndReceivingAgree(sim::Simulator& simulator, int numGames) {
@@ -234,7 +283,7 @@ void CheckPassingAndReceivingAgree(sim::Simulator& simulator, int numGames) {
         for (int side : {TeamSide::Visitors, TeamSide::Home}) {
             const auto column = [&game](int s, int c) {
                 int sum = 0;
-                for (int row = 1; row <= MaxPlayers; ++row) sum += game.team[s].GameStats[row][c];
+                for (int row = 1; row <= MaxPlayers; ++row) sum += game.side[s].GameStats[row][c];
                 return sum;
             };
             SCOPED_TRACE("game " + std::to_string(games) + " side " + std::to_string(side));
@@ -381,8 +430,8 @@ struct Trace {
             out << ' ' << t.Penalties << ' ' << t.PenaltyYards << ' ' << t.PossessionSeconds;
             for (int row = 1; row <= MaxPlayers; ++row)
                 for (int c = 1; c <= SC::Count; ++c)
-                    if (g.team[side].GameStats[row][c] != 0)
-                        out << ' ' << row << ':' << c << '=' << g.team[side].GameStats[row][c];
+                    if (g.side[side].GameStats[row][c] != 0)
+                        out << ' ' << row << ':' << c << '=' << g.side[side].GameStats[row][c];
         }
         games.push_back(out.str());
     }

@@ -23,6 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace T = SeasonTotal;
 
+// A seed whose run of the sample schedule has a game ending with one yard to go and the next
+// game's toss won by a side that kicks off: the distance left would be read before any play.
+constexpr std::uint64_t SeedOfAGameAfterOneYardToGo = 22;
+
 // The sample season copied to a folder of the test's own, its files named by whole paths.
 class AutoSeasonTest : public ::testing::Test {
   protected:
@@ -100,8 +104,7 @@ class AutoSeasonTest : public ::testing::Test {
         }
         g->beforeSnap = nullptr;
         ASSERT_EQ(g->state.GameOverState, ended ? GameOverState::GameOver : GameOverState::Playing);
-        for (int side : {TeamSide::Visitors, TeamSide::Home})
-            g->team[side].Players[5].num(PF::GamesInjured) = 2;
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) g->side[side].GamesInjured[5] = 2;
         ASSERT_GT(window_fixture::FiguresOf(*g).stats, 0);
     }
     // The first game of the sample schedule alone.
@@ -116,6 +119,56 @@ class AutoSeasonTest : public ::testing::Test {
     window_fixture::KickoffWatch window;
     std::vector<std::string> schedule; // the lines of the sample schedule
 };
+
+// The play-by-play of a run cut into its games: each begins with the toss's line alone.
+std::vector<std::string> GamesTold(const std::string& log) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = log.find(" won the toss.  \r\n"); at != std::string::npos;
+         at = log.find(" won the toss.  \r\n", at + 1)) {
+        const std::size_t line = log.rfind('\n', at);
+        starts.push_back(line == std::string::npos ? 0 : line + 1);
+    }
+    std::vector<std::string> games;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        games.push_back(log.substr(starts[i], i + 1 < starts.size() ? starts[i + 1] - starts[i]
+                                                                    : std::string::npos));
+    return games;
+}
+
+// Every game of a run plays as it would alone: each game of a short schedule, played by Auto
+// Season as the first game of a fresh program whose generator stands where the run's stood at
+// that game's toss, tells the same play-by-play, whatever the game before it left behind.
+TEST_F(AutoSeasonTest, EveryGameOfARunPlaysAsItWouldAlone) {
+    constexpr int Games = 10;
+    const std::vector<std::string> header = {" 1\r",      schedule[1], schedule[2], schedule[3],
+                                             schedule[4], schedule[5], " 1\r"};
+    std::vector<std::string> lines = header;
+    lines[0] = " " + std::to_string(Games) + "\r";
+    lines.insert(lines.end(), schedule.begin() + 7, schedule.begin() + 7 + 36 * Games);
+    g->rng.Seed(SeedOfAGameAfterOneYardToGo);
+    g->options.PlayByPlayFile = dir.path("run.sav");
+    const AutoSeasonResult run = RunAutoSeason(*g, Schedule(lines, "run.as"), dir.path("Game.dat"));
+    ASSERT_TRUE(run.ok) << run.message;
+    const std::vector<std::string> told = GamesTold(Slurp(dir.path("run.sav")));
+    ASSERT_EQ(told.size(), static_cast<std::size_t>(Games));
+    ASSERT_EQ(window.generatorAtToss.size(), static_cast<std::size_t>(Games));
+
+    for (int n = 1; n <= Games; ++n) {
+        SCOPED_TRACE("game " + std::to_string(n));
+        auto alone = std::make_unique<Game>();
+        InitGame(*alone);
+        alone->league = g->league;
+        alone->rng = window.generatorAtToss[n - 1];
+        const std::string log = dir.path("alone-" + std::to_string(n) + ".sav");
+        alone->options.PlayByPlayFile = log;
+        std::vector<std::string> one = header;
+        one.insert(one.end(), schedule.begin() + 7 + 36 * (n - 1), schedule.begin() + 7 + 36 * n);
+        const AutoSeasonResult r =
+            RunAutoSeason(*alone, Schedule(one, "one.as"), dir.path("Game.dat"));
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(Slurp(log), told[n - 1]);
+    }
+}
 
 TEST_F(AutoSeasonTest, TheSampleSeasonIsPlayedAndAddedWhole) {
     const AutoSeasonResult r = RunAutoSeason(*g, dir.path("sample.as"), dir.path("Game.dat"));
@@ -395,13 +448,13 @@ TEST_F(AutoSeasonTest, ExchangesAndSpecialistsOfTheFile) {
 TEST(EndGameQuestion, AskedOnlyOverAGameInPlay) {
     auto g = std::make_unique<Game>();
     InitGame(*g);
-    EXPECT_FALSE(AutoSeasonEndsAGame(*g)); // nothing begun
+    EXPECT_FALSE(g->UnderWay()); // nothing begun
     g->state.Quarter = 3;
-    EXPECT_TRUE(AutoSeasonEndsAGame(*g));
+    EXPECT_TRUE(g->UnderWay());
     g->state.GameOverState = GameOverState::Overtime;
-    EXPECT_TRUE(AutoSeasonEndsAGame(*g));
+    EXPECT_TRUE(g->UnderWay());
     g->state.GameOverState = GameOverState::GameOver;
-    EXPECT_FALSE(AutoSeasonEndsAGame(*g)); // ended: nothing of it is lost
+    EXPECT_FALSE(g->UnderWay()); // ended: nothing of it is lost
     EXPECT_EQ(EndGameQuestion("Auto Season"),
               "A game is under way.  Auto Season ends it without saving "
               "anything.  Do you want to continue?");

@@ -22,7 +22,7 @@ std::unique_ptr<WindowGame> Snap(int roleButton, int possession, int ball = 50) 
     g.state.Down = 1;
     g.state.YardsToGo = 10;
     ComputeYardsToGoal(g);
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
     ApplyPanelRule(g);
     return w;
 }
@@ -146,7 +146,7 @@ TEST(PlayCalling, KickOffersFieldGoalInRangeOnly) {
         auto w = Snap(3, c.side, c.ball);
         ASSERT_EQ(w->g.state.YardsToGoal, c.toGoal);
         ASSERT_TRUE(ClickPlayType(w->g, w->panels, PlayType::Kick));
-        EXPECT_EQ(w->g.screen.PendingChoice, PendingChoice::KickChoice);
+        EXPECT_EQ(w->g.state.PendingChoice, PendingChoice::KickChoice);
         EXPECT_TRUE(w->panels.optionsVisible);
         EXPECT_FALSE(w->panels.okEnabled);
         EXPECT_EQ(w->panels.optionCaption[1], "Punt");
@@ -184,13 +184,13 @@ TEST(PlayCalling, PlaysStartOnlyForTheHumansShownOffense) {
 
     // A decision posted: the labels and buttons do nothing until it is carried out.
     ASSERT_TRUE(ClickPlayerLabel(g, p, TeamSide::Home, 3));
-    g.screen.PendingChoice = PendingChoice::AcceptOrDecline;
+    g.state.PendingChoice = PendingChoice::AcceptOrDecline;
     const auto snaps = g.rng.Draws();
     EXPECT_FALSE(ClickRunButton(g, p, 3));
     EXPECT_FALSE(ClickPlayType(g, p, PlayType::Kneel));
     EXPECT_FALSE(ClickPlayerLabel(g, p, TeamSide::Home, 3));
     EXPECT_EQ(g.rng.Draws(), snaps);
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
 
     // A disabled offence panel (beside the convert choice) or a hidden one takes no click.
     g.window->DisableOffensePanel();
@@ -214,7 +214,7 @@ TEST(PlayCalling, AnotherPlayTypeWithdrawsTheKickChoice) {
     ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 4));
     for (const auto& b : w->panels.runButtons) EXPECT_FALSE(b.visible);
     ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Pass));
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
     EXPECT_FALSE(w->panels.optionsVisible);
     // The offence panel is back in its place, usable.
     EXPECT_EQ(w->panels.offenseColumn, column);
@@ -223,7 +223,7 @@ TEST(PlayCalling, AnotherPlayTypeWithdrawsTheKickChoice) {
     ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 4));
     const auto punts = [&g] {
         int n = 0;
-        for (const auto& row : g.team[TeamSide::Visitors].GameStats) n += row[SC::Punts];
+        for (const auto& row : g.side[TeamSide::Visitors].GameStats) n += row[SC::Punts];
         return n;
     };
     const int puntsBefore = punts();
@@ -252,14 +252,14 @@ TEST(PlayCalling, DefenseAndOffenseSettings) {
     EXPECT_EQ(g.team[TeamSide::Home].DefFormation, 3);
     EXPECT_TRUE(w->recording.Called("DrawFormation"));
     ClickCoverage(g, 1);
-    EXPECT_EQ(g.team[TeamSide::Home].Coverage, 1);
+    EXPECT_EQ(g.side[TeamSide::Home].Coverage, 1);
     ClickReceivers(g, 4);
     EXPECT_EQ(g.team[TeamSide::Visitors].OffFormation, 4);
     ClickHurryUp(g, 1);
     ClickShotgun(g, 1);
-    EXPECT_EQ(g.team[TeamSide::Visitors].HurryUp, 1);
-    EXPECT_EQ(g.team[TeamSide::Visitors].Shotgun, 1);
-    EXPECT_EQ(g.team[TeamSide::Home].HurryUp, 0);
+    EXPECT_EQ(g.side[TeamSide::Visitors].HurryUp, 1);
+    EXPECT_EQ(g.side[TeamSide::Visitors].Shotgun, 1);
+    EXPECT_EQ(g.side[TeamSide::Home].HurryUp, 0);
     // The defence's OK runs the computer's snap.
     ASSERT_TRUE(w->panels.defenseVisible);
     const int quarterSeconds = g.state.QuarterSeconds;
@@ -275,7 +275,7 @@ TEST(PlayCalling, WaitingInjuryIsOfferedAfterThePlay) {
     g.injury.InjuryWaiting = 1;
     g.injury.InjuredTeam = TeamSide::Visitors;
     ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Kneel));
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::InjuryLineup);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::InjuryLineup);
     EXPECT_EQ(g.injury.InjuryWaiting, 0);
     EXPECT_TRUE(w->panels.OkUsable());
 }

@@ -48,7 +48,7 @@ TEST(InjuredLineups, AHurtDefenderStaysOffTheFieldInEveryAlignment) {
     const int hurt = t.Lineup.at(slot, Alignment::Def435, Unit::Defense);
     ASSERT_TRUE(IsRosterRow(hurt));
     const std::string hurtName = t.Players[hurt].text(PT::LastName);
-    t.Players[hurt].num(PF::GamesInjured) = 3;
+    g.side[V].GamesInjured[hurt] = 3;
     g.injury = InjuryState{};
     g.injury.InjuryOccurred = 1;
     g.injury.InjuredTeam = V;
@@ -57,7 +57,7 @@ TEST(InjuredLineups, AHurtDefenderStaysOffTheFieldInEveryAlignment) {
     g.injury.InjuredSlot = slot;
     g.injury.InjuredPosition = g.tables.Label(slot, Alignment::Def435, Unit::Defense);
     HandleInjuryReplacement(g);
-    ASSERT_EQ(g.screen.PendingChoice, PendingChoice::InjuryLineup);
+    ASSERT_EQ(g.state.PendingChoice, PendingChoice::InjuryLineup);
 
     // On the lineup form the human drops a fit reserve of the place's position into it.
     g.screen.LineupTeam = V;
@@ -69,14 +69,14 @@ TEST(InjuredLineups, AHurtDefenderStaysOffTheFieldInEveryAlignment) {
         for (int s = 1; s <= 12; ++s)
             inLineup = inLineup || t.Lineup.at(s, t.DefFormation, Unit::Defense) == row ||
                        t.Lineup.at(s, t.OffFormation, Unit::Offense) == row;
-        if (!inLineup && t.Players[row].num(PF::GamesInjured) == 0 &&
+        if (!inLineup && g.side[V].GamesInjured[row] == 0 &&
             t.Players[row].text(PT::Position1) == g.injury.InjuredPosition)
             backup = row;
     }
     ASSERT_NE(backup, 0);
     ASSERT_TRUE(DropPlayer(g, screen, DropTarget::Defense, slot, backup,
                            t.Players[backup].text(PT::LastName)));
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
     LeaveLineupForm(g);
 
     // Every alignment the defence panel calls fields twelve fit players.
@@ -85,7 +85,7 @@ TEST(InjuredLineups, AHurtDefenderStaysOffTheFieldInEveryAlignment) {
         SCOPED_TRACE(alignment);
         for (int s = 1; s <= 12; ++s) {
             const int row = t.Lineup.at(s, alignment, Unit::Defense);
-            EXPECT_EQ(t.Players[row].num(PF::GamesInjured), 0) << "place " << s;
+            EXPECT_EQ(g.side[V].GamesInjured[row], 0) << "place " << s;
         }
         const FormationView view = MakeFormationView(g);
         ASSERT_TRUE(view.drawn);

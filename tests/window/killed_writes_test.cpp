@@ -44,7 +44,7 @@ constexpr int H = TeamSide::Home;
             g.state.Score[side] = static_cast<int>(draw() % 40);
             g.tally[side].PossessionSeconds = 1800;
             for (int row = 1; row <= 3; ++row)
-                g.team[side].GameStats[row][SC::RushingYards] = static_cast<int>(draw() % 90);
+                g.side[side].GameStats[row][SC::RushingYards] = static_cast<int>(draw() % 90);
         }
         g.state.GameOverState = GameOverState::GameOver;
         if (progress.gamesAdded == progress.gamesInSchedule) pause(); // the parent starts again

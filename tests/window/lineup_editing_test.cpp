@@ -117,8 +117,9 @@ TEST(LineupEditing, RosterDropExchangesRows) {
     w.g.state.QuarterSeconds = 300;
     const int f = t.OffFormation;
     t.Lineup.at(1, f, Unit::Offense) = 3;
-    t.Players[45].num(PF::GamesInjured) = 2;
-    t.GameStats[45][SC::Carries] = 9;
+    SideInGame& inGame = w.g.side[V];
+    inGame.GamesInjured[45] = 2;
+    inGame.GameStats[45][SC::Carries] = 9;
     const std::string starter = w.lastName(V, 3), reserve = w.lastName(V, 45);
     LineupFormView s;
     ShowLineup(w.g, s);
@@ -128,8 +129,8 @@ TEST(LineupEditing, RosterDropExchangesRows) {
     EXPECT_EQ(w.g.screen.SwapB, 3);
     EXPECT_EQ(w.lastName(V, 3), reserve);
     EXPECT_EQ(w.lastName(V, 45), starter);
-    EXPECT_EQ(t.Players[3].num(PF::GamesInjured), 2);
-    EXPECT_EQ(t.GameStats[3][SC::Carries], 9);
+    EXPECT_EQ(inGame.GamesInjured[3], 2);
+    EXPECT_EQ(inGame.GameStats[3][SC::Carries], 9);
     EXPECT_EQ(s.offense[1].name, reserve);
     EXPECT_EQ(s.names[3].caption, reserve);
     EXPECT_EQ(s.names[3].color, InjuredColor);
@@ -165,7 +166,7 @@ TEST(LineupEditing, ImportCheckOfTheDressedRows) {
     w.g.screen.LineupTeam = H;
     w.g.state.Quarter = 0;
     ASSERT_EQ(w.g.league.MaxImports, 3);
-    w.player(H, 9).num(PF::GamesInjured) = 3; // an injured import still counts
+    w.gamesInjured(H, 9) = 3; // an injured import still counts
     EXPECT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
     EXPECT_EQ(w.g.screen.QuotaViolated, 0);
 
@@ -227,9 +228,9 @@ TEST(LineupExit, ATouchdownWaitingForItsConvertIsOfferedAgain) {
         LineupsGame w;
         UnderWay(w, H);
         w.g.result.TouchdownFlag = 1;
-        w.g.screen.PendingChoice = pending;
+        w.g.state.PendingChoice = pending;
         ASSERT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
-        EXPECT_EQ(w.g.screen.PendingChoice, PendingChoice::ConvertChoice);
+        EXPECT_EQ(w.g.state.PendingChoice, PendingChoice::ConvertChoice);
         EXPECT_TRUE(w.panels.offenseVisible);
         EXPECT_TRUE(w.panels.optionsVisible);
         EXPECT_EQ(w.panels.optionCaption[1], "Convert");
@@ -252,9 +253,9 @@ TEST(LineupExit, AHiddenDecisionIsOfferedAgain) {
         LineupsGame w;
         UnderWay(w, c.role);
         w.g.result.TouchdownFlag = c.touchdown;
-        w.g.screen.PendingChoice = c.pending;
+        w.g.state.PendingChoice = c.pending;
         ASSERT_EQ(LeaveLineupForm(w.g), LineupExit::BackToWindow);
-        EXPECT_EQ(w.g.screen.PendingChoice, c.pending);
+        EXPECT_EQ(w.g.state.PendingChoice, c.pending);
         EXPECT_TRUE(w.panels.optionsVisible) << c.pending;
         EXPECT_FALSE(w.panels.defenseVisible) << c.pending;
         EXPECT_FALSE(w.panels.playTypeButtonsEnabled) << c.pending;

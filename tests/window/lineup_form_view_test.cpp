@@ -25,9 +25,9 @@ TEST(LineupFormView, RosterButtonsByDressedPlacesAndTheQuarter) {
     LineupsGame w;
     ASSERT_EQ(w.team(V).NumPlayers, 46);
     ASSERT_EQ(w.g.league.MaxDressed, 40);
-    w.player(V, 9).num(PF::GamesInjured) = 2;  // an injured import
-    w.player(V, 12).num(PF::GamesInjured) = 1; // an injured player
-    w.player(V, 44).num(PF::GamesInjured) = 1; // undressed: never coloured
+    w.gamesInjured(V, 9) = 2;  // an injured import
+    w.gamesInjured(V, 12) = 1; // an injured player
+    w.gamesInjured(V, 44) = 1; // undressed: never coloured
     struct Case {
         int quarterSeconds;
         int lastShown;

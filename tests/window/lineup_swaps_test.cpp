@@ -21,7 +21,7 @@ std::unique_ptr<Game> Teams() {
                 t.Players[row].text(f) =
                     std::to_string(side) + ":" + std::to_string(row) + ":" + std::to_string(f);
             t.Players[row].Num.fill(static_cast<float>(side * 1000 + row));
-            t.GameStats[row].fill(side * 1000 + row);
+            g->side[side].GameStats[row].fill(side * 1000 + row);
         }
         t.Lineup.at(1, 1, Unit::Offense) = 3;
         t.Lineup.at(5, 2, Unit::Defense) = 3;
@@ -33,7 +33,7 @@ std::unique_ptr<Game> Teams() {
 
 TEST(LineupSwaps, TheTwoPlayersChangeRowsWithEverythingTheyHold) {
     auto g = Teams();
-    g->team[TeamSide::Visitors].Players[3].num(PF::GamesInjured) = 2;
+    g->side[TeamSide::Visitors].GamesInjured[3] = 2;
     const Lineup lineup = g->team[TeamSide::Visitors].Lineup;
     g->screen.SwapA = 3;
     g->screen.SwapB = 45;
@@ -42,9 +42,10 @@ TEST(LineupSwaps, TheTwoPlayersChangeRowsWithEverythingTheyHold) {
     EXPECT_EQ(t.Players[3].text(PT::LastName), "1:45:2");
     EXPECT_EQ(t.Players[45].text(PT::Reserved12), "1:3:12");
     EXPECT_EQ(t.Players[3].num(PF::Reserved110), 1045.0f);
-    EXPECT_EQ(t.Players[45].num(PF::GamesInjured), 2.0f); // the injury travels with him
-    EXPECT_EQ(t.GameStats[3][SC::Count], 1045);
-    EXPECT_EQ(t.GameStats[45][1], 1003);
+    const SideInGame& inGame = g->side[TeamSide::Visitors];
+    EXPECT_EQ(inGame.GamesInjured[45], 2); // the injury travels with him
+    EXPECT_EQ(inGame.GameStats[3][SC::Count], 1045);
+    EXPECT_EQ(inGame.GameStats[45][1], 1003);
     // The lineups name rows: the reserve now stands where the starter stood.
     EXPECT_EQ(t.Lineup.Place, lineup.Place);
     // The other side is untouched.
@@ -52,12 +53,13 @@ TEST(LineupSwaps, TheTwoPlayersChangeRowsWithEverythingTheyHold) {
 
     ASSERT_TRUE(SwapHomePlayers(*g));
     EXPECT_EQ(g->team[TeamSide::Home].Players[45].text(PT::LastName), "2:3:2");
-    EXPECT_EQ(g->team[TeamSide::Home].GameStats[45][7], 2003);
+    EXPECT_EQ(g->side[TeamSide::Home].GameStats[45][7], 2003);
 }
 
 TEST(LineupSwaps, APairTwiceOrARowWithItselfChangesNothing) {
     auto g = Teams();
     const GameTeam before = g->team[TeamSide::Home];
+    const SideInGame beforeInGame = g->side[TeamSide::Home];
     g->screen.SwapA = 3;
     g->screen.SwapB = 7;
     ASSERT_TRUE(SwapHomePlayers(*g));
@@ -69,7 +71,7 @@ TEST(LineupSwaps, APairTwiceOrARowWithItselfChangesNothing) {
     ASSERT_TRUE(SwapHomePlayers(*g));
     for (int row = 1; row <= MaxPlayers; ++row) {
         EXPECT_EQ(g->team[TeamSide::Home].Players[row].Text, before.Players[row].Text);
-        EXPECT_EQ(g->team[TeamSide::Home].GameStats[row], before.GameStats[row]);
+        EXPECT_EQ(g->side[TeamSide::Home].GameStats[row], beforeInGame.GameStats[row]);
     }
 }
 

@@ -46,6 +46,7 @@ struct LineupsGame {
 
     GameTeam& team(int side) { return g.team[side]; }
     PlayerRecord& player(int side, int row) { return g.team[side].Players[row]; }
+    int& gamesInjured(int side, int row) { return g.side[side].GamesInjured[row]; }
     const std::string& lastName(int side, int row) {
         return g.team[side].Players[row].text(PT::LastName);
     }

@@ -26,7 +26,7 @@ TEST_F(NewGameTest, DefaultsAndTheTeamLists) {
     g.options.KickoffYardLine = 45;
     g.state.Score[TeamSide::Home] = 9;
     g.tally[TeamSide::Visitors].Penalties = 4;
-    g.screen.PendingChoice = PendingChoice::AcceptOrDecline; // left by an unfinished game
+    g.state.PendingChoice = PendingChoice::AcceptOrDecline; // left by an unfinished game
     g.injury.InjuryWaiting = 1;
     const NewGameFormView form = StartNewGame(g);
     EXPECT_TRUE(form.teamListsEnabled);
@@ -48,7 +48,7 @@ TEST_F(NewGameTest, DefaultsAndTheTeamLists) {
     EXPECT_EQ(g.team[TeamSide::Home].Color2, 0);
     // Nothing of the last game is carried out in this one, and it is not added to the season
     // before it has ended.
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
     EXPECT_EQ(g.injury.InjuryWaiting, 0);
     EXPECT_TRUE(w.recording.Called("EnableCommand(UpdateStats,0)"));
 
@@ -208,7 +208,7 @@ TEST_F(NewGameTest, GameOptionsPanelsFollowTheNewRoles) {
     g.state.Possession = TeamSide::Visitors;
     g.state.BallPosition = 40;
     ComputeYardsToGoal(g);
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
     ApplyPanelRule(g);
     ASSERT_TRUE(w.panels.defenseVisible);
     OpenGameOptions(g);
@@ -239,8 +239,8 @@ TEST_F(NewGameTest, AGameThatDidNotEndLeavesNothingInTheNext) {
         }
         ASSERT_EQ(old.state.GameOverState, GameOverState::Playing);
         // An injury of the old game on a row both teams use.
-        old.team[TeamSide::Visitors].Players[5].num(PF::GamesInjured) = 2;
-        old.team[TeamSide::Home].Players[5].num(PF::GamesInjured) = 1;
+        old.side[TeamSide::Visitors].GamesInjured[5] = 2;
+        old.side[TeamSide::Home].GamesInjured[5] = 1;
         const GameFigures before = FiguresOf(old);
         ASSERT_GT(before.stats, 0);
         ASSERT_GT(before.scoringPlays, 0);
@@ -260,5 +260,38 @@ TEST_F(NewGameTest, AGameThatDidNotEndLeavesNothingInTheNext) {
         EXPECT_EQ(old.state.GameOverState, GameOverState::GameOver);
         for (int side : {TeamSide::Visitors, TeamSide::Home})
             EXPECT_EQ(LoggedPoints(old, side), old.state.Score[side]);
+    }
+}
+
+// Shotgun is what the human set for one game: New Game after a game played in shotgun, ended or
+// not, starts without it, with the same teams chosen again or kept.
+TEST_F(NewGameTest, ANewGameStartsWithoutTheShotgunOfTheLast) {
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "after a game that ended" : "over a game under way");
+        WindowGame game;
+        game.ReadSeason();
+        Game& old = game.g;
+        game.NewGame(0, 1, 2, 31); // the human plays the visitors
+        Clicker person(game, 31);
+        for (int i = 0; i < 2000 && old.side[TeamSide::Visitors].Shotgun == 0 && person.Step(); ++i)
+            if (HumanMayCallPlay(old, game.panels)) ClickShotgun(old, 1);
+        ASSERT_EQ(old.side[TeamSide::Visitors].Shotgun, 1);
+        for (int i = 0; i < 60 && person.Step(); ++i) {
+        }
+        if (ended) person.PlayOut();
+        ASSERT_EQ(old.state.GameOverState == GameOverState::GameOver, ended);
+        ASSERT_EQ(old.side[TeamSide::Visitors].Shotgun, 1);
+
+        StartNewGame(old);
+        if (ended) { // the finished game's teams are chosen again
+            ASSERT_TRUE(ChooseTeam(old, TeamSide::Visitors, 0));
+            ASSERT_TRUE(ChooseTeam(old, TeamSide::Home, 1));
+        }
+        ChooseComputerRole(old, 2);
+        ASSERT_EQ(PressDone(old).outcome, DoneOutcome::ReadyForCoinToss);
+        CoinToss(old);
+        ASSERT_EQ(game.recording.atToss.size(), 2u);
+        EXPECT_EQ(game.recording.atToss[1], GameFigures{}) << game.recording.atToss[1];
+        EXPECT_EQ(old.side[TeamSide::Visitors].Shotgun, 0);
     }
 }

@@ -17,7 +17,7 @@ const std::map<std::string, Moment>& Moments() {
 
 int Stat(const Game& g, int side, int column) {
     int n = 0;
-    for (int row = 1; row <= MaxPlayers; ++row) n += g.team[side].GameStats[row][column];
+    for (int row = 1; row <= MaxPlayers; ++row) n += g.side[side].GameStats[row][column];
     return n;
 }
 int FieldGoalAttempts(const Game& g, int side) {
@@ -180,7 +180,7 @@ std::vector<Row> Table() {
          0,
          true,
          [](auto&, auto& a, auto& p) {
-             if (a.screen.PendingChoice == PendingChoice::None) {
+             if (a.state.PendingChoice == PendingChoice::None) {
                  EXPECT_TRUE(p.offenseVisible || p.defenseVisible);
              }
          }},
@@ -262,7 +262,7 @@ TEST(OptionDispatcher, EachDecisionAndOption) {
         const OkOutcome outcome = CarryOutChoice(w->g, row.option);
         if (!row.carriedOut) {
             EXPECT_EQ(outcome, OkOutcome::NothingToDo);
-            EXPECT_EQ(w->g.screen.PendingChoice, before.screen.PendingChoice);
+            EXPECT_EQ(w->g.state.PendingChoice, before.state.PendingChoice);
             EXPECT_EQ(w->recording.calls.size(), 0u);
             EXPECT_EQ(w->g.rng.Draws(), before.rng.Draws());
             continue;
@@ -280,7 +280,7 @@ TEST(OptionDispatcher, EachDecisionAndOption) {
             EXPECT_TRUE(w->recording.Called("RefreshScoreboard"));
         }
         // Once: with nothing newly posted, OK finds nothing more to do.
-        if (w->g.screen.PendingChoice == PendingChoice::None) {
+        if (w->g.state.PendingChoice == PendingChoice::None) {
             EXPECT_TRUE(!w->panels.optionsVisible || !w->panels.okEnabled);
             const Game after = w->g;
             EXPECT_EQ(CarryOutChoice(w->g, row.option), OkOutcome::NothingToDo);
@@ -296,10 +296,10 @@ TEST(OptionDispatcher, ValuesWithNothingToDo) {
     for (PendingChoice choice : {PendingChoice::None, PendingChoiceFromNumber(20),
                                  PendingChoiceFromNumber(99), PendingChoiceFromNumber(-1)}) {
         for (int option : {0, 1, 2, 3}) {
-            w.g.screen.PendingChoice = choice;
+            w.g.state.PendingChoice = choice;
             EXPECT_EQ(CarryOutChoice(w.g, option), OkOutcome::NothingToDo)
                 << PendingChoiceNumber(choice);
-            EXPECT_EQ(w.g.screen.PendingChoice, choice);
+            EXPECT_EQ(w.g.state.PendingChoice, choice);
         }
     }
     EXPECT_TRUE(w.recording.calls.empty());
@@ -311,7 +311,7 @@ TEST(OptionDispatcher, ValuesWithNothingToDo) {
     r->panels.okEnabled = true;
     r->panels.optionsVisible = false;
     EXPECT_EQ(PressOk(r->g, r->panels), OkOutcome::NothingToDo);
-    EXPECT_EQ(r->g.screen.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
+    EXPECT_EQ(r->g.state.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
 }
 
 // An option button takes a click only while the frame shows it; the click makes OK usable.
@@ -337,14 +337,14 @@ TEST(OptionDispatcher, HiddenDecisionIsOfferedAgain) {
         SCOPED_TRACE(key);
         auto w = Restore(moment);
         const MainPanels shown = w->panels;
-        const PendingChoice choice = w->g.screen.PendingChoice;
+        const PendingChoice choice = w->g.state.PendingChoice;
         // The coin's redraw: the panels for the side with the ball, the frame hidden.
         w->g.window->HideOptionsFrame();
         ApplyPanelRule(w->g);
         ASSERT_FALSE(w->panels.optionsVisible);
         EXPECT_FALSE(HumanMayCallPlay(w->g, w->panels)) << "a play while a decision is open";
         EXPECT_TRUE(OfferHiddenDecision(w->g));
-        EXPECT_EQ(w->g.screen.PendingChoice, choice);
+        EXPECT_EQ(w->g.state.PendingChoice, choice);
         EXPECT_TRUE(w->panels.optionsVisible);
         EXPECT_EQ(w->panels.okEnabled, IsOkOnly(choice));
         for (int i = 1; i <= 3; ++i) {
@@ -358,7 +358,7 @@ TEST(OptionDispatcher, HiddenDecisionIsOfferedAgain) {
             ASSERT_TRUE(ClickOption(w->g, w->panels, option));
         }
         EXPECT_NE(PressOk(w->g, w->panels), OkOutcome::NothingToDo);
-        if (w->g.screen.PendingChoice == PendingChoice::None) {
+        if (w->g.state.PendingChoice == PendingChoice::None) {
             EXPECT_FALSE(OfferHiddenDecision(w->g));
         }
     }
@@ -374,12 +374,12 @@ TEST(OptionDispatcher, WaitingInjuryIsOfferedAfterTheOk) {
     ASSERT_TRUE(ClickOption(g, w->panels, 1));
     EXPECT_EQ(PressOk(g, w->panels), OkOutcome::CarriedOut);
     if (g.state.GameOverState == GameOverState::GameOver) GTEST_SKIP();
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::InjuryLineup);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::InjuryLineup);
     EXPECT_EQ(g.injury.InjuryWaiting, 0);
     EXPECT_TRUE(w->panels.OkUsable());
     EXPECT_EQ(PressOk(g, w->panels), OkOutcome::OpenInjuredLineup);
     EXPECT_EQ(g.screen.LineupTeam, human);
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
 }
 
 // Back from the lineup form, the game goes on: after the injury's OK the side to act gets its
@@ -390,7 +390,7 @@ TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
         Game& g = w->g;
         ASSERT_EQ(PressOk(g, w->panels), OkOutcome::OpenInjuredLineup);
         ReturnFromLineup(g);
-        if (g.screen.PendingChoice != PendingChoice::None) {
+        if (g.state.PendingChoice != PendingChoice::None) {
             EXPECT_TRUE(w->panels.optionsVisible);
         } else if (g.state.Possession == g.options.ComputerRole) {
             EXPECT_TRUE(w->panels.defenseVisible);
@@ -404,10 +404,10 @@ TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
         SCOPED_TRACE(PendingChoiceNumber(posted));
         auto w = Restore(MomentOf({posted}));
         Game& g = w->g;
-        const PendingChoice choice = g.screen.PendingChoice;
+        const PendingChoice choice = g.state.PendingChoice;
         g.window->HideOptionsFrame(); // the lineup form was opened from the menu
         ReturnFromLineup(g);
-        EXPECT_EQ(g.screen.PendingChoice, choice);
+        EXPECT_EQ(g.state.PendingChoice, choice);
         EXPECT_TRUE(w->panels.optionsVisible);
         EXPECT_FALSE(HumanMayCallPlay(g, w->panels));
         ASSERT_TRUE(ClickOption(g, w->panels, 1));

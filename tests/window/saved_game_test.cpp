@@ -53,7 +53,7 @@ void FillDistinct(Game& g) {
         t.RunFreq = 0.375f + side;
         t.Color1 = k + 13;
         t.Color2 = k + 14;
-        t.Coverage = side;
+        g.side[side].Coverage = side;
         t.Loaded = true;
         int entry = side * 7;
         for (int slot = 1; slot <= 12; ++slot)
@@ -67,7 +67,8 @@ void FillDistinct(Game& g) {
                     std::to_string(side) + "T" + std::to_string(p) + "." + std::to_string(f);
             for (int f = 1; f <= PF::Count; ++f)
                 t.Players[p].num(f) = static_cast<float>(p * 1000 + f) + 0.5f * side;
-            for (int c = 1; c <= SC::Count; ++c) t.GameStats[p][c] = k * 10 + p * 100 + c;
+            for (int c = 1; c <= SC::Count; ++c)
+                g.side[side].GameStats[p][c] = k * 10 + p * 100 + c;
         }
     }
     GameState& s = g.state;
@@ -97,7 +98,7 @@ void FillDistinct(Game& g) {
     o.KickoffYardLine = 45;
     o.SoundOn = 1;
     o.OvertimeRule = 2;
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
     int n = 1;
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         TeamTally& t = g.tally[side];
@@ -141,7 +142,7 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
     // What the file does not hold keeps its value in memory, but for the logos: the season's
     // rows of the saved teams name them, not the teams last shown.
     fresh.team[TeamSide::Home].LogoFile = "home.bmp";
-    fresh.team[TeamSide::Home].Players[5].num(PF::GamesInjured) = 2;
+    fresh.side[TeamSide::Home].GamesInjured[5] = 2;
     fresh.team[TeamSide::Visitors].Players[5].text(PT::Reserved11) = "kept";
     fresh.state.HalfOver = 1;
     fresh.state.ScoringLog[31][2] = "row 31";
@@ -158,7 +159,7 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
     EXPECT_EQ(SaveGameText(fresh), text);
     EXPECT_EQ(fresh.screen.SaveReserved, 7);
     EXPECT_EQ(fresh.league.MaxDressed, 41);
-    EXPECT_EQ(fresh.team[TeamSide::Home].GameStats[72][70], 20000 + 7200 + 70);
+    EXPECT_EQ(fresh.side[TeamSide::Home].GameStats[72][70], 20000 + 7200 + 70);
     EXPECT_EQ(fresh.state.ScoringPlays, 33);
     EXPECT_TRUE(fresh.tables.Loaded);
 
@@ -166,7 +167,7 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
     EXPECT_EQ(fresh.team[TeamSide::Home].LogoFile, "Brindle.gif");
     EXPECT_TRUE(window.Called("ShowTeamLogo(1,Corvay.gif)"));
     EXPECT_TRUE(window.Called("ShowTeamLogo(2,Brindle.gif)"));
-    EXPECT_EQ(fresh.team[TeamSide::Home].Players[5].num(PF::GamesInjured), 2);
+    EXPECT_EQ(fresh.side[TeamSide::Home].GamesInjured[5], 2);
     EXPECT_EQ(fresh.team[TeamSide::Visitors].Players[5].text(PT::Reserved11), "kept");
     EXPECT_EQ(fresh.state.HalfOver, 1);
     EXPECT_EQ(fresh.state.ScoringLog[31][2], "row 31");
@@ -375,7 +376,7 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
         SCOPED_TRACE(c.name);
         saved.state.Quarter = c.quarter;
         saved.state.Possession = c.possession;
-        saved.screen.PendingChoice = c.pendingChoice;
+        saved.state.PendingChoice = c.pendingChoice;
         saved.options.ComputerRole = c.computerRole;
         saved.state.GameOverState =
             c.resume == ResumePoint::GameOver ? GameOverState::GameOver : GameOverState::Playing;
@@ -388,7 +389,7 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
         const OpenGameResult result = OpenGame(g, path, GameDat);
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.resume, c.resume);
-        EXPECT_EQ(g.screen.PendingChoice, c.pendingChoice);
+        EXPECT_EQ(g.state.PendingChoice, c.pendingChoice);
         EXPECT_TRUE(window.Called("EnableCommand(SaveGame,1)"));
         // Whoever played, a side can always be handed over.
         EXPECT_TRUE(window.Called("EnableCommand(GameOptions,1)"));

@@ -29,21 +29,30 @@ TEST_F(WindowCore, HintsAreTheirLinesJoinedByCrLf) {
     EXPECT_NE(SelectSeasonHints().find("cummulative stats for this season"), std::string::npos);
 }
 
-TEST_F(WindowCore, AGameIsUnderWayWhileATeamOfItIsLoaded) {
-    EXPECT_FALSE(GameUnderWay(g()));
+// Under way from the coin toss until the end: a team chosen alone, before the toss, is not a
+// game under way, nor is a game that ended.
+TEST_F(WindowCore, AGameIsUnderWayFromItsTossUntilItsEnd) {
+    EXPECT_FALSE(g().UnderWay());
     g().team[TeamSide::Home].Loaded = true;
     g().team[TeamSide::Home].TeamIndex = 4;
     g().team[TeamSide::Home].NumPlayers = 2;
     g().team[TeamSide::Home].Players[1].Num.fill(3.0f);
-    g().state.Quarter = 3;
-    g().screen.PendingChoice = PendingChoice::KickChoice;
-    EXPECT_TRUE(GameUnderWay(g()));
+    EXPECT_FALSE(g().UnderWay()); // chosen, not begun
+    g().state.Quarter = 4;
+    g().state.GameOverState = GameOverState::GameOver;
+    EXPECT_FALSE(g().UnderWay()); // over
+    g().state.GameOverState = GameOverState::Playing;
+    g().state.PendingChoice = PendingChoice::KickChoice;
+    g().side[TeamSide::Home].Shotgun = 1;
+    EXPECT_TRUE(g().UnderWay());
     EndGameWithoutSaving(g());
-    EXPECT_FALSE(GameUnderWay(g()));
+    EXPECT_FALSE(g().UnderWay());
+    EXPECT_FALSE(g().team[TeamSide::Home].Loaded);
     EXPECT_EQ(g().team[TeamSide::Home].TeamIndex, 0);
     EXPECT_EQ(g().team[TeamSide::Home].Players[1].Num[1], 0.0f);
     EXPECT_EQ(g().state.Quarter, 0);
-    EXPECT_EQ(g().screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g().state.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g().side[TeamSide::Home].Shotgun, 0);
 }
 
 TEST_F(WindowCore, StartUpValues) {
@@ -107,7 +116,7 @@ TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     // Later the click only redraws: the panel rule for the side with the ball, nothing tossed.
     window.Clear();
     g().state.Possession = TeamSide::Home;
-    const PendingChoice pending = g().screen.PendingChoice;
+    const PendingChoice pending = g().state.PendingChoice;
     CoinPictureClick(g());
     EXPECT_FALSE(window.Called("ShowCoinPicture(Tossed)"));
     ASSERT_GE(window.calls.size(), 6u);
@@ -118,5 +127,5 @@ TEST_F(WindowCore, CoinClickTossesOnlyBeforeTheKickoff) {
     EXPECT_TRUE(window.Called("ShowDefensePanel"));
     EXPECT_FALSE(window.Called("ShowOffensePanel"));
     EXPECT_EQ(g().state.Quarter, 1);
-    EXPECT_EQ(g().screen.PendingChoice, pending);
+    EXPECT_EQ(g().state.PendingChoice, pending);
 }

@@ -172,7 +172,7 @@ TEST(TestSetup, ExitSetsTheClockAndOffersAHiddenDecisionAgain) {
     w.g.state.Quarter = 2;
     w.g.state.Possession = V;
     w.g.options.ComputerRole = H;
-    w.g.screen.PendingChoice = PendingChoice::KickChoice;
+    w.g.state.PendingChoice = PendingChoice::KickChoice;
     ASSERT_EQ(EditTestBox(w.g, TestBox::Time, "125"), TestEdit::Stored);
     ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "1"), TestEdit::Stored); // frame made unusable
     EXPECT_FALSE(w.panels.optionsEnabled);
@@ -181,7 +181,7 @@ TEST(TestSetup, ExitSetsTheClockAndOffersAHiddenDecisionAgain) {
     EXPECT_EQ(w.g.state.ClockSeconds, 5);
     EXPECT_TRUE(w.recording.Called("RefreshScoreboard"));
     EXPECT_TRUE(w.recording.Called("DrawFormation"));
-    EXPECT_EQ(w.g.screen.PendingChoice, PendingChoice::KickChoice);
+    EXPECT_EQ(w.g.state.PendingChoice, PendingChoice::KickChoice);
     EXPECT_TRUE(w.panels.optionsVisible);
     EXPECT_TRUE(w.panels.optionsEnabled);
     EXPECT_EQ(w.panels.optionCaption[1], "Punt");

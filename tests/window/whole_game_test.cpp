@@ -72,7 +72,7 @@ TEST(WholeGameThroughTheWindow, ComputerTakesOverFromGameOptions) {
         Clicker person(w, static_cast<std::uint32_t>(seed));
         // Play until the human has a decision open in the second quarter or later.
         for (int i = 0; i < 20000; ++i) {
-            const bool humanDecision = g.screen.PendingChoice != PendingChoice::None &&
+            const bool humanDecision = g.state.PendingChoice != PendingChoice::None &&
                                        w.panels.optionsVisible && g.state.Quarter >= 2 &&
                                        w.panels.mainWindowVisible;
             if (humanDecision && static_cast<int>(seed % 3) == handedOver % 3) break;
@@ -81,7 +81,7 @@ TEST(WholeGameThroughTheWindow, ComputerTakesOverFromGameOptions) {
         }
         if (g.state.GameOverState == GameOverState::GameOver) continue;
         ++handedOver;
-        const PendingChoice open = g.screen.PendingChoice;
+        const PendingChoice open = g.state.PendingChoice;
         OpenGameOptions(g);
         ChooseComputerRole(g, 4);
         const DoneResult done = PressDone(g);

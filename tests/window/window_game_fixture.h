@@ -48,52 +48,58 @@ inline int CountLogRows(const Game& g, std::initializer_list<int> types) {
 inline int KickoffsKicked(const Game& g) {
     int n = 0;
     for (int side : {TeamSide::Visitors, TeamSide::Home})
-        for (int row = 1; row <= MaxPlayers; ++row) n += g.team[side].GameStats[row][SC::Kickoffs];
+        for (int row = 1; row <= MaxPlayers; ++row) n += g.side[side].GameStats[row][SC::Kickoffs];
     return n;
 }
 
 // The sums of what a game has counted: all 0 in a game that starts clean.
 struct GameFigures {
     int score = 0, stats = 0, tally = 0, injured = 0, scoringPlays = 0, logged = 0, gameOver = 0,
-        pending = 0;
+        pending = 0, settings = 0; // settings: a side's coverage, hurry-up or shotgun set
     bool operator==(const GameFigures&) const = default;
 };
 inline GameFigures FiguresOf(const Game& g) {
     GameFigures f;
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         f.score += g.state.Score[side];
-        for (const auto& row : g.team[side].GameStats)
+        for (const auto& row : g.side[side].GameStats)
             for (int value : row) f.stats += value != 0;
         const TeamTally& t = g.tally[side];
         f.tally += t.FirstDownsRushing + t.FirstDownsPassing + t.FirstDownsPenalty + t.Penalties +
                    t.PenaltyYards + t.PossessionSeconds;
         for (int row = 1; row <= MaxPlayers; ++row)
-            f.injured += g.team[side].Players[row].num(PF::GamesInjured) != 0.0f;
+            f.injured += g.side[side].GamesInjured[row] != 0;
+        const SideInGame& set = g.side[side];
+        f.settings += (set.Coverage != 0) + (set.HurryUp != 0) + (set.Shotgun != 0);
     }
     f.scoringPlays = g.state.ScoringPlays;
     for (const auto& row : g.state.ScoringLog)
         for (const auto& text : row) f.logged += !text.empty();
     f.gameOver = g.state.GameOverState;
-    f.pending = PendingChoiceNumber(g.screen.PendingChoice);
+    f.pending = PendingChoiceNumber(g.state.PendingChoice);
     return f;
 }
 inline std::ostream& operator<<(std::ostream& out, const GameFigures& f) {
     return out << "score " << f.score << ", statistics " << f.stats << ", counters " << f.tally
                << ", injured " << f.injured << ", scoring plays " << f.scoringPlays
                << ", log texts " << f.logged << ", game over " << f.gameOver << ", decision "
-               << f.pending;
+               << f.pending << ", settings " << f.settings;
 }
 
 // Every kickoff lines up by hiding the options frame before its clock runs and its statistics
 // count: the state seen there is the state just before that kickoff. The coin of a toss is
-// shown before its first draw: the figures seen there are those a game starts from.
+// shown before its first draw: the figures and the generator seen there are those a game starts
+// from.
 class KickoffWatch : public RecordingWindow {
   public:
     std::vector<GameFigures> atToss; // one per coin toss
+    std::vector<Random> generatorAtToss;
 
     void ShowCoinPicture(CoinFace face) override {
         RecordingWindow::ShowCoinPicture(face);
-        if (face == CoinFace::Tossed && game) atToss.push_back(FiguresOf(*game));
+        if (face != CoinFace::Tossed || !game) return;
+        atToss.push_back(FiguresOf(*game));
+        generatorAtToss.push_back(game->rng);
     }
 
     struct Snapshot {
@@ -176,7 +182,7 @@ class Clicker {
         if (g.state.Quarter == 0) {
             return Act([&] { CoinToss(g); });
         }
-        if (g.screen.PendingChoice != PendingChoice::None && p.optionsVisible) {
+        if (g.state.PendingChoice != PendingChoice::None && p.optionsVisible) {
             AnswerDecision();
             return true;
         }
@@ -196,7 +202,7 @@ class Clicker {
         for (std::size_t i = calls.size() > 40 ? calls.size() - 40 : 0; i < calls.size(); ++i)
             recent += calls[i] + " ";
         ADD_FAILURE() << "nothing to click: quarter " << g.state.Quarter << " at "
-                      << g.state.QuarterSeconds << " s, choice " << g.screen.PendingChoice
+                      << g.state.QuarterSeconds << " s, choice " << g.state.PendingChoice
                       << "; the window's last operations: " << recent << "\n"
                       << g.screen.DisplayText;
         return false;
@@ -213,21 +219,21 @@ class Clicker {
     void AnswerDecision() {
         Game& g = w_.g;
         MainPanels& p = w_.panels;
-        if (!IsOkOnly(g.screen.PendingChoice)) {
+        if (!IsOkOnly(g.state.PendingChoice)) {
             int visible[3], n = 0;
             for (int i = 1; i <= 3; ++i)
                 if (p.optionVisible[i]) visible[n++] = i;
-            ASSERT_GT(n, 0) << "choice " << g.screen.PendingChoice << " shows no option";
+            ASSERT_GT(n, 0) << "choice " << g.state.PendingChoice << " shows no option";
             EXPECT_FALSE(p.okEnabled) << "OK usable before an option was clicked";
             ASSERT_TRUE(ClickOption(g, p, visible[Pick(n)]));
         }
-        ASSERT_TRUE(p.OkUsable()) << "choice " << g.screen.PendingChoice;
+        ASSERT_TRUE(p.OkUsable()) << "choice " << g.state.PendingChoice;
         ++oks;
         OkOutcome outcome = OkOutcome::NothingToDo;
         Act([&] { outcome = PressOk(g, p); });
         EXPECT_NE(outcome, OkOutcome::NothingToDo);
         // The decision carried out cannot be carried out again.
-        if (g.screen.PendingChoice == PendingChoice::None) {
+        if (g.state.PendingChoice == PendingChoice::None) {
             EXPECT_TRUE(!p.optionsVisible || !p.okEnabled) << "OK still usable after its decision";
             const int kicked = KickoffsKicked(g);
             EXPECT_EQ(PressOk(g, p), OkOutcome::NothingToDo);
@@ -281,7 +287,7 @@ class Clicker {
     template <typename F> bool Act(F action) {
         Game& g = w_.g;
         const int kicked = KickoffsKicked(g);
-        const PendingChoice choice = g.screen.PendingChoice;
+        const PendingChoice choice = g.state.PendingChoice;
         action();
         const auto& before = w_.recording.beforeKickoff;
         for (int k = std::max(kicked, 1); k < KickoffsKicked(g); ++k) {
@@ -338,7 +344,7 @@ inline std::map<std::string, Moment> HarvestDecisions(int games = 60) {
         Clicker person(w, static_cast<std::uint32_t>(n) + 11);
         for (int i = 0; i < 20000; ++i) {
             const Game& g = w.g;
-            const PendingChoice c = g.screen.PendingChoice;
+            const PendingChoice c = g.state.PendingChoice;
             if (c != PendingChoice::None && w.panels.optionsVisible && w.panels.mainWindowVisible) {
                 std::string key = std::to_string(PendingChoiceNumber(c));
                 if (c == PendingChoice::KickChoice)

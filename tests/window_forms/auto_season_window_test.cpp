@@ -64,6 +64,10 @@ TEST(AutoSeasonInTheWindow, TheSampleSeasonIsPlayedAndAdded) {
     // Nothing of the games was shown: no panel, no decision.
     for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
         EXPECT_FALSE(w.shown(panel)) << panel;
+    // The scoreboard shows the last game as it ended: the schedule plays no overtime, so at the
+    // end of the fourth quarter, as a finished game of New Game shows it.
+    EXPECT_EQ(w.text("QuarterValLabel"), "4");
+    EXPECT_EQ(w.text("TimeValLabel"), " 15:00");
 
     const Standings s = ReadStandings(w, 9);
     for (int games : s.games) EXPECT_EQ(games, 18);
@@ -193,7 +197,7 @@ TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
     GameWindow w;
     WindowPlayer person(w, 8);
     GameUnderWay(w, person);
-    w.g().screen.PendingChoice = PendingChoice::ComputerTakesBallAfterFieldGoal;
+    w.g().state.PendingChoice = PendingChoice::ComputerTakesBallAfterFieldGoal;
     w.dialogs.ChooseFile(OneGameSchedule(w));
     w.dialogs.AnswerMessage(platform::Answer::Yes); // to end the game under way
     w.dialogs.AnswerMessage(platform::Answer::Ok);
@@ -203,7 +207,7 @@ TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
     EXPECT_NE(w.dialogs.shown()[3].text.find("1 game played"), std::string::npos)
         << w.dialogs.shown()[3].text;
     Game& g = w.g();
-    EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
     for (int i = 1; i <= 12; ++i) EXPECT_FALSE(w.shown("lblVisButton", i)) << i;
     w.item("mnuGameOptions")->trigger();
     w.formControl<QPushButton>("PlayGameButton")->click();

@@ -84,4 +84,5 @@ class GameFormsTest : public MainWindowTest {
         QCoreApplication::sendEvent(target, &press);
     }
     PlayerRecord& player(int side, int row) { return g().team[side].Players[row]; }
+    int& gamesInjured(int side, int row) { return g().side[side].GamesInjured[row]; }
 };

@@ -23,7 +23,7 @@ bool HasColor(QWidget* button, int code) {
 } // namespace
 
 TEST_F(GameFormsTest, LineupDisplayOfTheFixtureTeam) {
-    player(V, 9).num(PF::GamesInjured) = 2; // an injured import
+    gamesInjured(V, 9) = 2; // an injured import
     for (const int seconds : {0, 120}) {
         g().state.QuarterSeconds = seconds;
         OpenLineups(V);
@@ -252,7 +252,7 @@ TEST_F(GameFormsTest, ExitShowsThePanelsForTheGameAsItStands) {
         g().state.Possession = V;
         g().options.ComputerRole = c.computerRole;
         g().result.TouchdownFlag = c.touchdown;
-        g().screen.PendingChoice = c.touchdown ? PendingChoice::ConvertChoice : PendingChoice::None;
+        g().state.PendingChoice = c.touchdown ? PendingChoice::ConvertChoice : PendingChoice::None;
         window->operations().HideOffensePanel();
         window->operations().HideDefensePanel();
         window->operations().HideOptionsFrame();
@@ -261,7 +261,7 @@ TEST_F(GameFormsTest, ExitShowsThePanelsForTheGameAsItStands) {
         EXPECT_FALSE(window->isHidden());
         EXPECT_TRUE(shown(c.shown)) << c.shown;
         if (c.touchdown) {
-            EXPECT_EQ(g().screen.PendingChoice, PendingChoice::ConvertChoice);
+            EXPECT_EQ(g().state.PendingChoice, PendingChoice::ConvertChoice);
             EXPECT_EQ(static_cast<QRadioButton*>(control("optOffense", 1))->text(), "Convert");
             EXPECT_TRUE(shown("fraOffense1"));
         } else if (c.computerRole == H) {

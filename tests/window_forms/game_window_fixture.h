@@ -194,10 +194,10 @@ class WindowPlayer {
         if (w_.usable("fraOptions")) {
             // Beside a decision no play is called, but for the kick choice, which another play
             // type withdraws.
-            if (g.screen.PendingChoice != PendingChoice::KickChoice) {
+            if (g.state.PendingChoice != PendingChoice::KickChoice) {
                 for (int i = 1; i <= 4; ++i) {
                     EXPECT_FALSE(w_.usable("cmdOPlay", i) && w_.usable("fraOffense1"))
-                        << "a play button usable beside choice " << g.screen.PendingChoice;
+                        << "a play button usable beside choice " << g.state.PendingChoice;
                 }
             }
             AnswerDecision();
@@ -216,7 +216,7 @@ class WindowPlayer {
             return true;
         }
         ADD_FAILURE() << "nothing to click: quarter " << g.state.Quarter << " at "
-                      << g.state.QuarterSeconds << " s, choice " << g.screen.PendingChoice << "\n"
+                      << g.state.QuarterSeconds << " s, choice " << g.state.PendingChoice << "\n"
                       << g.screen.DisplayText;
         return false;
     }
@@ -236,10 +236,10 @@ class WindowPlayer {
             EXPECT_FALSE(w_.control("cmdOK")->isEnabled()) << "OK usable before an option";
             w_.click("optOffense", visible[Pick(n)]);
         }
-        ASSERT_TRUE(w_.control("cmdOK")->isEnabled()) << "choice " << g.screen.PendingChoice;
+        ASSERT_TRUE(w_.control("cmdOK")->isEnabled()) << "choice " << g.state.PendingChoice;
         ++oks;
         Act([&] { w_.click("cmdOK"); });
-        if (g.screen.PendingChoice == PendingChoice::None) {
+        if (g.state.PendingChoice == PendingChoice::None) {
             // The decision carried out cannot be carried out again.
             EXPECT_TRUE(w_.control("fraOptions")->isHidden() || !w_.control("cmdOK")->isEnabled())
                 << "OK still usable after its decision";
@@ -298,7 +298,7 @@ class WindowPlayer {
     template <typename F> void Act(F action) {
         Game& g = w_.g();
         const int kicked = window_fixture::KickoffsKicked(g);
-        const PendingChoice choice = g.screen.PendingChoice;
+        const PendingChoice choice = g.state.PendingChoice;
         const std::string before = g.screen.DisplayText;
         // The half the kick belongs to is the one before the action: a kickoff may run out
         // the half's clock.

@@ -32,7 +32,8 @@ TEST_F(MainWindowTest, LineupFormScreenshot) {
     g().state.Quarter = 2;
     g().state.QuarterSeconds = 240;
     GameTeam& team = g().team[TeamSide::Visitors];
-    team.Players[team.Lineup.at(3, team.OffFormation, Unit::Offense)].num(PF::GamesInjured) = 2;
+    g().side[TeamSide::Visitors].GamesInjured[team.Lineup.at(3, team.OffFormation, Unit::Offense)] =
+        2;
     window->show();
     item("VisLineup")->trigger();
     auto* form = window->findChild<LineupsForm*>("frmLineups");

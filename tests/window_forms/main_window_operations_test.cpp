@@ -21,9 +21,9 @@ struct Harness : MainWindowHarness {
         g().state.Possession = TeamSide::Visitors;
         g().team[TeamSide::Visitors].OffFormation = 3;
         g().team[TeamSide::Home].DefFormation = 2;
-        g().team[TeamSide::Home].Coverage = 1;
+        g().side[TeamSide::Home].Coverage = 1;
         g().team[TeamSide::Visitors].DefFormation = 4; // the side with the ball: never shown
-        g().team[TeamSide::Visitors].Coverage = 2;
+        g().side[TeamSide::Visitors].Coverage = 2;
     }
     Cell cell(const char* name) {
         QWidget* w = control(name);
@@ -133,7 +133,7 @@ const std::vector<OperationCase> Cases = {
      }},
     {"OfferConvertChoice", ShowOffense, OfferConvertChoice,
      [](Harness& h, bool as) {
-         EXPECT_EQ(h.g().screen.PendingChoice,
+         EXPECT_EQ(h.g().state.PendingChoice,
                    as ? PendingChoice::None : PendingChoice::ConvertChoice);
          EXPECT_EQ(h.shown("fraOptions"), !as);
          EXPECT_EQ(h.enabled("cmdOPlay", 1), as);
@@ -216,7 +216,7 @@ TEST(WindowOperations, PanelsWithNoSideOrAnUnknownFormationSelectNothing) {
         for (int side : {1, 2}) {
             h.g().team[side].OffFormation = c.offFormation;
             h.g().team[side].DefFormation = c.defFormation;
-            h.g().team[side].Coverage = c.coverage;
+            h.g().side[side].Coverage = c.coverage;
         }
         ShowOffensePanel(h.g());
         ShowDefensePanel(h.g());

@@ -178,6 +178,7 @@ TEST_F(MainWindowTest, SelectSeasonDuringAGameAsksFirst) {
         g().team[TeamSide::Visitors].TeamIndex = 2;
         g().team[TeamSide::Home].Loaded = true;
         g().team[TeamSide::Home].TeamIndex = 1;
+        g().state.Quarter = 2;
         g().state.Score[TeamSide::Home] = 7;
         window->operations().ShowOffensePanel();
     };
@@ -208,6 +209,42 @@ TEST_F(MainWindowTest, SelectSeasonDuringAGameAsksFirst) {
     EXPECT_FALSE(item("mnuSaveGame")->isEnabled());
     EXPECT_FALSE(item("VisLineup")->isEnabled());
     EXPECT_EQ(g().screen.DisplayText, SelectSeasonHints());
+}
+
+// A game that ended, or one whose teams are chosen but whose coin is not tossed, is no game under
+// way: choosing a season asks nothing. It still ends with its season, unwritten.
+TEST_F(MainWindowTest, SelectSeasonAfterAGameThatEndedAsksNothing) {
+    struct Case {
+        const char* name;
+        int quarter, gameOver;
+    };
+    const Case cases[] = {{"a game that ended", 4, GameOverState::GameOver},
+                          {"a game not begun", 0, GameOverState::Playing}};
+    std::size_t dialogsShown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            g().team[side].Loaded = true;
+            g().team[side].TeamIndex = side;
+        }
+        g().state.Quarter = c.quarter;
+        g().state.GameOverState = c.gameOver;
+        g().state.Score[TeamSide::Home] = 7;
+        item("mnuSaveGame")->setEnabled(true);
+        item("mnuUpdateStats")->setEnabled(true);
+        dialogs.ChooseFile(Sample);
+        window->SelectSeason();
+        ASSERT_EQ(dialogs.shown().size(), ++dialogsShown); // the file dialog alone
+        EXPECT_EQ(g().league.NumTeams, 9);
+        for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+            EXPECT_FALSE(g().team[side].Loaded);
+            EXPECT_EQ(g().team[side].TeamIndex, 0);
+        }
+        EXPECT_EQ(g().state.Score[TeamSide::Home], 0);
+        EXPECT_EQ(g().state.GameOverState, GameOverState::Playing);
+        EXPECT_FALSE(item("mnuSaveGame")->isEnabled());
+        EXPECT_FALSE(item("mnuUpdateStats")->isEnabled()); // the old game adds nothing here
+    }
 }
 
 TEST_F(MainWindowTest, ExitAsksFromTheMenuAndTheTitleBar) {
@@ -286,9 +323,9 @@ TEST_F(MainWindowTest, CoinClickRedrawsDuringAGameAndNeverRestartsIt) {
     g().state.Quarter = 2;
     g().state.Possession = TeamSide::Home;
     g().options.ComputerRole = ComputerRole::ComputerHome;
-    g().screen.PendingChoice = PendingChoice::KickChoice;
+    g().state.PendingChoice = PendingChoice::KickChoice;
     g().team[TeamSide::Visitors].DefFormation = 2;
-    g().team[TeamSide::Visitors].Coverage = 1;
+    g().side[TeamSide::Visitors].Coverage = 1;
     control("fraOptions")->show();
     window->ShowPregamePrompt();
     CoinPictureClick(g());
@@ -296,7 +333,7 @@ TEST_F(MainWindowTest, CoinClickRedrawsDuringAGameAndNeverRestartsIt) {
     EXPECT_FALSE(shown("fraOptions"));
     EXPECT_TRUE(shown("fraDefense1"));
     EXPECT_FALSE(shown("fraOffense1"));
-    EXPECT_EQ(g().screen.PendingChoice, PendingChoice::KickChoice);
+    EXPECT_EQ(g().state.PendingChoice, PendingChoice::KickChoice);
 
     g().options.ComputerRole = ComputerRole::ComputerVisitors;
     CoinPictureClick(g());
@@ -325,7 +362,7 @@ TEST_F(MainWindowTest, CoinClickBeforeTheKickoffTossesTheCoin) {
     EXPECT_EQ(g().state.Quarter, 1);
     EXPECT_TRUE(item("mnuSaveGame")->isEnabled());
     EXPECT_TRUE(shown("fraOptions"));
-    EXPECT_NE(g().screen.PendingChoice, PendingChoice::None);
+    EXPECT_NE(g().state.PendingChoice, PendingChoice::None);
 }
 
 TEST_F(MainWindowTest, ClosingTheSplashDoesWhatItsOkDoes) {

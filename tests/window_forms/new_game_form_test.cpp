@@ -2,6 +2,7 @@
 #include "game/window/forms/new_game_form_table.h"
 #include "game_window_fixture.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 using namespace game_forms;
@@ -316,6 +317,31 @@ TEST(NewGameForm, NewGameInTheMiddleOfAGame) {
     ClickWidget(w.control("Image1"));
     EXPECT_EQ(w.g().state.Quarter, 1);
     for (int i = 0; i < 50; ++i) ASSERT_TRUE(person.Step());
+}
+
+// Shotgun is the human's setting for one game: after New Game his offence panel shows it off,
+// and the game plays without it.
+TEST(NewGameForm, ANewGameShowsTheShotgunOff) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 8); // the human plays the visitors
+    ClickWidget(w.control("Image1"));
+    WindowPlayer person(w, 8);
+    auto* shotgun = w.control<QCheckBox>("chkShotgun");
+    const auto offenceUsable = [&] {
+        return w.usable("fraOffense1") && w.control("cmdOPlay", 1)->isEnabled();
+    };
+    for (int i = 0; i < 500 && !offenceUsable(); ++i) ASSERT_TRUE(person.Step());
+    ASSERT_TRUE(offenceUsable());
+    shotgun->click();
+    ASSERT_EQ(w.g().side[TeamSide::Visitors].Shotgun, 1);
+
+    w.NewGame(0, 1, 2, 9);
+    ClickWidget(w.control("Image1"));
+    for (int i = 0; i < 500 && !offenceUsable(); ++i) ASSERT_TRUE(person.Step());
+    ASSERT_TRUE(offenceUsable());
+    EXPECT_FALSE(shotgun->isChecked());
+    EXPECT_EQ(w.g().side[TeamSide::Visitors].Shotgun, 0);
 }
 
 // The close box of New Game in the middle of a game is Done: New Game has already set the game

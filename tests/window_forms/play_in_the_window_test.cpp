@@ -105,7 +105,7 @@ TEST(PlayInTheWindow, TheComputerTakesOverFromGameOptions) {
     for (int i = 0; i < 20000 && g.state.Quarter < 2; ++i) ASSERT_TRUE(person.Step());
     // Stop with a decision of the human's open when one comes soon.
     for (int i = 0; i < 200 && !w.usable("fraOptions"); ++i) ASSERT_TRUE(person.Step());
-    const PendingChoice open = g.screen.PendingChoice;
+    const PendingChoice open = g.state.PendingChoice;
 
     w.item("mnuGameOptions")->trigger();
     ASSERT_FALSE(w.newGameForm()->isHidden());

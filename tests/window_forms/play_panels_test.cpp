@@ -46,7 +46,7 @@ struct GameUnderWay : GameWindow {
     // The human's offence may call a play.
     bool offenseReady() {
         return usable("fraOffense1") && control("cmdOPlay", 1)->isEnabled() &&
-               g().screen.PendingChoice == PendingChoice::None;
+               g().state.PendingChoice == PendingChoice::None;
     }
 };
 
@@ -231,7 +231,7 @@ TEST(PlayButtons, KickOffersTheFieldGoalInRange) {
         // Another play type withdraws the kick, and the offence panel goes back to its place.
         w.click("cmdOPlay", PlayType::Run);
         EXPECT_FALSE(w.shown("fraOptions"));
-        EXPECT_EQ(g.screen.PendingChoice, PendingChoice::None);
+        EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
         EXPECT_EQ(platform::CellColumn(w.control("fraOffense1")), 30);
         EXPECT_EQ(platform::CellRow(w.control("fraOffense1")), 10);
         EXPECT_TRUE(w.usable("fraOffense1"));
@@ -246,7 +246,7 @@ TEST(PlayButtons, NothingStartsBesideAnOpenDecision) {
     WindowPlayer person(w, 2);
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     const int seconds = g.state.QuarterSeconds;
     for (int i = 1; i <= 4; ++i) w.control<QAbstractButton>("cmdOPlay", i)->click();
     w.control<QAbstractButton>("cmdDefense")->click();
@@ -254,7 +254,7 @@ TEST(PlayButtons, NothingStartsBesideAnOpenDecision) {
         ClickWidget(w.control("lblVisButton", i));
         ClickWidget(w.control("lblHomeButton", i));
     }
-    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_EQ(g.state.PendingChoice, choice);
     EXPECT_EQ(g.state.QuarterSeconds, seconds);
     for (int i = 1; i <= RunButtons; ++i) EXPECT_FALSE(w.shown("RushingPlayButton", i));
 }
@@ -269,7 +269,7 @@ std::uint64_t SeedOfPassPosting(const Game& g, int passButton, PendingChoice cho
         copy.rng.Seed(seed);
         copy.call.PlayCode = passButton + PlayCode::Screen1;
         PassPlay(copy);
-        if (copy.screen.PendingChoice == choice) return seed;
+        if (copy.state.PendingChoice == choice) return seed;
     }
     return 0;
 }
@@ -304,7 +304,7 @@ TEST(PlayButtons, NoneLooksUsableBesideADecisionAPlayPosted) {
         ASSERT_NE(seed, 0u);
         g.rng.Seed(seed);
         w.click("PassPlayButton", 0);
-        ASSERT_EQ(g.screen.PendingChoice, c.choice);
+        ASSERT_EQ(g.state.PendingChoice, c.choice);
         ASSERT_EQ(window_fixture::CountLogRows(g, {c.scoringType}), 1);
 
         ASSERT_TRUE(w.shown("fraOffense1"));
@@ -318,7 +318,7 @@ TEST(PlayButtons, NoneLooksUsableBesideADecisionAPlayPosted) {
         w.ExpectPanelsShowTheRecord();
 
         person.AnswerDecision();
-        ASSERT_EQ(g.screen.PendingChoice, PendingChoice::None);
+        ASSERT_EQ(g.state.PendingChoice, PendingChoice::None);
         if (g.state.Possession == TeamSide::Visitors) {
             EXPECT_TRUE(w.offenseReady());
             EXPECT_EQ(platform::CellColumn(w.control("fraOffense1")), 30);
@@ -334,7 +334,7 @@ TEST(PlayButtons, TheOnsideKickIsToldBelowItsPrompt) {
     WindowPlayer person(w, 8);
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] {
-        return w.usable("fraOptions") && g.screen.PendingChoice == PendingChoice::KickoffChoice &&
+        return w.usable("fraOptions") && g.state.PendingChoice == PendingChoice::KickoffChoice &&
                g.state.ScoringPlays > 0;
     }));
     const std::string prompt = "Make your choice below and click on the OK button.";
@@ -355,9 +355,9 @@ TEST(HiddenDecision, TheCoinShowsItAgain) {
     WindowPlayer person(w, 3);
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     ClickWidget(w.control("Image1"));
-    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_EQ(g.state.PendingChoice, choice);
     EXPECT_TRUE(w.usable("fraOptions"));
     person.AnswerDecision(); // carried out once: checked by the person
 }
@@ -371,7 +371,7 @@ TEST(HiddenDecision, TheLineupFormShowsItAgainWhenLeft) {
     bool opened = false;
     w.window->openLineups = [&] { opened = true; };
     ASSERT_TRUE(PlayUntil(person, [&] { return w.usable("fraOptions") && g.state.Quarter >= 1; }));
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     w.item("VisLineup")->trigger();
     ASSERT_TRUE(opened);
     EXPECT_TRUE(w.window->isHidden());
@@ -381,7 +381,7 @@ TEST(HiddenDecision, TheLineupFormShowsItAgainWhenLeft) {
     ApplyPanelRule(g);
     EXPECT_FALSE(w.shown("fraOptions"));
     QApplication::processEvents();
-    EXPECT_EQ(g.screen.PendingChoice, choice);
+    EXPECT_EQ(g.state.PendingChoice, choice);
     EXPECT_TRUE(w.usable("fraOptions"));
     person.AnswerDecision();
 }

@@ -98,7 +98,7 @@ TEST_F(TestFormTest, BoxesConvertTheirTextOrRefuseIt) {
 }
 
 TEST_F(TestFormTest, TeamBoxRedoesThePanelsAndExitRedrawsAndOffersTheDecisionAgain) {
-    g().screen.PendingChoice = PendingChoice::KickChoice;
+    g().state.PendingChoice = PendingChoice::KickChoice;
     item("mnuTest")->trigger();
     Type(TestBox::Team, "2"); // the computer's side: the defence panels
     EXPECT_EQ(g().state.Possession, H);
@@ -115,7 +115,7 @@ TEST_F(TestFormTest, TeamBoxRedoesThePanelsAndExitRedrawsAndOffersTheDecisionAga
     EXPECT_EQ(g().state.ClockSeconds, 5);
     EXPECT_EQ(static_cast<QLabel*>(control("TimeValLabel"))->text().trimmed(), "2:05");
     // The kick choice is in front of the human again.
-    EXPECT_EQ(g().screen.PendingChoice, PendingChoice::KickChoice);
+    EXPECT_EQ(g().state.PendingChoice, PendingChoice::KickChoice);
     EXPECT_TRUE(shown("fraOptions"));
     EXPECT_TRUE(control("fraOptions")->isEnabled());
     EXPECT_EQ(static_cast<QRadioButton*>(control("optOffense", 1))->text(), "Punt");

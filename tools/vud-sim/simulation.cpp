@@ -5,10 +5,11 @@
 #include "common/text_file.h"
 #include "game/engine/coin_toss.h"
 #include "game/engine/empty_places.h"
+#include "game/engine/lineup_strength.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/setup.h"
 #include "game/engine/snap_driver.h"
-#include "game/window/core/auto_season.h"
+#include "game/window/core/auto_season_file.h"
 
 #include <algorithm>
 #include <array>
@@ -25,10 +26,10 @@ namespace {
 // table. A cell holds one game's figure, so the sums stay far inside an int.
 using ColumnSums = std::array<int, SC::Count + 1>;
 
-ColumnSums SumColumns(const GameTeam& t) {
+ColumnSums SumColumns(const SideInGame& side) {
     ColumnSums sums{};
     for (int row = 1; row <= MaxPlayers; ++row) {
-        const auto& cells = t.GameStats[row];
+        const auto& cells = side.GameStats[row];
         for (int column = 0; column <= SC::Count; ++column) sums[column] += cells[column];
     }
     return sums;
@@ -36,7 +37,7 @@ ColumnSums SumColumns(const GameTeam& t) {
 
 // Fumble recoveries by the side's defence: the other side's lost fumbles. Recoveries by the
 // offence of its own fumbles count in the same column, on offensive players.
-long DefensiveRecoveries(const GameTeam& t) {
+long DefensiveRecoveries(const GameTeam& t, const SideInGame& inGame) {
     std::array<bool, MaxPlayers + 1> offense{}, defense{};
     for (int slot = 1; slot <= 12; ++slot) {
         for (int f = 1; f <= 4; ++f) {
@@ -46,17 +47,28 @@ long DefensiveRecoveries(const GameTeam& t) {
     }
     long sum = 0;
     for (int row = 1; row <= MaxPlayers; ++row)
-        if (defense[row] && !offense[row]) sum += t.GameStats[row][SC::FumbleReturns];
+        if (defense[row] && !offense[row]) sum += inGame.GameStats[row][SC::FumbleReturns];
     return sum;
 }
 
+// The rows a team's roster uses, row 0 included.
+int RowsInUse(const Team& team) {
+    return std::clamp(team.NumPlayers, 0, MaxPlayers) + 1;
+}
+
+// Empties the rows above a team's roster, once, when the simulator takes the team: a loader
+// leaves them so, a team made by hand may not.
+void EmptyRowsAboveRoster(GameTeam& team) {
+    std::fill(team.Players.begin() + RowsInUse(team), team.Players.end(), PlayerRecord{});
+}
+
 // Puts a team loaded earlier on a side as its loader would: the roster rows it holds, its
-// lineups and team values, and empty records above its roster. The game statistics (zeroed
-// after every game) are left alone, which spares copying a whole side for every game.
+// lineups and team values, and empty records above its roster. Above its own roster a side
+// holds empty rows (every team installed brings them), so only the rows of the longer of the
+// two rosters are copied: no row of the team played before stays behind the new roster.
 void InstallTeam(GameTeam& side, const GameTeam& team) {
-    std::copy_n(team.Players.begin(), team.NumPlayers + 1, side.Players.begin());
-    // No row of the team played before stays behind the new roster.
-    std::fill(side.Players.begin() + team.NumPlayers + 1, side.Players.end(), PlayerRecord{});
+    const int rows = std::max(RowsInUse(team), RowsInUse(side));
+    std::copy_n(team.Players.begin(), rows, side.Players.begin());
     side.NumPlayers = team.NumPlayers;
     side.Lineup = team.Lineup;
     side.OffFormation = team.OffFormation;
@@ -163,10 +175,10 @@ void Totals::Add(const Game& g) {
     ++games;
     if (g.state.Score[TeamSide::Visitors] == g.state.Score[TeamSide::Home]) ++ties;
     PerSide<ColumnSums> sums;
-    for (int side : {TeamSide::Visitors, TeamSide::Home}) sums[side] = SumColumns(g.team[side]);
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) sums[side] = SumColumns(g.side[side]);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         const ColumnSums& own = sums[side];
-        const GameTeam& other = g.team[OtherSide(side)];
+        const int other = OtherSide(side);
         const TeamTally& tally = g.tally[side];
         ++teamGames;
         points += g.state.Score[side];
@@ -177,7 +189,7 @@ void Totals::Add(const Game& g) {
         completions += own[SC::PassCompletions];
         sacks += sums[OtherSide(side)][SC::Sacks]; // times the side's passer went down
         interceptions += own[SC::InterceptionsThrown];
-        fumblesLost += DefensiveRecoveries(other);
+        fumblesLost += DefensiveRecoveries(g.team[other], g.side[other]);
         penalties += tally.Penalties;
         penaltyYards += tally.PenaltyYards;
         firstDowns += tally.FirstDownsRushing + tally.FirstDownsPassing + tally.FirstDownsPenalty;
@@ -258,11 +270,6 @@ void Simulator::SetUpOptions() {
     o.SoundOn = 0;
     g_.headless = true; // no window: messages only for a play-by-play file
     g_.screen.AutoSeason = 1;
-    g_.state.Down = 1;
-    g_.state.Quarter = 0;
-    g_.state.QuarterSeconds = 0;
-    g_.tally[TeamSide::Visitors] = TeamTally{};
-    g_.tally[TeamSide::Home] = TeamTally{};
 }
 
 bool Simulator::Load(const std::string& dir, const std::string& season, std::string* error) {
@@ -301,6 +308,7 @@ bool Simulator::Load(const std::string& dir, const std::string& season, std::str
         g_.team[TeamSide::Visitors].TeamIndex = row;
         if (!LoadVisitorTeam(g_, error)) return false;
         teams_.push_back(std::make_unique<GameTeam>(g_.team[TeamSide::Visitors]));
+        EmptyRowsAboveRoster(*teams_.back());
     }
     if (NumTeams() < 2) {
         *error = "The season needs at least two teams.";
@@ -311,7 +319,16 @@ bool Simulator::Load(const std::string& dir, const std::string& season, std::str
 
 void Simulator::UseTeams(std::vector<GameTeam> teams) {
     teams_.clear();
-    for (auto& t : teams) teams_.push_back(std::make_unique<GameTeam>(std::move(t)));
+    for (auto& t : teams) {
+        teams_.push_back(std::make_unique<GameTeam>(std::move(t)));
+        EmptyRowsAboveRoster(*teams_.back());
+    }
+}
+
+std::vector<GameTeam> Simulator::Teams() const {
+    std::vector<GameTeam> teams;
+    for (const auto& t : teams_) teams.push_back(*t);
+    return teams;
 }
 
 void Simulator::SavePlayByPlay(const std::string& file) {
@@ -334,9 +351,13 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
             return out;
         }
     }
+    // Every game starts as New Game and Auto Season start one: nothing of the game before.
+    ClearGame(g_);
     // Both teams as their files hold them: the cached copy of the first load.
     InstallTeam(g_.team[TeamSide::Visitors], *teams_[visitors - 1]);
     InstallTeam(g_.team[TeamSide::Home], *teams_[home - 1]);
+    ForgetLineupStrength(g_); // other lineups than the last game's
+
     g_.team[TeamSide::Visitors].TeamIndex = visitors;
     g_.team[TeamSide::Home].TeamIndex = home;
     g_.rng.Seed(gameSeed);
@@ -364,8 +385,6 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
     out.homeScore = g_.state.Score[TeamSide::Home];
     totals.Add(g_);
     if (afterGame) afterGame(g_);
-
-    ResetForNextGame(g_); // what Auto Season does after a game
     return out;
 }
 

@@ -61,16 +61,19 @@ class Simulator {
     // dir, then every team of the season once through the game's own loaders.
     bool Load(const std::string& dir, const std::string& season, std::string* error);
     // For tests: the league and game tables already in the game, the teams given in league
-    // order (row 1 first).
+    // order (row 1 first); the rows above each roster are emptied, as a loader leaves them.
     void UseTeams(std::vector<GameTeam> teams);
 
     // Saves every message of the games to this play-by-play file.
     void SavePlayByPlay(const std::string& file);
 
     int NumTeams() const { return static_cast<int>(teams_.size()); }
+    // The teams read, in league order: what UseTeams takes for a simulator over another game.
+    std::vector<GameTeam> Teams() const;
 
     // Plays game k of the round robin with the generator seeded for it, checking the game as it
-    // goes, and leaves the game reset for the next one as Auto Season does.
+    // goes. Every game starts from a game not begun (ClearGame), as in New Game and Auto Season,
+    // and plays as it would first in a fresh program; the finished game stays in memory.
     GameOutcome Play(int k, std::uint64_t seed, bool check = true);
     // The same for two given teams (league rows), the generator seeded with gameSeed.
     GameOutcome PlayTeams(int visitors, int home, std::uint64_t gameSeed, bool check = true);
@@ -79,7 +82,7 @@ class Simulator {
     // A game is refused while a side has an empty place the game needs (EmptyPlaceProblem);
     // tests of the engine's own guards against empty places set this to play it anyway.
     bool startWithEmptyPlaces = false;
-    // Called with each finished game before it is reset, while its statistics still stand.
+    // Called with each finished game, while its statistics still stand.
     std::function<void(const Game&)> afterGame;
 
   private:

@@ -90,7 +90,7 @@ class Shots {
     }
     bool humanOffense() {
         return usable("fraOffense1") && control("cmdOPlay", 1)->isEnabled() &&
-               g_.screen.PendingChoice == PendingChoice::None;
+               g_.state.PendingChoice == PendingChoice::None;
     }
     bool humanDefense() { return !control("fraDefense1")->isHidden(); }
 
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     }
     if (!shots.humanOffense()) {
         std::fprintf(stderr, "the visitors' offence never came: quarter %d, choice %d\n",
-                     game->state.Quarter, PendingChoiceNumber(game->screen.PendingChoice));
+                     game->state.Quarter, PendingChoiceNumber(game->state.PendingChoice));
         return 1;
     }
     shots.click("cmdOPlay", 1);

@@ -102,17 +102,6 @@ bool PlayComputerGame(Game& g, std::string* error) {
     return true;
 }
 
-void ResetForNextGame(Game& g) {
-    ResetGameData(g);
-    // A decision the last game posted after its final play ends with it too: once the game is no
-    // longer over, the window would offer it again.
-    ClearGame(g);
-}
-
-bool AutoSeasonEndsAGame(const Game& g) {
-    return g.state.Quarter >= 1 && g.state.GameOverState != GameOverState::GameOver;
-}
-
 AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::string& tablesPath,
                                const AutoSeasonQuestion& ask) {
     AutoSeasonResult result;
@@ -190,7 +179,7 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             return result;
         }
         ++result.gamesPlayed;
-        ResetForNextGame(g);
+        ResetGameData(g);
     }
     result.ok = true;
     result.message = "Auto Season is over: " + GamesText(result.gamesPlayed) +

@@ -9,8 +9,8 @@
 
 struct Game;
 
-// Sets up game `number` of a run from a clean game (ClearGame): both teams read fresh from their
-// team files, then the roster exchanges (each on the result of the ones before) and the
+// Sets up game `number` of a run from a game not begun (ClearGame): both teams read fresh from
+// their team files, then the roster exchanges (each on the result of the ones before) and the
 // specialists of the file. Refused when a side then has an empty place the game needs
 // (EmptyPlaceProblem).
 bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* error);
@@ -18,14 +18,6 @@ bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* err
 // Plays the prepared game from the coin toss to its end with the computer on both sides. False,
 // with why, when the engine stopped or the game did not end.
 bool PlayComputerGame(Game& g, std::string* error);
-
-// What follows every game of an automatic season: the game data reset (ResetGameData) and the
-// game cleared (ClearGame) for the next one.
-void ResetForNextGame(Game& g);
-
-// Whether a run would end a game begun and not over: the window asks EndGameQuestion first, and a
-// No plays nothing.
-bool AutoSeasonEndsAGame(const Game& g);
 
 struct AutoSeasonResult {
     bool ok = false;        // every game of the file was played and added
@@ -47,8 +39,9 @@ using AutoSeasonQuestion = std::function<bool(const std::string& question)>;
 // when the last run of the same schedule on this season stopped part-way, ask is put
 // GoOnQuestion first, and a Yes starts the run after the last game added. The first failure ends
 // the run: the games before it stay added, the failing game adds nothing, and the message names
-// the game and the reason. ScreenState.AutoSeason is 1 while the run lasts and 0 again however
-// it ends.
+// the game and the reason. After each game added the game data are reset (ResetGameData).
+// ScreenState.AutoSeason is 1 while the run lasts and 0 again however it ends. A run over a game
+// under way ends it: the window asks EndGameQuestion first, and a No plays nothing.
 AutoSeasonResult RunAutoSeason(Game& g, const std::string& path,
                                const std::string& tablesPath = "Game.dat",
                                const AutoSeasonQuestion& ask = {});

@@ -65,14 +65,14 @@ int DefendingSide(const Game& g) {
     return g.state.Possession == TeamSide::Visitors ? TeamSide::Home : TeamSide::Visitors;
 }
 
-bool GameUnderWay(const Game& g) {
-    return g.state.Quarter >= 1 && g.state.GameOverState == GameOverState::Playing &&
-           IsTeamSide(g.state.Possession);
+// A play can be called: the game is under way and a side has the ball.
+bool PlayCanBeCalled(const Game& g) {
+    return g.UnderWay() && IsTeamSide(g.state.Possession);
 }
 
 // The human's offence panel takes a click; a pending decision is checked by the caller.
 bool HumanOffenseShown(const Game& g, const MainPanels& panels) {
-    return GameUnderWay(g) && !g.IsComputerSide(g.state.Possession) && panels.OffenseUsable();
+    return PlayCanBeCalled(g) && !g.IsComputerSide(g.state.Possession) && panels.OffenseUsable();
 }
 
 void ClearResult(Game& g) {
@@ -111,14 +111,14 @@ CellPlace PassButtonPlace(int offenseSide, int index) {
 }
 
 bool HumanMayCallPlay(const Game& g, const MainPanels& panels) {
-    return HumanOffenseShown(g, panels) && g.screen.PendingChoice == PendingChoice::None;
+    return HumanOffenseShown(g, panels) && g.state.PendingChoice == PendingChoice::None;
 }
 
 void ClickHurryUp(Game& g, int value) {
-    if (IsTeamSide(g.state.Possession)) g.team[g.state.Possession].HurryUp = value;
+    if (IsTeamSide(g.state.Possession)) g.side[g.state.Possession].HurryUp = value;
 }
 void ClickShotgun(Game& g, int value) {
-    if (IsTeamSide(g.state.Possession)) g.team[g.state.Possession].Shotgun = value;
+    if (IsTeamSide(g.state.Possession)) g.side[g.state.Possession].Shotgun = value;
 }
 void ClickReceivers(Game& g, int formation) {
     if (!IsTeamSide(g.state.Possession) || !IsFormation(formation)) return;
@@ -133,7 +133,7 @@ void ClickAlignment(Game& g, int formation) {
 }
 void ClickCoverage(Game& g, int coverage) {
     if (coverage < 1 || coverage > 2) return;
-    g.team[DefendingSide(g)].Coverage = coverage;
+    g.side[DefendingSide(g)].Coverage = coverage;
 }
 
 void ClickDefensiveCall(Game& g, int index) {
@@ -155,9 +155,9 @@ void ClickDefensiveCall(Game& g, int index) {
 }
 
 bool ClickDefenseOk(Game& g, const MainPanels& panels) {
-    if (!GameUnderWay(g) || !panels.mainWindowVisible || !panels.defenseVisible) return false;
+    if (!PlayCanBeCalled(g) || !panels.mainWindowVisible || !panels.defenseVisible) return false;
     if (!g.IsComputerSide(g.state.Possession)) return false;
-    if (g.screen.PendingChoice != PendingChoice::None) return false;
+    if (g.state.PendingChoice != PendingChoice::None) return false;
     ClearResult(g);
     RunNextSnap(g);
     AfterPlay(g);
@@ -169,12 +169,12 @@ bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
     if (!HumanOffenseShown(g, panels) || !panels.playTypeButtonsEnabled) return false;
     // The kick choice is the human's own half-made call: another play type withdraws it, and
     // the offence panel goes back to its place from beside the frame.
-    if (g.screen.PendingChoice == PendingChoice::KickChoice) {
-        g.screen.PendingChoice = PendingChoice::None;
+    if (g.state.PendingChoice == PendingChoice::KickChoice) {
+        g.state.PendingChoice = PendingChoice::None;
         g.window->HideOptionsFrame();
         ShowOffensePanel(g);
     }
-    if (g.screen.PendingChoice != PendingChoice::None) return false;
+    if (g.state.PendingChoice != PendingChoice::None) return false;
 
     ClearResult(g);
     g.window->ClearOddsLabels();
@@ -206,12 +206,12 @@ bool ClickPlayerLabel(Game& g, MainPanels& panels, int side, int index) {
     if (side != g.state.Possession || index < 1 || index > LastBackPlace) return false;
     if (!HumanOffenseShown(g, panels)) return false;
     // After Kick the label only names the player; a play starts from no other decision.
-    if (g.screen.PendingChoice != PendingChoice::None &&
-        g.screen.PendingChoice != PendingChoice::KickChoice)
+    if (g.state.PendingChoice != PendingChoice::None &&
+        g.state.PendingChoice != PendingChoice::KickChoice)
         return false;
     g.call.SelectedPlayer = OffenseRow(g, side, index);
     ClearResult(g);
-    if (g.screen.PendingChoice != PendingChoice::None) return true;
+    if (g.state.PendingChoice != PendingChoice::None) return true;
     if (g.call.PlayType == PlayType::Run) {
         for (int i = 1; i <= RunButtons; ++i) {
             const CellPlace place = RunButtonPlace(side, i);

@@ -54,7 +54,7 @@ void Show(Game& g, LineupFormView& screen, int side) {
         button.color.reset();
         if (i <= dressed) {
             button.color = player.num(PF::ImportStatus) == 1 ? ImportColor : DressedColor;
-            if (player.num(PF::GamesInjured) > 0) button.color = InjuredColor;
+            if (g.side[side].GamesInjured[i] > 0) button.color = InjuredColor;
         }
     }
 

@@ -13,8 +13,11 @@ bool SwapPlayers(Game& g, int side) {
     if (a == b) return true;
     GameTeam& t = g.team[side];
     std::swap(t.Players[a], t.Players[b]);
-    // Column 0 of the statistics holds nothing; swapping it too is harmless.
-    std::swap(t.GameStats[a], t.GameStats[b]);
+    // What the two did in this game goes with them. Column 0 of the statistics holds nothing;
+    // swapping it too is harmless.
+    SideInGame& inGame = g.side[side];
+    std::swap(inGame.GameStats[a], inGame.GameStats[b]);
+    std::swap(inGame.GamesInjured[a], inGame.GamesInjured[b]);
     return true;
 }
 

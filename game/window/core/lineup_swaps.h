@@ -5,9 +5,9 @@
 struct Game;
 
 // Exchange roster rows ScreenState.SwapA and ScreenState.SwapB of the visitors (of the home
-// team): every number of the two players (GamesInjured travels with the player), every text and
-// the columns of the current game's statistics. The lineups are not touched, so every place that
-// held one of the rows now holds the player who moved into it. A row with itself changes
-// nothing. False, and nothing changed, when either row is not a roster row 1..72.
+// team): every number and every text of the two players, and what each did in the current game
+// (his statistics columns and the games an injury keeps him out). The lineups are not touched, so
+// every place that held one of the rows now holds the player who moved into it. A row with itself
+// changes nothing. False, and nothing changed, when either row is not a roster row 1..72.
 bool SwapVisitorPlayers(Game& g);
 bool SwapHomePlayers(Game& g);

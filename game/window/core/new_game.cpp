@@ -28,10 +28,6 @@ NewGameFormView FormView(const Game& g, bool listsEnabled) {
     return v;
 }
 
-bool GameUnderWay(const Game& g) {
-    return g.state.Quarter >= 1 && g.state.GameOverState == GameOverState::Playing;
-}
-
 } // namespace
 
 NewGameFormLoad LoadNewGameForm(Game& g, const std::string& gameDataPath) {
@@ -43,7 +39,13 @@ NewGameFormLoad LoadNewGameForm(Game& g, const std::string& gameDataPath) {
 }
 
 NewGameFormView StartNewGame(Game& g) {
-    if (g.state.GameOverState == GameOverState::GameOver) ResetGameData(g);
+    // Nothing of the last game, ended or not, goes into this one: a game not begun replaces it
+    // whole. After a game that ended the teams are chosen again (their numbers are zeroed);
+    // teams of one that did not end stay chosen.
+    if (g.state.GameOverState == GameOverState::GameOver)
+        ResetGameData(g);
+    else
+        ClearGame(g);
     g.screen.GameOptionsMode = 0;
 
     GameOptions& o = g.options;
@@ -55,9 +57,6 @@ NewGameFormView StartNewGame(Game& g) {
     o.QuotaEnforced[TeamSide::Home] = 1;
     o.SoundOn = 1;
 
-    // Nothing of the last game, ended or not, goes into this one: its figures, its injuries, its
-    // open decision, a touchdown waiting for its convert. Teams still loaded stay chosen.
-    ClearGame(g);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         g.team[side].Color1 = PaletteCode::BrightWhite;
         g.team[side].Color2 = PaletteCode::Black;
@@ -152,14 +151,14 @@ DoneResult PressDone(Game& g) {
     }
 
     result.outcome = DoneOutcome::Returned;
-    if (!GameUnderWay(g)) return result;
+    if (!g.UnderWay()) return result;
     // The computer takes over only a game under way: before the toss the coin starts the
     // game (and runs it, the computer playing both), after the end there is nothing to play.
     if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
         AnswerAsComputer(g);
         RunComputerGame(g);
         result.outcome = DoneOutcome::PlayedByComputer;
-    } else if (g.screen.PendingChoice == PendingChoice::None) {
+    } else if (g.state.PendingChoice == PendingChoice::None) {
         // Who plays which side may have changed: the panels follow the side with the ball.
         ApplyPanelRule(g);
     }

@@ -22,10 +22,9 @@ struct NewGameFormLoad {
 };
 NewGameFormLoad LoadNewGameForm(Game& g, const std::string& gameDataPath = "Game.dat");
 
-// mnuNewGame: a finished game is reset (its teams must be chosen again); every game, finished or
-// not, leaves nothing behind (ClearGame: scores, statistics, counters, injuries, scoring log,
-// open decisions); the options return to their defaults; Update Statistics is disabled until
-// this game ends.
+// mnuNewGame: the last game, finished or not, is replaced by a game not begun (ClearGame), and a
+// finished one's teams must be chosen again (ResetGameData); the options return to their
+// defaults; Update Statistics is disabled until this game ends.
 NewGameFormView StartNewGame(Game& g);
 // mnuGameOptions: the same form for the game under way, team lists disabled.
 NewGameFormView OpenGameOptions(Game& g);

@@ -7,7 +7,7 @@
 #include "game/engine/injuries.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/pass_gain.h"
-#include "game/engine/penalties.h"
+#include "game/engine/penalty_enforcement.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
@@ -54,14 +54,14 @@ void AfterComputerDeclined(Game& g) {
     RefreshScoreboard(g);
     if (g.state.KickoffPending == 1) {
         ComputerKickoff(g);
-    } else if (g.screen.PendingChoice == PendingChoice::None) {
+    } else if (g.state.PendingChoice == PendingChoice::None) {
         HideFrame(g);
         ApplyPanelRule(g);
     }
 }
 
 bool Offers(const Game& g, int option) {
-    if (IsOkOnly(g.screen.PendingChoice)) return true;
+    if (IsOkOnly(g.state.PendingChoice)) return true;
     if (option < 1 || option > 3) return false;
     return !OfferedOptions(g)[option].empty();
 }
@@ -216,7 +216,7 @@ bool IsOkOnly(PendingChoice pendingChoice) {
 }
 
 std::array<std::string, 4> OfferedOptions(const Game& g) {
-    const auto captions = OfferedCaptions(g.screen.PendingChoice, SituationOf(g.state));
+    const auto captions = OfferedCaptions(g.state.PendingChoice, SituationOf(g.state));
     return {"", std::string(captions[0]), std::string(captions[1]), std::string(captions[2])};
 }
 
@@ -237,13 +237,13 @@ OkOutcome PressOk(Game& g, const MainPanels& panels) {
 }
 
 OkOutcome CarryOutChoice(Game& g, int option) {
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     const int number = PendingChoiceNumber(choice);
     if (number < 1 || number > PendingChoiceCount || !Offers(g, option))
         return OkOutcome::NothingToDo;
     // Cleared first: whatever the action posts is the next decision, and an injury that
     // waited for this one sees it carried out.
-    g.screen.PendingChoice = PendingChoice::None;
+    g.state.PendingChoice = PendingChoice::None;
     HideFrame(g);
     Dispatch(g, choice, option);
     OfferWaitingInjury(g);
@@ -252,7 +252,7 @@ OkOutcome CarryOutChoice(Game& g, int option) {
 }
 
 bool OfferHiddenDecision(Game& g) {
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     const int number = PendingChoiceNumber(choice);
     if (number < 1 || number > PendingChoiceCount) return false;
     if (g.state.GameOverState == GameOverState::GameOver) return false;
@@ -275,16 +275,15 @@ void ReturnFromLineup(Game& g) {
     GameState& s = g.state;
     HideFrame(g);
     // Before the coin toss and after the game there is no play to call: the panels stay hidden.
-    const bool underWay =
-        s.Quarter >= 1 && s.GameOverState != GameOverState::GameOver && IsTeamSide(s.Possession);
+    const bool underWay = g.UnderWay() && IsTeamSide(s.Possession);
     bool convertOffered = false;
     if (underWay) {
         if (s.Possession == g.options.ComputerRole) {
             HideOffensePanel(g);
             ShowDefensePanel(g);
         } else if (g.result.TouchdownFlag == 1 &&
-                   (g.screen.PendingChoice == PendingChoice::None ||
-                    g.screen.PendingChoice == PendingChoice::ConvertChoice)) {
+                   (g.state.PendingChoice == PendingChoice::None ||
+                    g.state.PendingChoice == PendingChoice::ConvertChoice)) {
             // The touchdown's convert is offered again. Another decision of the touchdown play
             // (a penalty declined on it) is offered as it stands below, never replaced.
             HideDefensePanel(g);
@@ -299,7 +298,7 @@ void ReturnFromLineup(Game& g) {
         }
     }
     DrawFormation(g);
-    if (!convertOffered && g.screen.PendingChoice != PendingChoice::None) OfferHiddenDecision(g);
+    if (!convertOffered && g.state.PendingChoice != PendingChoice::None) OfferHiddenDecision(g);
 }
 
 void AnswerAsComputer(Game& g) {
@@ -308,9 +307,9 @@ void AnswerAsComputer(Game& g) {
         g.injury.InjuryWaiting = 0;
         if (g.IsComputerSide(g.injury.InjuredTeam)) HandleInjuryReplacement(g);
     }
-    const PendingChoice choice = g.screen.PendingChoice;
+    const PendingChoice choice = g.state.PendingChoice;
     const auto withdraw = [&g] {
-        g.screen.PendingChoice = PendingChoice::None;
+        g.state.PendingChoice = PendingChoice::None;
         HideFrame(g);
     };
     switch (choice) {

@@ -1,6 +1,6 @@
 #pragma once
 // The "Choose Option" frame: a decision the engine (or the Kick button) posts in
-// ScreenState.PendingChoice with up to three captioned options, carried out by cmdOK. A
+// GameState.PendingChoice with up to three captioned options, carried out by cmdOK. A
 // decision is carried out once: PendingChoice is cleared before its action runs (the action
 // may post the next one), and a second OK finds nothing to do. An injury that waited for the
 // decision is offered after it.
@@ -33,7 +33,7 @@ enum class OkOutcome {
 // cmdOK Click: carries out the pending decision with ScreenState.ChosenOption, only while the
 // frame is shown with OK enabled.
 OkOutcome PressOk(Game& g, const MainPanels& panels);
-// The dispatcher itself: carries out ScreenState.PendingChoice with the given option (read
+// The dispatcher itself: carries out GameState.PendingChoice with the given option (read
 // only by decisions that offer options).
 OkOutcome CarryOutChoice(Game& g, int option);
 

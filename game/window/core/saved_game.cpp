@@ -29,6 +29,7 @@ struct SavedRecords {
     int numTeams = 0, numDivisions = 0, maxImports = 0, maxDressed = 0;
     GameState state;
     PerSide<GameTeam> team;
+    PerSide<SideInGame> side;
     PerSide<TeamTally> tally;
     GameOptions options;
     int pendingChoice = 0; // the number the file holds
@@ -44,9 +45,10 @@ std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
     r->maxDressed = g.league.MaxDressed;
     r->state = g.state;
     r->team = g.team;
+    r->side = g.side;
     r->tally = g.tally;
     r->options = g.options;
-    r->pendingChoice = PendingChoiceNumber(g.screen.PendingChoice);
+    r->pendingChoice = PendingChoiceNumber(g.state.PendingChoice);
     return r;
 }
 
@@ -116,8 +118,8 @@ template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
     io.Int(s.SecondHalfKicker, {0, 2, "the second-half kicker"});
     io.Int(r.pendingChoice, {0, PendingChoiceCount, "the pending decision"});
     io.Int(o.OvertimeRule, {1, 2, "the overtime rule"});
-    io.Int(th.Coverage, {0, 2, "a coverage"});
-    io.Int(tv.Coverage, {0, 2, "a coverage"});
+    io.Int(r.side[H].Coverage, {0, 2, "a coverage"});
+    io.Int(r.side[V].Coverage, {0, 2, "a coverage"});
     io.Int(tv.DefaultOffFormation, formation);
     io.Int(tv.DefaultDefFormation, formation);
     io.Int(th.DefaultOffFormation, formation);
@@ -144,9 +146,9 @@ template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
     for (GameTeam* t : {&tv, &th})
         for (int p = 1; p <= MaxPlayers; ++p)
             for (int field = 1; field <= PF::Count; ++field) io.Single(t->Players[p].Num[field]);
-    for (GameTeam* t : {&tv, &th})
+    for (int side : {V, H})
         for (int p = 1; p <= MaxPlayers; ++p)
-            for (int c = 1; c <= SC::Count; ++c) io.Int(t->GameStats[p][c]);
+            for (int c = 1; c <= SC::Count; ++c) io.Int(r.side[side].GameStats[p][c]);
     io.Int(s.ScoringPlays, {0, ScoringLogRows, "the number of scoring plays"});
     for (int row = 1; row <= SavedScoringRows; ++row)
         for (int c = 1; c <= ScoringColumns; ++c) io.Text(s.ScoringLog[row][c]);
@@ -320,6 +322,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     g.league.MaxDressed = r->maxDressed;
     g.state = r->state;
     g.team = r->team;
+    g.side = r->side;
     ForgetLineupStrength(g);
     g.team[V].Loaded = true;
     g.team[H].Loaded = true;
@@ -331,7 +334,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     }
     g.tally = r->tally;
     g.options = r->options;
-    g.screen.PendingChoice = PendingChoiceFromNumber(r->pendingChoice);
+    g.state.PendingChoice = PendingChoiceFromNumber(r->pendingChoice);
     r.reset();
 
     RefreshScoreboard(g);
@@ -348,7 +351,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     g.window->EnableCommand(GameCommand::UpdateStats, false);
 
     result.ok = true;
-    result.pendingChoice = g.screen.PendingChoice;
+    result.pendingChoice = g.state.PendingChoice;
     if (g.state.Quarter == 0) {
         // Saved after New Game, before the toss: the coin again, and the prompt.
         result.resume = ResumePoint::CoinToss;
@@ -370,17 +373,17 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         result.resume = ResumePoint::ComputerPlays;
         AnswerAsComputer(g);
         RunComputerGame(g);
-    } else if (g.screen.PendingChoice != PendingChoice::None) {
+    } else if (g.state.PendingChoice != PendingChoice::None) {
         // The decision that was open is offered again.
         result.resume = ResumePoint::Decision;
         HideOffensePanel(g);
         HideDefensePanel(g);
         DisablePlayButtons(g);
         ShowOptionsFrame(g);
-        if (IsOkOnly(g.screen.PendingChoice))
+        if (IsOkOnly(g.state.PendingChoice))
             ShowOkOnly(g);
         else
-            PostChoice(g, g.screen.PendingChoice);
+            PostChoice(g, g.state.PendingChoice);
     } else if (g.state.Possession == g.options.ComputerRole) {
         result.resume = ResumePoint::DefensePanel;
         HideOffensePanel(g);

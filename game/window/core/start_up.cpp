@@ -67,19 +67,16 @@ std::uint64_t SecondsSinceMidnight() {
     return static_cast<std::uint64_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
-bool GameUnderWay(const Game& g) {
-    for (int side : {TeamSide::Visitors, TeamSide::Home})
-        if (g.team[side].Loaded) return true;
-    return false;
-}
-
 std::string EndGameQuestion(const std::string& action) {
     return "A game is under way.  " + action +
            " ends it without saving anything.  Do you want to continue?";
 }
 
+bool TeamsChosen(const Game& g) {
+    return g.team[TeamSide::Visitors].TeamIndex != 0 || g.team[TeamSide::Home].TeamIndex != 0;
+}
+
 void EndGameWithoutSaving(Game& g) {
     ResetGameData(g);
     for (int side : {TeamSide::Visitors, TeamSide::Home}) g.team[side].TeamIndex = 0;
-    g.screen.PendingChoice = PendingChoice::None;
 }

@@ -30,14 +30,15 @@ void SetStartUpValues(Game& g);
 // The clock seed: the seconds gone since midnight, local time.
 std::uint64_t SecondsSinceMidnight();
 
-// A game is under way from the moment a team of it was read until it is reset or ended: its
-// TeamIndex values then point into the season's rows, and Save Team and the statistics update
-// write the files those rows name.
-bool GameUnderWay(const Game& g);
-
-// The question asked before an action (choosing another season, Auto Season) ends the game under
-// way: "A game is under way.  <action> ends it without saving anything.  ..."
+// The question asked before an action (choosing another season, Auto Season) ends a game under
+// way (OneGame::UnderWay): "A game is under way.  <action> ends it without saving anything.  ..."
 std::string EndGameQuestion(const std::string& action);
 
-// Ends the game without writing anything: its teams are no longer loaded and point at no row.
+// Whether a team of the season is chosen for a side: a game is then in memory (under way, over or
+// not begun) whose TeamIndex values point into the season's rows.
+bool TeamsChosen(const Game& g);
+
+// Ends the game in memory without writing anything: the game is cleared and its teams are no
+// longer loaded and point at no row, so that neither Save Team nor the statistics update writes
+// the files another season's rows name.
 void EndGameWithoutSaving(Game& g);

@@ -101,9 +101,7 @@ template <typename G> auto RealField(G& g, TestBox box) -> decltype(&g.options.I
 // not before the toss, not after the end, and never for a side whose team is not loaded (a game
 // another season or Auto Season ended while the form stayed open).
 void RedoPanels(Game& g) {
-    const GameState& s = g.state;
-    if (s.Quarter < 1 || s.GameOverState == GameOverState::GameOver ||
-        !g.team[TeamSide::Visitors].Loaded || !g.team[TeamSide::Home].Loaded)
+    if (!g.UnderWay() || !g.team[TeamSide::Visitors].Loaded || !g.team[TeamSide::Home].Loaded)
         return;
     if (g.state.Possession == g.options.ComputerRole) {
         HideOffensePanel(g);
@@ -184,5 +182,5 @@ void LeaveTestForm(Game& g) {
     s.ClockSeconds = s.QuarterSeconds % 60;
     RefreshScoreboard(g);
     DrawFormation(g);
-    if (g.screen.PendingChoice != PendingChoice::None) OfferHiddenDecision(g);
+    if (g.state.PendingChoice != PendingChoice::None) OfferHiddenDecision(g);
 }

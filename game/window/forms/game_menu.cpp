@@ -69,7 +69,7 @@ void GameMenu::AutoSeason() {
     window_.widget().show();
     window_.widget().raise();
     // The run replaces the game being played: only after a Yes, as Select Season does.
-    if (path && AutoSeasonEndsAGame(g_) &&
+    if (path && g_.UnderWay() &&
         dialogs.MessageBox(EndGameQuestion("Auto Season"), ProgramCaption,
                            platform::MessageButtons::YesNoDefaultNo,
                            platform::MessageIcon::Exclamation) != platform::Answer::Yes)

@@ -171,12 +171,14 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
     if (!reading.repairs.empty())
         dialogs.MessageBox(reading.repairs, ProgramCaption, platform::MessageButtons::Ok,
                            platform::MessageIcon::Exclamation);
-    // A game under way would go on with TeamIndex values pointing at the new season's rows.
-    if (GameUnderWay(g_)) {
-        if (dialogs.MessageBox(EndGameQuestion("Choosing this season"), ProgramCaption,
-                               platform::MessageButtons::YesNoDefaultNo,
-                               platform::MessageIcon::Exclamation) != platform::Answer::Yes)
-            return false;
+    // A game under way ends only after a Yes. Whatever game is in memory ends with its season:
+    // its TeamIndex values would point at the new season's rows.
+    if (g_.UnderWay() &&
+        dialogs.MessageBox(EndGameQuestion("Choosing this season"), ProgramCaption,
+                           platform::MessageButtons::YesNoDefaultNo,
+                           platform::MessageIcon::Exclamation) != platform::Answer::Yes)
+        return false;
+    if (TeamsChosen(g_)) {
         EndGameWithoutSaving(g_);
         EndGameOnScreen();
     }

@@ -39,7 +39,7 @@ class MainWindow : public QMainWindow, public WindowOps, public MainWindowServic
     GameMenu& gameMenu() { return *gameMenu_; }
 
     // Seams besides the forms' (openLineups, updateStatistics). Each is called inside EnterEngine.
-    std::function<void()> onOk; // cmdOK: carries out ScreenState.PendingChoice
+    std::function<void()> onOk; // cmdOK: carries out GameState.PendingChoice
     std::function<void()> quit; // ends the program (QApplication::quit by default)
 
     // The start-up of the program, run by the splash form's OK button.

@@ -95,10 +95,13 @@ struct PlayPanels::Controls {
     std::vector<QRadioButton*> receivers;     // optReceivers(1..4)
     std::vector<QRadioButton*> alignments;    // optFormation(1..4)
     std::vector<QRadioButton*> coverages;     // optZone(1..2)
+    QCheckBox* shotgun = nullptr;
+    QCheckBox* hurryUp = nullptr;
 
     explicit Controls(QWidget* form)
         : offense(FindControl(form, "fraOffense1")), options(FindControl(form, "fraOptions")),
-          ok(FindControl(form, "cmdOK")) {
+          ok(FindControl(form, "cmdOK")), shotgun(FindControl<QCheckBox>(form, "chkShotgun")),
+          hurryUp(FindControl<QCheckBox>(form, "chkHurryUp")) {
         for (int i = 1; i <= 4; ++i) {
             playTypes.push_back(FindControl(form, "cmdOPlay", i));
             receivers.push_back(FindControl<QRadioButton>(form, "optReceivers", i));
@@ -255,12 +258,15 @@ void PlayPanels::DrawPanels(const MainPanels& p, PanelShown shown) {
     const bool withBall = IsTeamSide(g_.state.Possession);
     switch (shown) {
     case PanelShown::Offense:
+        // The boxes show the side's own settings for this game: a new game's are off.
+        c.shotgun->setChecked(withBall && g_.offenseInGame().Shotgun == 1);
+        c.hurryUp->setChecked(withBall && g_.offenseInGame().HurryUp == 1);
         if (TickOption(c.receivers, withBall ? g_.offense().OffFormation : 0))
             drawing_.DrawFormation();
         break;
     case PanelShown::Defense: {
         const bool ticked = TickOption(c.alignments, withBall ? g_.defense().DefFormation : 0);
-        TickOption(c.coverages, withBall ? g_.defense().Coverage : 0);
+        TickOption(c.coverages, withBall ? g_.defenseInGame().Coverage : 0);
         if (ticked) drawing_.DrawFormation();
         break;
     }
@@ -300,7 +306,7 @@ void PlayPanels::ReturnToMainWindow() {
 
 void PlayPanels::OfferIfHidden() {
     const MainPanels& p = tracker_.panels;
-    if (!p.mainWindowVisible || g_.screen.PendingChoice == PendingChoice::None) return;
+    if (!p.mainWindowVisible || g_.state.PendingChoice == PendingChoice::None) return;
     if (p.optionsVisible && p.optionsEnabled) return;
     Act([this] { OfferHiddenDecision(g_); });
 }
