@@ -20,9 +20,20 @@ QT_QPA_PLATFORM=xcb "$program" >vud-xvfb.log 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
 
-# Waits up to 20 seconds for a window of exactly the given name; prints its id.
+# Waits up to 20 seconds for a shown window of exactly the given name; prints its id.
 find_window() {
-    timeout 20 xdotool search --sync --name "^$1\$" 2>/dev/null | head -1
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+}
+
+# Gives the window the keyboard. A window just mapped may refuse the focus for a moment (the
+# server answers BadMatch while it is not yet viewable, more often on a busy machine): a few
+# tries, half a second apart.
+focus() {
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+        sleep 0.5
+    done
+    return 1
 }
 
 # Types sample.vud into the season dialog.
@@ -30,14 +41,16 @@ choose_season() {
     dialog=$(find_window "Open")
     [ -n "$dialog" ] || { echo "the season dialog did not appear"; exit 1; }
     sleep 1
-    xdotool windowfocus --sync "$dialog" type "sample.vud"
+    focus "$dialog" || { echo "the season dialog took no focus"; exit 1; }
+    xdotool type "sample.vud"
     xdotool key Return
     sleep 2
 }
 
 splash=$(find_window "VUD")
 [ -n "$splash" ] || { echo "the splash form did not appear"; exit 1; }
-xdotool windowfocus --sync "$splash" key Return
+focus "$splash" || { echo "the splash form took no focus"; exit 1; }
+xdotool key Return
 main=$(find_window "$caption")
 [ -n "$main" ] || { echo "the main window did not appear"; exit 1; }
 echo "main window $main"
