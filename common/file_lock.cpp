@@ -45,10 +45,11 @@ std::uint64_t OpenFile::size() const {
 namespace {
 
 // The file named path, opened for reading when it is a regular file; its state otherwise.
-ProbedFile OpenIfRegular(const std::string& path) {
+ProbedFile OpenIfRegular(const std::string& path, Links links) {
+    const bool follow = links == Links::Follow;
     ProbedFile probed;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) {
         probed.state =
             errno == ENOENT || errno == ENOTDIR ? FileProbe::Missing : FileProbe::Unreadable;
         probed.errnum = errno;
@@ -59,7 +60,8 @@ ProbedFile OpenIfRegular(const std::string& path) {
         return probed;
     }
     // Checked again on the open file: the name may have been replaced in between.
-    OpenFile file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    OpenFile file(::open(path.c_str(),
+                         O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file) {
         probed.errnum = errno;
         probed.state = errno == ENOENT  ? FileProbe::Missing
@@ -80,7 +82,7 @@ ProbedFile OpenIfRegular(const std::string& path) {
 } // namespace
 
 ProbedFile LockExistingFile(const std::string& path) {
-    ProbedFile probed = OpenIfRegular(path);
+    ProbedFile probed = OpenIfRegular(path, Links::Refuse);
     if (probed.state != FileProbe::Locked) return probed;
     if (!probed.file.lock()) {
         probed.state = FileProbe::InUse;
@@ -93,8 +95,8 @@ ProbedFile LockExistingFile(const std::string& path) {
     return probed;
 }
 
-std::optional<OpenFile> OpenRegularFile(const std::string& path) {
-    ProbedFile probed = OpenIfRegular(path);
+std::optional<OpenFile> OpenRegularFile(const std::string& path, Links links) {
+    ProbedFile probed = OpenIfRegular(path, links);
     if (probed.state != FileProbe::Locked) return std::nullopt;
     return std::move(probed.file);
 }

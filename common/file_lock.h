@@ -53,9 +53,14 @@ struct ProbedFile {
 // FIFO, and takes its lock without waiting.
 ProbedFile LockExistingFile(const std::string& path);
 
-// Opens an existing regular file for reading, without following a link and without waiting on a
-// FIFO; nothing when there is none (or it cannot be opened).
-std::optional<OpenFile> OpenRegularFile(const std::string& path);
+// Whether a file named by a link is opened: never for what recovery finds in a folder; for what
+// a league names, which may be a link the user made.
+enum class Links { Refuse, Follow };
+
+// Opens an existing regular file for reading, without waiting on a FIFO or a device (and, unless
+// links are followed, without following a link); nothing when there is none (or it cannot be
+// opened).
+std::optional<OpenFile> OpenRegularFile(const std::string& path, Links links = Links::Refuse);
 
 // Reads the open file from its start in pieces of at most 64 KiB, handing each to piece: false
 // when it does not hold exactly size bytes or cannot be read.

@@ -2,6 +2,7 @@
 
 #include "common/file_set_write.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
@@ -114,6 +115,14 @@ std::uint64_t JournalSizeLimit(const std::vector<std::string>& targets) {
     std::uint64_t limit = JournalHeader.size() + 1 + 21 + EndLineLength;
     for (const std::string& target : targets) limit += 2 * target.size() + 128;
     return limit;
+}
+
+void SyncFoldersOf(const std::vector<fs::path>& paths) {
+    std::vector<fs::path> folders;
+    for (const fs::path& path : paths)
+        if (std::find(folders.begin(), folders.end(), path.parent_path()) == folders.end())
+            folders.push_back(path.parent_path());
+    for (const fs::path& folder : folders) SyncFolderOf((folder / "x").string());
 }
 
 std::string NewJournalName() {

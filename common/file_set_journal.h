@@ -50,6 +50,10 @@ std::string JournalLine(const std::filesystem::path& folder, const std::filesyst
 // added), its size and hash, and the header and end lines.
 std::uint64_t JournalSizeLimit(const std::vector<std::string>& targets);
 
+// Puts the folder of each path on disk, each folder once (SyncFolderOf): the names a set's
+// writer or its repair made, renamed or removed there survive a power cut.
+void SyncFoldersOf(const std::vector<std::filesystem::path>& paths);
+
 // A new journal's file name; the process that wrote a journal of this name and its count
 // (nothing when it is no journal's name).
 std::string NewJournalName();

@@ -183,9 +183,9 @@ std::optional<std::vector<Change>> Recovery::ReadChanges(const FoundJournal& jou
 }
 
 void Recovery::Sync(const std::vector<Change>& changes) const {
-    std::set<fs::path> folders;
-    for (const Change& c : changes) folders.insert(c.file->path.parent_path());
-    for (const fs::path& folder : folders) SyncFolderOf((folder / "x").string());
+    std::vector<fs::path> targets;
+    for (const Change& c : changes) targets.push_back(c.file->path);
+    SyncFoldersOf(targets);
 }
 
 // Finishes or undoes the change one journal stands for. Its lock is held by the caller.
@@ -281,19 +281,19 @@ void Recovery::SetAside(const fs::path& journal) {
 
 void Recovery::RemoveLeftovers() {
     std::vector<std::string> names;
-    std::set<fs::path> folders;
+    std::vector<fs::path> removed;
     for (const Leftover& leftover : leftovers_) {
         if (keep_.count(leftover.path)) continue;
         // Locked here: its writer is no longer at work on it.
         const ProbedFile file = LockExistingFile(leftover.path.string());
         if (file.state != FileProbe::Locked || ::unlink(leftover.path.c_str()) != 0) continue;
         ++report_.removed;
-        folders.insert(leftover.path.parent_path());
+        removed.push_back(leftover.path);
         if (leftover.file &&
             std::find(names.begin(), names.end(), leftover.file->shown) == names.end())
             names.push_back(leftover.file->shown);
     }
-    for (const fs::path& folder : folders) SyncFolderOf((folder / "x").string());
+    SyncFoldersOf(removed);
     if (!names.empty())
         Tell("Unfinished new versions that a program stopped while writing them were removed: " +
              NowHold(names, false) + ".");

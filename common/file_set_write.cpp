@@ -33,14 +33,6 @@ fs::path TargetOf(const std::string& path) {
     return fs::absolute(path, ec).lexically_normal();
 }
 
-void SyncFoldersOf(const std::vector<fs::path>& paths) {
-    std::vector<fs::path> folders;
-    for (const fs::path& path : paths)
-        if (std::find(folders.begin(), folders.end(), path.parent_path()) == folders.end())
-            folders.push_back(path.parent_path());
-    for (const fs::path& folder : folders) SyncFolderOf((folder / "x").string());
-}
-
 // What the change of the user's files could not do, without naming the journal.
 std::string ChangeFailure(const std::vector<FileChange>& files, int errnum) {
     std::vector<std::string> names;

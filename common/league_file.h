@@ -5,6 +5,7 @@
 
 #include "common/league.h"
 
+#include <algorithm>
 #include <string>
 
 // What the game tells the user when a season cannot be read (two blanks after the full stop).
@@ -20,6 +21,20 @@ enum class LeagueRows {
 // Place of row r (1..8) of division d (1..4) in League::Teams when held by division.
 inline int DivisionRow(int division, int row) {
     return (division - 1) * MaxTeamsPerDivision + row;
+}
+
+// The rows of division d (1..4) that a league held by division counts, and so its file holds:
+// 1..TeamsInDivision of divisions 1..NumDivisions, within the layout's 4 x 8; 0 for a division
+// beyond NumDivisions.
+inline int RowsHeld(const League& league, int division) {
+    if (division < 1 || division > std::clamp(league.NumDivisions, 0, MaxDivisions)) return 0;
+    return std::clamp(league.TeamsInDivision[division], 0, MaxTeamsPerDivision);
+}
+
+// Calls each(d, r, row) for every row a league held by division counts (RowsHeld), in file order.
+template <typename League_, typename Each> void ForEachDivisionRow(League_& league, Each each) {
+    for (int d = 1; d <= MaxDivisions; ++d)
+        for (int r = 1; r <= RowsHeld(league, d); ++r) each(d, r, league.Teams[DivisionRow(d, r)]);
 }
 
 // The game's season reading: NumTeams rows as one list. The file is read whole into a copy

@@ -1,5 +1,6 @@
 #include "common/lineup_places.h"
 #include "common/formations.h"
+#include "common/text_file.h"
 
 #include <cctype>
 #include <cstddef>
@@ -179,17 +180,14 @@ std::string SlotList(const std::vector<LineupPlace>& places) {
             for (std::size_t k = i; k <= end; ++k) items.push_back(std::to_string(places[k].slot));
         i = end + 1;
     }
-    std::string text;
-    for (std::size_t k = 0; k < items.size(); ++k)
-        text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
-    return text;
+    return ListInWords(items);
 }
 
 } // namespace
 
 std::string EmptyNeededPlacesText(const Team& team) {
-    if (!HasEmptyNeededPlace(team)) return {};
     const std::vector<LineupPlace> empty = EmptyNeededPlaces(team);
+    if (empty.empty()) return {};
     const std::size_t count = empty.size();
     std::string text =
         std::to_string(count) +

@@ -3,7 +3,6 @@
 #include "common/numbers.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,14 +22,13 @@ bool ItemReader::open(const std::string& path) {
     failure_ = Failure::CannotOpen;
     // Whatever a league names may be anything: only a regular file is read, and a FIFO or a
     // device never keeps the program waiting.
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat st {};
-    if (!file || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const std::optional<OpenFile> file = OpenRegularFile(path, Links::Follow);
+    if (!file) return false;
     // A read that fails part-way (a device error) must not pass for a short file.
     std::string all;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+        const ssize_t n = ::read(file->fd(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
@@ -188,13 +186,19 @@ std::string FileFailure(const std::string& path, std::string_view what, int errn
     return text + ".";
 }
 
-std::string QuotedNames(const std::vector<std::string>& names) {
+std::string ListInWords(const std::vector<std::string>& items) {
     std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-        text += "\"" + names[i] + "\"";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
     }
     return text;
+}
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+    std::vector<std::string> quoted;
+    for (const std::string& name : names) quoted.push_back("\"" + name + "\"");
+    return ListInWords(quoted);
 }
 
 void SetWriteFailureForTests(std::function<int(const std::string& path)> fails) {

@@ -99,7 +99,9 @@ std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName);
 // "The file \"path\" cannot be written: No space left on device.": what failed and, when errnum
 // is not 0, the system's reason.
 std::string FileFailure(const std::string& path, std::string_view what, int errnum);
-// The names in double quotes, joined by commas and a last "and": "\"a\", \"b\" and \"c\"".
+// The items joined by commas and a last "and": "a, b and c".
+std::string ListInWords(const std::vector<std::string>& items);
+// The names in double quotes, so joined: "\"a\", \"b\" and \"c\"".
 std::string QuotedNames(const std::vector<std::string>& names);
 
 // Tests stand in for a full disk or a folder without write access (which a test running as root

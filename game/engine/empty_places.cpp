@@ -8,9 +8,8 @@ std::string EmptyPlaceProblem(const Game& g) {
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         const GameTeam& team = g.team[side];
         if (!HasEmptyNeededPlace(team)) continue;
-        const std::string name = !team.Name.empty()           ? team.Name
-                                 : side == TeamSide::Visitors ? "The visitors"
-                                                              : "The home team";
+        const std::string name =
+            team.Name.empty() ? "The " + std::string(SideName(side)) : team.Name;
         const bool one = EmptyNeededPlaces(team).size() == 1;
         if (!problem.empty()) problem += "\n\n";
         problem += name + " cannot play: " + EmptyNeededPlacesText(team) + "\nFill " +

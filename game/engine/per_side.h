@@ -15,6 +15,11 @@ inline constexpr bool IsTeamSide(int side) {
     return side == TeamSide::Visitors || side == TeamSide::Home;
 }
 
+// "visitors", "home team": a side in a message.
+inline constexpr const char* SideName(int side) {
+    return side == TeamSide::Visitors ? "visitors" : "home team";
+}
+
 inline int OtherSide(int side) {
     return side == TeamSide::Visitors ? TeamSide::Home : TeamSide::Visitors;
 }

@@ -27,10 +27,6 @@ void BuildPenaltyTable(GameTables& t) {
         t.PenaltyTable[k] = rows[k - 1];
 }
 
-const char* SideName(int side) {
-    return side == TeamSide::Visitors ? "visitors" : "home team";
-}
-
 // The league row of the side's chosen team, or null when the side has none.
 const LeagueTeam* ChosenRow(const Game& g, int side) {
     const int index = g.team[side].TeamIndex;

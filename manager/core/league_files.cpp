@@ -80,7 +80,6 @@ std::string RowsNotSavedText(const League& league) {
     const int divisions = std::clamp(league.NumDivisions, 0, MaxDivisions);
     std::string lines;
     for (int d = 1; d <= MaxDivisions; ++d) {
-        const int count = std::clamp(league.TeamsInDivision[d], 0, MaxTeamsPerDivision);
         if (d > divisions) {
             bool holds = !league.DivisionName[d].empty() || league.TeamsInDivision[d] != 0;
             for (int r = 1; r <= MaxTeamsPerDivision; ++r)
@@ -90,7 +89,7 @@ std::string RowsNotSavedText(const League& league) {
                          ": Number of Divisions is " + std::to_string(league.NumDivisions) + ".";
             continue;
         }
-        for (int r = count + 1; r <= MaxTeamsPerDivision; ++r) {
+        for (int r = RowsHeld(league, d) + 1; r <= MaxTeamsPerDivision; ++r) {
             const LeagueTeam& row = league.Teams[DivisionRow(d, r)];
             if (!RowHoldsSomething(row)) continue;
             lines += "\n  Row " + std::to_string(r) +

@@ -50,17 +50,13 @@ std::string LeagueSnapshot(const ManagerLeague& l) {
 // division's # of Teams.
 std::unique_ptr<ManagerLeague> AsWritten(const ManagerLeague& league) {
     auto written = std::make_unique<ManagerLeague>(league);
-    const int divisions = std::clamp(league.NumDivisions, 0, MaxDivisions);
-    for (int d = 1; d <= MaxDivisions; ++d) {
-        if (d > divisions) {
-            written->DivisionName[d].clear();
-            written->TeamsInDivision[d] = 0;
-        }
-        const int rows =
-            d > divisions ? 0 : std::clamp(league.TeamsInDivision[d], 0, MaxTeamsPerDivision);
-        for (int r = rows + 1; r <= MaxTeamsPerDivision; ++r)
-            written->Teams[DivisionRow(d, r)] = LeagueTeam{};
+    for (int d = std::clamp(league.NumDivisions, 0, MaxDivisions) + 1; d <= MaxDivisions; ++d) {
+        written->DivisionName[d].clear();
+        written->TeamsInDivision[d] = 0;
     }
+    for (int d = 1; d <= MaxDivisions; ++d)
+        for (int r = RowsHeld(league, d) + 1; r <= MaxTeamsPerDivision; ++r)
+            written->Teams[DivisionRow(d, r)] = LeagueTeam{};
     return written;
 }
 

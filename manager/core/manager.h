@@ -4,6 +4,7 @@
 // Manager.dat and the player form's model. The forms hold one Manager and mirror it.
 
 #include "common/league.h"
+#include "common/league_file.h"
 #include "common/team.h"
 #include "manager/core/manager_tables.h"
 #include "manager/core/player_form.h"
@@ -102,11 +103,7 @@ const LeagueTeam* CurrentLeagueRow(const Manager& m);
 // Calls each(d, r, row) for every row 1..TeamsInDivision of divisions 1..NumDivisions of a
 // league whose shape can be walked.
 template <typename Each> void ForEachLeagueRow(const Manager& m, Each each) {
-    const int divisions = std::clamp(m.League.NumDivisions, 0, MaxDivisions);
-    for (int d = 1; d <= divisions; ++d) {
-        const int rows = std::clamp(m.League.TeamsInDivision[d], 0, MaxTeamsPerDivision);
-        for (int r = 1; r <= rows; ++r) each(d, r, *LeagueRow(m, d, r));
-    }
+    ForEachDivisionRow(m.League, each);
 }
 
 // A whole number typed into a box: the leading number of the text taken to the nearest whole

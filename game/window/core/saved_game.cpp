@@ -236,7 +236,7 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
                g.league.LeagueName + "\")";
     for (int side : {V, H}) {
         const GameTeam& t = r.team[side];
-        const char* who = side == V ? "visitors" : "home team";
+        const char* who = SideName(side);
         if (t.TeamIndex < 1 || t.TeamIndex > g.league.NumTeams || t.TeamIndex > r.numTeams)
             return "names team " + std::to_string(t.TeamIndex) + " for the " + who +
                    "; the season has teams 1 to " + std::to_string(g.league.NumTeams);
@@ -267,7 +267,7 @@ std::string SaveGameText(const Game& g, std::string* error) {
     for (int side : {V, H}) {
         if (!g.team[side].Loaded) {
             if (error)
-                *error = std::string("The ") + (side == V ? "visitors" : "home team") +
+                *error = std::string("The ") + SideName(side) +
                          " hold no team read from its team file: there is no game to save.";
             return {};
         }
