@@ -6,6 +6,7 @@
 #include "common/league.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 // What the game tells the user when a season cannot be read (two blanks after the full stop).
@@ -23,18 +24,33 @@ inline int DivisionRow(int division, int row) {
     return (division - 1) * MaxTeamsPerDivision + row;
 }
 
-// The rows of division d (1..4) that a league held by division counts, and so its file holds:
-// 1..TeamsInDivision of divisions 1..NumDivisions, within the layout's 4 x 8; 0 for a division
-// beyond NumDivisions.
-inline int RowsHeld(const League& league, int division) {
-    if (division < 1 || division > std::clamp(league.NumDivisions, 0, MaxDivisions)) return 0;
-    return std::clamp(league.TeamsInDivision[division], 0, MaxTeamsPerDivision);
+// What the file of a league held by division holds, and so what the league counts: divisions
+// 1..Divisions (NumDivisions within the layout's 0..4) and, in division d, rows
+// 1..Rows[d] (its TeamsInDivision within 0..8; 0 for a division beyond Divisions). A division
+// or row beyond them is not written, whatever it holds.
+struct LeagueFileRows {
+    int Divisions = 0;
+    std::array<int, MaxDivisions + 1> Rows{}; // index 0 unused
+    int Total() const {
+        int total = 0;
+        for (int d = 1; d <= Divisions; ++d) total += Rows[d];
+        return total;
+    }
+};
+inline LeagueFileRows RowsInLeagueFile(const League& league) {
+    LeagueFileRows held;
+    held.Divisions = std::clamp(league.NumDivisions, 0, MaxDivisions);
+    for (int d = 1; d <= held.Divisions; ++d)
+        held.Rows[d] = std::clamp(league.TeamsInDivision[d], 0, MaxTeamsPerDivision);
+    return held;
 }
 
-// Calls each(d, r, row) for every row a league held by division counts (RowsHeld), in file order.
+// Calls each(d, r, row) for every row the file of a league held by division holds
+// (RowsInLeagueFile), in file order.
 template <typename League_, typename Each> void ForEachDivisionRow(League_& league, Each each) {
-    for (int d = 1; d <= MaxDivisions; ++d)
-        for (int r = 1; r <= RowsHeld(league, d); ++r) each(d, r, league.Teams[DivisionRow(d, r)]);
+    const LeagueFileRows held = RowsInLeagueFile(league);
+    for (int d = 1; d <= held.Divisions; ++d)
+        for (int r = 1; r <= held.Rows[d]; ++r) each(d, r, league.Teams[DivisionRow(d, r)]);
 }
 
 // The game's season reading: NumTeams rows as one list. The file is read whole into a copy

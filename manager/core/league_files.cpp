@@ -49,9 +49,7 @@ namespace {
 
 // Why the game will not read the league as the screen shows it; empty when it will.
 std::string CountProblem(const League& league) {
-    int rows = 0;
-    for (int d = 1; d <= std::min(league.NumDivisions, MaxDivisions); ++d)
-        rows += std::max(0, league.TeamsInDivision[d]);
+    const int rows = RowsInLeagueFile(league).Total();
     const std::string teams = std::to_string(league.NumTeams);
     if (league.NumTeams > MaxGameTeams)
         return "Number of Teams is " + teams + ", but the game reads at most " +
@@ -77,10 +75,10 @@ std::string DivisionText(const League& league, int d) {
 } // namespace
 
 std::string RowsNotSavedText(const League& league) {
-    const int divisions = std::clamp(league.NumDivisions, 0, MaxDivisions);
+    const LeagueFileRows held = RowsInLeagueFile(league);
     std::string lines;
     for (int d = 1; d <= MaxDivisions; ++d) {
-        if (d > divisions) {
+        if (d > held.Divisions) {
             bool holds = !league.DivisionName[d].empty() || league.TeamsInDivision[d] != 0;
             for (int r = 1; r <= MaxTeamsPerDivision; ++r)
                 holds = holds || RowHoldsSomething(league.Teams[DivisionRow(d, r)]);
@@ -89,7 +87,7 @@ std::string RowsNotSavedText(const League& league) {
                          ": Number of Divisions is " + std::to_string(league.NumDivisions) + ".";
             continue;
         }
-        for (int r = RowsHeld(league, d) + 1; r <= MaxTeamsPerDivision; ++r) {
+        for (int r = held.Rows[d] + 1; r <= MaxTeamsPerDivision; ++r) {
             const LeagueTeam& row = league.Teams[DivisionRow(d, r)];
             if (!RowHoldsSomething(row)) continue;
             lines += "\n  Row " + std::to_string(r) +

@@ -50,12 +50,13 @@ std::string LeagueSnapshot(const ManagerLeague& l) {
 // division's # of Teams.
 std::unique_ptr<ManagerLeague> AsWritten(const ManagerLeague& league) {
     auto written = std::make_unique<ManagerLeague>(league);
-    for (int d = std::clamp(league.NumDivisions, 0, MaxDivisions) + 1; d <= MaxDivisions; ++d) {
+    const LeagueFileRows held = RowsInLeagueFile(league);
+    for (int d = held.Divisions + 1; d <= MaxDivisions; ++d) {
         written->DivisionName[d].clear();
         written->TeamsInDivision[d] = 0;
     }
     for (int d = 1; d <= MaxDivisions; ++d)
-        for (int r = RowsHeld(league, d) + 1; r <= MaxTeamsPerDivision; ++r)
+        for (int r = held.Rows[d] + 1; r <= MaxTeamsPerDivision; ++r)
             written->Teams[DivisionRow(d, r)] = LeagueTeam{};
     return written;
 }
