@@ -119,6 +119,25 @@ bool ReadLeagueFileByDivision(const std::string& path, League& league, std::stri
     return false;
 }
 
+LeagueLayout LeagueFileLayout(const std::string& path) {
+    ItemReader file;
+    if (!file.open(path)) return LeagueLayout::Neither;
+    std::string why;
+    ItemReader asNew = file;
+    auto scratch = std::make_unique<League>();
+    const bool readsNew = ReadLeagueItems(asNew, *scratch, LeagueRows::ByDivision, 8, why) &&
+                          RowsInLeagueFile(*scratch).Total() > 0;
+    // An older-layout file ends with its rows: a file in the new layout cut short still reads
+    // with 4 texts a row, but leaves items after them.
+    ItemReader asOld = file;
+    *scratch = League{};
+    bool readsOld = ReadLeagueItems(asOld, *scratch, LeagueRows::ByDivision, 4, why);
+    while (readsOld && !asOld.atEnd()) readsOld = asOld.nextText().value_or("x").empty();
+    if (readsOld && RowsInLeagueFile(*scratch).Total() == 0) return LeagueLayout::Both;
+    if (readsNew) return LeagueLayout::New;
+    return readsOld ? LeagueLayout::Older : LeagueLayout::Neither;
+}
+
 namespace {
 
 // The rows the writer takes, in file order; empty with why when the league cannot be written.

@@ -69,6 +69,13 @@ bool ReadLeagueFile(const std::string& path, League& league, std::string* error,
 bool ReadLeagueFileByDivision(const std::string& path, League& league, std::string* error,
                               int textsPerRow = 8);
 
+// The layout a file reads whole in, as the manager's readers take it: New when its rows read
+// whole with 8 texts each, Older when they read with 4 texts each and nothing follows them, Both
+// when it holds no row (the two layouts are then one), Neither when it is no league file of
+// either layout (or cannot be opened).
+enum class LeagueLayout { Neither, Older, New, Both };
+LeagueLayout LeagueFileLayout(const std::string& path);
+
 // The file's text as the manager writes it: the header with NumTeams as held, then the 8 texts
 // of every row of divisions 1..NumDivisions, division by division (rows 1..TeamsInDivision(d)
 // of each). With LeagueRows::List the rows of the divisions follow one another in the list.

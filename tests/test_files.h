@@ -56,6 +56,21 @@ struct TempDir {
     }
 };
 
+// The program's working folder moved to folder for the life of the object, and back after.
+class InFolder {
+  public:
+    explicit InFolder(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+  private:
+    std::filesystem::path previous_;
+};
+
 // While it lives, every save to the given file fails as a full disk would (or with the reason
 // given: EACCES for a folder without write access); the file and its folder stay as they are.
 struct FailWritesTo {

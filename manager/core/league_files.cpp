@@ -3,6 +3,7 @@
 #include "common/file_set_recovery.h"
 #include "common/league_file.h"
 #include "common/league_file_set.h"
+#include "common/league_folders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,13 +19,31 @@ bool IsLeagueFileName(const std::string& name) {
 
 namespace {
 
+// The message for a league file given to the other layout's button: which button reads it.
+std::string OtherLayoutText(const std::string& path, LeagueFormat reads) {
+    return "The league file \"" + path + "\" looks like the " +
+           (reads == LeagueFormat::Old ? "older" : "new") + " layout. Read it with the \"" +
+           (reads == LeagueFormat::Old ? LoadOldCaption : LoadNewCaption) + "\" button.";
+}
+
 bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* error,
-          std::string* repairs) {
+          std::string* repairs, std::string* folders) {
+    // The older layout's rows read from a file in the new layout would be its texts taken four
+    // at a time: such a file is refused. The new layout's reader fails on an older-layout file.
+    if (textsPerRow == 4 && LeagueFileLayout(path) == LeagueLayout::New) {
+        if (error) *error = OtherLayoutText(path, LeagueFormat::New);
+        return false;
+    }
     // A clean league: no division, row or field of the league held before survives the read.
     auto read = std::make_unique<ManagerLeague>();
-    if (!ReadLeagueFileByDivision(path, *read, error, textsPerRow)) return false;
+    if (!ReadLeagueFileByDivision(path, *read, error, textsPerRow)) {
+        if (textsPerRow == 8 && error && LeagueFileLayout(path) == LeagueLayout::Older)
+            *error = OtherLayoutText(path, LeagueFormat::Old);
+        return false;
+    }
     m.League = std::move(*read);
     m.League.FileName = path;
+    if (folders) *folders = LeagueFolderNotice(path, m.League, LeagueRows::ByDivision);
     // A change of the league's files that a killed program left half made (a transfer, a game
     // of Auto Season) is finished or undone before any of them is read.
     const std::string told =
@@ -36,13 +55,13 @@ bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* err
 } // namespace
 
 bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error,
-                         std::string* repairs) {
-    return Load(m, path, 4, error, repairs);
+                         std::string* repairs, std::string* folders) {
+    return Load(m, path, 4, error, repairs, folders);
 }
 
 bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error,
-                         std::string* repairs) {
-    return Load(m, path, 8, error, repairs);
+                         std::string* repairs, std::string* folders) {
+    return Load(m, path, 8, error, repairs, folders);
 }
 
 namespace {
@@ -104,6 +123,14 @@ std::string RowsNotSavedText(const League& league) {
            "count to save them.";
 }
 
+std::string OlderLayoutSaveQuestion(const std::string& path) {
+    if (path.empty() || LeagueFileLayout(path) != LeagueLayout::Older) return {};
+    return "The league file \"" + path +
+           "\" holds a league in the older layout. Saving replaces it with the new layout, which "
+           "\"" +
+           std::string(LoadOldCaption) + "\" cannot read. Save in the new layout?";
+}
+
 std::string LeagueSaveQuestion(const League& league) {
     std::string text = CountProblem(league);
     if (const std::string rows = RowsNotSavedText(league); !rows.empty())
@@ -126,13 +153,15 @@ namespace {
 // A league file read in either layout: a failed read keeps the league and the screen as they
 // were; a read one is shown with no box keeping a text or colour of the league shown before.
 bool OpenLeague(Manager& m, LeagueScreen& s, const std::optional<std::string>& name,
-                LeagueFormat format, std::string* error, std::string* repairs) {
+                LeagueFormat format, std::string* error, std::string* repairs,
+                std::string* folders) {
     if (error) error->clear();
     if (repairs) repairs->clear();
+    if (folders) folders->clear();
     if (!name || name->empty()) return false;
     const bool old = format == LeagueFormat::Old;
-    if (!(old ? LoadLeagueOldFormat(m, *name, error, repairs)
-              : LoadLeagueNewFormat(m, *name, error, repairs)))
+    if (!(old ? LoadLeagueOldFormat(m, *name, error, repairs, folders)
+              : LoadLeagueNewFormat(m, *name, error, repairs, folders)))
         return false;
     m.LeagueFormatInUse = format;
     s = LeagueScreen{};
@@ -147,13 +176,13 @@ bool OpenLeague(Manager& m, LeagueScreen& s, const std::optional<std::string>& n
 } // namespace
 
 bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
-                  std::string* error, std::string* repairs) {
-    return OpenLeague(m, s, answer, LeagueFormat::Old, error, repairs);
+                  std::string* error, std::string* repairs, std::string* folders) {
+    return OpenLeague(m, s, answer, LeagueFormat::Old, error, repairs, folders);
 }
 
 bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,
-                  std::string* error, std::string* repairs) {
-    return OpenLeague(m, s, path, LeagueFormat::New, error, repairs);
+                  std::string* error, std::string* repairs, std::string* folders) {
+    return OpenLeague(m, s, path, LeagueFormat::New, error, repairs, folders);
 }
 
 bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error) {
@@ -164,7 +193,9 @@ bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error) {
         if (error) *error = LeagueShapeProblem(m.League) + " The league is not saved.";
         return false;
     }
-    const std::string question = LeagueSaveQuestion(m.League);
-    if (!question.empty() && !(ask && ask(question))) return false;
+    // The file is replaced only after a Yes to each question that applies to it.
+    for (const std::string& question :
+         {OlderLayoutSaveQuestion(m.League.FileName), LeagueSaveQuestion(m.League)})
+        if (!question.empty() && !(ask && ask(question))) return false;
     return SaveLeagueNewFormat(m, error);
 }

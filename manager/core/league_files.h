@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+// The captions of the two loads, which their messages name.
+inline constexpr const char* LoadOldCaption = "Load League (old format)";
+inline constexpr const char* LoadNewCaption = "Load League (new format)";
+
 // The league list's file pattern; league files are found in either case.
 inline constexpr const char* LeagueFileFilter = "VUD Seasons (*.vud *.VUD)";
 bool IsLeagueFileName(const std::string& name);
@@ -16,12 +20,15 @@ bool IsLeagueFileName(const std::string& name);
 // Read the file at path into the league; on success League.FileName becomes path, and then what
 // a program stopped while writing left half made in the league's files (LeagueFiles) is repaired
 // before any of them is read: repairs gets what was done, in words (file_set_recovery.h), empty
-// when nothing. On a failure the league stays as it was and error says what is wrong with which
-// file.
+// when nothing; folders gets LeagueFolderNotice (league_folders.h): the league lies outside the
+// working folder, from which it names files. On a failure the league stays as it was and error
+// says what is wrong with which file; a file in the other layout (LeagueFileLayout) is refused,
+// naming the button that reads it (the older layout's reader would take the new layout's texts
+// four at a time).
 bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error,
-                         std::string* repairs = nullptr);
+                         std::string* repairs = nullptr, std::string* folders = nullptr);
 bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error,
-                         std::string* repairs = nullptr);
+                         std::string* repairs = nullptr, std::string* folders = nullptr);
 
 // What a save leaves out of the file: the rows that hold something below their division's
 // # of Teams, and the divisions beyond Number of Divisions that hold something, one line each
@@ -34,6 +41,10 @@ std::string RowsNotSavedText(const League& league);
 // (RowsNotSavedText). Empty when none.
 std::string LeagueSaveQuestion(const League& league);
 
+// What to ask before a save replaces a file that holds a league in the older layout: the older
+// layout's Load cannot read the new layout. Empty when the file at path holds no such league.
+std::string OlderLayoutSaveQuestion(const std::string& path);
+
 // Writes the league to League.FileName through the safe writer. Refuses an empty name, more
 // than 4 divisions or 8 rows in a division, and a text holding a comma or a line break, before
 // anything is written; a failed write keeps the previous file. error says why.
@@ -42,11 +53,14 @@ bool SaveLeagueNewFormat(Manager& m, std::string* error);
 // The three buttons. A load's answer is empty (or nothing) after Cancel: nothing is read. After
 // a successful read the division on show is shown in the layout read, on a screen cleared of the
 // league shown before (false with error empty when nothing was asked to be read). The save asks
-// LeagueSaveQuestion first when there is one; a No writes nothing (false, error empty). A league
-// read or written counts as saved (nothing to ask on leaving). A load's repairs are told in
-// repairs (empty when none), for a box over the form.
+// OlderLayoutSaveQuestion and LeagueSaveQuestion first when there are; a No writes nothing
+// (false, error empty). A league read or written counts as saved (nothing to ask on leaving). A
+// load's repairs and its folders notice are told in repairs and folders (empty when none), for
+// boxes over the form.
 bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
-                  std::string* error, std::string* repairs = nullptr);
+                  std::string* error, std::string* repairs = nullptr,
+                  std::string* folders = nullptr);
 bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,
-                  std::string* error, std::string* repairs = nullptr);
+                  std::string* error, std::string* repairs = nullptr,
+                  std::string* folders = nullptr);
 bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error);

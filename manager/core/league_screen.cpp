@@ -177,7 +177,7 @@ std::string CreateTeamQuestion(const Manager& m, int r) {
     const LeagueTeam& row = *LeagueRow(m, m.CurrentDivision, r);
     std::error_code ec;
     if (row.TeamFile.empty() || !std::filesystem::exists(row.TeamFile, ec)) return {};
-    return "The file \"" + row.TeamFile + "\" of row " + std::to_string(r) +
+    return "The file \"" + FileInMessage(m, row.TeamFile) + "\" of row " + std::to_string(r) +
            " already holds a team. A new team made here replaces it when it is saved. Create a "
            "new team anyway?";
 }
@@ -199,12 +199,15 @@ const std::string* RowTeamFile(Manager& m, int r, std::string* error) {
 
 // A file that failed to read in one layout but reads whole in the other was given to the other
 // layout's button: the message says so, and which button reads it.
-void PointAtOtherLayout(const std::string& path, int r, bool readsAsOld, std::string* error) {
+void PointAtOtherLayout(const Manager& m, const std::string& path, int r, bool readsAsOld,
+                        std::string* error) {
     if (!error) return;
+    *error = NamingFolders(m, *error, {path});
+    const std::string named = FileInMessage(m, path);
     if (readsAsOld) {
         auto scratch = std::make_unique<Manager>();
         if (LoadTeamOldFormat(*scratch, path, nullptr))
-            *error = "The team file \"" + path +
+            *error = "The team file \"" + named +
                      "\" looks like the older layout. Read it with the \"Load\" button under "
                      "\"Old\" of row " +
                      std::to_string(r) + ".";
@@ -212,7 +215,7 @@ void PointAtOtherLayout(const std::string& path, int r, bool readsAsOld, std::st
     }
     auto scratch = std::make_unique<Team>();
     if (ReadTeamFile(path, *scratch, nullptr))
-        *error = "The team file \"" + path +
+        *error = "The team file \"" + named +
                  "\" looks like the new layout. Read it with the \"Load\" button under \"New\" "
                  "of row " +
                  std::to_string(r) + ".";
@@ -224,7 +227,7 @@ bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error) {
     const std::string* path = RowTeamFile(m, r, error);
     if (!path) return false;
     if (!LoadTeamOldFormat(m, *path, error)) {
-        PointAtOtherLayout(*path, r, false, error);
+        PointAtOtherLayout(m, *path, r, false, error);
         return false;
     }
     m.CurrentTeamRow = r;
@@ -238,7 +241,7 @@ bool ClickLoadNewTeam(Manager& m, LeagueScreen&, int r, std::string* error) {
     const std::string* path = RowTeamFile(m, r, error);
     if (!path) return false;
     if (!LoadTeamNewFormat(m, *path, error)) {
-        PointAtOtherLayout(*path, r, true, error);
+        PointAtOtherLayout(m, *path, r, true, error);
         return false;
     }
     m.CurrentTeamRow = r;

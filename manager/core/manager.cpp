@@ -3,6 +3,7 @@
 #include "common/palette_codes.h"
 
 #include "common/league_file.h"
+#include "common/league_folders.h"
 #include "common/numbers.h"
 #include "common/team_file.h"
 
@@ -163,6 +164,23 @@ std::string TeamTitle(const Manager& m) {
 
 std::string SaveChangesQuestion(const std::string& title) {
     return "Save changes to " + title + "?";
+}
+
+std::string FileInMessage(const Manager& m, const std::string& name) {
+    return LeagueFileInMessage(m.League.FileName, name);
+}
+
+std::string NamingFolders(const Manager& m, std::string message,
+                          std::initializer_list<std::string> names) {
+    for (const std::string& name : names) {
+        const std::string shown = FileInMessage(m, name);
+        if (name.empty() || shown == name) continue;
+        const std::string quoted = "\"" + name + "\"";
+        for (auto at = message.find(quoted); at != std::string::npos;
+             at = message.find(quoted, at + shown.size() + 2))
+            message.replace(at, quoted.size(), "\"" + shown + "\"");
+    }
+    return message;
 }
 
 bool SamePath(const std::string& a, const std::string& b) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -136,6 +137,15 @@ std::string TeamTitle(const Manager& m);
 // "Save changes to the league "Prairie"?": asked (Yes, No, Cancel) before changes not saved
 // are dropped.
 std::string SaveChangesQuestion(const std::string& title);
+
+// A file the league names (a row's team, statistics or logo file), as the manager's questions
+// and messages name it: as the row holds it when it lies in the league file's folder, else with
+// its folder (LeagueFileInMessage over League.FileName and the working folder).
+std::string FileInMessage(const Manager& m, const std::string& name);
+// The message of a reader or writer given these files of the league, which names each in
+// quotes as given, with each named as FileInMessage names it.
+std::string NamingFolders(const Manager& m, std::string message,
+                          std::initializer_list<std::string> names);
 
 // True when two paths name one file: the same text, or the same file once resolved ("./a.tm"
 // and "a.tm").

@@ -4,18 +4,21 @@
 #include "common/team_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 std::string StatFileProblem(const Manager& m, const LeagueTeam& row) {
     if (row.StatFile.empty()) return "it names no statistics file";
+    const std::string named = FileInMessage(m, row.StatFile);
     if (SamePath(row.StatFile, m.League.FileName))
-        return "its statistics file \"" + row.StatFile + "\" is the league file";
+        return "its statistics file \"" + named + "\" is the league file";
     for (int d = 1; d <= MaxDivisions; ++d)
         for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
             const std::string& teamFile = LeagueRow(m, d, r)->TeamFile;
             if (SamePath(row.StatFile, teamFile))
-                return "its statistics file \"" + row.StatFile + "\" is a team file";
+                return "its statistics file \"" + named + "\" is a team file";
         }
     return {};
 }
@@ -34,10 +37,32 @@ std::string ZeroStatsReport::Message() const {
 
 namespace {
 
-std::string FileList(const std::vector<std::string>& files) {
+std::string FileList(const Manager& m, const std::vector<std::string>& files) {
     std::string text;
-    for (const std::string& file : files) text += "\n    " + file;
+    for (const std::string& file : files) text += "\n    " + FileInMessage(m, file);
     return text;
+}
+
+bool Exists(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+// The question of Zero Stats Files: the season of the files that exist is lost, those that do
+// not are created.
+std::string ZeroStatsQuestion(const Manager& m, const std::vector<std::string>& files) {
+    std::vector<std::string> existing, created;
+    for (const std::string& file : files) (Exists(file) ? existing : created).push_back(file);
+    std::string text;
+    if (!existing.empty())
+        text = "Zero Stats Files sets every figure to 0 in these season statistics files; the "
+               "season they hold is lost:" +
+               FileList(m, existing);
+    if (!created.empty())
+        text += (text.empty() ? "Zero Stats Files creates these season statistics files"
+                              : "\n\nIt creates these season statistics files") +
+                std::string(", every figure 0:") + FileList(m, created);
+    return text + "\n\nGo on?";
 }
 
 } // namespace
@@ -79,7 +104,7 @@ ZeroStatsReport ZeroStatsFiles(Manager& m) {
         }
         if (!ReadTeamFile(row.TeamFile, *team, &error) ||
             !WriteZeroSeasonStatsFile(row.StatFile, *team, &error)) {
-            report.Skipped.push_back(who + error);
+            report.Skipped.push_back(who + NamingFolders(m, error, {row.TeamFile, row.StatFile}));
             return;
         }
         ++report.Written;
@@ -106,10 +131,7 @@ std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
     const std::vector<std::string> files = ZeroStatsTargets(m);
     // Nothing to lose: the report says why nothing was written, without a question.
     if (files.empty()) return ZeroStatsFiles(m);
-    const std::string question =
-        "Zero Stats Files sets every figure to 0 in these season statistics files; the season "
-        "they hold is lost:" +
-        FileList(files) + "\n\nGo on?";
+    const std::string question = ZeroStatsQuestion(m, files);
     if (!(ask && ask(question))) return std::nullopt;
     return ZeroStatsFiles(m);
 }
@@ -119,13 +141,17 @@ StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
     if (std::string why = CreateStatFileProblem(m); !why.empty())
         return {StatFileOutcome::Failed, std::move(why)};
     const LeagueTeam* row = CurrentLeagueRow(m);
-    const std::string question = "Create Stat File sets every figure to 0 in the season "
-                                 "statistics file \"" +
-                                 row->StatFile + "\"; the season it holds is lost. Go on?";
+    const std::string file = "\"" + FileInMessage(m, row->StatFile) + "\"";
+    const std::string question =
+        Exists(row->StatFile) ? "Create Stat File sets every figure to 0 in the season statistics "
+                                "file " +
+                                    file + "; the season it holds is lost. Go on?"
+                              : "Create Stat File creates the season statistics file " + file +
+                                    ", every figure 0. Go on?";
     if (!(ask && ask(question))) return {};
     std::string error;
     if (!WriteZeroSeasonStatsFile(row->StatFile, m.CurrentTeam, &error))
-        return {StatFileOutcome::Failed, error};
+        return {StatFileOutcome::Failed, NamingFolders(m, error, {row->StatFile})};
     return {StatFileOutcome::Written,
-            "The season statistics file \"" + row->StatFile + "\" now holds every figure 0."};
+            "The season statistics file " + file + " now holds every figure 0."};
 }

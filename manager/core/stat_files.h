@@ -1,8 +1,8 @@
 #pragma once
 // Zeroed season statistics files, written before a season: for every team row of the league
 // from its team file (Zero Stats Files), or for the team on the roster screen from memory
-// (Create Stat File). The buttons ask first, naming the files whose season is lost, and say
-// when they are done.
+// (Create Stat File). The buttons ask first, naming the files whose season is lost and those
+// they create (with their folder when it is not the league file's), and say when they are done.
 
 #include "manager/core/manager.h"
 
@@ -32,7 +32,8 @@ std::vector<std::string> ZeroStatsTargets(const Manager& m);
 // team on the roster screen is left as it was.
 ZeroStatsReport ZeroStatsFiles(Manager& m);
 
-// The two buttons. Each asks first, naming the files it would replace with zeros; a No writes
+// The two buttons. Each asks first, naming the files it would replace with zeros (their season
+// is lost) and those it would create; a No writes
 // nothing (nothing, or Declined). A league or team whose files cannot be walked is told without
 // a question.
 // Create Stat File writes the statistics file of the team on the roster screen (row

@@ -19,6 +19,7 @@ std::string TeamName(const LeagueTeam& row) {
 
 bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error) {
     if (!ReadTeamFile(path, static_cast<Team&>(m.CurrentTeam), error)) {
+        if (error) *error = NamingFolders(m, *error, {path});
         m.CurrentTeam.Loaded = false;
         return false;
     }
@@ -46,7 +47,10 @@ bool SaveTeamNewFormat(Manager& m, std::string* error) {
         return fail(TeamName(*row) + " is not saved: " + beyond +
                     ". Put a player of the team in that place first.");
     m.CurrentTeam.FileName = row->TeamFile;
-    if (!WriteTeamFile(row->TeamFile, m.CurrentTeam, error)) return false;
+    if (!WriteTeamFile(row->TeamFile, m.CurrentTeam, error)) {
+        if (error) *error = NamingFolders(m, *error, {row->TeamFile});
+        return false;
+    }
     m.CurrentTeam.FromOldLayout = false;
     MarkTeamSaved(m);
     return true;
@@ -58,14 +62,15 @@ std::string SaveTeamQuestion(const Manager& m) {
     std::error_code ec;
     if (!row || row->TeamFile.empty() || !std::filesystem::exists(row->TeamFile, ec)) return {};
     const std::string& path = row->TeamFile;
+    const std::string named = FileInMessage(m, path);
     // A file that reads whole in the new layout is a team file of its own, not the older-layout
     // file this team came from.
     auto scratch = std::make_unique<Team>();
     if (ReadTeamFile(path, *scratch, nullptr))
-        return "\"" + path +
+        return "\"" + named +
                "\" holds a team file in the new layout. Saving replaces it with this team, "
                "read from an older-layout file. Save anyway?";
-    return "\"" + path +
+    return "\"" + named +
            "\" holds the team in the older layout. Saving replaces it with the new layout, which "
            "the older layout's Load cannot read. Save in the new layout?";
 }
@@ -86,13 +91,18 @@ std::string EmptyPlacesNotice(const Manager& m) {
 }
 
 bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error) {
-    if (!ReadTeamFile(path, static_cast<Team&>(m.TransferTeam), error)) return false;
+    if (!ReadTeamFile(path, static_cast<Team&>(m.TransferTeam), error)) {
+        if (error) *error = NamingFolders(m, *error, {path});
+        return false;
+    }
     m.TransferTeam.FileName = path;
     return true;
 }
 
 bool SaveTransferTeam(Manager& m, std::string* error) {
-    return WriteTeamFile(m.TransferTeam.FileName, m.TransferTeam, error);
+    if (WriteTeamFile(m.TransferTeam.FileName, m.TransferTeam, error)) return true;
+    if (error) *error = NamingFolders(m, *error, {m.TransferTeam.FileName});
+    return false;
 }
 
 void CreateTeam(Manager& m, int row) {

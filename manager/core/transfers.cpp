@@ -66,7 +66,8 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
         return Say(TransferOutcome::Failed,
                    to.City + " has no team file; nothing was transferred.");
     if (!ReadTeamFile(to.TeamFile, *receiver, &error))
-        return Say(TransferOutcome::Failed, error + " Nothing was transferred.");
+        return Say(TransferOutcome::Failed,
+                   NamingFolders(m, error, {to.TeamFile}) + " Nothing was transferred.");
     receiver->FileName = to.TeamFile;
     if (receiver->NumPlayers >= MaxPlayers)
         return Say(TransferOutcome::Refused, to.City + " already has " +
@@ -90,7 +91,9 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     DeletePlayer(*remaining, k);
     if (!TeamFileWritable(homePath, *remaining, &error) ||
         !TeamFileWritable(receiver->FileName, *receiver, &error))
-        return Say(TransferOutcome::Refused, error + " Nothing was transferred.");
+        return Say(TransferOutcome::Refused,
+                   NamingFolders(m, error, {homePath, receiver->FileName}) +
+                       " Nothing was transferred.");
 
     // The screen shows the team without him before the files are written: its refresh renames
     // the position codes of the players who move up into offensive places, and the file holds
@@ -106,7 +109,9 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
             &error)) {
         current = *before;
         screen = *shown;
-        return Say(TransferOutcome::Failed, error + " Nothing was transferred.");
+        return Say(TransferOutcome::Failed,
+                   NamingFolders(m, error, {homePath, receiver->FileName}) +
+                       " Nothing was transferred.");
     }
     current.FileName = homePath;
     // The team on the screen is its file again, written in the current layout.

@@ -182,20 +182,28 @@ void LeaguesForm::LoadNewTeamClick(int r) {
 void LeaguesForm::LoadOldClick() {
     if (!MayDropLeague()) return;
     const std::string answer = platform::DialogsOver(this).Prompt(ManagerTitle, "Input League");
-    std::string error, repairs;
-    if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error, &repairs) && !error.empty())
+    std::string error, repairs, folders;
+    if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error, &repairs, &folders) &&
+        !error.empty())
         ShowFailure(this, error);
     ShowModel();
-    if (!repairs.empty()) ShowFailure(this, repairs);
+    ShowOpened(folders, repairs);
 }
 
 void LeaguesForm::LoadNewClick() {
     if (!MayDropLeague()) return;
     const auto path = platform::DialogsOver(this).OpenFile({"", "VUD Seasons|*.vud", true});
-    std::string error, repairs;
-    if (!ClickLoadNew(w_.manager(), w_.leagueScreen(), path, &error, &repairs) && !error.empty())
+    std::string error, repairs, folders;
+    if (!ClickLoadNew(w_.manager(), w_.leagueScreen(), path, &error, &repairs, &folders) &&
+        !error.empty())
         ShowFailure(this, error);
     ShowModel();
+    ShowOpened(folders, repairs);
+}
+
+void LeaguesForm::ShowOpened(const std::string& folders, const std::string& repairs) {
+    // Where the league's files are taken from comes first: the repairs name them.
+    if (!folders.empty()) ShowFailure(this, folders);
     if (!repairs.empty()) ShowFailure(this, repairs);
 }
 

@@ -35,6 +35,8 @@ class LeaguesForm : public QWidget {
     void LoadNewTeamClick(int r);
     void LoadOldClick();
     void LoadNewClick();
+    // After a load: where the league's files are taken from, then what was repaired.
+    void ShowOpened(const std::string& folders, const std::string& repairs);
     // SaveLeague (after its question, when it has one); true when the league was written.
     bool SaveNewClick();
     void ZeroStatsClick();

@@ -1,5 +1,7 @@
 #include "manager/forms/leagues_form_table.h"
 
+#include "manager/core/league_files.h"
+
 namespace manager_forms {
 
 using platform::ControlKind;
@@ -88,8 +90,8 @@ std::vector<ControlSpec> BuildTable() {
     auto bottom = [&](const char* name, int x, const char* text) {
         t.push_back({K::Button, name, NoIndex, "", {x, 5280, 1215, 495}, text});
     };
-    bottom("cmdLoadOld", 240, "Load League (old format)");
-    bottom("cmdLoadNew", 1560, "Load League (new format)");
+    bottom("cmdLoadOld", 240, LoadOldCaption);
+    bottom("cmdLoadNew", 1560, LoadNewCaption);
     bottom("cmdSaveNew", 2880, "SaveLeague (New Format)");
     bottom("cmdZeroStats", 8160, "Zero Stats Files");
     bottom("cmdExit", 9600, "Exit");

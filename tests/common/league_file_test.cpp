@@ -198,3 +198,29 @@ TEST(LeagueFile, WriterRefusesWhatItCannotWriteAndKeepsTheOldFile) {
     EXPECT_EQ(CountLines(text), 5 + 2 + 16);
     EXPECT_EQ(text.substr(0, 12), "L\r\n 10\r\n 1\r\n");
 }
+
+TEST(LeagueFile, TheLayoutAFileReadsWholeInIsTold) {
+    const TempDir dir("league_layout");
+    const std::string newer = Slurp(FixturePath("manager", "league_2x4.vud"));
+    const std::string older = Slurp(FixturePath("manager", "old_1x3.lg"));
+    ASSERT_FALSE(newer.empty());
+    ASSERT_FALSE(older.empty());
+    struct Case {
+        const char* name;
+        std::string text;
+        LeagueLayout layout;
+    };
+    const Case cases[] = {
+        {"new.vud", newer, LeagueLayout::New},
+        {"old.lg", older, LeagueLayout::Older},
+        {"old-blank-lines.lg", older + "\r\n\r\n", LeagueLayout::Older},
+        // Cut short, a file of the new layout still reads 4 texts a row, with items left over.
+        {"cut.vud", newer.substr(0, newer.size() - 12), LeagueLayout::Neither},
+        {"old-and-more.lg", older + "more\r\n", LeagueLayout::Neither},
+        {"no-rows.vud", "Empty\r\n 0\r\n 1\r\nOnly\r\n 0\r\n 40\r\n 10\r\n", LeagueLayout::Both},
+        {"text.vud", "not a league", LeagueLayout::Neither},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LeagueFileLayout(dir.file(c.name, c.text)), c.layout) << c.name;
+    EXPECT_EQ(LeagueFileLayout(dir.path("missing.vud")), LeagueLayout::Neither);
+}

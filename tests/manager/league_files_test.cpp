@@ -294,3 +294,87 @@ TEST(LeagueFiles, TheQuestionBeforeChangesAreDroppedNamesTheLeagueOrTheTeam) {
     LeagueRow(*m, 2, 3)->City = "Ashby";
     EXPECT_EQ(SaveChangesQuestion(TeamTitle(*m)), "Save changes to the team \"Ashby Aces\"?");
 }
+
+TEST(LeagueFiles, EachLayoutsReaderRefusesTheOthersFileNamingTheButtonThatReadsIt) {
+    TempDir tmp("mgr_league_other_layout");
+    const std::string newer = Fixture("league_2x4.vud"), older = Fixture("old_1x3.lg");
+    struct Case {
+        LeagueFormat button;
+        std::string file, told;
+    };
+    const Case cases[] = {
+        {LeagueFormat::Old, newer,
+         "The league file \"" + newer +
+             "\" looks like the new layout. Read it with the \"Load League (new format)\" "
+             "button."},
+        {LeagueFormat::New, older,
+         "The league file \"" + older +
+             "\" looks like the older layout. Read it with the \"Load League (old format)\" "
+             "button."},
+    };
+    for (const Case& c : cases) {
+        // A league read and edited before stays as it was, on the screen too.
+        auto m = NewManager();
+        LeagueScreen s;
+        std::string error;
+        ASSERT_TRUE(ClickLoadNew(*m, s, Fixture("league_2x4.vud"), &error)) << error;
+        SetGridText(*m, s, GridColumn::City, 2, "Edited");
+        const LeagueScreen shown = s;
+        const std::string asSaved = m->LeagueAsSaved;
+        const bool read = c.button == LeagueFormat::Old ? ClickLoadOld(*m, s, c.file, &error)
+                                                        : ClickLoadNew(*m, s, c.file, &error);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(error, c.told);
+        EXPECT_EQ(m->League.FileName, newer);
+        EXPECT_EQ(LeagueRow(*m, 1, 2)->City, "Edited");
+        EXPECT_EQ(s.Grid, shown.Grid);
+        EXPECT_EQ(m->LeagueAsSaved, asSaved);
+        EXPECT_EQ(m->LeagueFormatInUse, LeagueFormat::New);
+    }
+    // Each reader still reads its own layout.
+    auto m = NewManager();
+    LeagueScreen s;
+    std::string error;
+    EXPECT_TRUE(ClickLoadOld(*m, s, older, &error)) << error;
+    EXPECT_TRUE(ClickLoadNew(*m, s, newer, &error)) << error;
+}
+
+TEST(LeagueFiles, ASaveOverAnOlderLayoutFileAsksAndNoLeavesItByteForByte) {
+    TempDir tmp("mgr_league_over_old");
+    const std::string file = tmp.path("old.lg");
+    std::filesystem::copy_file(Fixture("old_1x3.lg"), file);
+    const std::string bytes = Slurp(file);
+    auto m = NewManager();
+    LeagueScreen s;
+    std::string error;
+    ASSERT_TRUE(ClickLoadOld(*m, s, file, &error)) << error;
+    SetHeaderText(*m, s, HeaderBox::LeagueName, "Renamed");
+    std::vector<std::string> asked;
+    const auto answer = [&asked](bool yes) {
+        return AskYesNo([&asked, yes](const std::string& q) {
+            asked.push_back(q);
+            return yes;
+        });
+    };
+    EXPECT_FALSE(ClickSaveNew(*m, answer(false), &error));
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "The league file \"" + file +
+                            "\" holds a league in the older layout. Saving replaces it with the "
+                            "new layout, which \"Load League (old format)\" cannot read. Save in "
+                            "the new layout?");
+    EXPECT_EQ(Slurp(file), bytes);
+    EXPECT_TRUE(LeagueChanged(*m));
+    // Yes writes the new layout, which the new reader reads back and the older one refuses.
+    ASSERT_TRUE(ClickSaveNew(*m, answer(true), &error)) << error;
+    EXPECT_EQ(CountLines(Slurp(file)), 5 + 2 + 8 * 3);
+    EXPECT_EQ(LeagueFileLayout(file), LeagueLayout::New);
+    EXPECT_FALSE(LeagueChanged(*m));
+    EXPECT_FALSE(ClickLoadOld(*m, s, file, &error));
+    EXPECT_NE(error.find("looks like the new layout"), std::string::npos) << error;
+    // A save over the new layout asks nothing.
+    asked.clear();
+    ASSERT_TRUE(ClickSaveNew(*m, answer(false), &error)) << error;
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(OlderLayoutSaveQuestion(tmp.path("none.vud")), "");
+}

@@ -46,6 +46,14 @@ TEST(LeagueRepairs, AJournalThatStoppedTheLoadIsSetAsideAndTheLeagueLoaded) {
     for (const bool oldLayout : {false, true}) {
         SCOPED_TRACE(oldLayout ? "older layout" : "league file");
         const LeagueInFolder f;
+        if (oldLayout) { // the same league in the layout that button reads
+            std::string text = "L\r\n 2\r\n 1\r\nEast\r\n 2\r\n 40\r\n 0\r\n";
+            for (int r : {1, 2}) {
+                const LeagueTeam& row = f.league.Teams[DivisionRow(1, r)];
+                text += row.City + "\r\n\r\n" + row.TeamFile + "\r\n" + row.StatFile + "\r\n";
+            }
+            f.dir.file("league.vud", text);
+        }
         const std::string journal = f.dir.file("vud-files.31999-1.journal", CrashingJournalText());
         auto m = NewManager();
         std::string error, repairs;

@@ -73,10 +73,12 @@ TEST_F(FormsTest, DivisionShownAgainKeepsItsValues) {
 }
 
 // A league of two divisions of two rows in the older layout, naming an older-layout team file
-// in row 1 and a team file in row 2 of each division.
+// in row 1 and a team file in row 2 of each division, and a copy of the sample league, in a
+// scratch folder that is the working folder.
 class LeagueFilesFormTest : public FormsTest {
   protected:
-    LeagueFilesFormTest() : dir(ScratchName("mgrforms_league")) {
+    LeagueFilesFormTest() : dir(ScratchName("mgrforms_league")), in(dir.dir) {
+        std::filesystem::copy_file(std::string(VUD_DATA) + "/sample.vud", sample);
         auto team = MakeTeam(3);
         oldTeam = dir.file("old.tm", FormatDosTeamFile(*team));
         auto two = MakeTeam(2);
@@ -97,7 +99,8 @@ class LeagueFilesFormTest : public FormsTest {
                                             newTeam + "\r\nd.sts\r\n");
     }
     TempDir dir;
-    std::string oldTeam, newTeam, oldLeague;
+    InFolder in;
+    std::string oldTeam, newTeam, oldLeague, sample = dir.path("sample.vud");
 };
 
 TEST_F(LeagueFilesFormTest, AnOlderLayoutLeagueShowsNothingOfTheLeagueBefore) {
@@ -251,7 +254,7 @@ TEST_F(LeagueFilesFormTest, LoadNewSaveAndTheQuestionBeforeALeagueTheGameReadsOt
     }
     {
         TestDialogs dialogs;
-        dialogs.ChooseFile(std::string(VUD_DATA) + "/sample.vud");
+        dialogs.ChooseFile(sample);
         Click(leagues(), "cmdLoadNew");
         EXPECT_EQ(Text(leagues(), "txtLeagueName"), "VUD Sample League");
         EXPECT_EQ(Text(leagues(), "txtCity", 5), "Vellhaven");
@@ -464,7 +467,6 @@ TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
 }
 
 TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
-    const std::string sample = std::string(VUD_DATA) + "/sample.vud";
     {
         TestDialogs dialogs;
         dialogs.ChooseFile(sample);
@@ -510,7 +512,7 @@ TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
 TEST_F(LeagueFilesFormTest, ARowBelowItsDivisionsCountIsNamedBeforeSavingAndStaysUnsaved) {
     {
         TestDialogs dialogs;
-        dialogs.ChooseFile(std::string(VUD_DATA) + "/sample.vud");
+        dialogs.ChooseFile(sample);
         Click(leagues(), "cmdLoadNew");
     }
     const std::string saved = dir.path("saved.vud");
@@ -569,8 +571,7 @@ TEST_F(LeagueFilesFormTest, ARowBelowItsDivisionsCountIsNamedBeforeSavingAndStay
 // larger than max_size()"): both loads read the league and tell over the form that it was set
 // aside; the manager stays usable.
 TEST_F(LeagueFilesFormTest, BothLoadsTellWhatWasRepairedOverTheForm) {
-    const std::string league = dir.path("sample.vud");
-    std::filesystem::copy_file(std::string(VUD_DATA) + "/sample.vud", league);
+    const std::string league = sample;
     for (const char* button : {"cmdLoadNew", "cmdLoadOld"}) {
         SCOPED_TRACE(button);
         const std::string journal = dir.file("vud-files.31999-1.journal", CrashingJournalText());
@@ -593,4 +594,87 @@ TEST_F(LeagueFilesFormTest, BothLoadsTellWhatWasRepairedOverTheForm) {
         EXPECT_TRUE(std::filesystem::exists(journal + ".refused"));
         std::filesystem::remove(journal + ".refused");
     }
+}
+
+// The league screen over a league kept apart from its team files, and over the older layout:
+// where the files are taken from is told after the load; each load refuses the other layout's
+// file; a save over the older layout asks, Enter (the default) answering No.
+TEST_F(LeagueFilesFormTest, ALeagueElsewhereIsToldAndTheOlderLayoutIsNeverRewrittenUnasked) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.dir / "season");
+    const std::string elsewhere = (dir.dir / "season" / "sample.vud").string();
+    fs::copy_file(std::string(VUD_DATA) + "/sample.vud", elsewhere);
+    {
+        TestDialogs dialogs;
+        dialogs.ChooseFile(elsewhere);
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(leagues(), "cmdLoadNew");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  "The files this league names are taken from the working folder \"" +
+                      fs::canonical(dir.dir).string() + "\", not from \"" +
+                      fs::canonical(dir.dir / "season").string() +
+                      "\", where the league file lies.");
+        EXPECT_EQ(dialogs.shown()[1].owner, "frmLeagues");
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "VUD Sample League");
+    }
+    {
+        // The new layout given to the older layout's load: refused, nothing changes.
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt(elsewhere);
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(leagues(), "cmdLoadOld");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  "The league file \"" + elsewhere +
+                      "\" looks like the new layout. Read it with the \"Load League (new "
+                      "format)\" button.");
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "VUD Sample League");
+        EXPECT_EQ(m().LeagueFormatInUse, LeagueFormat::New);
+    }
+    {
+        // The older layout, in the working folder: nothing to tell.
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt("old.vud");
+        Click(leagues(), "cmdLoadOld");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
+    }
+    const std::string bytes = Slurp(oldLeague);
+    Type(leagues(), "txtLeagueName", -1, "Renamed");
+    const std::string asked =
+        "The league file \"old.vud\" holds a league in the older layout. Saving replaces it with "
+        "the new layout, which \"Load League (old format)\" cannot read. Save in the new layout?";
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(leagues(), "cmdSaveNew");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, asked);
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
+    }
+    EXPECT_EQ(Slurp(oldLeague), bytes);
+    {
+        // Yes to "Save changes?" asks the same; No stays, with the league and its file as they
+        // were.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(leagues(), "cmdExit");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Renamed\"?");
+        EXPECT_EQ(dialogs.shown()[1].text, asked);
+        EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::YesNoDefaultNo);
+        EXPECT_EQ(quits, 0);
+    }
+    EXPECT_EQ(Slurp(oldLeague), bytes);
+    EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Renamed");
+    {
+        // Yes writes the new layout.
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        Click(leagues(), "cmdSaveNew");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+    }
+    EXPECT_EQ(LeagueFileLayout(oldLeague), LeagueLayout::New);
 }

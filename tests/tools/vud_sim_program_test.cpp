@@ -71,3 +71,32 @@ TEST(VudSimProgram, PlaysTheSampleSeasonAndRefusesASideWithAnEmptyPlace) {
         << refused.err;
     EXPECT_EQ(refused.out.find("Pelloran"), std::string::npos) << refused.out; // no score
 }
+
+// A season given with --season from another folder names its files from --dir, the working
+// folder: said on the error output, and the games are played; the sample in --dir says nothing.
+TEST(VudSimProgram, ASeasonOutsideTheWorkingFolderIsToldOnTheErrorOutput) {
+    if (!fs::exists(std::string(VUD_DATA) + "/Game.dat"))
+        GTEST_SKIP() << "no sample season in data/";
+    TempDir dir("vud_sim_folders");
+    for (const auto& entry : fs::directory_iterator(VUD_DATA))
+        if (entry.path().extension() != ".jpg")
+            fs::copy(entry.path(), dir.dir / entry.path().filename());
+    const TempDir other("vud_sim_folders_season");
+    fs::copy_file(dir.dir / "sample.vud", other.dir / "kept-apart.vud");
+
+    const ProgramRun apart =
+        RunSimulator(dir, "--games 1 --seed 3 --season \"" + other.path("kept-apart.vud") + "\"");
+    EXPECT_EQ(apart.status, 0) << apart.err;
+    EXPECT_EQ(apart.err,
+              "vud-sim: The files this league names are taken from the working folder \"" +
+                  fs::canonical(dir.dir).string() + "\", not from \"" +
+                  fs::canonical(other.dir).string() + "\", where the league file lies.\n");
+    EXPECT_NE(apart.out.find("seed 3"), std::string::npos) << apart.out;
+
+    const ProgramRun inside = RunSimulator(dir, "--games 1 --seed 3 --season sample.vud");
+    EXPECT_EQ(inside.status, 0) << inside.err;
+    EXPECT_EQ(inside.err, "");
+    // The same games either way: the files read are the same.
+    EXPECT_EQ(inside.out.substr(0, inside.out.find("games_per_second")),
+              apart.out.substr(0, apart.out.find("games_per_second")));
+}

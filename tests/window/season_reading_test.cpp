@@ -41,3 +41,32 @@ TEST(SeasonReading, AFileThatIsNoSeasonIsNotReadAndNothingIsRepaired) {
     EXPECT_EQ(league.NumTeams, 3);
     EXPECT_TRUE(fs::exists(journal));
 }
+
+// The rule stays (a row's relative path is taken from the working folder); what is new is that
+// a season outside it says so as it is chosen, and the sample in the working folder says nothing.
+TEST(SeasonReading, ASeasonOutsideTheWorkingFolderSaysWhereItsFilesAreTaken) {
+    const TempDir dir("vud_season_folders");
+    fs::create_directories(dir.dir / "w3");
+    fs::create_directories(dir.dir / "jw" / "season");
+    fs::copy_file(fs::path(VUD_DATA) / "sample.vud", dir.dir / "w3" / "sample.vud");
+    fs::copy_file(fs::path(VUD_DATA) / "sample.vud", dir.dir / "jw" / "season" / "sample.vud");
+    const InFolder in(dir.dir / "w3");
+    League league;
+    const SeasonReading outside = ReadSeason((dir.dir / "jw/season/sample.vud").string(), league);
+    ASSERT_TRUE(outside.read);
+    EXPECT_EQ(outside.folders, "The files this league names are taken from the working folder \"" +
+                                   fs::canonical(dir.dir / "w3").string() + "\", not from \"" +
+                                   fs::canonical(dir.dir / "jw" / "season").string() +
+                                   "\", where the league file lies.");
+    EXPECT_EQ(league.Teams[1].TeamFile, "quillmoor.tm"); // as written, from the working folder
+    for (const std::string path :
+         {(dir.dir / "w3" / "sample.vud").string(), std::string("sample.vud")}) {
+        const SeasonReading inside = ReadSeason(path, league);
+        ASSERT_TRUE(inside.read) << path;
+        EXPECT_EQ(inside.folders, "") << path;
+    }
+    // A season that failed to read tells nothing of its folders.
+    const SeasonReading bad = ReadSeason(dir.file("jw/bad.vud", "not a season"), league);
+    EXPECT_FALSE(bad.read);
+    EXPECT_EQ(bad.folders, "");
+}

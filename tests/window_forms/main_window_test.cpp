@@ -58,6 +58,7 @@ const platform::ShownDialog* ChooseSeasonAndAnswerABox(MainWindowHarness& h, boo
 } // namespace
 
 TEST_F(MainWindowTest, SplashOkStartsUpWithTheSeasonChosen) {
+    const InFolder in(VUD_DATA); // the season in the working folder: nothing to tell
     SplashForm splash(*window);
     splash.show();
     dialogs.ChooseFile(Sample);
@@ -92,6 +93,7 @@ TEST_F(MainWindowTest, SplashOkStartsUpWithTheSeasonChosen) {
 }
 
 TEST_F(MainWindowTest, CancelledSeasonChangesNothing) {
+    const InFolder in(VUD_DATA); // the season in the working folder: nothing to tell
     dialogs.CancelFile();
     window->StartUp();
     EXPECT_EQ(dialogs.shown().size(), 1u); // the dialog alone: no box
@@ -138,6 +140,7 @@ TEST_F(MainWindowTest, BadSeasonFileIsToldAndKeepsThePreviousLeague) {
 TEST_F(MainWindowTest, ASeasonBesideACrashingJournalIsReadAndTheRepairTold) {
     const TempDir dir("vud_crashing_journal");
     std::filesystem::copy_file(Sample, dir.path("sample.vud"));
+    const InFolder in(dir.dir);
     for (bool atStartUp : {true, false}) {
         SCOPED_TRACE(atStartUp ? "start-up" : "Select Season");
         const std::string journal = dir.file("vud-files.31999-1.journal", CrashingJournalText());
@@ -159,7 +162,35 @@ TEST_F(MainWindowTest, ASeasonBesideACrashingJournalIsReadAndTheRepairTold) {
     window->hide();
 }
 
+// A season kept apart from the working folder names its files from the working folder: that is
+// told in a box over the window as it is chosen, at start-up and by Select Season, before the
+// hints.
+TEST_F(MainWindowTest, ASeasonOutsideTheWorkingFolderIsToldAsItIsChosen) {
+    const TempDir dir("vud_season_elsewhere");
+    std::filesystem::create_directories(dir.dir / "w3");
+    std::filesystem::create_directories(dir.dir / "season");
+    std::filesystem::copy_file(Sample, dir.dir / "season" / "sample.vud");
+    const InFolder in(dir.dir / "w3");
+    for (bool atStartUp : {true, false}) {
+        SCOPED_TRACE(atStartUp ? "start-up" : "Select Season");
+        const platform::ShownDialog* told =
+            ChooseSeasonAndAnswerABox(*this, atStartUp, (dir.dir / "season/sample.vud").string());
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->text, "The files this league names are taken from the working folder \"" +
+                                  std::filesystem::canonical(dir.dir / "w3").string() +
+                                  "\", not from \"" +
+                                  std::filesystem::canonical(dir.dir / "season").string() +
+                                  "\", where the league file lies.");
+        EXPECT_EQ(told->owner, "frmVUDMain");
+        EXPECT_EQ(told->icon, MessageIcon::Exclamation);
+        EXPECT_EQ(g().league.NumTeams, 9);
+        EXPECT_EQ(g().screen.DisplayText, atStartUp ? StartUpHints() : SelectSeasonHints());
+    }
+    window->hide();
+}
+
 TEST_F(MainWindowTest, SelectSeasonShowsFourHintsAndKeepsTheMessage) {
+    const InFolder in(VUD_DATA); // the season in the working folder: nothing to tell
     g().screen.Message = "the last message";
     g().screen.DisplayText = "what was shown";
     dialogs.ChooseFile(Sample);
@@ -171,6 +202,7 @@ TEST_F(MainWindowTest, SelectSeasonShowsFourHintsAndKeepsTheMessage) {
 }
 
 TEST_F(MainWindowTest, SelectSeasonDuringAGameAsksFirst) {
+    const InFolder in(VUD_DATA); // the season in the working folder: nothing to tell
     auto startGame = [&] {
         g().league.LeagueName = "Running";
         g().league.NumTeams = 2;
@@ -214,6 +246,7 @@ TEST_F(MainWindowTest, SelectSeasonDuringAGameAsksFirst) {
 // A game that ended, or one whose teams are chosen but whose coin is not tossed, is no game under
 // way: choosing a season asks nothing. It still ends with its season, unwritten.
 TEST_F(MainWindowTest, SelectSeasonAfterAGameThatEndedAsksNothing) {
+    const InFolder in(VUD_DATA); // the season in the working folder: nothing to tell
     struct Case {
         const char* name;
         int quarter, gameOver;

@@ -62,8 +62,11 @@ int main(int argc, char** argv) {
     auto g = std::make_unique<Game>();
     InitGame(*g);
     sim::Simulator simulator(*g);
-    std::string error;
-    if (!simulator.Load(dir, season, &error)) {
+    std::string error, folders;
+    const bool loaded = simulator.Load(dir, season, &error, &folders);
+    // Said also when a team file then fails to read: it tells where the file was looked for.
+    if (!folders.empty()) std::cerr << "vud-sim: " << folders << '\n';
+    if (!loaded) {
         std::cerr << "vud-sim: " << error << '\n';
         return 1;
     }

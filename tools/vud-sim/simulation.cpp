@@ -2,6 +2,7 @@
 #include "game/engine/field.h"
 
 #include "common/league_file.h"
+#include "common/league_folders.h"
 #include "common/text_file.h"
 #include "game/engine/coin_toss.h"
 #include "game/engine/empty_places.h"
@@ -272,7 +273,8 @@ void Simulator::SetUpOptions() {
     g_.screen.AutoSeason = 1;
 }
 
-bool Simulator::Load(const std::string& dir, const std::string& season, std::string* error) {
+bool Simulator::Load(const std::string& dir, const std::string& season, std::string* error,
+                     std::string* folders) {
     namespace fs = std::filesystem;
     const fs::path folder = dir.empty() ? fs::path(".") : fs::path(dir);
     fs::path league = season.empty() ? fs::path() : folder / season;
@@ -298,6 +300,9 @@ bool Simulator::Load(const std::string& dir, const std::string& season, std::str
         return false;
     }
     if (!LoadGameTables(g_, error, (folder / "Game.dat").string())) return false;
+    if (folders)
+        *folders =
+            LeagueFolderNotice(league.string(), g_.league, LeagueRows::List, folder.string());
     // The season names its files relative to its working folder.
     for (int row = 1; row <= g_.league.NumTeams; ++row) {
         std::string& file = g_.league.Teams[row].TeamFile;

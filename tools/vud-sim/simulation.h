@@ -58,8 +58,11 @@ class Simulator {
     explicit Simulator(Game& g);
 
     // Reads Game.dat and the season (the only *.vud of the folder when season is empty) from
-    // dir, then every team of the season once through the game's own loaders.
-    bool Load(const std::string& dir, const std::string& season, std::string* error);
+    // dir, then every team of the season once through the game's own loaders. The season's
+    // relative names are taken from dir: a season outside it that names a file so gets
+    // LeagueFolderNotice in folders (no failure), for the error output.
+    bool Load(const std::string& dir, const std::string& season, std::string* error,
+              std::string* folders = nullptr);
     // For tests: the league and game tables already in the game, the teams given in league
     // order (row 1 first); the rows above each roster are emptied, as a loader leaves them.
     void UseTeams(std::vector<GameTeam> teams);

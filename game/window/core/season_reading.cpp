@@ -3,6 +3,7 @@
 #include "common/file_set_recovery.h"
 #include "common/league_file.h"
 #include "common/league_file_set.h"
+#include "common/league_folders.h"
 
 #include <exception>
 
@@ -12,6 +13,7 @@ SeasonReading ReadSeason(const std::string& path, League& league) noexcept {
         std::string error;
         if (!ReadLeagueFile(path, league, &error)) return reading;
         reading.read = true;
+        reading.folders = LeagueFolderNotice(path, league, LeagueRows::List);
         reading.repairs =
             FileSetRecoveryText(RecoverFileSets(LeagueFiles(path, league, LeagueRows::List)));
     } catch (const std::exception& e) {

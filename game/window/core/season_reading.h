@@ -11,9 +11,12 @@ struct League;
 struct SeasonReading {
     bool read = false;   // false: the window tells SeasonReadFailure and nothing changes
     std::string repairs; // what the repair did, for a box over the window; empty when nothing
+    // The season lies outside the working folder, from which it names files
+    // (LeagueFolderNotice), for a box over the window; empty when not.
+    std::string folders;
 };
 
-// Reads the league file at path into league (on a failure league stays as it was) and repairs
-// the season's files (LeagueFiles). Never throws: whatever goes wrong is a season not read or a
-// repair told.
+// Reads the league file at path into league (on a failure league stays as it was), says where
+// the files it names are taken from, and repairs the season's files (LeagueFiles). Never throws:
+// whatever goes wrong is a season not read or a repair told.
 SeasonReading ReadSeason(const std::string& path, League& league) noexcept;

@@ -168,6 +168,10 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
                                      : platform::MessageIcon::None);
         return false;
     }
+    // Where the season's files are taken from comes first: the repairs name them.
+    if (!reading.folders.empty())
+        dialogs.MessageBox(reading.folders, ProgramCaption, platform::MessageButtons::Ok,
+                           platform::MessageIcon::Exclamation);
     if (!reading.repairs.empty())
         dialogs.MessageBox(reading.repairs, ProgramCaption, platform::MessageButtons::Ok,
                            platform::MessageIcon::Exclamation);
