@@ -20,7 +20,7 @@ std::string SeasonStatsText(const SeasonStats& stats, ReservedLines reserved) {
         for (int t = 1; t <= 3; ++t) lines.push_back(stats.Names[p][t]);
         for (int c = 1; c <= SeasonStatsColumns; ++c) lines.push_back(number(stats.Stats[p][c]));
     }
-    return JoinLines(lines);
+    return LinesEndedByCrLf(lines);
 }
 
 bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::string* error) {

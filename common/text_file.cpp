@@ -186,21 +186,6 @@ std::string FileFailure(const std::string& path, std::string_view what, int errn
     return text + ".";
 }
 
-std::string ListInWords(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
-        text += items[i];
-    }
-    return text;
-}
-
-std::string QuotedNames(const std::vector<std::string>& names) {
-    std::vector<std::string> quoted;
-    for (const std::string& name : names) quoted.push_back("\"" + name + "\"");
-    return ListInWords(quoted);
-}
-
 void SetWriteFailureForTests(std::function<int(const std::string& path)> fails) {
     WriteFailure() = std::move(fails);
 }
@@ -310,11 +295,20 @@ bool AppendToFile(const std::string& path, std::string_view text, std::string* e
     return false;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
+std::string LinesEndedByCrLf(const std::vector<std::string>& lines) {
     std::string all;
     for (const auto& line : lines) {
         all += line;
         all += "\r\n";
+    }
+    return all;
+}
+
+std::string LinesSeparatedByCrLf(const std::vector<std::string>& lines) {
+    std::string all;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) all += "\r\n";
+        all += lines[i];
     }
     return all;
 }

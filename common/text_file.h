@@ -1,7 +1,7 @@
 #pragma once
 // Line-oriented text files: the item reader and the safe writer.
 
-#include "common/file_lock.h"
+#include "common/regular_file.h"
 
 #include <cstdint>
 #include <functional>
@@ -99,10 +99,6 @@ std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName);
 // "The file \"path\" cannot be written: No space left on device.": what failed and, when errnum
 // is not 0, the system's reason.
 std::string FileFailure(const std::string& path, std::string_view what, int errnum);
-// The items joined by commas and a last "and": "a, b and c".
-std::string ListInWords(const std::vector<std::string>& items);
-// The names in double quotes, so joined: "\"a\", \"b\" and \"c\"".
-std::string QuotedNames(const std::vector<std::string>& names);
 
 // Tests stand in for a full disk or a folder without write access (which a test running as root
 // cannot make): while a function is set, a save to a path for which it gives an errno (ENOSPC,
@@ -114,8 +110,11 @@ void SetWriteFailureForTests(std::function<int(const std::string& path)> fails);
 // reason the system gives in error.
 bool AppendToFile(const std::string& path, std::string_view text, std::string* error = nullptr);
 
-// Joins lines with CR LF after each.
-std::string JoinLines(const std::vector<std::string>& lines);
+// The text of a file of these lines: CR LF after each, the last included.
+std::string LinesEndedByCrLf(const std::vector<std::string>& lines);
+// One text shown at once (the hints of the result label): CR LF between the lines, none before
+// the first or after the last.
+std::string LinesSeparatedByCrLf(const std::vector<std::string>& lines);
 
 // True when a text written on a line of its own would read back as more than one item (it
 // holds a comma or a line break) and so shift every later item of the file. Blanks at its ends
