@@ -105,7 +105,9 @@ bool ReadStats(ItemReader& reader, SeasonStats& stats, std::string* error,
 bool ReadSeasonStatsFile(const std::string& path, SeasonStats& stats, std::string* error) {
     ItemReader reader;
     if (!reader.open(path)) {
-        if (error) *error = "The season statistics file \"" + path + "\" cannot be opened.";
+        if (error)
+            *error =
+                "The season statistics file \"" + path + "\" " + reader.describeFailure() + ".";
         return false;
     }
     return ReadStats(reader, stats, error, path);

@@ -24,17 +24,15 @@ bool ItemReader::open(const std::string& path) {
     // device never keeps the program waiting.
     const std::optional<OpenFile> file = OpenRegularFile(path, Links::Follow);
     if (!file) return false;
-    // A read that fails part-way (a device error) must not pass for a short file.
-    std::string all;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file->fd(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        all.append(buffer, static_cast<std::size_t>(n));
+    fileSize_ = file->size();
+    if (fileSize_ > ItemFileSizeLimit) {
+        failure_ = Failure::TooLarge;
+        return false;
     }
-    openText(std::move(all));
+    // A read that fails part-way (a device error) must not pass for a short file.
+    std::optional<std::string> all = ReadWholeFile(*file, fileSize_);
+    if (!all) return false;
+    openText(std::move(*all));
     return true;
 }
 
@@ -130,6 +128,9 @@ std::string ItemReader::describeFailure() const {
         return "was read";
     case Failure::CannotOpen:
         return "cannot be opened";
+    case Failure::TooLarge:
+        return "is " + std::to_string(fileSize_) + " bytes long; such a file is at most " +
+               std::to_string(ItemFileSizeLimit) + " bytes long";
     case Failure::End:
         return "ends before its last item";
     case Failure::NotANumber:

@@ -10,14 +10,21 @@
 #include <string_view>
 #include <vector>
 
+// The largest file the item reader reads: a few megabytes, far above any file of the system (the
+// largest, a team file or a saved game, holds under 120 KB). A larger one (a valid file followed
+// by gigabytes of zeros) is refused before a byte of it is read, so it costs neither time nor
+// memory.
+inline constexpr std::uint64_t ItemFileSizeLimit = 4 * 1024 * 1024;
+
 // Reads a file item by item. A text item ends at a comma or a line end; a number item also at a
 // blank, so that numbers laid out in print zones read one by one. Blanks around an item are
 // dropped, an empty line is an empty item, and CR LF, LF and CR line ends are all accepted.
 class ItemReader {
   public:
-    enum class Failure { None, CannotOpen, End, NotANumber, OutOfRange };
+    enum class Failure { None, CannotOpen, TooLarge, End, NotANumber, OutOfRange };
 
-    // Reads the whole file; false (with failure CannotOpen) when it cannot be opened or read.
+    // Reads the whole file; false (with failure CannotOpen) when it cannot be opened or read, and
+    // (with failure TooLarge) when it is longer than ItemFileSizeLimit, before any of it is read.
     bool open(const std::string& path);
     void openText(std::string content); // for tests and in-memory data
 
@@ -37,7 +44,8 @@ class ItemReader {
     const std::string& item() const { return item_; }
     int line() const { return itemLine_; }
     // The last failure in words, for a message that names the file: "ends before its last
-    // item", "holds \"x\" where a number is expected (line 7)", ...
+    // item", "holds \"x\" where a number is expected (line 7)", "is 3221225472 bytes long;
+    // such a file is at most 4194304 bytes long", ...
     std::string describeFailure() const;
 
   private:
@@ -50,6 +58,7 @@ class ItemReader {
     std::size_t pos_ = 0;
     int lineNo_ = 1;
     std::string path_;
+    std::uint64_t fileSize_ = 0; // of the file opened, for TooLarge
     Failure failure_ = Failure::None;
     std::string item_;
     int itemLine_ = 0;
