@@ -1,26 +1,9 @@
 #include "common/file_lock.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
-
-OpenFile::OpenFile(OpenFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
-
-OpenFile::~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
 
 bool OpenFile::lock() const {
     int result;
@@ -30,60 +13,31 @@ bool OpenFile::lock() const {
     return result == 0;
 }
 
-bool OpenFile::stillNamed(const std::string& path) const {
-    struct stat open {
-    }, named{};
-    return ::fstat(fd_, &open) == 0 && open.st_nlink > 0 && ::lstat(path.c_str(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
-
-std::uint64_t OpenFile::size() const {
-    struct stat st {};
-    return ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
-}
-
 namespace {
 
-// The file named path, opened for reading when it is a regular file; its state otherwise.
-ProbedFile OpenIfRegular(const std::string& path, Links links) {
-    const bool follow = links == Links::Follow;
-    ProbedFile probed;
-    struct stat st {};
-    if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) {
-        probed.state =
-            errno == ENOENT || errno == ENOTDIR ? FileProbe::Missing : FileProbe::Unreadable;
-        probed.errnum = errno;
-        return probed;
+FileProbe ProbeOf(Found found) {
+    switch (found) {
+    case Found::Missing:
+        return FileProbe::Missing;
+    case Found::NotRegular:
+        return FileProbe::NotRegular;
+    case Found::Unreadable:
+        return FileProbe::Unreadable;
+    case Found::RegularFile:
+        break;
     }
-    if (!S_ISREG(st.st_mode)) {
-        probed.state = FileProbe::NotRegular;
-        return probed;
-    }
-    // Checked again on the open file: the name may have been replaced in between.
-    OpenFile file(::open(path.c_str(),
-                         O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file) {
-        probed.errnum = errno;
-        probed.state = errno == ENOENT  ? FileProbe::Missing
-                       : errno == ELOOP ? FileProbe::NotRegular
-                                        : FileProbe::Unreadable;
-        return probed;
-    }
-    struct stat opened {};
-    if (::fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        probed.state = FileProbe::NotRegular;
-        return probed;
-    }
-    probed.state = FileProbe::Locked;
-    probed.file = std::move(file);
-    return probed;
+    return FileProbe::Locked;
 }
 
 } // namespace
 
 ProbedFile LockExistingFile(const std::string& path) {
-    ProbedFile probed = OpenIfRegular(path, Links::Refuse);
+    FoundFile found = OpenFoundFile(path, Links::Refuse);
+    ProbedFile probed;
+    probed.state = ProbeOf(found.found);
+    probed.errnum = found.errnum;
     if (probed.state != FileProbe::Locked) return probed;
+    probed.file = std::move(found.file);
     if (!probed.file.lock()) {
         probed.state = FileProbe::InUse;
         probed.file = OpenFile();
@@ -93,38 +47,4 @@ ProbedFile LockExistingFile(const std::string& path) {
         probed.file = OpenFile();
     }
     return probed;
-}
-
-std::optional<OpenFile> OpenRegularFile(const std::string& path, Links links) {
-    ProbedFile probed = OpenIfRegular(path, links);
-    if (probed.state != FileProbe::Locked) return std::nullopt;
-    return std::move(probed.file);
-}
-
-bool ReadFileInPieces(const OpenFile& file, std::uint64_t size,
-                      const std::function<void(std::string_view)>& piece) {
-    if (file.size() != size) return false;
-    char buffer[65536];
-    std::uint64_t at = 0;
-    while (at < size) {
-        const std::uint64_t left = size - at;
-        const ssize_t n = ::pread(file.fd(), buffer, left < sizeof buffer ? left : sizeof buffer,
-                                  static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        piece(std::string_view(buffer, static_cast<std::size_t>(n)));
-        at += static_cast<std::uint64_t>(n);
-    }
-    // Nothing beyond: the file did not grow while it was read.
-    char more;
-    return ::pread(file.fd(), &more, 1, static_cast<off_t>(size)) == 0;
-}
-
-std::optional<std::string> ReadWholeFile(const OpenFile& file, std::uint64_t size) {
-    if (file.size() != size) return std::nullopt;
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
-    if (!ReadFileInPieces(file, size, [&](std::string_view piece) { bytes.append(piece); }))
-        return std::nullopt;
-    return bytes;
 }

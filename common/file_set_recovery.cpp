@@ -3,7 +3,9 @@
 #include "common/file_lock.h"
 #include "common/file_set_journal.h"
 #include "common/file_set_write.h"
+#include "common/regular_file.h"
 #include "common/text_file.h"
+#include "common/word_lists.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

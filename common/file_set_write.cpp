@@ -2,6 +2,7 @@
 
 #include "common/file_set_journal.h"
 #include "common/text_file.h"
+#include "common/word_lists.h"
 
 #include <unistd.h>
 

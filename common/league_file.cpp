@@ -180,7 +180,7 @@ std::string FormatLeagueFile(const League& league, LeagueRows rows) {
                                      &row->LogoFile, &row->Color1, &row->Color2, &row->Games})
             lines.push_back(*f);
     }
-    return JoinLines(lines);
+    return LinesEndedByCrLf(lines);
 }
 
 bool WriteLeagueFile(const std::string& path, const League& league, LeagueRows rows,

@@ -1,6 +1,6 @@
 #include "common/lineup_places.h"
 #include "common/formations.h"
-#include "common/text_file.h"
+#include "common/word_lists.h"
 
 #include <cctype>
 #include <cstddef>

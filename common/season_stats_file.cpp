@@ -20,7 +20,7 @@ std::string SeasonStatsText(const SeasonStats& stats, ReservedLines reserved) {
         for (int t = 1; t <= 3; ++t) lines.push_back(stats.Names[p][t]);
         for (int c = 1; c <= SeasonStatsColumns; ++c) lines.push_back(number(stats.Stats[p][c]));
     }
-    return JoinLines(lines);
+    return LinesEndedByCrLf(lines);
 }
 
 bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::string* error) {
@@ -105,7 +105,9 @@ bool ReadStats(ItemReader& reader, SeasonStats& stats, std::string* error,
 bool ReadSeasonStatsFile(const std::string& path, SeasonStats& stats, std::string* error) {
     ItemReader reader;
     if (!reader.open(path)) {
-        if (error) *error = "The season statistics file \"" + path + "\" cannot be opened.";
+        if (error)
+            *error =
+                "The season statistics file \"" + path + "\" " + reader.describeFailure() + ".";
         return false;
     }
     return ReadStats(reader, stats, error, path);

@@ -24,17 +24,15 @@ bool ItemReader::open(const std::string& path) {
     // device never keeps the program waiting.
     const std::optional<OpenFile> file = OpenRegularFile(path, Links::Follow);
     if (!file) return false;
-    // A read that fails part-way (a device error) must not pass for a short file.
-    std::string all;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file->fd(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        all.append(buffer, static_cast<std::size_t>(n));
+    fileSize_ = file->size();
+    if (fileSize_ > ItemFileSizeLimit) {
+        failure_ = Failure::TooLarge;
+        return false;
     }
-    openText(std::move(all));
+    // A read that fails part-way (a device error) must not pass for a short file.
+    std::optional<std::string> all = ReadWholeFile(*file, fileSize_);
+    if (!all) return false;
+    openText(std::move(*all));
     return true;
 }
 
@@ -130,6 +128,9 @@ std::string ItemReader::describeFailure() const {
         return "was read";
     case Failure::CannotOpen:
         return "cannot be opened";
+    case Failure::TooLarge:
+        return "is " + std::to_string(fileSize_) + " bytes long; such a file is at most " +
+               std::to_string(ItemFileSizeLimit) + " bytes long";
     case Failure::End:
         return "ends before its last item";
     case Failure::NotANumber:
@@ -184,21 +185,6 @@ std::string FileFailure(const std::string& path, std::string_view what, int errn
     std::string text = "The file \"" + path + "\" " + std::string(what);
     if (errnum != 0) text += ": " + std::string(std::strerror(errnum));
     return text + ".";
-}
-
-std::string ListInWords(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
-        text += items[i];
-    }
-    return text;
-}
-
-std::string QuotedNames(const std::vector<std::string>& names) {
-    std::vector<std::string> quoted;
-    for (const std::string& name : names) quoted.push_back("\"" + name + "\"");
-    return ListInWords(quoted);
 }
 
 void SetWriteFailureForTests(std::function<int(const std::string& path)> fails) {
@@ -310,11 +296,20 @@ bool AppendToFile(const std::string& path, std::string_view text, std::string* e
     return false;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
+std::string LinesEndedByCrLf(const std::vector<std::string>& lines) {
     std::string all;
     for (const auto& line : lines) {
         all += line;
         all += "\r\n";
+    }
+    return all;
+}
+
+std::string LinesSeparatedByCrLf(const std::vector<std::string>& lines) {
+    std::string all;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) all += "\r\n";
+        all += lines[i];
     }
     return all;
 }

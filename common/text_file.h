@@ -1,7 +1,7 @@
 #pragma once
 // Line-oriented text files: the item reader and the safe writer.
 
-#include "common/file_lock.h"
+#include "common/regular_file.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,14 +10,21 @@
 #include <string_view>
 #include <vector>
 
+// The largest file the item reader reads: a few megabytes, far above any file of the system (the
+// largest, a team file or a saved game, holds under 120 KB). A larger one (a valid file followed
+// by gigabytes of zeros) is refused before a byte of it is read, so it costs neither time nor
+// memory.
+inline constexpr std::uint64_t ItemFileSizeLimit = 4 * 1024 * 1024;
+
 // Reads a file item by item. A text item ends at a comma or a line end; a number item also at a
 // blank, so that numbers laid out in print zones read one by one. Blanks around an item are
 // dropped, an empty line is an empty item, and CR LF, LF and CR line ends are all accepted.
 class ItemReader {
   public:
-    enum class Failure { None, CannotOpen, End, NotANumber, OutOfRange };
+    enum class Failure { None, CannotOpen, TooLarge, End, NotANumber, OutOfRange };
 
-    // Reads the whole file; false (with failure CannotOpen) when it cannot be opened or read.
+    // Reads the whole file; false (with failure CannotOpen) when it cannot be opened or read, and
+    // (with failure TooLarge) when it is longer than ItemFileSizeLimit, before any of it is read.
     bool open(const std::string& path);
     void openText(std::string content); // for tests and in-memory data
 
@@ -37,7 +44,8 @@ class ItemReader {
     const std::string& item() const { return item_; }
     int line() const { return itemLine_; }
     // The last failure in words, for a message that names the file: "ends before its last
-    // item", "holds \"x\" where a number is expected (line 7)", ...
+    // item", "holds \"x\" where a number is expected (line 7)", "is 3221225472 bytes long;
+    // such a file is at most 4194304 bytes long", ...
     std::string describeFailure() const;
 
   private:
@@ -50,6 +58,7 @@ class ItemReader {
     std::size_t pos_ = 0;
     int lineNo_ = 1;
     std::string path_;
+    std::uint64_t fileSize_ = 0; // of the file opened, for TooLarge
     Failure failure_ = Failure::None;
     std::string item_;
     int itemLine_ = 0;
@@ -99,10 +108,6 @@ std::optional<TemporaryFileOwner> TemporaryFileOf(std::string_view fileName);
 // "The file \"path\" cannot be written: No space left on device.": what failed and, when errnum
 // is not 0, the system's reason.
 std::string FileFailure(const std::string& path, std::string_view what, int errnum);
-// The items joined by commas and a last "and": "a, b and c".
-std::string ListInWords(const std::vector<std::string>& items);
-// The names in double quotes, so joined: "\"a\", \"b\" and \"c\"".
-std::string QuotedNames(const std::vector<std::string>& names);
 
 // Tests stand in for a full disk or a folder without write access (which a test running as root
 // cannot make): while a function is set, a save to a path for which it gives an errno (ENOSPC,
@@ -114,8 +119,11 @@ void SetWriteFailureForTests(std::function<int(const std::string& path)> fails);
 // reason the system gives in error.
 bool AppendToFile(const std::string& path, std::string_view text, std::string* error = nullptr);
 
-// Joins lines with CR LF after each.
-std::string JoinLines(const std::vector<std::string>& lines);
+// The text of a file of these lines: CR LF after each, the last included.
+std::string LinesEndedByCrLf(const std::vector<std::string>& lines);
+// One text shown at once (the hints of the result label): CR LF between the lines, none before
+// the first or after the last.
+std::string LinesSeparatedByCrLf(const std::vector<std::string>& lines);
 
 // True when a text written on a line of its own would read back as more than one item (it
 // holds a comma or a line break) and so shift every later item of the file. Blanks at its ends

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "common/text_file.h"
@@ -82,3 +84,25 @@ struct FailWritesTo {
     FailWritesTo(const FailWritesTo&) = delete;
     FailWritesTo& operator=(const FailWritesTo&) = delete;
 };
+
+// Three gigabytes: a file of the season padded so far with zeros (a sparse file, which takes no
+// disk and ships small in an archive) must be refused before it is read.
+inline constexpr std::uint64_t ThreeGigabytes = std::uint64_t{3} << 30;
+
+// Extends the file at path with zeros to size bytes in all, as a sparse file; false when it
+// cannot.
+inline bool PadWithZeros(const std::string& path, std::uint64_t size) {
+    return ::truncate(path.c_str(), static_cast<off_t>(size)) == 0;
+}
+
+// Every file of a folder by name with its bytes, or only its size when it is above a megabyte (a
+// padded file is never read): equal before and after when nothing in the folder changed.
+inline std::map<std::string, std::string> FolderState(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> state;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::uintmax_t size = entry.file_size();
+        state[entry.path().filename().string()] =
+            size > (1u << 20) ? std::to_string(size) + " bytes" : Slurp(entry.path().string());
+    }
+    return state;
+}

@@ -40,7 +40,8 @@ bool LoadManagerTables(ManagerTables& tables, std::string* error, const std::str
     ItemReader reader;
     if (!reader.open(path)) {
         if (error)
-            *error = "The manager's tables cannot be read: \"" + path + "\" cannot be opened.";
+            *error = "The manager's tables cannot be read: \"" + path + "\" " +
+                     reader.describeFailure() + ".";
         return false;
     }
     return ReadTables(reader, tables, error, path);

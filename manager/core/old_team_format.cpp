@@ -118,7 +118,7 @@ std::string FormatDosTeamFile(const Team& team) {
             PrintNumber(team.Lineup.at(i, SpecialFormation::Specialists, Unit::SpecialTeams)));
     lines.push_back(
         PrintZones({PrintNumber(4), PrintNumber(team.PenaltyAverage), PrintNumber(team.RunFreq)}));
-    return JoinLines(lines);
+    return LinesEndedByCrLf(lines);
 }
 
 DosNameVerdict CheckDosName(const Manager& m, const std::optional<std::string>& answer,

@@ -56,7 +56,8 @@ TEST(SeasonFile, FewerEntriesAfterMoreAreAllThatIsSaved) {
     auto lines = Lines(two);
     lines[0] = " 1";
     lines.resize(26 + 73);
-    auto g = GameWithStatFiles({dir.file("two.sts", two), dir.file("one.sts", JoinLines(lines))});
+    auto g =
+        GameWithStatFiles({dir.file("two.sts", two), dir.file("one.sts", LinesEndedByCrLf(lines))});
     g->screen.StatsTeam = 1;
     ASSERT_TRUE(LoadTeamStatFile(*g));
     g->screen.StatsTeam = 2;
@@ -86,10 +87,10 @@ TEST(SeasonFile, FailuresChangeNothing) {
         std::string path;
     } cases[] = {
         {"missing", dir.path("none.sts")},
-        {"short", dir.file("short.sts", JoinLines(cut))},
-        {"73 players", dir.file("many.sts", JoinLines(tooMany))},
-        {"not a number", dir.file("text.sts", JoinLines(notNumber))},
-        {"total beyond 16 bits", dir.file("wide.sts", JoinLines(wideTotal))},
+        {"short", dir.file("short.sts", LinesEndedByCrLf(cut))},
+        {"73 players", dir.file("many.sts", LinesEndedByCrLf(tooMany))},
+        {"not a number", dir.file("text.sts", LinesEndedByCrLf(notNumber))},
+        {"total beyond 16 bits", dir.file("wide.sts", LinesEndedByCrLf(wideTotal))},
     };
     for (const auto& c : cases) {
         auto g = GameWithStatFiles({dir.file("good.sts", good), c.path});

@@ -14,7 +14,7 @@ std::string Record(int wins, int losses, int ties, int pointsFor, int pointsAgai
     for (int v : {wins, losses, ties, pointsFor, pointsAgainst})
         lines.push_back(" " + std::to_string(v));
     for (int i = 0; i < 20; ++i) lines.push_back(" 0");
-    return JoinLines(lines);
+    return LinesEndedByCrLf(lines);
 }
 
 std::vector<std::string> Names(const std::vector<StandingsRow>& rows) {

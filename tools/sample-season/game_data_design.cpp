@@ -193,7 +193,7 @@ std::string GameDataText() {
         for (int formation = 1; formation <= 4; ++formation)
             for (int slot = 1; slot <= 12; ++slot)
                 items.push_back(PlaceLabel(slot, formation, unit));
-    return JoinLines(items);
+    return LinesEndedByCrLf(items);
 }
 
 std::string ManagerDataText() {
@@ -203,5 +203,5 @@ std::string ManagerDataText() {
             for (int slot = 1; slot <= 12; ++slot)
                 items.push_back(PlaceLabel(slot, formation, unit));
     for (int c = 1; c <= DesignColumns; ++c) items.push_back(PrintNumber(ColumnCutoff(c)));
-    return JoinLines(items);
+    return LinesEndedByCrLf(items);
 }

@@ -173,7 +173,7 @@ std::string ScheduleText() {
         for (int i = 0; i < 20; ++i) add(0); // no exchanges of roster places
         for (int i = 0; i < 14; ++i) add(0); // the team files' specialists
     }
-    return JoinLines(lines);
+    return LinesEndedByCrLf(lines);
 }
 
 } // namespace

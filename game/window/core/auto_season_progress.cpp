@@ -32,9 +32,9 @@ std::uint64_t ScheduleIdentity(const AutoSeasonFile& file) {
 }
 
 std::string AutoSeasonProgressText(const AutoSeasonProgress& progress) {
-    return JoinLines({ProgressHeader, std::to_string(progress.schedule),
-                      std::to_string(progress.gamesAdded),
-                      std::to_string(progress.gamesInSchedule)});
+    return LinesEndedByCrLf({ProgressHeader, std::to_string(progress.schedule),
+                             std::to_string(progress.gamesAdded),
+                             std::to_string(progress.gamesInSchedule)});
 }
 
 std::optional<AutoSeasonProgress> ReadAutoSeasonProgress(const std::string& path) {

@@ -1,23 +1,13 @@
 #include "game/window/core/start_up.h"
 
+#include "common/text_file.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 
 #include <ctime>
 
-namespace {
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& line : lines) {
-        if (!out.empty()) out += "\r\n";
-        out += line;
-    }
-    return out;
-}
-} // namespace
-
 std::string StartUpHints() {
-    return JoinLines({
+    return LinesSeparatedByCrLf({
         "Use the Game | New Game menu option to start a new game for this season",
         "Use the Game | Open Game menu item to resume a saved game for this season",
         "Use the Game | Auto Season menu item to play an entire season automatically",
@@ -27,7 +17,7 @@ std::string StartUpHints() {
 }
 
 std::string SelectSeasonHints() {
-    return JoinLines({
+    return LinesSeparatedByCrLf({
         "Use the Game | New menu option to start a new game for this season",
         "Use the Game | Open menu item to resume a saved game",
         "Use the Game | Auto Season menu item to play an entire season automatically",

@@ -1,0 +1,10 @@
+#pragma once
+// Lists in the words of a message: the files of a change, the places of a lineup.
+
+#include <string>
+#include <vector>
+
+// The items joined by commas and a last "and": "a, b and c".
+std::string ListInWords(const std::vector<std::string>& items);
+// The names in double quotes, so joined: "\"a\", \"b\" and \"c\"".
+std::string QuotedNames(const std::vector<std::string>& names);
