@@ -1,8 +1,8 @@
 #pragma once
-// The journal of files written together (file_set_write.h): a small file beside the first of
-// them, "vud-files.<pid>-<count>.journal", that names each file and the temporary file holding
-// its new version, written before the renames so that whoever opens the files next can finish
-// them. Its text, lines ending in LF:
+// The journal of files written together (file_set_write.h): a small file beside them (a copy in
+// each of their folders), "vud-files.<pid>-<count>.journal", that names each file and the
+// temporary file holding its new version, written before the renames so that whoever opens the
+// files next can finish them. Its text, lines ending in LF:
 //
 //   vud file set
 //   <count of files>

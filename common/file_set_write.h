@@ -17,8 +17,9 @@ struct FileChange {
 
 // Writes every file of the set, or none. Each new version goes to a temporary file beside its
 // target and onto the disk first (the safe writer's first half); then a journal naming them all
-// (file_set_journal.h) is put on disk in the folder of the first file; then every temporary
-// file is renamed over its target and the journal is removed. The temporary files and the
+// (file_set_journal.h) is put on disk in each folder that holds one of them (the same journal
+// name, the paths relative to that folder, its own files first); then every temporary
+// file is renamed over its target and the journals are removed. The temporary files and the
 // journal stay locked (file_lock.h) from their creation until they are renamed or removed, so
 // that no other program's recovery takes them for a killed program's. Killed before the journal
 // stands, the old files stay (with temporary files that RecoverFileSets removes); killed after,

@@ -23,13 +23,18 @@ bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* err
     // A clean league: no division, row or field of the league held before survives the read.
     auto read = std::make_unique<ManagerLeague>();
     if (!ReadLeagueFileByDivision(path, *read, error, textsPerRow)) return false;
+    // A change of the league's files that a killed program left half made (a transfer, a game
+    // of Auto Season) is finished or undone before any of them is read; while another program
+    // still writes them, the league is not loaded.
+    const FileSetRecovery recovery =
+        RecoverFileSets(LeagueFiles(path, *read, LeagueRows::ByDivision));
+    if (!recovery.busy.empty()) {
+        if (error) *error = FileSetRecoveryText(recovery);
+        return false;
+    }
     m.League = std::move(*read);
     m.League.FileName = path;
-    // A change of the league's files that a killed program left half made (a transfer, a game
-    // of Auto Season) is finished or undone before any of them is read.
-    const std::string told =
-        FileSetRecoveryText(RecoverFileSets(LeagueFiles(path, m.League, LeagueRows::ByDivision)));
-    if (repairs) *repairs = told;
+    if (repairs) *repairs = FileSetRecoveryText(recovery);
     return true;
 }
 

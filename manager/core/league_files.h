@@ -17,7 +17,7 @@ bool IsLeagueFileName(const std::string& name);
 // a program stopped while writing left half made in the league's files (LeagueFiles) is repaired
 // before any of them is read: repairs gets what was done, in words (file_set_recovery.h), empty
 // when nothing. On a failure the league stays as it was and error says what is wrong with which
-// file.
+// file, or that another program is still writing the league's files.
 bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error,
                          std::string* repairs = nullptr);
 bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error,
