@@ -1,8 +1,9 @@
 #include "common/file_set_recovery.h"
 
+#include "common/content_hash.h"
 #include "common/file_lock.h"
 #include "common/file_set_journal.h"
-#include "common/file_set_write.h"
+#include "common/folder_paths.h"
 #include "common/text_file.h"
 
 #include <fcntl.h>

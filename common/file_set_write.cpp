@@ -1,6 +1,8 @@
 #include "common/file_set_write.h"
 
+#include "common/content_hash.h"
 #include "common/file_set_journal.h"
+#include "common/folder_paths.h"
 #include "common/text_file.h"
 
 #include <unistd.h>
@@ -46,14 +48,6 @@ std::string ChangeFailure(const std::vector<FileChange>& files, int errnum) {
 
 void SetFileSetStepForTests(std::function<void(FileSetStep)> step) {
     StepForTests() = std::move(step);
-}
-
-std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash) {
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
 }
 
 bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {

@@ -4,10 +4,8 @@
 // its new version or every file its old one, once the next program to open them has repaired
 // what the killed one left (file_set_recovery.h).
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct FileChange {
@@ -32,8 +30,3 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error);
 // after each step, and what it throws leaves the files as a kill there would.
 enum class FileSetStep { TemporaryFilesWritten, JournalWritten, FirstFileRenamed };
 void SetFileSetStepForTests(std::function<void(FileSetStep)> step);
-
-// A 64-bit hash of bytes (FNV-1a): the journal checks with it that a file is whole. A hash may be
-// carried on over the next bytes: ContentHash(b, ContentHash(a)) is ContentHash(a + b).
-inline constexpr std::uint64_t ContentHashStart = 0xcbf29ce484222325ull;
-std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash = ContentHashStart);

@@ -5,6 +5,7 @@
 // program left half made, for the tests that show the recovery of file sets touches nothing
 // outside the files it is handed and leaves no genuine change half made.
 
+#include "common/content_hash.h"
 #include "common/file_set_journal.h"
 #include "common/file_set_write.h"
 #include "common/league_file.h"
