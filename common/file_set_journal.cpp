@@ -1,6 +1,6 @@
 #include "common/file_set_journal.h"
 
-#include "common/file_set_write.h"
+#include "common/content_hash.h"
 
 #include <algorithm>
 #include <charconv>
@@ -117,14 +117,6 @@ std::uint64_t JournalSizeLimit(const std::vector<std::string>& targets) {
     return limit;
 }
 
-void SyncFoldersOf(const std::vector<fs::path>& paths) {
-    std::vector<fs::path> folders;
-    for (const fs::path& path : paths)
-        if (std::find(folders.begin(), folders.end(), path.parent_path()) == folders.end())
-            folders.push_back(path.parent_path());
-    for (const fs::path& folder : folders) SyncFolderOf((folder / "x").string());
-}
-
 std::string NewJournalName() {
     return OwnedFileName(std::string(JournalStem), JournalEnding);
 }
@@ -133,14 +125,4 @@ std::optional<TemporaryFileOwner> JournalOwner(std::string_view fileName) {
     auto owner = OwnedFileOf(fileName, JournalEnding);
     if (!owner || owner->target != JournalStem) return std::nullopt;
     return owner;
-}
-
-std::optional<fs::path> ResolvedPath(const fs::path& path) {
-    std::error_code ec;
-    const fs::path whole = fs::absolute(path, ec);
-    if (ec || !whole.has_filename() || whole.filename() == "." || whole.filename() == "..")
-        return std::nullopt;
-    const fs::path folder = fs::weakly_canonical(whole.parent_path(), ec);
-    if (ec) return std::nullopt;
-    return folder / whole.filename();
 }

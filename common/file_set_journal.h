@@ -1,8 +1,8 @@
 #pragma once
-// The journal of files written together (file_set_write.h): a small file beside the first of
-// them, "vud-files.<pid>-<count>.journal", that names each file and the temporary file holding
-// its new version, written before the renames so that whoever opens the files next can finish
-// them. Its text, lines ending in LF:
+// The journal of files written together (file_set_write.h): a small file beside them (a copy in
+// each of their folders), "vud-files.<pid>-<count>.journal", that names each file and the
+// temporary file holding its new version, written before the renames so that whoever opens the
+// files next can finish them. Its text, lines ending in LF:
 //
 //   vud file set
 //   <count of files>
@@ -50,16 +50,7 @@ std::string JournalLine(const std::filesystem::path& folder, const std::filesyst
 // added), its size and hash, and the header and end lines.
 std::uint64_t JournalSizeLimit(const std::vector<std::string>& targets);
 
-// Puts the folder of each path on disk, each folder once (SyncFolderOf): the names a set's
-// writer or its repair made, renamed or removed there survive a power cut.
-void SyncFoldersOf(const std::vector<std::filesystem::path>& paths);
-
 // A new journal's file name; the process that wrote a journal of this name and its count
 // (nothing when it is no journal's name).
 std::string NewJournalName();
 std::optional<TemporaryFileOwner> JournalOwner(std::string_view fileName);
-
-// A path with its folder resolved (links, "..", relative to the working folder) and its own name
-// kept, as the writer names a target: a target that is a link is replaced, not followed. Nothing
-// when the folder cannot be resolved.
-std::optional<std::filesystem::path> ResolvedPath(const std::filesystem::path& path);

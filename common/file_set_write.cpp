@@ -1,6 +1,8 @@
 #include "common/file_set_write.h"
 
+#include "common/content_hash.h"
 #include "common/file_set_journal.h"
+#include "common/folder_paths.h"
 #include "common/text_file.h"
 #include "common/word_lists.h"
 
@@ -49,14 +51,6 @@ void SetFileSetStepForTests(std::function<void(FileSetStep)> step) {
     StepForTests() = std::move(step);
 }
 
-std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash) {
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
     if (files.empty()) return true;
     if (files.size() == 1) return WriteFileSafely(files[0].path, files[0].content, error);
@@ -89,29 +83,49 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
     // The temporary files' names are on disk before the journal names them.
     SyncFoldersOf(targets);
     Reached(FileSetStep::TemporaryFilesWritten);
-    const fs::path folder = targets.front().parent_path();
-    std::vector<JournalEntry> entries;
-    for (std::size_t i = 0; i < files.size(); ++i)
-        entries.push_back(
-            {JournalLine(folder, targets[i]),
-             JournalLine(folder, targets[i].parent_path() / fs::path(temps[i].path).filename()),
-             files[i].content.size(), ContentHash(files[i].content)});
-    // The journal too is written under a temporary name and locked; renamed to its own name
-    // only when whole and on disk, and locked until it is removed.
-    const std::string journal = (folder / NewJournalName()).string();
-    int errnum = 0;
-    auto journalFile = WriteTemporaryFile(journal, JournalText(entries), nullptr, &errnum);
-    if (journalFile && std::rename(journalFile->path.c_str(), journal.c_str()) != 0) {
-        errnum = errno;
-        ::unlink(journalFile->path.c_str());
-        journalFile.reset();
+    // A copy of the journal in every folder the change touches, naming the files from there,
+    // that folder's first: a league that shares one of the files walks only its own folders, and
+    // so finds the change and leaves its temporary files alone.
+    std::vector<fs::path> folders;
+    for (const fs::path& target : targets)
+        if (std::find(folders.begin(), folders.end(), target.parent_path()) == folders.end())
+            folders.push_back(target.parent_path());
+    const std::string journalName = NewJournalName();
+    std::vector<TemporaryFile> journalLocks; // held until the journals are removed
+    std::vector<fs::path> journals;
+    const auto removeJournals = [&] {
+        for (const fs::path& journal : journals) ::unlink(journal.c_str());
+    };
+    for (const fs::path& folder : folders) {
+        std::vector<JournalEntry> entries;
+        for (const bool here : {true, false})
+            for (std::size_t i = 0; i < files.size(); ++i)
+                if ((targets[i].parent_path() == folder) == here)
+                    entries.push_back({JournalLine(folder, targets[i]),
+                                       JournalLine(folder, targets[i].parent_path() /
+                                                               fs::path(temps[i].path).filename()),
+                                       files[i].content.size(), ContentHash(files[i].content)});
+        // The journal too is written under a temporary name and locked; renamed to its own name
+        // only when whole and on disk, and locked until it is removed.
+        const fs::path journal = folder / journalName;
+        int errnum = 0;
+        auto journalFile =
+            WriteTemporaryFile(journal.string(), JournalText(entries), nullptr, &errnum);
+        if (journalFile && std::rename(journalFile->path.c_str(), journal.c_str()) != 0) {
+            errnum = errno;
+            ::unlink(journalFile->path.c_str());
+            journalFile.reset();
+        }
+        if (!journalFile) {
+            removeJournals();
+            removeTemps();
+            if (error) *error = ChangeFailure(files, errnum);
+            return false;
+        }
+        journalLocks.push_back(std::move(*journalFile));
+        journals.push_back(journal);
     }
-    if (!journalFile) {
-        removeTemps();
-        if (error) *error = ChangeFailure(files, errnum);
-        return false;
-    }
-    SyncFolderOf(journal);
+    SyncFoldersOf(journals);
     Reached(FileSetStep::JournalWritten);
     std::size_t renamed = 0;
     std::string failure;
@@ -125,7 +139,7 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
     if (!failure.empty() && renamed == 0) {
         // Nothing changed yet: the change is dropped whole.
         removeTemps();
-        ::unlink(journal.c_str());
+        removeJournals();
         if (error) *error = failure;
         return false;
     }
@@ -136,6 +150,6 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
         return false;
     }
     SyncFoldersOf(targets);
-    ::unlink(journal.c_str());
+    removeJournals();
     return true;
 }

@@ -4,10 +4,8 @@
 // its new version or every file its old one, once the next program to open them has repaired
 // what the killed one left (file_set_recovery.h).
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct FileChange {
@@ -17,8 +15,9 @@ struct FileChange {
 
 // Writes every file of the set, or none. Each new version goes to a temporary file beside its
 // target and onto the disk first (the safe writer's first half); then a journal naming them all
-// (file_set_journal.h) is put on disk in the folder of the first file; then every temporary
-// file is renamed over its target and the journal is removed. The temporary files and the
+// (file_set_journal.h) is put on disk in each folder that holds one of them (the same journal
+// name, the paths relative to that folder, its own files first); then every temporary
+// file is renamed over its target and the journals are removed. The temporary files and the
 // journal stay locked (file_lock.h) from their creation until they are renamed or removed, so
 // that no other program's recovery takes them for a killed program's. Killed before the journal
 // stands, the old files stay (with temporary files that RecoverFileSets removes); killed after,
@@ -31,8 +30,3 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error);
 // after each step, and what it throws leaves the files as a kill there would.
 enum class FileSetStep { TemporaryFilesWritten, JournalWritten, FirstFileRenamed };
 void SetFileSetStepForTests(std::function<void(FileSetStep)> step);
-
-// A 64-bit hash of bytes (FNV-1a): the journal checks with it that a file is whole. A hash may be
-// carried on over the next bytes: ContentHash(b, ContentHash(a)) is ContentHash(a + b).
-inline constexpr std::uint64_t ContentHashStart = 0xcbf29ce484222325ull;
-std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash = ContentHashStart);

@@ -1,14 +1,17 @@
 #include "common/league_file_set.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 std::string AutoSeasonProgressPath(const std::string& leagueFile) {
     return leagueFile + ".progress";
 }
 
-std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League& league,
-                                     LeagueRows rows) {
-    std::vector<std::string> files{leaguePath};
+namespace {
+
+// The team and statistics files of the rows a league held as rows counts.
+void AddRowFiles(const League& league, LeagueRows rows, std::vector<std::string>& files) {
     const auto add = [&files](const LeagueTeam& row) {
         for (const std::string* path : {&row.TeamFile, &row.StatFile})
             if (!path->empty()) files.push_back(*path);
@@ -18,6 +21,29 @@ std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League
         for (int row = 1; row <= std::min(league.NumTeams, lastRow); ++row) add(league.Teams[row]);
     } else {
         ForEachDivisionRow(league, [&add](int, int, const LeagueTeam& row) { add(row); });
+    }
+}
+
+} // namespace
+
+std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League& league,
+                                     LeagueRows rows) {
+    std::vector<std::string> files{leaguePath};
+    AddRowFiles(league, rows, files);
+    // The rows the other program reads from the same file: a league whose NumTeams is not the
+    // sum of its divisions' counts names more rows to one program than to the other.
+    try {
+        auto other = std::make_unique<League>();
+        std::string error;
+        const bool read = rows == LeagueRows::List
+                              ? ReadLeagueFileByDivision(leaguePath, *other, &error)
+                              : ReadLeagueFile(leaguePath, *other, &error);
+        if (read)
+            AddRowFiles(*other,
+                        rows == LeagueRows::List ? LeagueRows::ByDivision : LeagueRows::List,
+                        files);
+    } catch (const std::exception&) {
+        // Unreadable as the other program reads it: that program never opens it either.
     }
     files.push_back(AutoSeasonProgressPath(leaguePath));
     return files;

@@ -12,10 +12,12 @@
 // game's season update: "<leagueFile>.progress".
 std::string AutoSeasonProgressPath(const std::string& leagueFile);
 
-// The league file itself, the team file and season statistics file of each of its team rows
-// (rows 1..NumTeams of a list, the rows of divisions 1..NumDivisions held by division), and
-// Auto Season's progress record. Both programs hand this set to RecoverFileSets, so that each
-// takes the journal of the other's change (a killed Auto Season names two statistics files and
-// the progress record, a killed transfer two team files) as one of its own.
+// The league file itself, the team file and season statistics file of every team row that
+// either program reads from it (the union of the game's rows 1..NumTeams as one list and the
+// manager's rows of divisions 1..NumDivisions held by division: the given league holds one of
+// them, the other is read from leaguePath), and Auto Season's progress record. Both programs
+// hand this same set to RecoverFileSets, so that each takes the journal of the other's change (a
+// killed Auto Season names two statistics files and the progress record, a killed transfer two
+// team files) as one of its own, whatever NumTeams says.
 std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League& league,
                                      LeagueRows rows);

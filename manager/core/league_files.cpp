@@ -41,14 +41,19 @@ bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* err
             *error = OtherLayoutText(path, LeagueFormat::Old);
         return false;
     }
+    // A change of the league's files that a killed program left half made (a transfer, a game
+    // of Auto Season) is finished or undone before any of them is read; while another program
+    // still writes them, the league is not loaded.
+    const FileSetRecovery recovery =
+        RecoverFileSets(LeagueFiles(path, *read, LeagueRows::ByDivision));
+    if (!recovery.busy.empty()) {
+        if (error) *error = FileSetRecoveryText(recovery);
+        return false;
+    }
     m.League = std::move(*read);
     m.League.FileName = path;
     if (folders) *folders = LeagueFolderNotice(path, m.League, LeagueRows::ByDivision);
-    // A change of the league's files that a killed program left half made (a transfer, a game
-    // of Auto Season) is finished or undone before any of them is read.
-    const std::string told =
-        FileSetRecoveryText(RecoverFileSets(LeagueFiles(path, m.League, LeagueRows::ByDivision)));
-    if (repairs) *repairs = told;
+    if (repairs) *repairs = FileSetRecoveryText(recovery);
     return true;
 }
 

@@ -22,9 +22,9 @@ bool IsLeagueFileName(const std::string& name);
 // before any of them is read: repairs gets what was done, in words (file_set_recovery.h), empty
 // when nothing; folders gets LeagueFolderNotice (league_folders.h): the league lies outside the
 // working folder, from which it names files. On a failure the league stays as it was and error
-// says what is wrong with which file; a file in the other layout (LeagueFileLayout) is refused,
-// naming the button that reads it (the older layout's reader would take the new layout's texts
-// four at a time).
+// says what is wrong with which file, or that another program is still writing the league's
+// files; a file in the other layout (LeagueFileLayout) is refused, naming the button that reads
+// it (the older layout's reader would take the new layout's texts four at a time).
 bool LoadLeagueOldFormat(Manager& m, const std::string& path, std::string* error,
                          std::string* repairs = nullptr, std::string* folders = nullptr);
 bool LoadLeagueNewFormat(Manager& m, const std::string& path, std::string* error,

@@ -10,13 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,10 +151,17 @@ TEST(FileSetRecovery, AJournalNamingAnythingElseIsSetAsideAndTouchesNothing) {
                            EntryOf("a.tm", "b.tm", "not b")});
          },
          {}},
-        {"the user's file as a target",
+        {"a journal's name as a target",
          [&](const LeagueFolder& f) {
-             f.season.file("notes.txt." + P + "-1.vudtmp", "new notes");
-             f.journal(J, {EntryOf("notes.txt", "notes.txt." + P + "-1.vudtmp", "new notes"),
+             f.journal(J, {EntryOf("a.sts", "a.sts." + P + "-1.vudtmp", "new a"),
+                           EntryOf("vud-files.4-4.journal",
+                                   "vud-files.4-4.journal." + P + "-2.vudtmp", "x")});
+         },
+         {}},
+        {"its first file in another folder",
+         [&](const LeagueFolder& f) {
+             fs::create_directory(f.season.path("sub"));
+             f.journal(J, {EntryOf("sub/a.sts", "sub/a.sts." + P + "-1.vudtmp", "new a"),
                            EntryOf("a.sts", "a.sts." + P + "-2.vudtmp", "new a")});
          },
          {}},
@@ -261,10 +273,11 @@ TEST(FileSetRecovery, TwoJournalsOverOneFileEndAsOneChangeAfterTheOther) {
         EXPECT_FALSE(name.ends_with(".journal") || name.ends_with(".vudtmp")) << name;
 }
 
-// A writer at work holds its journal's lock: its journal and files are left to it, and every
-// other journal waits with its temporary files for the next opening. Once the lock is gone
-// (the writer died), both are finished.
-TEST(FileSetRecovery, AWriterAtWorkIsLeftAloneAndADeadOnesJournalWaits) {
+// Each journal is judged on its own lock. A writer at work on other files is left to it without
+// a wait; a writer at work on the set's files is waited for a moment, then its files are told
+// busy (the caller does not open the league). Every dead writer's journal beside them is
+// finished, and once the writers are gone, theirs too.
+TEST(FileSetRecovery, AWriterAtWorkIsLeftAloneAndEveryDeadOnesJournalFinished) {
     const LeagueFolder f;
     const std::string a = f.league.Teams[1].StatFile, b = f.league.Teams[2].StatFile;
     const std::string ta = f.league.Teams[1].TeamFile, tb = f.league.Teams[2].TeamFile;
@@ -274,23 +287,47 @@ TEST(FileSetRecovery, AWriterAtWorkIsLeftAloneAndADeadOnesJournalWaits) {
     std::string live;
     for (const std::string& name : f.journals())
         if (name != dead.front()) live = name;
-    {
-        // The writer at work holds its journal and its temporary files.
-        std::vector<OpenFile> held;
+    // A writer at work on other files of the folder, with its temporary files.
+    const std::string other = f.season.file("notes.txt", "mine");
+    f.killedChange({{other, "new notes"}, {f.season.file("more.txt", "more"), "new more"}});
+    std::vector<OpenFile> held;
+    for (const auto& [name, what] : FolderSnapshot(f.season.dir))
+        if (name == live || name.starts_with("a.tm.") || name.starts_with("b.tm.") ||
+            name.starts_with("notes.txt.") || name.starts_with("more.txt.") ||
+            (JournalOwner(name) && name != live && name != dead.front())) {
+            held.push_back(*OpenRegularFile(f.season.path(name)));
+            ASSERT_TRUE(held.back().lock()) << name;
+        }
+    ASSERT_EQ(held.size(), 6u);
+    const auto lockedNames = [&] {
+        std::map<std::string, std::string> kept;
         for (const auto& [name, what] : FolderSnapshot(f.season.dir))
-            if (name == live || name.starts_with("a.tm.") || name.starts_with("b.tm.")) {
-                held.push_back(*OpenRegularFile(f.season.path(name)));
-                ASSERT_TRUE(held.back().lock()) << name;
-            }
-        ASSERT_EQ(held.size(), 3u);
-        const auto before = FolderSnapshot(f.season.dir);
-        const FileSetRecovery r = RecoverFileSets(f.files());
-        EXPECT_EQ(FolderSnapshot(f.season.dir), before);
-        EXPECT_EQ(r.completed + r.undone + r.removed + r.setAside, 0);
-    }
+            if (name.ends_with(".journal") || name.ends_with(".vudtmp")) kept[name] = what;
+        return kept;
+    };
+    const auto writersFiles = lockedNames();
     const FileSetRecovery r = RecoverFileSets(f.files());
-    EXPECT_EQ(r.completed, 2);
+    EXPECT_EQ(r.completed, 1);
     EXPECT_EQ(Slurp(a), "new a");
+    EXPECT_EQ(Slurp(b), "new b");
+    EXPECT_EQ(Slurp(ta), "team a");
+    EXPECT_EQ(r.busy, (std::vector<std::string>{"a.tm", "b.tm"}));
+    auto left = writersFiles;
+    std::erase_if(left, [&](const auto& entry) {
+        return entry.first == dead.front() || entry.first.starts_with("a.sts.") ||
+               entry.first.starts_with("b.sts.");
+    });
+    EXPECT_EQ(lockedNames(), left);
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "Another program is writing \"a.tm\" and \"b.tm\" now, so the league is not "
+              "opened: nothing is read half made. Open it again once that program is done.\r\n"
+              "A change that a program stopped part-way was finished: \"a.sts\" and \"b.sts\" "
+              "now hold their new versions.");
+    held.clear();
+    const FileSetRecovery after = RecoverFileSets(f.files());
+    EXPECT_EQ(after.completed, 1);
+    EXPECT_TRUE(after.busy.empty());
+    EXPECT_EQ(Slurp(ta), "new team a");
     EXPECT_EQ(Slurp(tb), "new team b");
 }
 
@@ -336,4 +373,147 @@ TEST(FileSetRecovery, ATemporaryFileOfAWriterAtWorkStays) {
     EXPECT_EQ(FileSetRecoveryText(r),
               "Unfinished new versions that a program stopped while writing them were removed: "
               "\"b.sts\" holds what it held before.");
+}
+
+// A journal that meets every rule of the writer but names a file that is not one of the set (the
+// user's notes, as a copy of the league or another league would): another set's change, left
+// exactly as it is with the temporary files it names, and told with the set's files it changes.
+TEST(FileSetRecovery, AWellFormedJournalOfOtherFilesIsLeftAsItIs) {
+    const LeagueFolder f;
+    f.season.file("notes.txt." + P + "-1.vudtmp", "new notes");
+    f.season.file("a.sts." + P + "-2.vudtmp", "new a");
+    f.journal(J, {EntryOf("notes.txt", "notes.txt." + P + "-1.vudtmp", "new notes"),
+                  EntryOf("a.sts", "a.sts." + P + "-2.vudtmp", "new a")});
+    const auto before = FolderSnapshot(f.season.dir), outside = FolderSnapshot(f.outside.dir);
+    const FileSetRecovery r = RecoverFileSets(f.files());
+    EXPECT_EQ(FolderSnapshot(f.season.dir), before);
+    EXPECT_EQ(FolderSnapshot(f.outside.dir), outside);
+    EXPECT_EQ(r.left, 1);
+    EXPECT_EQ(r.completed + r.undone + r.removed + r.setAside, 0);
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "In the folder \"" + fs::canonical(f.season.dir).string() +
+                  "\", a change of other files that a program stopped part-way waits for the "
+                  "league that made it: it was left as it is. It also changes \"a.sts\" of this "
+                  "league, which stays as it is now until that league is opened.");
+}
+
+// What is told is true of every file and names it once: a file a stopped change finished is not
+// also told to hold what it held before because an older temporary file of it was removed.
+TEST(FileSetRecovery, EachFileIsToldOnceAndTruly) {
+    const LeagueFolder f;
+    const std::string a = f.league.Teams[1].StatFile, b = f.league.Teams[2].StatFile;
+    f.season.file("a.sts.4-1.vudtmp", "an older save of a, killed");
+    f.season.file("b.tm.4-2.vudtmp", "a save of b.tm, killed");
+    WriteKilledAt(FileSetStep::FirstFileRenamed, {{a, "new a"}, {b, "new b"}});
+    const FileSetRecovery r = RecoverFileSets(f.files());
+    EXPECT_EQ(r.completed, 1);
+    EXPECT_EQ(r.removed, 2);
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "A change that a program stopped part-way was finished: \"a.sts\" and \"b.sts\" "
+              "now hold their new versions.\r\n"
+              "Unfinished new versions that a program stopped while writing them were removed: "
+              "\"b.tm\" holds what it held before.");
+    EXPECT_TRUE(ChangeLeftovers(f.season.dir).empty());
+}
+
+// A file named as an unfinished journal's temporary file is removed only when it holds the
+// start of a journal (or nothing); a user's file of that name stays.
+TEST(FileSetRecovery, OnlyTheStartOfAJournalIsRemovedAsAnUnfinishedOne) {
+    const LeagueFolder f;
+    const std::string name = "vud-files." + P + "-2.journal." + P + "-3.vudtmp";
+    for (const auto& [holds, removed] :
+         std::vector<std::pair<std::string, bool>>{{"", true},
+                                                   {"vud fi", true},
+                                                   {"vud file set\n2\na.sts\n", true},
+                                                   {"mine", false},
+                                                   {"vud file set and more of mine", false}}) {
+        SCOPED_TRACE(holds);
+        const std::string path = f.season.file(name, holds);
+        RecoverFileSets(f.files());
+        EXPECT_EQ(fs::exists(path), !removed);
+    }
+}
+
+namespace {
+
+// Runs check in a child process whose descriptors are limited to limit; fails when the child
+// does not end with 0.
+void InAChildWithDescriptors(rlim_t limit, const std::function<int()>& check) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit lower{limit, limit};
+        if (setrlimit(RLIMIT_NOFILE, &lower) != 0) _exit(100);
+        _exit(check());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed check " << WEXITSTATUS(status);
+}
+
+} // namespace
+
+// A folder crowded with 300 junk journals (damaged ones and other sets' changes) beside a killed
+// change, opened by a program limited to 96 descriptors: journals are opened one at a time, the
+// change is finished, and what is told stays a few lines.
+TEST(FileSetRecovery, ManyJournalsBesideAKilledChangeInFewDescriptors) {
+    const LeagueFolder f;
+    const std::string a = f.league.Teams[1].StatFile, b = f.league.Teams[2].StatFile;
+    for (int i = 0; i < 300; ++i) {
+        const std::string id = std::to_string(i + 1);
+        if (i % 2 == 0)
+            f.season.file("vud-files.1-" + id + ".journal", "junk " + id);
+        else
+            f.journal("vud-files.1-" + id + ".journal",
+                      {EntryOf("x" + id, "x" + id + ".1-" + id + ".vudtmp", "x"),
+                       EntryOf("a.sts", "a.sts.1-" + id + ".vudtmp", "a")});
+    }
+    WriteKilledAt(FileSetStep::FirstFileRenamed, {{a, "new a"}, {b, "new b"}});
+    InAChildWithDescriptors(96, [&] {
+        const FileSetRecovery r = RecoverFileSets(f.files());
+        const std::string told = FileSetRecoveryText(r);
+        if (r.completed != 1) return 1;
+        if (Slurp(a) != "new a" || Slurp(b) != "new b") return 2;
+        if (r.setAside != 150 || r.left != 150) return 3;
+        if (std::count(told.begin(), told.end(), '\n') > 3 || told.size() > 1000) return 4;
+        return 0;
+    });
+    EXPECT_EQ(Slurp(a), "new a");
+    EXPECT_EQ(Slurp(b), "new b");
+    EXPECT_EQ(f.journals().size(), 150u); // the other sets' changes, left as they are
+    for (const auto& [name, what] : FolderSnapshot(f.season.dir))
+        EXPECT_FALSE(name.starts_with("b.sts.")) << name;
+}
+
+// With no descriptor left to open a temporary file, a started change is not taken for one whose
+// file is missing: nothing is undone or removed, it is told, and the next opening finishes it.
+TEST(FileSetRecovery, AFileThatCannotBeOpenedNowIsNeverTakenAsMissing) {
+    const LeagueFolder f;
+    const std::string a = f.league.Teams[1].StatFile, b = f.league.Teams[2].StatFile;
+    f.killedChange({{a, "new a"}, {b, "new b"}});
+    const auto before = FolderSnapshot(f.season.dir);
+    // The folder listing, the journal and one temporary file open; the second does not.
+    InAChildWithDescriptors(64, [&] {
+        std::vector<int> taken;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(fd);
+        for (int i = 0; i < 2 && !taken.empty(); ++i) {
+            ::close(taken.back());
+            taken.pop_back();
+        }
+        const FileSetRecovery r = RecoverFileSets(f.files());
+        for (int fd : taken) ::close(fd);
+        if (r.completed + r.undone + r.removed + r.setAside != 0) return 1;
+        if (r.left != 1) return 2;
+        if (FileSetRecoveryText(r).find("cannot be read now (Too many open files)") ==
+            std::string::npos)
+            return 3;
+        return 0;
+    });
+    EXPECT_EQ(FolderSnapshot(f.season.dir), before);
+    const FileSetRecovery r = RecoverFileSets(f.files());
+    EXPECT_EQ(r.completed, 1);
+    EXPECT_EQ(Slurp(a), "new a");
+    EXPECT_EQ(Slurp(b), "new b");
+    EXPECT_TRUE(ChangeLeftovers(f.season.dir).empty());
 }

@@ -9,6 +9,7 @@
 #include "hostile_folders.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -87,4 +88,49 @@ TEST(LeagueRepairs, AKilledAutoSeasonGameIsFinishedByTheManager) {
     EXPECT_EQ(Slurp(progress), "progress");
     EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: \"team1.sts\", "
                        "\"team2.sts\" and \"league.vud.progress\" now hold their new versions.");
+}
+
+// A backup copy of the league beside it, loaded first (in either layout): the change its league
+// made waits as it is, and the copy is loaded; once the league that made it is loaded, every
+// file of the change holds its new version and nothing of it remains.
+TEST(LeagueRepairs, AChangeOfTheLeagueWaitsWhileItsCopyIsLoadedFirst) {
+    for (const bool oldLayout : {false, true}) {
+        SCOPED_TRACE(oldLayout ? "older layout" : "league file");
+        const LeagueWithCopy f;
+        const auto before = FolderSnapshot(f.dir.dir);
+        auto m = NewManager();
+        std::string error, repairs;
+        ASSERT_TRUE(oldLayout ? LoadLeagueOldFormat(*m, f.copy, &error, &repairs)
+                              : LoadLeagueNewFormat(*m, f.copy, &error, &repairs))
+            << error;
+        EXPECT_EQ(repairs, f.Waits());
+        EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+        ASSERT_TRUE(LoadLeagueNewFormat(*m, f.path, &error, &repairs)) << error;
+        EXPECT_EQ(repairs, LeagueWithCopy::Finished());
+        f.ExpectFinished();
+    }
+}
+
+// Another program still writing the league's files (its journal locked): the manager waits a
+// moment, then does not load the league and says why; once that program is gone, it loads.
+TEST(LeagueRepairs, ALeagueAnotherProgramIsWritingIsNotLoaded) {
+    const LeagueWithCopy f;
+    auto m = NewManager();
+    m->League.LeagueName = "before";
+    std::string error, repairs;
+    {
+        std::optional<OpenFile> journal;
+        for (const std::string& name : ChangeLeftovers(f.dir.dir))
+            if (name.ends_with(".journal")) journal = OpenRegularFile(f.dir.path(name));
+        ASSERT_TRUE(journal && journal->lock());
+        EXPECT_FALSE(LoadLeagueNewFormat(*m, f.path, &error, &repairs));
+        EXPECT_EQ(error.find("Another program is writing \"a.sts\", \"b.sts\" and "
+                             "\"league.vud.progress\" now, so the league is not opened"),
+                  0u)
+            << error;
+        EXPECT_EQ(m->League.LeagueName, "before");
+    }
+    ASSERT_TRUE(LoadLeagueNewFormat(*m, f.path, &error, &repairs)) << error;
+    EXPECT_EQ(repairs, LeagueWithCopy::Finished());
+    f.ExpectFinished();
 }

@@ -302,6 +302,29 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(Slurp(path), old);
 }
 
+// What a Save Game killed before its rename left beside the file goes at the next Save Game and
+// Open Game; a writer's file still locked, and other names, stay.
+TEST_F(SavedGameTest, TheTemporaryFilesOfAKilledSaveAreRemoved) {
+    const std::string path = dir.path("VUDSave.dat");
+    const std::string live = dir.file("VUDSave.dat.31999-1.vudtmp", "at work");
+    const auto held = OpenRegularFile(live);
+    ASSERT_TRUE(held && held->lock());
+    const std::vector<std::string> others = {"VUDSave.dat.x-1.vudtmp", "VUDSave.dat.31999-1.tmp",
+                                             "Other.dat.31999-1.vudtmp"};
+    for (const std::string& name : others) dir.file(name, "mine");
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Save Game" : "Open Game");
+        const std::string killed = dir.file("VUDSave.dat.31999-2.vudtmp", "half a game");
+        if (save)
+            Save();
+        else
+            OpenGame(fresh, path, GameDat);
+        EXPECT_FALSE(std::filesystem::exists(killed));
+        EXPECT_TRUE(std::filesystem::exists(live));
+        for (const std::string& name : others) EXPECT_EQ(Slurp(dir.path(name)), "mine") << name;
+    }
+}
+
 TEST_F(SavedGameTest, ATextThatWouldSplitOrASideNotLoadedIsNotSaved) {
     const std::string path = Save();
     const std::string old = Slurp(path);

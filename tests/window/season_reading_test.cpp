@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -69,4 +70,111 @@ TEST(SeasonReading, ASeasonOutsideTheWorkingFolderSaysWhereItsFilesAreTaken) {
     const SeasonReading bad = ReadSeason(dir.file("jw/bad.vud", "not a season"), league);
     EXPECT_FALSE(bad.read);
     EXPECT_EQ(bad.folders, "");
+}
+
+// A backup copy of the league beside it, opened first: the change its league made waits as it
+// is (its journal and its temporary files), and the copy is read; once the league that made it
+// is opened, every file of the change holds its new version and nothing of it remains.
+TEST(SeasonReading, AChangeOfTheLeagueWaitsWhileItsCopyIsOpenedFirst) {
+    const LeagueWithCopy f;
+    const auto before = FolderSnapshot(f.dir.dir);
+    League league;
+    const SeasonReading copy = ReadSeason(f.copy, league);
+    EXPECT_TRUE(copy.read);
+    EXPECT_EQ(copy.repairs, f.Waits());
+    EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+    const SeasonReading own = ReadSeason(f.path, league);
+    EXPECT_TRUE(own.read);
+    EXPECT_EQ(own.repairs, LeagueWithCopy::Finished());
+    f.ExpectFinished();
+    EXPECT_EQ(ReadSeason(f.copy, league).repairs, "");
+}
+
+// A row of one league naming a file in another league's folder: the change a killed program
+// made of the first league's files has a copy of its journal in each folder. Opening the other
+// league leaves it as it is, with the shared file's temporary file; opening its own finishes it,
+// and names the file of the other folder with its folder.
+TEST(SeasonReading, AChangeNamingAFileOfAnotherLeaguesFolderIsFinishedByItsOwnLeague) {
+    const TempDir mine("vud_league_mine"), theirs("vud_league_theirs");
+    const std::string shared = theirs.file("x.sts", "old x");
+    const std::string a = mine.file("a.sts", "old a");
+    const std::string progress = mine.file("mine.vud.progress", "old progress");
+    WriteLeague(mine.path("mine.vud"),
+                {{mine.file("a.tm", "team a"), a}, {theirs.file("x.tm", "team x"), shared}});
+    WriteLeague(theirs.path("theirs.vud"),
+                {{theirs.path("x.tm"), shared},
+                 {theirs.file("y.tm", "team y"), theirs.file("y.sts", "old y")}});
+    WriteKilledAt(FileSetStep::FirstFileRenamed,
+                  {{a, "new a"}, {shared, "new x"}, {progress, "new progress"}});
+    ASSERT_EQ(ChangeLeftovers(theirs.dir).size(), 2u); // a journal and x's temporary file
+    const auto theirsBefore = FolderSnapshot(theirs.dir), mineBefore = FolderSnapshot(mine.dir);
+    League league;
+    const SeasonReading other = ReadSeason(theirs.path("theirs.vud"), league);
+    EXPECT_TRUE(other.read);
+    EXPECT_NE(other.repairs.find("It also changes \"x.sts\" of this league"), std::string::npos)
+        << other.repairs;
+    EXPECT_EQ(FolderSnapshot(theirs.dir), theirsBefore);
+    EXPECT_EQ(FolderSnapshot(mine.dir), mineBefore);
+
+    const SeasonReading own = ReadSeason(mine.path("mine.vud"), league);
+    EXPECT_EQ(own.repairs, "A change that a program stopped part-way was finished: \"a.sts\", "
+                           "\"mine.vud.progress\" and \"" +
+                               (fs::canonical(theirs.dir) / "x.sts").string() +
+                               "\" now hold their new versions.");
+    EXPECT_EQ(Slurp(shared), "new x");
+    EXPECT_EQ(Slurp(a), "new a");
+    EXPECT_EQ(Slurp(progress), "new progress");
+    EXPECT_TRUE(ChangeLeftovers(theirs.dir).empty());
+    EXPECT_TRUE(ChangeLeftovers(mine.dir).empty());
+}
+
+// A league saved with a Number of Teams below its division's count ("Save the league anyway?"):
+// a transfer killed between row 1 and row 3, which the game's list of 2 rows does not hold, is
+// finished by the game as by the manager, and the player ends on one team.
+TEST(SeasonReading, AKilledTransferBeyondNumTeamsIsFinishedByTheGame) {
+    const TempDir dir("vud_season_numteams");
+    const std::string a = dir.file("a.tm", "old a"), c = dir.file("c.tm", "old c");
+    WriteLeague(dir.path("league.vud"),
+                {{a, dir.file("a.sts", "a")},
+                 {dir.file("b.tm", "b"), dir.file("b.sts", "b")},
+                 {c, dir.file("c.sts", "c")}},
+                2);
+    WriteKilledAt(FileSetStep::FirstFileRenamed, {{c, "new c"}, {a, "new a"}});
+    League league;
+    const SeasonReading reading = ReadSeason(dir.path("league.vud"), league);
+    ASSERT_TRUE(reading.read);
+    EXPECT_EQ(league.NumTeams, 2);
+    EXPECT_EQ(reading.repairs, "A change that a program stopped part-way was finished: \"c.tm\" "
+                               "and \"a.tm\" now hold their new versions.");
+    EXPECT_EQ(Slurp(a), "new a");
+    EXPECT_EQ(Slurp(c), "new c");
+    EXPECT_TRUE(ChangeLeftovers(dir.dir).empty());
+}
+
+// Another program still writing the season's files (its journal locked): the game waits a
+// moment, then does not read the season and says why; once that program is gone, the season is
+// read and the change it left finished.
+TEST(SeasonReading, ASeasonAnotherProgramIsWritingIsNotRead) {
+    const LeagueWithCopy f;
+    League league;
+    league.NumTeams = 5;
+    {
+        std::optional<OpenFile> journal;
+        for (const std::string& name : ChangeLeftovers(f.dir.dir))
+            if (name.ends_with(".journal")) journal = OpenRegularFile(f.dir.path(name));
+        ASSERT_TRUE(journal && journal->lock());
+        const auto before = FolderSnapshot(f.dir.dir);
+        const SeasonReading reading = ReadSeason(f.path, league);
+        EXPECT_FALSE(reading.read);
+        EXPECT_EQ(reading.why.find("Another program is writing \"a.sts\", \"b.sts\" and "
+                                   "\"league.vud.progress\" now, so the league is not opened"),
+                  0u)
+            << reading.why;
+        EXPECT_EQ(league.NumTeams, 5);
+        EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+    }
+    const SeasonReading reading = ReadSeason(f.path, league);
+    EXPECT_TRUE(reading.read);
+    EXPECT_EQ(reading.repairs, LeagueWithCopy::Finished());
+    f.ExpectFinished();
 }

@@ -1,6 +1,6 @@
 #include "game/window/core/auto_season_progress.h"
 
-#include "common/file_set_write.h"
+#include "common/content_hash.h"
 #include "common/text_file.h"
 #include "game/window/core/auto_season_file.h"
 

@@ -1,5 +1,6 @@
 #include "game/window/core/saved_game.h"
 
+#include "common/file_set_recovery.h"
 #include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
@@ -288,12 +289,15 @@ std::string SaveGameText(const Game& g, std::string* error) {
 bool SaveGame(const Game& g, std::string* error, const std::string& path) {
     const std::string text = SaveGameText(g, error);
     if (text.empty()) return false;
+    // What a Save Game killed before its rename left goes first.
+    RemoveLeftoverTemporaryFiles(path);
     return WriteFileSafely(path, text, error);
 }
 
 OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tablesPath) {
     OpenGameResult result;
     const std::string named = "The saved game \"" + path + "\" ";
+    RemoveLeftoverTemporaryFiles(path);
     ItemReader in;
     if (!in.open(path)) {
         result.error = named + in.describeFailure() + ".";

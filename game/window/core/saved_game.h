@@ -2,6 +2,8 @@
 // The one saved game, "VUDSave.dat": Save Game writes the game in memory to it, Open Game reads
 // it back. The file is read by position only (one value a line, 28000 lines), so Open Game reads
 // it whole into scratch records and checks it before anything of the game in memory changes.
+// Both first remove the temporary files a Save Game killed before its rename left beside it
+// (RemoveLeftoverTemporaryFiles).
 
 #include <array>
 #include <string>

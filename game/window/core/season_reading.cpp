@@ -6,16 +6,26 @@
 #include "common/league_folders.h"
 
 #include <exception>
+#include <memory>
 
 SeasonReading ReadSeason(const std::string& path, League& league) noexcept {
     SeasonReading reading;
     try {
         std::string error;
-        if (!ReadLeagueFile(path, league, &error)) return reading;
+        auto scratch = std::make_unique<League>(league);
+        if (!ReadLeagueFile(path, *scratch, &error)) return reading;
+        const FileSetRecovery recovery =
+            RecoverFileSets(LeagueFiles(path, *scratch, LeagueRows::List));
+        reading.repairs = FileSetRecoveryText(recovery);
+        // Another program still writing the season's files: not read half made.
+        if (!recovery.busy.empty()) {
+            reading.why = reading.repairs;
+            reading.repairs.clear();
+            return reading;
+        }
+        league = std::move(*scratch);
         reading.read = true;
         reading.folders = LeagueFolderNotice(path, league, LeagueRows::List);
-        reading.repairs =
-            FileSetRecoveryText(RecoverFileSets(LeagueFiles(path, league, LeagueRows::List)));
     } catch (const std::exception& e) {
         // The league is read whole or not at all; only the repair's report can be cut short.
         reading.repairs =

@@ -163,7 +163,7 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
     // before any of them is read; what was done is told.
     const SeasonReading reading = ReadSeason(*path, *scratch);
     if (!reading.read) {
-        dialogs.MessageBox(SeasonReadFailure, ProgramCaption, platform::MessageButtons::Ok,
+        dialogs.MessageBox(reading.why, ProgramCaption, platform::MessageButtons::Ok,
                            atStartUp ? platform::MessageIcon::Exclamation
                                      : platform::MessageIcon::None);
         return false;
