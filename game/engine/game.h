@@ -336,7 +336,6 @@ struct Game : OneGame {
     PerSide<GameTeam> team;
     GameOptions options;
     ScreenState screen;
-    MainPanels panels; // what the main window's play panels show (main_panels.h)
     League league;
     std::string seasonFile; // the league file the league was read from, "" when none
     SeasonStats season;     // the season statistics file loaded last (team ScreenState.StatsTeam)
@@ -351,6 +350,7 @@ struct Game : OneGame {
     // Set by the headless simulator and the benchmarks, which have no window: messages are
     // then built only for a play-by-play file (TextWanted in messages.h).
     bool headless = false;
+    MainPanels panels; // what the main window's play panels show (main_panels.h)
 
     // The side with the ball and the other side.
     GameTeam& offense() { return team[state.Possession]; }

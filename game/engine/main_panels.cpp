@@ -1,14 +1,5 @@
 #include "game/engine/main_panels.h"
 
-namespace {
-// Columns (character cells) the panels are put at.
-constexpr int OffensePanelColumn = 30;
-constexpr int OffensePanelBesideOptions = 18;
-constexpr int OptionsBesideOffense = 65;
-constexpr int OptionsAlone = 40;
-constexpr int OkOnlyColumn = 32;
-} // namespace
-
 const char* PanelOperationName(PanelOperation operation) {
     switch (operation) {
     case PanelOperation::EnablePlayButtons:
@@ -73,69 +64,5 @@ void MainPanels::OfferOptions(const std::array<std::string_view, 3>& captions) {
         const std::string_view caption = captions[i - 1];
         if (!caption.empty()) optionCaption[i] = caption;
         optionVisible[i] = !caption.empty();
-    }
-}
-
-void MainPanels::Apply(PanelOperation operation) {
-    switch (operation) {
-    case PanelOperation::EnablePlayButtons:
-        playTypeButtonsEnabled = true;
-        break;
-    case PanelOperation::DisablePlayButtons:
-        playTypeButtonsEnabled = false;
-        break;
-    case PanelOperation::ShowOffensePanel:
-        offenseVisible = offenseEnabled = true;
-        offenseColumn = OffensePanelColumn;
-        break;
-    case PanelOperation::DisableOffensePanel:
-        offenseEnabled = false;
-        break;
-    case PanelOperation::HideOffensePanel:
-        offenseVisible = false;
-        break;
-    case PanelOperation::ShowDefensePanel:
-        defenseVisible = true;
-        break;
-    case PanelOperation::HideDefensePanel:
-        defenseVisible = false;
-        break;
-    case PanelOperation::ShowOptionsFrame: {
-        const bool offenseShown = offenseVisible;
-        optionsVisible = optionsEnabled = true;
-        offenseColumn = OffensePanelBesideOptions;
-        optionsColumn = offenseShown ? OptionsBesideOffense : OptionsAlone;
-        selectedOption = 0;
-        okEnabled = false;
-        // A decision is answered in the frame: no play is called beside it (the kick choice, the
-        // human's own call, gives the buttons back, so that another play type withdraws it).
-        playTypeButtonsEnabled = false;
-        break;
-    }
-    case PanelOperation::OfferOptions:
-        break; // the captions come with it (OfferOptions)
-    case PanelOperation::ShowOkOnly:
-        for (int i = 1; i <= 3; ++i) optionVisible[i] = false;
-        if (offenseVisible) {
-            // The offence panel left in sight (the computer's kickoff after it ran the human's
-            // pass or fumble back for a touchdown) offers nothing: it stands greyed, the frame
-            // beside it rather than over it.
-            offenseEnabled = false;
-            offenseColumn = OffensePanelBesideOptions;
-            optionsColumn = OptionsBesideOffense;
-        } else {
-            optionsColumn = OkOnlyColumn;
-        }
-        okEnabled = true;
-        break;
-    case PanelOperation::EnableOkButton:
-        okEnabled = true;
-        break;
-    case PanelOperation::DisableOptionsFrame:
-        optionsEnabled = false;
-        break;
-    case PanelOperation::HideOptionsFrame:
-        optionsVisible = false;
-        break;
     }
 }

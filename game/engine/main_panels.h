@@ -37,6 +37,12 @@ enum class PanelOperation {
 // The name of an operation as tests and messages show it.
 const char* PanelOperationName(PanelOperation operation);
 
+// The columns (character cells) the panels are put at.
+namespace PanelColumn {
+inline constexpr int Offense = 30, OffenseBesideOptions = 18, OptionsBesideOffense = 65,
+                     OptionsAlone = 40, OkOnly = 32;
+}
+
 // What an operation showed afresh: a panel shown again takes its selections from the game
 // (the receivers set, the defence's alignment and coverage) and the frame's options start
 // unticked.
@@ -79,3 +85,69 @@ struct MainPanels {
     // keep the caption they had).
     void OfferOptions(const std::array<std::string_view, 3>& captions);
 };
+
+// Inline: the engine applies an operation at every play, with or without a window.
+inline void MainPanels::Apply(PanelOperation operation) {
+    switch (operation) {
+    case PanelOperation::EnablePlayButtons:
+        playTypeButtonsEnabled = true;
+        break;
+    case PanelOperation::DisablePlayButtons:
+        playTypeButtonsEnabled = false;
+        break;
+    case PanelOperation::ShowOffensePanel:
+        offenseVisible = offenseEnabled = true;
+        offenseColumn = PanelColumn::Offense;
+        break;
+    case PanelOperation::DisableOffensePanel:
+        offenseEnabled = false;
+        break;
+    case PanelOperation::HideOffensePanel:
+        offenseVisible = false;
+        break;
+    case PanelOperation::ShowDefensePanel:
+        defenseVisible = true;
+        break;
+    case PanelOperation::HideDefensePanel:
+        defenseVisible = false;
+        break;
+    case PanelOperation::ShowOptionsFrame: {
+        const bool offenseShown = offenseVisible;
+        optionsVisible = optionsEnabled = true;
+        offenseColumn = PanelColumn::OffenseBesideOptions;
+        optionsColumn =
+            offenseShown ? PanelColumn::OptionsBesideOffense : PanelColumn::OptionsAlone;
+        selectedOption = 0;
+        okEnabled = false;
+        // A decision is answered in the frame: no play is called beside it (the kick choice, the
+        // human's own call, gives the buttons back, so that another play type withdraws it).
+        playTypeButtonsEnabled = false;
+        break;
+    }
+    case PanelOperation::OfferOptions:
+        break; // the captions come with it (OfferOptions)
+    case PanelOperation::ShowOkOnly:
+        for (int i = 1; i <= 3; ++i) optionVisible[i] = false;
+        if (offenseVisible) {
+            // The offence panel left in sight (the computer's kickoff after it ran the human's
+            // pass or fumble back for a touchdown) offers nothing: it stands greyed, the frame
+            // beside it rather than over it.
+            offenseEnabled = false;
+            offenseColumn = PanelColumn::OffenseBesideOptions;
+            optionsColumn = PanelColumn::OptionsBesideOffense;
+        } else {
+            optionsColumn = PanelColumn::OkOnly;
+        }
+        okEnabled = true;
+        break;
+    case PanelOperation::EnableOkButton:
+        okEnabled = true;
+        break;
+    case PanelOperation::DisableOptionsFrame:
+        optionsEnabled = false;
+        break;
+    case PanelOperation::HideOptionsFrame:
+        optionsVisible = false;
+        break;
+    }
+}
