@@ -4,6 +4,7 @@
 // both season statistics files updated after every game.
 
 #include "game/engine/game.h"
+#include "game/engine/null_window.h"
 #include "game/window/forms/main_window.h"
 #include "platform/form_builder.h"
 #include "platform/scripted_dialogs.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Number conventions shared by both programs.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -21,6 +22,17 @@ inline int NearestEven(double x) {
     constexpr double TwoTo52 = 4503599627370496.0;
     const double r = x >= 0.0 ? (x + TwoTo52) - TwoTo52 : (x - TwoTo52) + TwoTo52;
     return static_cast<int>(r);
+}
+
+// The 16-bit range of the whole numbers the files hold and the game's figures are kept in.
+inline constexpr int Int16Min = -32768, Int16Max = 32767;
+
+// A single to the nearest whole number (ties to even), taken at the edge of the 16-bit range
+// beyond it; NaN gives 0.
+inline int NearestEvenInt16(float value) {
+    if (value != value) return 0;
+    return NearestEven(
+        std::clamp(value, static_cast<float>(Int16Min), static_cast<float>(Int16Max)));
 }
 
 // The leading number of a text: blanks in front are skipped, then an optional sign, digits

@@ -39,7 +39,5 @@ inline int MatchedPosition(const PlayerRecord& player, const std::string& label)
 // and the sum taken to the nearest whole number (ties to even), held within the 16 bits of the
 // game's totals so that a damaged rating can never overflow the sums built on it.
 inline int AddRating(int total, float rating) {
-    const float sum = static_cast<float>(total) + rating;
-    if (sum != sum) return 0;
-    return NearestEven(std::clamp(sum, -32768.0f, 32767.0f));
+    return NearestEvenInt16(static_cast<float>(total) + rating);
 }

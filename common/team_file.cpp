@@ -1,5 +1,6 @@
 #include "common/team_file.h"
 
+#include "common/formations.h"
 #include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
@@ -122,8 +123,8 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
             scratch->Players[p].num(f) = *value;
         }
     }
-    for (int slot = 1; slot <= 12; ++slot) {
-        for (int formation = 1; formation <= 4; ++formation) {
+    for (int slot = 1; slot <= LineupSlots; ++slot) {
+        for (int formation = 1; formation <= FormationCount; ++formation) {
             for (int unit = 1; unit <= 3; ++unit) {
                 const auto entry = in.nextInt();
                 if (!entry) return fail(in.describeFailure());
@@ -174,8 +175,8 @@ std::string FormatTeamFile(const Team& team) {
         for (int f = 1; f <= PT::Count; ++f) line(team.Players.at(p).text(f));
     for (int p = 1; p <= count; ++p)
         for (int f = 1; f <= PF::Count; ++f) line(PrintNumber(team.Players.at(p).num(f)));
-    for (int slot = 1; slot <= 12; ++slot)
-        for (int formation = 1; formation <= 4; ++formation)
+    for (int slot = 1; slot <= LineupSlots; ++slot)
+        for (int formation = 1; formation <= FormationCount; ++formation)
             for (int unit = 1; unit <= 3; ++unit)
                 line(PrintNumber(team.Lineup.at(slot, formation, unit)));
     line(PrintZones({PrintNumber(team.OffFormation), PrintNumber(team.DefFormation),

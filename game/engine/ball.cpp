@@ -4,6 +4,7 @@
 #include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 
 namespace {
@@ -41,18 +42,18 @@ void MoveBallByGain(Game& g) {
 }
 
 void ApplyPanelRule(Game& g, bool computerBothCounts, bool hideOptionsForDefense) {
-    const int role = g.options.ComputerRole;
     const bool computerHasBall =
-        role == g.state.Possession || (computerBothCounts && role == ComputerRole::ComputerBoth);
+        g.ComputerPlaysAlone(g.state.Possession) ||
+        (computerBothCounts && g.options.ComputerRole == ComputerRole::ComputerBoth);
     if (computerHasBall) {
         HideOffensePanel(g);
-        if (hideOptionsForDefense) g.window->HideOptionsFrame();
+        if (hideOptionsForDefense) HideOptionsFrame(g);
         ShowDefensePanel(g);
     } else {
         HideDefensePanel(g);
         ShowOffensePanel(g);
         EnablePlayButtons(g);
-        g.window->HideOptionsFrame();
+        HideOptionsFrame(g);
     }
 }
 

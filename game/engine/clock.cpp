@@ -5,6 +5,7 @@
 #include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 
 namespace {
@@ -126,7 +127,7 @@ void EndGame(Game& g) {
     Announce(g, "Game over!");
     HideOffensePanel(g);
     HideDefensePanel(g);
-    g.window->HideOptionsFrame();
+    HideOptionsFrame(g);
     g.window->EnableCommand(GameCommand::UpdateStats, true);
     // Hints for the user only: kept out of the play-by-play log.
     g.screen.DisplayText += std::string(CRLF) + "Use the Game menu to Exit or play another game.";

@@ -5,6 +5,7 @@
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
 #include "game/engine/messages.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/snap_driver.h"
 #include "game/engine/window_ops.h"
 

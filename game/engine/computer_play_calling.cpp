@@ -6,6 +6,7 @@
 #include "game/engine/defensive_call.h"
 #include "game/engine/game.h"
 #include "game/engine/kneel_sneak.h"
+#include "game/engine/period_clock.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void SecondDown(Game& g, const Situation& s) {
 }
 
 void ThirdDown(Game& g, const Situation& s) {
-    const bool sneakTime = s.quarter < 4 || (s.quarter == 4 && s.seconds < 840);
+    const bool sneakTime = s.quarter < 4 || (s.quarter == 4 && s.seconds < LastMinuteBegins);
     if (s.toGo == 1 && s.toGoal > 1 && g.state.LongOneYard == 0 && sneakTime) return SetSneak(g);
     if (s.quarter == 4 && s.seconds >= 811) {
         if (s.margin < -3) return SetPlay(g, RollBetween(g, PlayCode::Hook, PlayCode::Out2));

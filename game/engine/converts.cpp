@@ -5,6 +5,8 @@
 #include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
+#include "game/engine/period_clock.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 
@@ -40,7 +42,8 @@ AfterKick ConvertByComputer(Game& g) {
     const int own = s.Score[s.Possession];
     const int other = s.Score[OtherSide(s.Possession)];
     // Two points to tie in the last minute; a kick otherwise.
-    if (own + 2 == other && s.Quarter == 4 && s.QuarterSeconds > 840) return TwoPointConvert(g);
+    if (own + 2 == other && s.Quarter == 4 && s.QuarterSeconds > LastMinuteBegins)
+        return TwoPointConvert(g);
     return KickConvert(g);
 }
 

@@ -82,7 +82,7 @@ void ChooseDefensiveCall(Game& g) {
     g.call.RunFreqInUse = rf;
     // The sneak of PlayCall.QBSneak is not run here: the dispatch of the stored play runs it,
     // so that it is run once.
-    if (g.options.ComputerRole == s.Possession) return;
+    if (g.ComputerPlaysAlone(s.Possession)) return;
 
     const int togo = s.YardsToGo;
     if (s.Down == 1) {

@@ -8,6 +8,7 @@
 #include "game/engine/messages.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/punts.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/singles.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
@@ -30,8 +31,8 @@ void FieldGoalIsGood(Game& g) {
                      LastName(g.team[kicking], FieldGoalKickerRow(g, kicking)));
     if (HandleEndOfPeriod(g)) return;
     // The side scored upon chooses; the scoring side keeps the ball at the spot until then.
-    const int role = g.options.ComputerRole;
-    if (role == s.Possession || role == ComputerRole::HumanBothOffenses)
+    if (g.ComputerPlaysAlone(s.Possession) ||
+        g.options.ComputerRole == ComputerRole::HumanBothOffenses)
         AskAfterFieldGoal(g);
     else
         ComputerChoiceAfterFieldGoal(g);
@@ -207,12 +208,12 @@ void ComputerChoiceAfterFieldGoal(Game& g) {
     ShowOptionsFrame(g);
     PostChoice(g, PendingChoice::ComputerTakesBallAfterFieldGoal);
     DisablePlayButtons(g);
-    g.window->EnableOkButton();
+    EnableOkButton(g);
     if (!computerBoth) return;
     // Nobody presses OK while the computer plays both teams: the ball is taken at once.
     ChangePossession(g);
     FirstAndTenAt(g, OwnYardLineSpot(s.Possession, 35));
-    if (s.Possession == g.options.ComputerRole)
+    if (g.ComputerPlaysAlone(s.Possession))
         ShowDefensePanel(g);
     else
         ShowOffensePanel(g);

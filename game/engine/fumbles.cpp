@@ -13,6 +13,7 @@
 #include "game/engine/passing_support.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/rushing_stats.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/turnover_returns.h"
 #include "game/engine/window_ops.h"
@@ -131,12 +132,12 @@ void DefenseRecovers(Game& g, const FumbleTexts& texts) {
     ComputeYardsToGoal(g);
     SetFirstDownDistance(g);
     RefreshScoreboard(g);
-    if (texts.homeFumbled && g.options.ComputerRole != s.Possession) {
+    if (texts.homeFumbled && !g.ComputerPlaysAlone(s.Possession)) {
         // After a home fumble the options frame stays in sight, unusable.
         HideDefensePanel(g);
         ShowOffensePanel(g);
         EnablePlayButtons(g);
-        g.window->DisableOptionsFrame();
+        DisableOptionsFrame(g);
     } else {
         ApplyPanelRule(g);
     }

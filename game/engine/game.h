@@ -8,6 +8,7 @@
 #include "common/team.h"
 #include "game/engine/field.h"
 #include "game/engine/game_tables.h"
+#include "game/engine/main_panels.h"
 #include "game/engine/pending_choice.h"
 #include "game/engine/per_side.h"
 #include "game/engine/random.h"
@@ -61,7 +62,13 @@ inline constexpr int NoOvertime = 1, PlayOvertime = 2;
 namespace ComputerRole {
 inline constexpr int ComputerVisitors = 1, ComputerHome = 2, HumanBothOffenses = 3,
                      ComputerBoth = 4;
+// The role in which the computer plays one side alone; 0, no role, for what is no side.
+inline constexpr int PlayingAlone(int teamSide) {
+    return teamSide == TeamSide::Visitors ? ComputerVisitors
+           : teamSide == TeamSide::Home   ? ComputerHome
+                                          : 0;
 }
+} // namespace ComputerRole
 namespace PenaltyDecider {
 inline constexpr int Automatic = 1, User = 2, Computer = 3;
 }
@@ -343,22 +350,32 @@ struct Game : OneGame {
     // Set by the headless simulator and the benchmarks, which have no window: messages are
     // then built only for a play-by-play file (TextWanted in messages.h).
     bool headless = false;
+    MainPanels panels; // what the main window's play panels show (main_panels.h)
 
     // The side with the ball and the other side.
     GameTeam& offense() { return team[state.Possession]; }
     GameTeam& defense() { return team[OtherSide(state.Possession)]; }
     SideInGame& offenseInGame() { return side[state.Possession]; }
     SideInGame& defenseInGame() { return side[OtherSide(state.Possession)]; }
-    // A side is the computer's when ComputerRole equals it or is 4.
+    // The computer plays this side and the human the other (the panel rule's "the computer
+    // has the ball" when it is the side with the ball).
+    bool ComputerPlaysAlone(int teamSide) const {
+        return options.ComputerRole == ComputerRole::PlayingAlone(teamSide);
+    }
+    // A side is the computer's when the computer plays it alone or plays both.
     bool IsComputerSide(int teamSide) const {
-        return options.ComputerRole == teamSide ||
-               options.ComputerRole == ComputerRole::ComputerBoth;
+        return ComputerPlaysAlone(teamSide) || options.ComputerRole == ComputerRole::ComputerBoth;
     }
 };
 
-// Program start values: a game not begun, every other field 0 or empty, then the few start-up
+// Program start values: a game not begun, every other field 0 or empty, then the start-up
 // values.
 void InitGame(Game& g);
+
+// The start-up values of the options and of the ball (the rest start at 0 or empty), set at the
+// program's start and again by its start-up: play-by-play saving off to "play.sav", MaxFG 40,
+// PenaltyFrequency 100, InjuryChance 0.03, the ball at midfield, no Auto Season.
+void SetStartUpValues(Game& g);
 
 // What every game starts from, whether New Game, Auto Season or the simulator sets it up: the
 // game replaced whole by a game not begun (OneGame). The teams as read, the options, the

@@ -23,6 +23,11 @@ inline constexpr int RoughingTheQB = 8;
 inline constexpr int RoughingTheKicker = 9;
 inline constexpr int NoYards = 10;
 inline constexpr int IllegalBlock = 11;
+inline constexpr int Count = 11;
+// Whether a PenaltyState.PenaltyKind names one of the kinds of the penalty table.
+constexpr bool IsKind(int kind) {
+    return kind >= 1 && kind <= Count;
+}
 } // namespace PenaltyKind
 
 struct GameTables {
@@ -34,7 +39,7 @@ struct GameTables {
     std::array<float, 24> GameDataReserved{};                                 // 1..23
     // Position codes by Slot 1..12, Formation 1..4 and Unit 1..2.
     std::array<std::array<std::array<std::string, 3>, 5>, 13> PositionLabel{};
-    std::array<PenaltyRow, 12> PenaltyTable{}; // PenaltyKind 1..11
+    std::array<PenaltyRow, PenaltyKind::Count + 1> PenaltyTable{}; // PenaltyKind 1..11
     bool Loaded = false;
 
     int Yards(int column, int roll) const { return YardageChart.at(column).at(roll); }

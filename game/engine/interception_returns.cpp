@@ -6,6 +6,7 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/period_ends.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/turnover_returns.h"
 #include "game/engine/window_ops.h"

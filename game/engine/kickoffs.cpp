@@ -9,6 +9,8 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
+#include "game/engine/period_clock.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 
@@ -82,7 +84,8 @@ AfterKick KickoffByComputer(Game& g) {
         // Trailing by a converted touchdown or less in the last minute: try to keep the ball.
         const int own = s.Score[s.Possession];
         const int other = s.Score[OtherSide(s.Possession)];
-        onside = s.Quarter == 4 && s.QuarterSeconds > 840 && own < other && own + 8 >= other;
+        onside = s.Quarter == 4 && s.QuarterSeconds > LastMinuteBegins && own < other &&
+                 own + 8 >= other;
     }
     if (onside) return OnsideKick(g);
     return Kickoff(g);

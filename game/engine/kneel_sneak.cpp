@@ -8,6 +8,7 @@
 #include "game/engine/pass_rush.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/rushing_stats.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 
 #include <cstdlib>

@@ -9,6 +9,7 @@
 #include "game/engine/messages.h"
 #include "game/engine/passing_support.h"
 #include "game/engine/period_ends.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 

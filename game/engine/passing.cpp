@@ -19,6 +19,7 @@
 #include "game/engine/penalty_enforcement.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/running.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/tacklers.h"
 #include "game/engine/window_ops.h"

@@ -28,8 +28,7 @@ inline int WithinRange(float value, int low, int high) {
 // A whole number of a player's figure, to the nearest (ties to even); a figure beyond the
 // 16-bit range of the game (a damaged team file) is taken at its edge.
 inline int Whole(float value) {
-    if (value != value) return 0;
-    return NearestEven(std::clamp(value, -32768.0f, 32767.0f));
+    return NearestEvenInt16(value);
 }
 
 inline int ChartYards(const Game& g) {

@@ -137,7 +137,7 @@ int ReturnedKickLanding(const Game& g) {
 void ComputePenaltyYards(Game& g) {
     PenaltyState& p = g.penalty;
     const int kind = p.PenaltyKind;
-    int yards = (kind >= 1 && kind <= 11) ? g.tables.PenaltyTable[kind].Yards : 0;
+    int yards = PenaltyKind::IsKind(kind) ? g.tables.PenaltyTable[kind].Yards : 0;
 
     if (kind == PenaltyKind::PassInterference)
         yards = 10 + NearestEven(static_cast<double>(g.rng.R() * 15.0f) + 0.5);
@@ -183,7 +183,7 @@ void AnnouncePenalty(Game& g) {
     const std::string& city = (row >= 1 && row < static_cast<int>(g.league.Teams.size()))
                                   ? g.league.Teams[row].City
                                   : fouled.Name;
-    const std::string& name = (p.PenaltyKind >= 1 && p.PenaltyKind <= 11)
+    const std::string& name = PenaltyKind::IsKind(p.PenaltyKind)
                                   ? g.tables.PenaltyTable[p.PenaltyKind].Name
                                   : std::string();
     Announce(g, " Penalty to " + city + " for " + name + "  " + std::to_string(p.PenaltyYardage) +

@@ -7,8 +7,8 @@
 #include "game/engine/messages.h"
 #include "game/engine/pass_gain.h"
 #include "game/engine/penalty_draw.h"
-#include "game/engine/running.h"
 #include "game/engine/rushing_stats.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 
 #include <algorithm>
@@ -233,7 +233,7 @@ void ApplyPenalty(Game& g) {
         firstDown();
         HideOffensePanel(g);
         HideDefensePanel(g);
-        g.window->HideOptionsFrame();
+        HideOptionsFrame(g);
         ApplyPanelRule(g);
         break;
     case PenaltyKind::NoYards:

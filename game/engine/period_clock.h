@@ -4,6 +4,8 @@
 struct GameState;
 
 inline constexpr int PeriodSeconds = 900;
+// The seconds gone in a period when its last minute begins.
+inline constexpr int LastMinuteBegins = PeriodSeconds - 60;
 
 // A moment of the game as a period and the seconds gone in it.
 struct PeriodClock {

@@ -8,6 +8,7 @@
 #include "game/engine/injuries.h"
 #include "game/engine/kickoffs.h"
 #include "game/engine/messages.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 
 namespace {
@@ -33,7 +34,7 @@ void StartOvertime(Game& g) {
     Beep(g, 1);
     Announce(g, "Overtime!");
     SetUpOvertimeKickoff(g);
-    const bool computerKicks = s.Possession == g.options.ComputerRole;
+    const bool computerKicks = g.ComputerPlaysAlone(s.Possession);
     FinishKick(g, computerKicks ? KickoffByComputer(g) : Kickoff(g));
     DrawFormation(g);
 }

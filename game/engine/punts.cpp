@@ -11,6 +11,7 @@
 #include "game/engine/passing_support.h"
 #include "game/engine/penalty_enforcement.h"
 #include "game/engine/period_ends.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/singles.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"

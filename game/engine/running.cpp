@@ -19,6 +19,7 @@
 #include "game/engine/passing_support.h"
 #include "game/engine/penalty_draw.h"
 #include "game/engine/penalty_enforcement.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 
 #include <algorithm>
@@ -257,28 +258,4 @@ void LookUpRunYards(Game& g) {
     if (g.rng.R() > 0.99f) r.Gain = passing::Whole(rushLong); // a breakaway
     if (static_cast<float>(r.Gain) > rushLong) r.Gain = passing::Whole(rushLong);
     if (r.Gain > g.state.YardsToGoal) r.Gain = g.state.YardsToGoal + 1;
-}
-
-void FinishRunAfterDeclinedPenalty(Game& g) {
-    AnnounceNoBreak(g, "  Penalty declined.");
-    RecordRushStats(g);
-    MoveBallByGain(g);
-    // The outcome is the one decided at the snap; a touchdown also carries the first-down flag.
-    if (g.result.TouchdownFlag == 1) {
-        Announce(g, "Touchdown!");
-        ScoreRushingTouchdown(g);
-        RefreshScoreboard(g);
-    } else if (g.result.FirstDownFlag == 1) {
-        g.tally[g.state.Possession].FirstDownsRushing += 1;
-        g.state.Down = 1;
-        ComputeYardsToGoal(g);
-        SetFirstDownDistance(g);
-        Announce(g, "Firstdown on the play.");
-        RefreshScoreboard(g);
-    } else if (!CheckSafety(g)) {
-        AdvanceDown(g);
-        if (g.state.Possession == g.snap.Possession) g.state.YardsToGo -= g.result.Gain;
-        ComputeYardsToGoal(g);
-        RefreshScoreboard(g);
-    }
 }

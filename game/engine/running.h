@@ -15,5 +15,3 @@ void AddBackfieldBlocking(Game& g);
 void SubtractTacklerRating(Game& g);
 void ApplyDefenceToRun(Game& g);
 void LookUpRunYards(Game& g);
-
-void FinishRunAfterDeclinedPenalty(Game& g);

@@ -90,9 +90,9 @@ bool LoadGameTables(Game& g, std::string* error, const std::string& path) {
     }
     // Defender charts: alignment, then play, then slot.
     auto readDefenderChart = [&in](auto& chart, int plays) {
-        for (int formation = 1; formation <= 4; ++formation) {
+        for (int formation = 1; formation <= FormationCount; ++formation) {
             for (int play = 1; play <= plays; ++play) {
-                for (int slot = 1; slot <= 12; ++slot) {
+                for (int slot = 1; slot <= LineupSlots; ++slot) {
                     const auto percent = in.nextSingle();
                     if (!percent) return false;
                     chart[play][slot][formation] = *percent;
@@ -110,8 +110,8 @@ bool LoadGameTables(Game& g, std::string* error, const std::string& path) {
         t->GameDataReserved[i] = static_cast<float>(LeadingNumber(*item));
     }
     for (int unit = 1; unit <= 2; ++unit) {
-        for (int formation = 1; formation <= 4; ++formation) {
-            for (int slot = 1; slot <= 12; ++slot) {
+        for (int formation = 1; formation <= FormationCount; ++formation) {
+            for (int slot = 1; slot <= LineupSlots; ++slot) {
                 const auto label = in.nextText();
                 if (!label) return fail();
                 t->PositionLabel[slot][formation][unit] = *label;

@@ -6,6 +6,7 @@
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
 #include "game/engine/period_ends.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/special_teams.h"
 #include "game/engine/window_ops.h"
 

@@ -100,15 +100,14 @@ void RunNextSnap(Game& g) {
         if (s.Quarter == 3) s.Possession = s.SecondHalfKicker;
     }
 
-    const int role = g.options.ComputerRole;
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
-        if (role == side || role == ComputerRole::ComputerBoth) {
+        if (g.IsComputerSide(side)) {
             g.team[side].OffFormation = g.team[side].DefaultOffFormation;
             g.team[side].DefFormation = g.team[side].DefaultDefFormation;
         }
     }
 
-    if (role == s.Possession || role == ComputerRole::ComputerBoth) {
+    if (g.IsComputerSide(s.Possession)) {
         ChooseOffFormation(g);
         ClassifyQuarterback(g);
         if (CallOffensivePlay(g)) return; // the kneel was the snap

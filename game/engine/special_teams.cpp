@@ -146,5 +146,5 @@ void ShowOnly(Game& g, const std::string& text) {
 }
 
 void HideOptions(Game& g) {
-    g.window->HideOptionsFrame();
+    HideOptionsFrame(g);
 }

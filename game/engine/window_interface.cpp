@@ -38,8 +38,3 @@ const char* GameCommandName(GameCommand command) {
 const char* CoinFaceName(CoinFace face) {
     return face == CoinFace::BeforeToss ? "BeforeToss" : "Tossed";
 }
-
-WindowOps& NullWindow() {
-    static WindowOps window;
-    return window;
-}

@@ -1,8 +1,8 @@
 #pragma once
 // The window as the engine sees it: the operations a window draws (WindowOps), the commands it
-// makes usable and the faces of the coin. WindowOps itself draws nothing: it is the null window
-// of the headless simulator and benchmarks; the recording window of the tests and the real main
-// window derive from it. The engine's side of each operation is window_ops.h.
+// makes usable and the faces of the coin. The engine's side of each operation is window_ops.h.
+
+#include "game/engine/main_panels.h"
 
 #include <string>
 
@@ -27,54 +27,42 @@ const char* GameCommandName(GameCommand command);
 enum class CoinFace { BeforeToss, Tossed };
 const char* CoinFaceName(CoinFace face);
 
+// What a window draws. Every operation is pure: a window that leaves one out does not compile.
+// The null window of the headless simulator and the benchmarks is a class of its own
+// (null_window.h).
 class WindowOps {
   public:
     virtual ~WindowOps() = default;
 
-    // The panel operations of the main window.
-    virtual void ShowPregamePrompt() {}
-    virtual void DisablePlayButtons() {}
-    virtual void EnablePlayButtons() {}
-    virtual void ShowOffensePanel() {}
-    virtual void DisableOffensePanel() {} // fraOffense1 stays visible but unusable
-    virtual void ShowOptionsFrame() {}
-    virtual void ShowDefensePanel() {}
-    virtual void HideOffensePanel() {}
-    virtual void HideDefensePanel() {}
-    virtual void ShowPlayResult(const std::string& /*displayText*/) {}
-    virtual void ShowOkOnly() {}
-    // The scoreboard labels only; the engine side draws LongOneYard before and DrawField after.
-    virtual void RefreshScoreboard() {}
-    virtual void DrawField() {}
-    virtual void DrawFormation() {}
+    // The play panels: the engine side of a panel operation has changed the record
+    // (main_panels.h), and the window draws it; `operation` says which one changed it.
+    virtual void DrawPanels(const MainPanels& panels, PanelOperation operation) = 0;
 
-    // Controls the engine sets directly.
-    virtual void SetOptionCaption(int /*index 1..3*/, const std::string& /*caption*/) {}
-    virtual void SetOptionVisible(int /*index 1..3*/, bool /*visible*/) {}
-    virtual void HideOptionsFrame() {}
-    virtual void DisableOptionsFrame() {}
-    virtual void EnableOkButton() {}
-    // The odds of a pass and the chart column of a play. The engine hands over the numbers and
-    // the window writes them (OddsLabelText, ColumnLabelText), so a game without a window
-    // spends nothing on label texts.
-    virtual void SetOddsLabels(float /*comp*/, float /*intercept*/, float /*sack*/) {}
-    virtual void ClearOddsLabels() {}
-    virtual void SetColumnLabel(float /*column*/) {}
-    virtual void ClearColumnLabel() {}
-    virtual void SetHurryUpBox(int /*value*/) {}
-    virtual void ShowCoinPicture(CoinFace /*face*/) {}
-    virtual void ShowTeamLogo(int /*side*/, const std::string& /*file*/) {}
-    virtual void EnableCommand(GameCommand /*command*/, bool /*enabled*/) {}
-    virtual void HidePlayerLabels() {}
+    virtual void ShowPregamePrompt() = 0;
+    virtual void ShowPlayResult(const std::string& displayText) = 0;
+    // The scoreboard labels only; the engine side draws LongOneYard before and DrawField after.
+    virtual void RefreshScoreboard() = 0;
+    virtual void DrawField() = 0;
+    virtual void DrawFormation() = 0;
+
+    // Controls the engine sets directly. The odds of a pass and the chart column of a play:
+    // the engine hands over the numbers and the window writes them (OddsLabelText,
+    // ColumnLabelText), so a game without a window spends nothing on label texts.
+    virtual void SetOddsLabels(float comp, float intercept, float sack) = 0;
+    virtual void ClearOddsLabels() = 0;
+    virtual void SetColumnLabel(float column) = 0;
+    virtual void ClearColumnLabel() = 0;
+    virtual void SetHurryUpBox(int value) = 0;
+    virtual void ShowCoinPicture(CoinFace face) = 0;
+    virtual void ShowTeamLogo(int side, const std::string& file) = 0;
+    virtual void EnableCommand(GameCommand command, bool enabled) = 0;
+    virtual void HidePlayerLabels() = 0;
 
     // The system beep and the stepped-mode pause (a modal message box).
-    virtual void Beep() {}
-    virtual void Pause(const std::string& /*text*/) {}
+    virtual void Beep() = 0;
+    virtual void Pause(const std::string& text) = 0;
 };
 
 // The texts of the odds labels (".###") and of the column label (the single's plain form).
 std::string OddsLabelText(float chance);
 std::string ColumnLabelText(float column);
-
-// The window every game starts with: draws nothing.
-WindowOps& NullWindow();

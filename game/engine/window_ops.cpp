@@ -2,6 +2,14 @@
 
 #include "game/engine/game.h"
 
+namespace {
+// Every panel operation: its transition of the record, then the window draws the record.
+void Change(Game& g, PanelOperation operation) {
+    g.panels.Apply(operation);
+    g.window->DrawPanels(g.panels, operation);
+}
+} // namespace
+
 void ShowPregamePrompt(Game& g) {
     g.screen.Message =
         "Change lineups using the Lineups menu or click on the coin to start the game";
@@ -11,38 +19,38 @@ void ShowPregamePrompt(Game& g) {
 }
 
 void DisablePlayButtons(Game& g) {
-    g.window->DisablePlayButtons();
+    Change(g, PanelOperation::DisablePlayButtons);
 }
 void EnablePlayButtons(Game& g) {
-    g.window->EnablePlayButtons();
+    Change(g, PanelOperation::EnablePlayButtons);
 }
 
 void ShowOffensePanel(Game& g) {
     if (g.screen.AutoSeason == 1) return;
-    g.window->ShowOffensePanel();
+    Change(g, PanelOperation::ShowOffensePanel);
 }
 
 void ShowOptionsFrame(Game& g) {
     if (g.screen.AutoSeason == 1) return;
-    g.window->ShowOptionsFrame();
+    Change(g, PanelOperation::ShowOptionsFrame);
 }
 
 void ShowDefensePanel(Game& g) {
     if (g.screen.AutoSeason == 1) return;
-    g.window->ShowDefensePanel();
+    Change(g, PanelOperation::ShowDefensePanel);
 }
 
 void HideOffensePanel(Game& g) {
-    g.window->HideOffensePanel();
+    Change(g, PanelOperation::HideOffensePanel);
 }
 void HideDefensePanel(Game& g) {
-    g.window->HideDefensePanel();
+    Change(g, PanelOperation::HideDefensePanel);
 }
 
 void OfferConvertChoice(Game& g) {
     if (g.screen.AutoSeason == 1) return;
     DisablePlayButtons(g);
-    g.window->DisableOffensePanel();
+    Change(g, PanelOperation::DisableOffensePanel);
     ShowOptionsFrame(g);
     PostChoice(g, PendingChoice::ConvertChoice);
 }
@@ -51,7 +59,16 @@ void ShowPlayResult(Game& g) {
     g.window->ShowPlayResult(g.screen.DisplayText);
 }
 void ShowOkOnly(Game& g) {
-    g.window->ShowOkOnly();
+    Change(g, PanelOperation::ShowOkOnly);
+}
+void HideOptionsFrame(Game& g) {
+    Change(g, PanelOperation::HideOptionsFrame);
+}
+void DisableOptionsFrame(Game& g) {
+    Change(g, PanelOperation::DisableOptionsFrame);
+}
+void EnableOkButton(Game& g) {
+    Change(g, PanelOperation::EnableOkButton);
 }
 
 void DrawField(Game& g) {
@@ -68,12 +85,8 @@ void PostChoice(Game& g, PendingChoice pendingChoice) {
     PostChoice(g, pendingChoice, SituationOf(g.state));
 }
 void PostChoice(Game& g, PendingChoice pendingChoice, const ChoiceSituation& situation) {
-    const auto captions = OfferedCaptions(pendingChoice, situation);
-    for (int i = 1; i <= 3; ++i) {
-        const std::string_view caption = captions[i - 1];
-        if (!caption.empty()) g.window->SetOptionCaption(i, std::string(caption));
-        g.window->SetOptionVisible(i, !caption.empty());
-    }
+    g.panels.OfferOptions(OfferedCaptions(pendingChoice, situation));
+    g.window->DrawPanels(g.panels, PanelOperation::OfferOptions);
     g.state.PendingChoice = pendingChoice;
 }
 

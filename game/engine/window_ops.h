@@ -1,9 +1,8 @@
 #pragma once
 // The one way the engine reaches the main window. The engine side of each operation (the free
-// functions below) applies its effects on the game state and the AutoSeason rules, then asks
-// the window (window_interface.h) to draw.
+// functions below) applies its effects on the game state, the panels' record (Game::panels)
+// and the AutoSeason rules, then asks the window (window_interface.h) to draw.
 
-#include "game/engine/scoreboard.h"
 #include "game/engine/window_interface.h"
 
 #include <string>
@@ -25,6 +24,11 @@ void HideDefensePanel(Game& g);
 void OfferConvertChoice(Game& g);
 void ShowPlayResult(Game& g);
 void ShowOkOnly(Game& g);
+// fraOptions: hidden when a decision has been carried out or a kick starts, or left in sight
+// with its options unusable until the next ShowOptionsFrame; cmdOK made usable.
+void HideOptionsFrame(Game& g);
+void DisableOptionsFrame(Game& g);
+void EnableOkButton(Game& g);
 void DrawField(Game& g);
 void DrawFormation(Game& g);
 // The engine side of the scoreboard's refresh, RefreshScoreboard, is scoreboard.h's.

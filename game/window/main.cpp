@@ -1,6 +1,7 @@
 // VUD, the game: the splash form, whose OK button starts up the main window.
 
 #include "game/engine/game.h"
+#include "game/engine/null_window.h"
 #include "game/window/forms/main_window.h"
 #include "game/window/forms/splash_form.h"
 #include "platform/fonts.h"

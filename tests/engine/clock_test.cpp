@@ -1,7 +1,7 @@
 #include "game/engine/clock.h"
 #include "game/engine/game.h"
 #include "game/engine/period_ends.h"
-#include "game/engine/recording_window.h"
+#include "recording_window.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

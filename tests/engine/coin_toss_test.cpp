@@ -1,6 +1,6 @@
 #include "game/engine/coin_toss.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
+#include "recording_window.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST_F(CoinTossTest, ComputerWinnerElectsToKickOff) {
     EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Visitors);
     EXPECT_TRUE(window.Called("ShowOptionsFrame"));
     EXPECT_TRUE(window.Called("ShowOkOnly"));
-    EXPECT_FALSE(window.Called("SetOptionCaption(1,Kickoff)"));
+    EXPECT_TRUE(g->panels.OfferedOptions().empty());
     EXPECT_EQ(window.calls.front(), "ShowCoinPicture(Tossed)");
 }
 
@@ -95,11 +95,9 @@ TEST_F(CoinTossTest, HumanWinnerIsOfferedThreeOptions) {
         EXPECT_EQ(g->state.PendingChoice, PendingChoice::KickoffChoice);
         EXPECT_EQ(g->screen.DisplayText, "Halifax won the toss.  Kick or Receive?\r\n"
                                          "Make your choice below and click on the OK button.");
-        for (const char* call :
-             {"ShowOptionsFrame", "SetOptionCaption(1,Kickoff)", "SetOptionCaption(2,Onside KO)",
-              "SetOptionCaption(3,Receive)", "SetOptionVisible(1,1)", "SetOptionVisible(2,1)",
-              "SetOptionVisible(3,1)"})
-            EXPECT_TRUE(window.Called(call)) << call;
+        EXPECT_TRUE(window.Called("ShowOptionsFrame"));
+        EXPECT_EQ(g->panels.OfferedOptions(),
+                  (std::vector<std::string>{"Kickoff", "Onside KO", "Receive"}));
         EXPECT_FALSE(window.Called("ShowOkOnly"));
         EXPECT_EQ(g->state.SecondHalfKicker, TeamSide::Home);
         EXPECT_EQ(g->state.BallPosition, 35);
@@ -113,7 +111,7 @@ TEST_F(CoinTossTest, AComputerSideIsNeverOfferedTheKickoffOptions) {
     g->rng.Script({0.2f, 0.3f});
     CoinToss(*g);
     EXPECT_EQ(g->state.PendingChoice, PendingChoice::ComputerKicksOff);
-    EXPECT_FALSE(window.Called("SetOptionCaption(1,Kickoff)"));
+    EXPECT_TRUE(g->panels.OfferedOptions().empty());
 }
 
 TEST_F(CoinTossTest, PreparesTheOpeningKickoff) {
@@ -166,7 +164,7 @@ void ExpectShownAfterToss(const RecordingWindow& window, const Game& g) {
     EXPECT_EQ(window.calls.front(), "ShowCoinPicture(Tossed)"); // the coin first
     EXPECT_EQ(window.shown.coin, CoinFace::Tossed);
     EXPECT_EQ(window.lastDisplay, g.screen.DisplayText);
-    EXPECT_TRUE(window.shown.optionsFrame);
+    EXPECT_TRUE(g.panels.optionsVisible);
     EXPECT_EQ(window.shown.enabled,
               (std::set<GameCommand>{GameCommand::SaveGame, GameCommand::VisitorsStats,
                                      GameCommand::HomeStats}));
@@ -182,8 +180,8 @@ TEST_F(CoinTossTest, ShownWhenTheComputerReceives) {
     g->rng.Script({0.9f, 0.7f}); // the home team (the computer's) wins and receives
     CoinToss(*g);
     ExpectShownAfterToss(window, *g);
-    EXPECT_TRUE(window.shown.okOnly);
-    EXPECT_TRUE(window.shown.OfferedOptions().empty());
+    EXPECT_TRUE(g->panels.OkUsable()); // OK alone
+    EXPECT_TRUE(g->panels.OfferedOptions().empty());
     EXPECT_TRUE(window.Called("DrawFormation")); // the ball went to the visitors
 }
 
@@ -191,8 +189,8 @@ TEST_F(CoinTossTest, ShownWhenTheHumanWins) {
     g->rng.Script({0.5f, 0.7f}); // the visitors (the human's) win
     CoinToss(*g);
     ExpectShownAfterToss(window, *g);
-    EXPECT_FALSE(window.shown.okOnly);
-    EXPECT_EQ(window.shown.OfferedOptions(),
+    EXPECT_FALSE(g->panels.okEnabled); // until an option is chosen
+    EXPECT_EQ(g->panels.OfferedOptions(),
               (std::vector<std::string>{"Kickoff", "Onside KO", "Receive"}));
 }
 

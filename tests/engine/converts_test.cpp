@@ -171,9 +171,8 @@ TEST_F(Converts, AfterTheTryTheScoringSideLinesUpToKickOff) {
             EXPECT_EQ(g.state.KickoffPending, 0);
             EXPECT_TRUE(Shows("\r\nLined up to kickoff.\r\nMake your choice below and click on "
                               "the OK button."));
-            EXPECT_TRUE(window.Called("SetOptionCaption(1,Kickoff)"));
-            EXPECT_TRUE(window.Called("SetOptionCaption(2,Onside KO)"));
-            EXPECT_TRUE(window.Called("SetOptionVisible(3,0)"));
+            EXPECT_EQ(g.panels.OfferedOptions(),
+                      (std::vector<std::string>{"Kickoff", "Onside KO"}));
             EXPECT_TRUE(window.Called("DisablePlayButtons"));
             EXPECT_FALSE(window.Called("ShowOkOnly")); // OK waits for a choice
         }

@@ -5,7 +5,7 @@
 
 #include "draws.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
+#include "recording_window.h"
 
 #include <memory>
 #include <string>

@@ -102,10 +102,10 @@ TEST_F(FieldGoals, SideScoredUponChoosesWhatFollows) {
         TryDraws(0, 1);
         FieldGoal(g);
         EXPECT_EQ(g.state.PendingChoice, PendingChoice::AfterFieldGoalChoice) << role;
-        EXPECT_TRUE(window.Called("SetOptionCaption(1,Receive KO)"));
-        EXPECT_TRUE(window.Called("SetOptionCaption(2,Take at 35)"));
-        EXPECT_TRUE(window.Called("SetOptionVisible(3,0)"));
+        EXPECT_EQ(g.panels.OfferedOptions(),
+                  (std::vector<std::string>{"Receive KO", "Take at 35"}));
         EXPECT_TRUE(window.Called("DisablePlayButtons"));
+        EXPECT_FALSE(g.panels.playTypeButtonsEnabled);
     }
 
     // The side scored upon is the computer's, alone or with the computer on both sides.
@@ -144,8 +144,8 @@ TEST_F(FieldGoals, SideScoredUponChoosesWhatFollows) {
                 EXPECT_TRUE(Shows("\r\nThey have chosen to take the ball at their 35\r\nClick on "
                                   "OK to continue"));
                 EXPECT_TRUE(window.Called("EnableOkButton"));
-                for (int i = 1; i <= 3; ++i)
-                    EXPECT_TRUE(window.Called("SetOptionVisible(" + std::to_string(i) + ",0)"));
+                EXPECT_TRUE(g.panels.okEnabled);
+                EXPECT_TRUE(g.panels.OfferedOptions().empty());
             }
             if (c.takenAtOnce) {
                 EXPECT_EQ(g.state.Possession, scoredUpon);
@@ -275,10 +275,8 @@ TEST_F(FieldGoals, HumanScoredUponIsAskedWithTheFrameShownBeforeThePlayButtonsGo
     EXPECT_EQ(g.screen.DisplayText, "\r\nChoose an option below and click on OK");
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"ShowPlayResult", "HideDefensePanel", "HideOffensePanel",
-                                        "ShowOptionsFrame", "DisablePlayButtons",
-                                        "SetOptionCaption(1,Receive KO)", "SetOptionVisible(1,1)",
-                                        "SetOptionCaption(2,Take at 35)", "SetOptionVisible(2,1)",
-                                        "SetOptionVisible(3,0)"}));
+                                        "ShowOptionsFrame", "DisablePlayButtons", "OfferOptions"}));
+    EXPECT_EQ(g.panels.OfferedOptions(), (std::vector<std::string>{"Receive KO", "Take at 35"}));
     EXPECT_EQ(g.state.PendingChoice, PendingChoice::AfterFieldGoalChoice);
 }
 

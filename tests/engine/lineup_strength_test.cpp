@@ -1,7 +1,7 @@
 #include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
-#include "game/engine/recording_window.h"
+#include "recording_window.h"
 
 #include <gtest/gtest.h>
 

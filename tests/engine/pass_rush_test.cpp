@@ -209,9 +209,8 @@ TEST(CheckSafety, ScoresAndAsksTheSideScoredAgainst) {
         EXPECT_TRUE(f.window.Called("HideDefensePanel"));
         EXPECT_TRUE(f.window.Called("ShowOptionsFrame"));
         if (c.choice == PendingChoice::SafetyChoice) {
-            EXPECT_TRUE(f.window.Called("SetOptionCaption(1,Kickoff)"));
-            EXPECT_TRUE(f.window.Called("SetOptionCaption(2,Opponent KO)"));
-            EXPECT_TRUE(f.window.Called("SetOptionCaption(3,Take at 35)"));
+            EXPECT_EQ(g.panels.OfferedOptions(),
+                      (std::vector<std::string>{"Kickoff", "Opponent KO", "Take at 35"}));
         } else {
             EXPECT_TRUE(f.window.Called("ShowOkOnly"));
         }

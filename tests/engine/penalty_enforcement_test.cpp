@@ -62,9 +62,7 @@ TEST(HandleRushPenalty, DeciderForEachComputerRoleAndFoulingSide) {
         EXPECT_TRUE(f.window.Called("HideDefensePanel"));
         EXPECT_TRUE(f.window.Called("HideOffensePanel"));
         if (c.decider == PenaltyDecider::User) {
-            EXPECT_TRUE(f.window.Called("SetOptionCaption(1,Accept)"));
-            EXPECT_TRUE(f.window.Called("SetOptionCaption(2,Decline)"));
-            EXPECT_TRUE(f.window.Called("SetOptionVisible(3,0)"));
+            EXPECT_EQ(f.g.panels.OfferedOptions(), (std::vector<std::string>{"Accept", "Decline"}));
             EXPECT_EQ(f.g.state.BallPosition, 40); // nothing enforced before the answer
         } else {
             EXPECT_TRUE(Contains(f.g.screen.DisplayText,

@@ -86,9 +86,8 @@ TEST_F(Punts, LandingOnTheGoalLineInTheEndZoneOrThroughIt) {
             case Asked:
                 EXPECT_TRUE(Shows("  Return punt or concede single point?"));
                 EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConcedeOrReturn);
-                EXPECT_TRUE(window.Called("SetOptionCaption(1,Concede)"));
-                EXPECT_TRUE(window.Called("SetOptionCaption(2,Return)"));
-                EXPECT_TRUE(window.Called("SetOptionVisible(3,0)"));
+                EXPECT_EQ(g.panels.OfferedOptions(),
+                          (std::vector<std::string>{"Concede", "Return"}));
                 EXPECT_EQ(OwnYards(receiving), -c.depth); // waiting at the landing spot
                 break;
             case ThroughSingle:

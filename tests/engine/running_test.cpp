@@ -1,6 +1,7 @@
 // The running-play driver, kneel and sneak, played whole against the fixture teams.
 #include "game/engine/kneel_sneak.h"
 #include "game/engine/running.h"
+#include "game/engine/rushing_stats.h"
 #include "running_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
+#include "recording_window.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "game/engine/empty_places.h"
 #include "game/engine/game.h"
 #include "game/engine/messages.h"
-#include "game/engine/recording_window.h"
 #include "game/engine/setup.h"
+#include "recording_window.h"
 
 #include "test_files.h"
 
@@ -405,7 +405,7 @@ TEST(PlayByPlayLog, WrittenOnlyWithSavingOnAndNeverTruncated) {
 
 // The four steps in their order: the message, the log, the display text, the label.
 TEST(PlayByPlayLog, TheLogHoldsTheMessageBeforeTheLabelShowsIt) {
-    struct LogReadingWindow : WindowOps {
+    struct LogReadingWindow : RecordingWindow {
         std::string logPath, logAtShow, shown;
         void ShowPlayResult(const std::string& text) override {
             logAtShow = Slurp(logPath);

@@ -115,9 +115,10 @@ TEST_F(Singles, HumanIsAskedToConcedeOrReturn) {
     EXPECT_EQ(g.screen.DisplayText, "  Return punt or concede single point?");
     EXPECT_EQ(g.state.PendingChoice, PendingChoice::ConcedeOrReturn);
     for (const char* call :
-         {"HideDefensePanel", "HideOffensePanel", "DisablePlayButtons", "ShowOptionsFrame",
-          "SetOptionCaption(1,Concede)", "SetOptionCaption(2,Return)", "SetOptionVisible(3,0)"})
+         {"HideDefensePanel", "HideOffensePanel", "DisablePlayButtons", "ShowOptionsFrame"})
         EXPECT_TRUE(window.Called(call)) << call;
+    EXPECT_TRUE(g.panels.optionsVisible);
+    EXPECT_EQ(g.panels.OfferedOptions(), (std::vector<std::string>{"Concede", "Return"}));
     // Nothing moves before the answer.
     EXPECT_EQ(g.state.BallPosition, -10);
     EXPECT_EQ(g.state.Score[TeamSide::Home], 0);

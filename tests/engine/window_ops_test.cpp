@@ -1,6 +1,6 @@
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
 #include "game/engine/window_ops.h"
+#include "recording_window.h"
 
 #include "test_files.h"
 
@@ -59,15 +59,17 @@ TEST_F(WindowOpsTest, AutoSeasonSilencesOnlyThePanelsAndPictures) {
 TEST_F(WindowOpsTest, ConvertChoiceIsOfferedToAHumanOnly) {
     g->state.PendingChoice = PendingChoice::None;
     // The offence stays in view but unusable beside the frame that offers the two converts.
-    window.shown.offensePanel = window.shown.offensePanelEnabled = true;
-    window.shown.playButtonsEnabled = true;
-    window.shown.optionVisible[3] = true; // left from an earlier decision
+    ShowOffensePanel(*g);
+    EnablePlayButtons(*g);
+    g->panels.optionVisible[3] = true; // left from an earlier decision
     OfferConvertChoice(*g);
-    EXPECT_FALSE(window.shown.playButtonsEnabled);
-    EXPECT_TRUE(window.shown.offensePanel);
-    EXPECT_FALSE(window.shown.offensePanelEnabled);
-    EXPECT_TRUE(window.shown.optionsFrame);
-    EXPECT_EQ(window.shown.OfferedOptions(), (std::vector<std::string>{"Convert", "2 Pt Convert"}));
+    const MainPanels& p = g->panels;
+    EXPECT_FALSE(p.playTypeButtonsEnabled);
+    EXPECT_TRUE(p.offenseVisible);
+    EXPECT_FALSE(p.OffenseUsable());
+    EXPECT_TRUE(p.optionsVisible);
+    EXPECT_FALSE(p.okEnabled); // until a convert is chosen
+    EXPECT_EQ(p.OfferedOptions(), (std::vector<std::string>{"Convert", "2 Pt Convert"}));
     EXPECT_EQ(g->state.PendingChoice, PendingChoice::ConvertChoice);
 
     // In an automatic season nothing is shown and the choice already posted stays.
@@ -92,4 +94,42 @@ TEST_F(WindowOpsTest, PregamePromptReplacesTheTextAndStaysOutOfTheLog) {
     EXPECT_EQ(window.lastDisplay, prompt);
     EXPECT_TRUE(window.Called("ShowPregamePrompt"));
     EXPECT_FALSE(std::filesystem::exists(g->options.PlayByPlayFile));
+}
+
+// What the panels show after each operation, as the game's one record of them says; a decision
+// shown beside the offence panel leaves no play to call from it.
+TEST_F(WindowOpsTest, ADecisionLeavesNoPlayToCallBesideIt) {
+    // A decision in the frame beside the offence: the play-type buttons are greyed.
+    ShowOffensePanel(*g);
+    EnablePlayButtons(*g);
+    ShowOptionsFrame(*g);
+    EXPECT_FALSE(g->panels.playTypeButtonsEnabled);
+    EXPECT_EQ(g->panels.offenseColumn, 18);
+    EXPECT_EQ(g->panels.optionsColumn, 65);
+    EXPECT_FALSE(g->panels.okEnabled);
+
+    // An acknowledgement left beside the offence panel (the computer's kickoff after it ran
+    // the human's pass back): the panel is greyed and the frame stands beside it.
+    ShowOkOnly(*g);
+    EXPECT_TRUE(g->panels.offenseVisible);
+    EXPECT_FALSE(g->panels.OffenseUsable());
+    EXPECT_EQ(g->panels.optionsColumn, 65);
+    EXPECT_TRUE(g->panels.OkUsable());
+    EXPECT_TRUE(g->panels.OfferedOptions().empty());
+
+    // With the offence hidden the frame stands alone, and OK alone moves it.
+    HideOffensePanel(*g);
+    ShowOptionsFrame(*g);
+    EXPECT_EQ(g->panels.optionsColumn, 40);
+    ShowOkOnly(*g);
+    EXPECT_EQ(g->panels.optionsColumn, 32);
+    EXPECT_TRUE(g->panels.OkUsable());
+
+    // In an automatic season nothing is shown: the record stays as it was.
+    HideOptionsFrame(*g);
+    g->screen.AutoSeason = 1;
+    ShowOffensePanel(*g);
+    ShowOptionsFrame(*g);
+    EXPECT_FALSE(g->panels.offenseVisible);
+    EXPECT_FALSE(g->panels.optionsVisible);
 }

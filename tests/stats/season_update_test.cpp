@@ -1,7 +1,7 @@
 #include "game/stats/season_update.h"
 
+#include "engine/recording_window.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
 
 #include "test_files.h"
 

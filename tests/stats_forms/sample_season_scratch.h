@@ -4,6 +4,7 @@
 
 #include "common/league_file.h"
 #include "game/engine/game.h"
+#include "game/engine/null_window.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/auto_season.h"

@@ -4,8 +4,8 @@
 #include "common/league_file.h"
 #include "common/season_stats_file.h"
 #include "common/team_file.h"
+#include "engine/recording_window.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
 #include "game/engine/setup.h"
 #include "window_game_fixture.h"
 

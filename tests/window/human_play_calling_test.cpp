@@ -43,9 +43,9 @@ TEST(PlayCalling, PlayButtonPlacesPerSide) {
     };
     for (const auto& c : runs) {
         auto w = Snap(3, c.side);
-        ASSERT_TRUE(ClickPlayType(w->g, w->panels, PlayType::Run));
+        ASSERT_TRUE(ClickPlayType(w->g, PlayType::Run));
         EXPECT_EQ(w->g.screen.DisplayText, "Click on the name of the rusher");
-        ASSERT_TRUE(ClickPlayerLabel(w->g, w->panels, c.side, 2));
+        ASSERT_TRUE(ClickPlayerLabel(w->g, c.side, 2));
         EXPECT_EQ(w->g.screen.DisplayText, "");
         for (int i = 1; i <= RunButtons; ++i) {
             const PlayButtonState& b = w->panels.runButtons[i];
@@ -91,9 +91,9 @@ TEST(PlayCalling, PlayButtonPlacesPerSide) {
     };
     for (const auto& c : passes) {
         auto w = Snap(3, c.side);
-        ASSERT_TRUE(ClickPlayType(w->g, w->panels, PlayType::Pass));
+        ASSERT_TRUE(ClickPlayType(w->g, PlayType::Pass));
         EXPECT_EQ(w->g.screen.DisplayText, "Click on the name of the receiver");
-        ASSERT_TRUE(ClickPlayerLabel(w->g, w->panels, c.side, 1));
+        ASSERT_TRUE(ClickPlayerLabel(w->g, c.side, 1));
         for (int i = 0; i < PassButtons; ++i) {
             const PlayButtonState& b = w->panels.passButtons[i];
             EXPECT_TRUE(b.visible && b.enabled) << i;
@@ -108,16 +108,16 @@ TEST(PlayCalling, PlayButtonPlacesPerSide) {
 TEST(PlayCalling, QuarterbackRunsAndTheSneak) {
     auto w = Snap(3, TeamSide::Visitors);
     Game& g = w->g;
-    ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Run));
-    ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 1));
+    ASSERT_TRUE(ClickPlayType(g, PlayType::Run));
+    ASSERT_TRUE(ClickPlayerLabel(g, TeamSide::Visitors, 1));
     const GameTeam& v = g.team[TeamSide::Visitors];
     EXPECT_EQ(g.call.SelectedPlayer, v.Lineup.at(1, v.OffFormation, Unit::Offense));
     for (int i = 1; i <= RunButtons; ++i)
         EXPECT_EQ(w->panels.runButtons[i].visible, i == 1 || i == 4 || i == 7 || i == 8) << i;
-    EXPECT_FALSE(ClickRunButton(g, w->panels, 2)) << "a hidden button";
+    EXPECT_FALSE(ClickRunButton(g, 2)) << "a hidden button";
     g.call.QBSneak = 0;
     // The sneak itself clears the flag again; the play is started with it set.
-    struct SeeSneak : WindowOps {
+    struct SeeSneak : RecordingWindow {
         const Game* g = nullptr;
         int seen = -1;
         void ClearOddsLabels() override {
@@ -125,12 +125,12 @@ TEST(PlayCalling, QuarterbackRunsAndTheSneak) {
         }
     } probe;
     probe.g = &g;
-    w->tracker.SetNext(&probe);
-    EXPECT_TRUE(ClickRunButton(g, w->panels, 4));
+    g.window = &probe;
+    EXPECT_TRUE(ClickRunButton(g, 4));
     EXPECT_EQ(g.call.PlayCode, PlayCode::Middle);
     EXPECT_EQ(probe.seen, 1);
     for (const auto& b : w->panels.runButtons) EXPECT_FALSE(b.visible);
-    w->tracker.SetNext(&w->recording);
+    g.window = &w->recording;
 }
 
 // "Field Goal" is offered inside 56 yards of the goal, not from farther out.
@@ -145,7 +145,7 @@ TEST(PlayCalling, KickOffersFieldGoalInRangeOnly) {
     for (const auto& c : cases) {
         auto w = Snap(3, c.side, c.ball);
         ASSERT_EQ(w->g.state.YardsToGoal, c.toGoal);
-        ASSERT_TRUE(ClickPlayType(w->g, w->panels, PlayType::Kick));
+        ASSERT_TRUE(ClickPlayType(w->g, PlayType::Kick));
         EXPECT_EQ(w->g.state.PendingChoice, PendingChoice::KickChoice);
         EXPECT_TRUE(w->panels.optionsVisible);
         EXPECT_FALSE(w->panels.okEnabled);
@@ -167,39 +167,39 @@ TEST(PlayCalling, PlaysStartOnlyForTheHumansShownOffense) {
     EXPECT_TRUE(w->panels.defenseVisible);
     w->panels.offenseVisible = w->panels.offenseEnabled = true; // even if it were shown
     w->panels.playTypeButtonsEnabled = true;
-    EXPECT_FALSE(ClickPlayType(w->g, w->panels, PlayType::Run));
-    EXPECT_FALSE(ClickPlayerLabel(w->g, w->panels, TeamSide::Visitors, 2));
+    EXPECT_FALSE(ClickPlayType(w->g, PlayType::Run));
+    EXPECT_FALSE(ClickPlayerLabel(w->g, TeamSide::Visitors, 2));
 
     w = Snap(1, TeamSide::Home);
     Game& g = w->g;
     MainPanels& p = w->panels;
-    ASSERT_TRUE(HumanMayCallPlay(g, p));
-    EXPECT_FALSE(ClickDefenseOk(g, p)) << "the defence's OK for the human's own offence";
-    EXPECT_FALSE(ClickPlayType(g, p, 0));
-    EXPECT_FALSE(ClickPlayType(g, p, 5));
-    ASSERT_TRUE(ClickPlayType(g, p, PlayType::Run));
-    EXPECT_FALSE(ClickPlayerLabel(g, p, TeamSide::Visitors, 2)) << "the side without the ball";
-    EXPECT_FALSE(ClickPlayerLabel(g, p, TeamSide::Home, 8)) << "a lineman";
-    EXPECT_FALSE(ClickPlayerLabel(g, p, TeamSide::Home, 0));
+    ASSERT_TRUE(HumanMayCallPlay(g));
+    EXPECT_FALSE(ClickDefenseOk(g)) << "the defence's OK for the human's own offence";
+    EXPECT_FALSE(ClickPlayType(g, 0));
+    EXPECT_FALSE(ClickPlayType(g, 5));
+    ASSERT_TRUE(ClickPlayType(g, PlayType::Run));
+    EXPECT_FALSE(ClickPlayerLabel(g, TeamSide::Visitors, 2)) << "the side without the ball";
+    EXPECT_FALSE(ClickPlayerLabel(g, TeamSide::Home, 8)) << "a lineman";
+    EXPECT_FALSE(ClickPlayerLabel(g, TeamSide::Home, 0));
 
     // A decision posted: the labels and buttons do nothing until it is carried out.
-    ASSERT_TRUE(ClickPlayerLabel(g, p, TeamSide::Home, 3));
+    ASSERT_TRUE(ClickPlayerLabel(g, TeamSide::Home, 3));
     g.state.PendingChoice = PendingChoice::AcceptOrDecline;
     const auto snaps = g.rng.Draws();
-    EXPECT_FALSE(ClickRunButton(g, p, 3));
-    EXPECT_FALSE(ClickPlayType(g, p, PlayType::Kneel));
-    EXPECT_FALSE(ClickPlayerLabel(g, p, TeamSide::Home, 3));
+    EXPECT_FALSE(ClickRunButton(g, 3));
+    EXPECT_FALSE(ClickPlayType(g, PlayType::Kneel));
+    EXPECT_FALSE(ClickPlayerLabel(g, TeamSide::Home, 3));
     EXPECT_EQ(g.rng.Draws(), snaps);
     g.state.PendingChoice = PendingChoice::None;
 
     // A disabled offence panel (beside the convert choice) or a hidden one takes no click.
-    g.window->DisableOffensePanel();
-    EXPECT_FALSE(ClickRunButton(g, p, 3));
+    p.Apply(PanelOperation::DisableOffensePanel);
+    EXPECT_FALSE(ClickRunButton(g, 3));
     ShowOffensePanel(g);
     HideOffensePanel(g);
-    EXPECT_FALSE(ClickRunButton(g, p, 3));
+    EXPECT_FALSE(ClickRunButton(g, 3));
     ShowOffensePanel(g);
-    EXPECT_TRUE(ClickRunButton(g, p, 3));
+    EXPECT_TRUE(ClickRunButton(g, 3));
     EXPECT_EQ(g.call.PlayCode, 3);
 }
 
@@ -208,26 +208,26 @@ TEST(PlayCalling, AnotherPlayTypeWithdrawsTheKickChoice) {
     auto w = Snap(2, TeamSide::Visitors);
     Game& g = w->g;
     const int column = w->panels.offenseColumn;
-    ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Kick));
+    ASSERT_TRUE(ClickPlayType(g, PlayType::Kick));
     EXPECT_NE(w->panels.offenseColumn, column); // beside the frame
     // A label click after Kick only names the player.
-    ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 4));
+    ASSERT_TRUE(ClickPlayerLabel(g, TeamSide::Visitors, 4));
     for (const auto& b : w->panels.runButtons) EXPECT_FALSE(b.visible);
-    ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Pass));
+    ASSERT_TRUE(ClickPlayType(g, PlayType::Pass));
     EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
     EXPECT_FALSE(w->panels.optionsVisible);
     // The offence panel is back in its place, usable.
     EXPECT_EQ(w->panels.offenseColumn, column);
     EXPECT_TRUE(w->panels.OffenseUsable());
     EXPECT_TRUE(w->panels.playTypeButtonsEnabled);
-    ASSERT_TRUE(ClickPlayerLabel(g, w->panels, TeamSide::Visitors, 4));
+    ASSERT_TRUE(ClickPlayerLabel(g, TeamSide::Visitors, 4));
     const auto punts = [&g] {
         int n = 0;
         for (const auto& row : g.side[TeamSide::Visitors].GameStats) n += row[SC::Punts];
         return n;
     };
     const int puntsBefore = punts();
-    ASSERT_TRUE(ClickPassButton(g, w->panels, 4));
+    ASSERT_TRUE(ClickPassButton(g, 4));
     EXPECT_EQ(g.call.PlayCode, PlayCode::Hook);
     EXPECT_EQ(punts(), puntsBefore);
     EXPECT_NE(CarryOutChoice(g, 1), OkOutcome::CarriedOut) << "a punt after the pass";
@@ -263,7 +263,7 @@ TEST(PlayCalling, DefenseAndOffenseSettings) {
     // The defence's OK runs the computer's snap.
     ASSERT_TRUE(w->panels.defenseVisible);
     const int quarterSeconds = g.state.QuarterSeconds;
-    EXPECT_TRUE(ClickDefenseOk(g, w->panels));
+    EXPECT_TRUE(ClickDefenseOk(g));
     EXPECT_GT(g.state.QuarterSeconds + 900 * (g.state.Quarter - 2), quarterSeconds);
 }
 
@@ -274,7 +274,7 @@ TEST(PlayCalling, WaitingInjuryIsOfferedAfterThePlay) {
     Game& g = w->g;
     g.injury.InjuryWaiting = 1;
     g.injury.InjuredTeam = TeamSide::Visitors;
-    ASSERT_TRUE(ClickPlayType(g, w->panels, PlayType::Kneel));
+    ASSERT_TRUE(ClickPlayType(g, PlayType::Kneel));
     EXPECT_EQ(g.state.PendingChoice, PendingChoice::InjuryLineup);
     EXPECT_EQ(g.injury.InjuryWaiting, 0);
     EXPECT_TRUE(w->panels.OkUsable());

@@ -2,15 +2,15 @@
 // the lineup form, then calls the other alignments on the defence panel. The hurt player never
 // stands on the field again.
 #include "common/league_file.h"
+#include "engine/recording_window.h"
 #include "game/engine/game.h"
 #include "game/engine/injuries.h"
-#include "game/engine/recording_window.h"
+#include "game/engine/null_window.h"
 #include "game/engine/setup.h"
 #include "game/window/core/formation_view.h"
 #include "game/window/core/human_play_calling.h"
 #include "game/window/core/lineup_editing.h"
 #include "game/window/core/lineup_form_view.h"
-#include "game/window/core/panels.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,7 @@ TEST(InjuredLineups, AHurtDefenderStaysOffTheFieldInEveryAlignment) {
     Game& g = *game;
     InitGame(g);
     RecordingWindow recording;
-    PanelTracker tracker{&recording};
-    g.window = &tracker;
+    g.window = &recording;
     std::string error;
     const std::string data = VUD_DATA;
     ASSERT_TRUE(LoadGameTables(g, &error, data + "/Game.dat")) << error;

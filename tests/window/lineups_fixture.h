@@ -1,13 +1,13 @@
 #pragma once
 // A game for the lineup, player and test forms' models: Game.dat's position labels, the
 // fixture league (MaxDressed 40, MaxImports 3) with the 46-player team as the visitors and the
-// 50-player team as the home side, and the panel tracker over a recording window.
+// 50-player team as the home side, and a recording window.
 
 #include "common/league_file.h"
+#include "engine/recording_window.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
+#include "game/engine/null_window.h"
 #include "game/engine/setup.h"
-#include "game/window/core/panels.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +25,11 @@ struct LineupsGame {
     std::unique_ptr<Game> game = std::make_unique<Game>();
     Game& g = *game;
     RecordingWindow recording;
-    PanelTracker tracker{&recording};
-    MainPanels& panels = tracker.panels;
+    MainPanels& panels = g.panels;
 
     LineupsGame() {
         InitGame(g);
-        g.window = &tracker;
+        g.window = &recording;
         std::string error;
         EXPECT_TRUE(LoadGameTables(g, &error, std::string(VUD_DATA) + "/Game.dat")) << error;
         EXPECT_TRUE(ReadLeagueFile(Fixture("lineups.vud"), g.league, &error)) << error;

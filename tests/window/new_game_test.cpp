@@ -215,7 +215,7 @@ TEST_F(NewGameTest, GameOptionsPanelsFollowTheNewRoles) {
     ChooseComputerRole(g, 2);
     EXPECT_EQ(PressDone(g).outcome, DoneOutcome::Returned);
     EXPECT_FALSE(w.panels.defenseVisible);
-    EXPECT_TRUE(HumanMayCallPlay(g, w.panels));
+    EXPECT_TRUE(HumanMayCallPlay(g));
     EXPECT_TRUE(w.panels.playTypeButtonsEnabled);
 }
 
@@ -274,7 +274,7 @@ TEST_F(NewGameTest, ANewGameStartsWithoutTheShotgunOfTheLast) {
         game.NewGame(0, 1, 2, 31); // the human plays the visitors
         Clicker person(game, 31);
         for (int i = 0; i < 2000 && old.side[TeamSide::Visitors].Shotgun == 0 && person.Step(); ++i)
-            if (HumanMayCallPlay(old, game.panels)) ClickShotgun(old, 1);
+            if (HumanMayCallPlay(old)) ClickShotgun(old, 1);
         ASSERT_EQ(old.side[TeamSide::Visitors].Shotgun, 1);
         for (int i = 0; i < 60 && person.Step(); ++i) {
         }

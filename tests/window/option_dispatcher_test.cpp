@@ -307,10 +307,10 @@ TEST(OptionDispatcher, ValuesWithNothingToDo) {
     const auto& m = MomentOf({PendingChoice::ComputerKickoffAfterConvert});
     auto r = Restore(m);
     r->panels.okEnabled = false;
-    EXPECT_EQ(PressOk(r->g, r->panels), OkOutcome::NothingToDo);
+    EXPECT_EQ(PressOk(r->g), OkOutcome::NothingToDo);
     r->panels.okEnabled = true;
     r->panels.optionsVisible = false;
-    EXPECT_EQ(PressOk(r->g, r->panels), OkOutcome::NothingToDo);
+    EXPECT_EQ(PressOk(r->g), OkOutcome::NothingToDo);
     EXPECT_EQ(r->g.state.PendingChoice, PendingChoice::ComputerKickoffAfterConvert);
 }
 
@@ -321,13 +321,13 @@ TEST(OptionDispatcher, OptionClicks) {
     EXPECT_EQ(w->panels.optionCaption[1], "Punt");
     EXPECT_EQ(w->panels.optionCaption[2], "Punt Angled");
     EXPECT_FALSE(w->panels.optionVisible[3]);
-    EXPECT_FALSE(ClickOption(w->g, w->panels, 3));
+    EXPECT_FALSE(ClickOption(w->g, 3));
     EXPECT_FALSE(w->panels.okEnabled);
-    EXPECT_TRUE(ClickOption(w->g, w->panels, 2));
+    EXPECT_TRUE(ClickOption(w->g, 2));
     EXPECT_EQ(w->g.screen.ChosenOption, 2);
     EXPECT_EQ(w->panels.selectedOption, 2);
     EXPECT_TRUE(w->panels.OkUsable());
-    EXPECT_EQ(PressOk(w->g, w->panels), OkOutcome::CarriedOut);
+    EXPECT_EQ(PressOk(w->g), OkOutcome::CarriedOut);
 }
 
 // A decision hidden by another window (the lineup form, the coin's redraw) is shown again as
@@ -339,10 +339,10 @@ TEST(OptionDispatcher, HiddenDecisionIsOfferedAgain) {
         const MainPanels shown = w->panels;
         const PendingChoice choice = w->g.state.PendingChoice;
         // The coin's redraw: the panels for the side with the ball, the frame hidden.
-        w->g.window->HideOptionsFrame();
+        HideOptionsFrame(w->g);
         ApplyPanelRule(w->g);
         ASSERT_FALSE(w->panels.optionsVisible);
-        EXPECT_FALSE(HumanMayCallPlay(w->g, w->panels)) << "a play while a decision is open";
+        EXPECT_FALSE(HumanMayCallPlay(w->g)) << "a play while a decision is open";
         EXPECT_TRUE(OfferHiddenDecision(w->g));
         EXPECT_EQ(w->g.state.PendingChoice, choice);
         EXPECT_TRUE(w->panels.optionsVisible);
@@ -355,9 +355,9 @@ TEST(OptionDispatcher, HiddenDecisionIsOfferedAgain) {
         }
         const int option = IsOkOnly(choice) ? 0 : 1;
         if (option) {
-            ASSERT_TRUE(ClickOption(w->g, w->panels, option));
+            ASSERT_TRUE(ClickOption(w->g, option));
         }
-        EXPECT_NE(PressOk(w->g, w->panels), OkOutcome::NothingToDo);
+        EXPECT_NE(PressOk(w->g), OkOutcome::NothingToDo);
         if (w->g.state.PendingChoice == PendingChoice::None) {
             EXPECT_FALSE(OfferHiddenDecision(w->g));
         }
@@ -371,13 +371,13 @@ TEST(OptionDispatcher, WaitingInjuryIsOfferedAfterTheOk) {
     const int human = g.IsComputerSide(TeamSide::Visitors) ? TeamSide::Home : TeamSide::Visitors;
     g.injury.InjuryWaiting = 1;
     g.injury.InjuredTeam = human;
-    ASSERT_TRUE(ClickOption(g, w->panels, 1));
-    EXPECT_EQ(PressOk(g, w->panels), OkOutcome::CarriedOut);
+    ASSERT_TRUE(ClickOption(g, 1));
+    EXPECT_EQ(PressOk(g), OkOutcome::CarriedOut);
     if (g.state.GameOverState == GameOverState::GameOver) GTEST_SKIP();
     EXPECT_EQ(g.state.PendingChoice, PendingChoice::InjuryLineup);
     EXPECT_EQ(g.injury.InjuryWaiting, 0);
     EXPECT_TRUE(w->panels.OkUsable());
-    EXPECT_EQ(PressOk(g, w->panels), OkOutcome::OpenInjuredLineup);
+    EXPECT_EQ(PressOk(g), OkOutcome::OpenInjuredLineup);
     EXPECT_EQ(g.screen.LineupTeam, human);
     EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
 }
@@ -388,7 +388,7 @@ TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
     {
         auto w = Restore(MomentOf({PendingChoice::InjuryLineup}));
         Game& g = w->g;
-        ASSERT_EQ(PressOk(g, w->panels), OkOutcome::OpenInjuredLineup);
+        ASSERT_EQ(PressOk(g), OkOutcome::OpenInjuredLineup);
         ReturnFromLineup(g);
         if (g.state.PendingChoice != PendingChoice::None) {
             EXPECT_TRUE(w->panels.optionsVisible);
@@ -396,7 +396,7 @@ TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
             EXPECT_TRUE(w->panels.defenseVisible);
             EXPECT_FALSE(w->panels.offenseVisible);
         } else {
-            EXPECT_TRUE(HumanMayCallPlay(g, w->panels));
+            EXPECT_TRUE(HumanMayCallPlay(g));
             EXPECT_TRUE(w->panels.playTypeButtonsEnabled);
         }
     }
@@ -405,13 +405,13 @@ TEST(OptionDispatcher, ReturnFromLineupShowsWhatComesNext) {
         auto w = Restore(MomentOf({posted}));
         Game& g = w->g;
         const PendingChoice choice = g.state.PendingChoice;
-        g.window->HideOptionsFrame(); // the lineup form was opened from the menu
+        HideOptionsFrame(g); // the lineup form was opened from the menu
         ReturnFromLineup(g);
         EXPECT_EQ(g.state.PendingChoice, choice);
         EXPECT_TRUE(w->panels.optionsVisible);
-        EXPECT_FALSE(HumanMayCallPlay(g, w->panels));
-        ASSERT_TRUE(ClickOption(g, w->panels, 1));
-        EXPECT_EQ(PressOk(g, w->panels), OkOutcome::CarriedOut);
+        EXPECT_FALSE(HumanMayCallPlay(g));
+        ASSERT_TRUE(ClickOption(g, 1));
+        EXPECT_EQ(PressOk(g), OkOutcome::CarriedOut);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/window/core/saved_game.h"
 
+#include "engine/recording_window.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
 #include "window_game_fixture.h"
 
 #include "test_files.h"
@@ -364,8 +364,7 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
          1,
          2,
          ResumePoint::Decision,
-         {"ShowOptionsFrame", "SetOptionCaption(1,Accept)", "SetOptionCaption(2,Decline)",
-          "SetOptionVisible(3,0)"}},
+         {"ShowOptionsFrame", "OfferOptions"}},
         {"half over",
          2,
          PendingChoice::HalfOver,

@@ -1,5 +1,6 @@
+#include "engine/recording_window.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/field_view.h"
 #include "game/window/core/scoreboard_view.h"

@@ -1,7 +1,7 @@
 // The start-up's and the menus' logic without widgets, over the recording window.
 #include "common/lineup_places.h"
+#include "engine/recording_window.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
 #include "game/window/core/main_menus.h"
 #include "game/window/core/start_up.h"
 

@@ -1,18 +1,17 @@
 #pragma once
-// A game of the sample season set up through the new-game form's model, with the panel
-// tracker between the engine and a recording window, and a player that clicks through the
+// A game of the sample season set up through the new-game form's model, with a recording
+// window, and a player that clicks through the
 // window's models as a person would: panels, player labels, play buttons, the options frame.
 
 #include "common/league_file.h"
+#include "engine/recording_window.h"
 #include "game/engine/coin_toss.h"
 #include "game/engine/game.h"
-#include "game/engine/recording_window.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/human_play_calling.h"
 #include "game/window/core/new_game.h"
 #include "game/window/core/option_dispatcher.h"
-#include "game/window/core/panels.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +107,9 @@ class KickoffWatch : public RecordingWindow {
     const Game* game = nullptr;
     std::vector<Snapshot> beforeKickoff; // by kickoffs kicked so far
 
-    void HideOptionsFrame() override {
-        RecordingWindow::HideOptionsFrame();
+    void DrawPanels(const MainPanels& panels, PanelOperation operation) override {
+        RecordingWindow::DrawPanels(panels, operation);
+        if (operation != PanelOperation::HideOptionsFrame) return;
         const Game& g = *game;
         const int kicked = KickoffsKicked(g);
         if (static_cast<int>(beforeKickoff.size()) <= kicked) beforeKickoff.resize(kicked + 1);
@@ -125,12 +125,11 @@ struct WindowGame {
     std::unique_ptr<Game> game = std::make_unique<Game>();
     Game& g = *game;
     KickoffWatch recording;
-    PanelTracker tracker{&recording};
-    MainPanels& panels = tracker.panels;
+    MainPanels& panels = g.panels;
 
     WindowGame() {
         InitGame(g);
-        g.window = &tracker;
+        g.window = &recording;
         recording.game = &g;
     }
 
@@ -186,7 +185,7 @@ class Clicker {
             AnswerDecision();
             return true;
         }
-        if (HumanMayCallPlay(g, p) && p.playTypeButtonsEnabled) {
+        if (HumanMayCallPlay(g) && p.playTypeButtonsEnabled) {
             CallPlay();
             return true;
         }
@@ -195,7 +194,7 @@ class Clicker {
             ClickAlignment(g, 1 + Pick(4));
             ClickCoverage(g, 1 + Pick(2));
             ++defenses;
-            return Act([&] { EXPECT_TRUE(ClickDefenseOk(g, p)); });
+            return Act([&] { EXPECT_TRUE(ClickDefenseOk(g)); });
         }
         std::string recent;
         const auto& calls = w_.recording.calls;
@@ -225,18 +224,18 @@ class Clicker {
                 if (p.optionVisible[i]) visible[n++] = i;
             ASSERT_GT(n, 0) << "choice " << g.state.PendingChoice << " shows no option";
             EXPECT_FALSE(p.okEnabled) << "OK usable before an option was clicked";
-            ASSERT_TRUE(ClickOption(g, p, visible[Pick(n)]));
+            ASSERT_TRUE(ClickOption(g, visible[Pick(n)]));
         }
         ASSERT_TRUE(p.OkUsable()) << "choice " << g.state.PendingChoice;
         ++oks;
         OkOutcome outcome = OkOutcome::NothingToDo;
-        Act([&] { outcome = PressOk(g, p); });
+        Act([&] { outcome = PressOk(g); });
         EXPECT_NE(outcome, OkOutcome::NothingToDo);
         // The decision carried out cannot be carried out again.
         if (g.state.PendingChoice == PendingChoice::None) {
             EXPECT_TRUE(!p.optionsVisible || !p.okEnabled) << "OK still usable after its decision";
             const int kicked = KickoffsKicked(g);
-            EXPECT_EQ(PressOk(g, p), OkOutcome::NothingToDo);
+            EXPECT_EQ(PressOk(g), OkOutcome::NothingToDo);
             EXPECT_EQ(KickoffsKicked(g), kicked);
         }
         if (outcome == OkOutcome::OpenInjuredLineup) {
@@ -252,25 +251,25 @@ class Clicker {
         const int side = g.state.Possession;
         ++plays;
         if (g.state.Down == 3 && (g.state.YardsToGo > 3 || Pick(4) == 0)) {
-            ASSERT_TRUE(ClickPlayType(g, p, PlayType::Kick));
+            ASSERT_TRUE(ClickPlayType(g, PlayType::Kick));
             return; // the kick choice is answered next
         }
         const bool run = Pick(100) < 45;
-        ASSERT_TRUE(ClickPlayType(g, p, run ? PlayType::Run : PlayType::Pass));
+        ASSERT_TRUE(ClickPlayType(g, run ? PlayType::Run : PlayType::Pass));
         ClickReceivers(g, 1 + Pick(4));
         const int place = run ? 1 + Pick(7) : 2 + Pick(6);
-        ASSERT_TRUE(ClickPlayerLabel(g, p, side, place));
+        ASSERT_TRUE(ClickPlayerLabel(g, side, place));
         if (run) {
             int shown[RunButtons], n = 0;
             for (int i = 1; i <= RunButtons; ++i)
                 if (p.runButtons[i].visible) shown[n++] = i;
             ASSERT_GT(n, 0);
             const int button = shown[Pick(n)];
-            Act([&] { ASSERT_TRUE(ClickRunButton(g, p, button)); });
+            Act([&] { ASSERT_TRUE(ClickRunButton(g, button)); });
         } else {
             const int button = Pick(PassButtons);
             ASSERT_TRUE(p.passButtons[button].visible);
-            Act([&] { ASSERT_TRUE(ClickPassButton(g, p, button)); });
+            Act([&] { ASSERT_TRUE(ClickPassButton(g, button)); });
         }
     }
 
@@ -310,10 +309,9 @@ class Clicker {
 
 namespace window_fixture {
 
-// A copy of a game at a moment worth testing, with the panels as they stood.
+// A copy of a game at a moment worth testing, with the panels as they stood (Game::panels).
 struct Moment {
     std::shared_ptr<Game> game;
-    MainPanels panels;
     std::string what;
 };
 
@@ -321,13 +319,12 @@ struct Moment {
 inline std::unique_ptr<WindowGame> Restore(const Moment& m) {
     auto w = std::make_unique<WindowGame>();
     *w->game = *m.game;
-    w->g.window = &w->tracker;
-    w->panels = m.panels;
+    w->g.window = &w->recording;
     return w;
 }
 
 inline Moment Capture(const WindowGame& w, std::string what) {
-    return {std::make_shared<Game>(*w.game), w.panels, std::move(what)};
+    return {std::make_shared<Game>(*w.game), std::move(what)};
 }
 
 // The first moment of each decision a person meets in seeded games of every human role: the

@@ -1,5 +1,6 @@
 // The lineup form on screen: its design, the display of the fixture team, drops delivered as
 // drop events, the press on a roster button, the import check, the exit and Save Team.
+#include "game/engine/window_ops.h"
 #include "game_forms_fixture.h"
 
 #include "game/window/core/lineup_form_view.h"
@@ -253,9 +254,9 @@ TEST_F(GameFormsTest, ExitShowsThePanelsForTheGameAsItStands) {
         g().options.ComputerRole = c.computerRole;
         g().result.TouchdownFlag = c.touchdown;
         g().state.PendingChoice = c.touchdown ? PendingChoice::ConvertChoice : PendingChoice::None;
-        window->operations().HideOffensePanel();
-        window->operations().HideDefensePanel();
-        window->operations().HideOptionsFrame();
+        ::HideOffensePanel(g());
+        ::HideDefensePanel(g());
+        ::HideOptionsFrame(g());
         OpenLineups(V);
         lineups().Exit();
         EXPECT_FALSE(window->isHidden());

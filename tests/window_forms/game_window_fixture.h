@@ -1,9 +1,10 @@
 #pragma once
 // The main window as the program builds it, shown offscreen in a working folder of its own (a
-// copy of data/), the engine reaching it through the play panels' tracker; and a person who
+// copy of data/), the engine reaching it through the window; and a person who
 // plays through the window's controls, found by name, as a user clicks them.
 
 #include "game/engine/game.h"
+#include "game/engine/null_window.h"
 #include "game/window/core/option_dispatcher.h"
 #include "game/window/forms/main_window.h"
 #include "game/window/forms/play_panels.h"

@@ -2,6 +2,7 @@
 // A main window over a fresh game, not shown, with scripted dialogs and a counted quit.
 
 #include "game/engine/game.h"
+#include "game/engine/null_window.h"
 #include "game/window/forms/main_window.h"
 #include "platform/form_builder.h"
 #include "qt_test_support.h"

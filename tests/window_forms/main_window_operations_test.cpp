@@ -1,5 +1,7 @@
 // The operations the engine calls, each with ScreenState.AutoSeason 0 and 1, on a main window
 // that is not shown: what shows, what is usable, the cell places, and the pending choice.
+#include "game/engine/scoreboard.h"
+#include "game/engine/window_ops.h"
 #include "game/window/core/main_menus.h"
 #include "main_window_fixture.h"
 #include "platform/widgets.h"
@@ -51,8 +53,8 @@ struct OperationCase {
 };
 
 void ShowOffense(Harness& h) {
-    h.window->operations().ShowOffensePanel();
-    h.window->operations().EnablePlayButtons();
+    ::ShowOffensePanel(h.g());
+    ::EnablePlayButtons(h.g());
 }
 
 const std::vector<OperationCase> Cases = {
@@ -96,10 +98,10 @@ const std::vector<OperationCase> Cases = {
      }},
     {"ShowOptionsFrame, offence hidden",
      [](Harness& h) {
-         h.window->operations().ShowOptionsFrame();
+         ::ShowOptionsFrame(h.g());
          static_cast<QRadioButton*>(h.control("optOffense", 2))->setChecked(true);
-         h.window->operations().EnableOkButton();
-         h.window->operations().HideOptionsFrame();
+         ::EnableOkButton(h.g());
+         ::HideOptionsFrame(h.g());
      },
      ShowOptionsFrame,
      [](Harness& h, bool as) {
@@ -110,8 +112,7 @@ const std::vector<OperationCase> Cases = {
          EXPECT_FALSE(h.enabled("cmdOK"));
          EXPECT_EQ(h.checkedOf("optOffense", 3), 0); // an earlier selection is cleared
      }},
-    {"ShowDefensePanel", [](Harness& h) { h.window->operations().HideDefensePanel(); },
-     ShowDefensePanel,
+    {"ShowDefensePanel", [](Harness& h) { ::HideDefensePanel(h.g()); }, ShowDefensePanel,
      [](Harness& h, bool as) {
          for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
              EXPECT_EQ(h.shown(name), !as) << name;
@@ -125,8 +126,7 @@ const std::vector<OperationCase> Cases = {
      }},
     {"HideOffensePanel", ShowOffense, HideOffensePanel,
      [](Harness& h, bool) { EXPECT_FALSE(h.shown("fraOffense1")); }},
-    {"HideDefensePanel", [](Harness& h) { h.window->operations().ShowDefensePanel(); },
-     HideDefensePanel,
+    {"HideDefensePanel", [](Harness& h) { ::ShowDefensePanel(h.g()); }, HideDefensePanel,
      [](Harness& h, bool) {
          for (const char* name : {"fraDefense1", "fraDefense2", "fraDefense3", "cmdDefense"})
              EXPECT_FALSE(h.shown(name)) << name;
@@ -150,8 +150,7 @@ const std::vector<OperationCase> Cases = {
      }},
     {"ShowPlayResult", [](Harness& h) { h.g().screen.DisplayText = "First\r\nSecond & third"; },
      ShowPlayResult, [](Harness& h, bool) { EXPECT_EQ(h.resultText(), "First\nSecond & third"); }},
-    {"ShowOkOnly, offence hidden", [](Harness& h) { h.window->operations().ShowOptionsFrame(); },
-     ShowOkOnly,
+    {"ShowOkOnly, offence hidden", [](Harness& h) { ::ShowOptionsFrame(h.g()); }, ShowOkOnly,
      [](Harness& h, bool) {
          for (int i = 1; i <= 3; ++i) EXPECT_FALSE(h.shown("optOffense", i));
          EXPECT_EQ(h.cell("fraOptions"), (Cell{32, 10}));
@@ -161,7 +160,7 @@ const std::vector<OperationCase> Cases = {
     {"ShowOkOnly, offence shown",
      [](Harness& h) {
          ShowOffense(h);
-         h.window->operations().ShowOptionsFrame();
+         ::ShowOptionsFrame(h.g());
      },
      ShowOkOnly,
      [](Harness& h, bool) {
@@ -210,8 +209,8 @@ TEST(WindowOperations, PanelsWithNoSideOrAnUnknownFormationSelectNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.possession * 1000 + c.offFormation);
         Harness h;
-        h.window->operations().ShowOffensePanel(); // an earlier selection is cleared
-        h.window->operations().ShowDefensePanel();
+        ::ShowOffensePanel(h.g()); // an earlier selection is cleared
+        ::ShowDefensePanel(h.g());
         h.g().state.Possession = c.possession;
         for (int side : {1, 2}) {
             h.g().team[side].OffFormation = c.offFormation;
@@ -269,9 +268,6 @@ TEST(WindowOperations, ControlsTheEngineSetsDirectly) {
     for (int i = 1; i <= 12; ++i) h.control("lblHomeButton", i)->show();
     h.window->HidePlayerLabels();
     for (int i = 1; i <= 12; ++i) EXPECT_FALSE(h.shown("lblHomeButton", i));
-
-    h.window->operations().SetOptionCaption(4, "none"); // outside 1..3: ignored
-    h.window->operations().SetOptionVisible(0, true);
 
     // The stepped game's pauses, after a snap and after a kickoff return, over the window.
     for (const char* text : {"Click on OK to Continue", "Click on Ok to Continue"}) {

@@ -1,6 +1,7 @@
 // The start-up on the splash form's OK, the season dialog, Select Season and leaving.
 #include "common/league_file.h"
 #include "common/lineup_places.h"
+#include "game/engine/window_ops.h"
 #include "game/window/core/main_menus.h"
 #include "game/window/core/start_up.h"
 #include "game/window/forms/splash_form.h"
@@ -212,7 +213,7 @@ TEST_F(MainWindowTest, SelectSeasonDuringAGameAsksFirst) {
         g().team[TeamSide::Home].TeamIndex = 1;
         g().state.Quarter = 2;
         g().state.Score[TeamSide::Home] = 7;
-        window->operations().ShowOffensePanel();
+        ::ShowOffensePanel(g());
     };
     startGame();
     // No: nothing changes.
@@ -338,8 +339,8 @@ TEST_F(MainWindowTest, LineupsOpenTheirFormOnlyWhenThereIsOne) {
 }
 
 TEST_F(MainWindowTest, AnEngineFailureIsToldAndStopsPlay) {
-    window->operations().ShowOffensePanel();
-    window->operations().EnablePlayButtons();
+    ::ShowOffensePanel(g());
+    ::EnablePlayButtons(g());
     window->onOk = [] { throw std::out_of_range("TeamSide must be 1 or 2"); };
     control("fraOptions")->show();
     dialogs.AnswerMessage(Answer::Ok);

@@ -2,7 +2,9 @@
 // the formation labels, the play buttons placed by the tables, what a click may start, and a
 // decision hidden by the coin, the lineup form or Game Options offered again.
 #include "game/engine/ball.h"
+#include "game/engine/null_window.h"
 #include "game/engine/passing.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/field_view.h"
 #include "game/window/core/formation_view.h"
@@ -377,7 +379,7 @@ TEST(HiddenDecision, TheLineupFormShowsItAgainWhenLeft) {
     EXPECT_TRUE(w.window->isHidden());
     // The form leaves as lineup forms do: the window back, the panels of the side with the ball.
     w.window->show();
-    g.window->HideOptionsFrame();
+    HideOptionsFrame(g);
     ApplyPanelRule(g);
     EXPECT_FALSE(w.shown("fraOptions"));
     QApplication::processEvents();

@@ -8,6 +8,7 @@
 // With a third file it also saves the new-game form with the teams chosen.
 
 #include "game/engine/game.h"
+#include "game/engine/null_window.h"
 #include "game/window/forms/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"

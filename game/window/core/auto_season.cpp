@@ -20,7 +20,7 @@ namespace {
 constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;
 constexpr int SwapNumbers = AutoSeasonGame::SwapNumbers;
-constexpr int SpecialistPlaces = AutoSeasonGame::SpecialistPlaces;
+constexpr int SpecialistsNamed = AutoSeasonGame::SpecialistsNamed;
 
 std::string GameName(const Game& g, int number, const AutoSeasonGame& game) {
     const auto city = [&](int row) {
@@ -75,7 +75,7 @@ bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* err
     }
     for (int side : {V, H}) {
         const auto& specialists = side == V ? game.VisitorSpecialists : game.HomeSpecialists;
-        for (int j = 1; j <= SpecialistPlaces; ++j)
+        for (int j = 1; j <= SpecialistsNamed; ++j)
             if (specialists[j] > 0)
                 g.team[side].Lineup.at(j, SpecialFormation::Specialists, Unit::SpecialTeams) =
                     specialists[j];
@@ -153,7 +153,7 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
     // The game under way is given up: none of its panels or labels outlives the run.
     HideOffensePanel(g);
     HideDefensePanel(g);
-    g.window->HideOptionsFrame();
+    HideOptionsFrame(g);
     g.window->HidePlayerLabels();
 
     for (int number = first; number <= result.gamesInFile; ++number) {

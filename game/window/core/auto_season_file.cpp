@@ -12,7 +12,7 @@ namespace {
 constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;
 constexpr int SwapNumbers = AutoSeasonGame::SwapNumbers;
-constexpr int SpecialistPlaces = AutoSeasonGame::SpecialistPlaces;
+constexpr int SpecialistsNamed = AutoSeasonGame::SpecialistsNamed;
 
 struct OptionRule {
     int AutoSeasonFile::*field;
@@ -50,7 +50,7 @@ std::string AutoSeasonGameFault(const AutoSeasonGame& game, const League* league
                        std::to_string(MaxPlayers);
         }
         const auto& specialists = side == V ? game.VisitorSpecialists : game.HomeSpecialists;
-        for (int j = 1; j <= SpecialistPlaces; ++j)
+        for (int j = 1; j <= SpecialistsNamed; ++j)
             if (specialists[j] > MaxPlayers)
                 return "the " + SidesOwn(side) + " specialist " + std::to_string(j) +
                        " names place " + std::to_string(specialists[j]) +
@@ -94,8 +94,8 @@ bool ReadAutoSeasonFile(const std::string& path, AutoSeasonFile& file, std::stri
         std::vector<int*> items = {&game.VisitorTeam, &game.HomeTeam};
         for (int k = 1; k <= SwapNumbers; ++k) items.push_back(&game.VisitorSwaps[k]);
         for (int k = 1; k <= SwapNumbers; ++k) items.push_back(&game.HomeSwaps[k]);
-        for (int j = 1; j <= SpecialistPlaces; ++j) items.push_back(&game.VisitorSpecialists[j]);
-        for (int j = 1; j <= SpecialistPlaces; ++j) items.push_back(&game.HomeSpecialists[j]);
+        for (int j = 1; j <= SpecialistsNamed; ++j) items.push_back(&game.VisitorSpecialists[j]);
+        for (int j = 1; j <= SpecialistsNamed; ++j) items.push_back(&game.HomeSpecialists[j]);
         for (int* item : items) {
             const auto value = in.nextInt();
             if (!value) return fail(in.describeFailure() + " in game " + std::to_string(number));

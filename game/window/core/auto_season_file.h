@@ -2,6 +2,8 @@
 // The auto-season file ("*.as"): the options of a season played automatically and its games,
 // each with the roster exchanges and specialists of its two sides.
 
+#include "common/team.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -12,15 +14,17 @@ inline constexpr int MaxAutoSeasonGames = 216;
 
 // One game of the file: league rows of the two teams, five pairs of roster places to exchange
 // per side (1, 2), (3, 4), ... (a pair whose first number is 0 or less is skipped), and roster
-// places for the seven specialist places (0 or less keeps the team file's choice).
+// places for the seven specialist places that hold a plain roster place, the kickoff kicker to
+// the second punt returner (0 or less keeps the team file's choice); the converts kicker is not
+// named.
 struct AutoSeasonGame {
-    static constexpr int SwapNumbers = 10, SpecialistPlaces = 7;
+    static constexpr int SwapNumbers = 10, SpecialistsNamed = Specialist::PuntReturner2;
     int VisitorTeam = 0;
     int HomeTeam = 0;
     std::array<int, 11> VisitorSwaps{}; // 1..10
     std::array<int, 11> HomeSwaps{};
-    std::array<int, 8> VisitorSpecialists{}; // 1..7
-    std::array<int, 8> HomeSpecialists{};
+    std::array<int, SpecialistsNamed + 1> VisitorSpecialists{}; // 1..7
+    std::array<int, SpecialistsNamed + 1> HomeSpecialists{};
 };
 
 struct AutoSeasonFile {

@@ -25,8 +25,8 @@ std::uint64_t ScheduleIdentity(const AutoSeasonFile& file) {
         put(game.HomeTeam);
         for (int k = 1; k <= AutoSeasonGame::SwapNumbers; ++k) put(game.VisitorSwaps[k]);
         for (int k = 1; k <= AutoSeasonGame::SwapNumbers; ++k) put(game.HomeSwaps[k]);
-        for (int j = 1; j <= AutoSeasonGame::SpecialistPlaces; ++j) put(game.VisitorSpecialists[j]);
-        for (int j = 1; j <= AutoSeasonGame::SpecialistPlaces; ++j) put(game.HomeSpecialists[j]);
+        for (int j = 1; j <= AutoSeasonGame::SpecialistsNamed; ++j) put(game.VisitorSpecialists[j]);
+        for (int j = 1; j <= AutoSeasonGame::SpecialistsNamed; ++j) put(game.HomeSpecialists[j]);
     }
     return ContentHash(numbers);
 }

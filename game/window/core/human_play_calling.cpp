@@ -71,7 +71,8 @@ bool PlayCanBeCalled(const Game& g) {
 }
 
 // The human's offence panel takes a click; a pending decision is checked by the caller.
-bool HumanOffenseShown(const Game& g, const MainPanels& panels) {
+bool HumanOffenseShown(const Game& g) {
+    const MainPanels& panels = g.panels;
     return PlayCanBeCalled(g) && !g.IsComputerSide(g.state.Possession) && panels.OffenseUsable();
 }
 
@@ -110,8 +111,9 @@ CellPlace PassButtonPlace(int offenseSide, int index) {
     return offenseSide == TeamSide::Home ? p.home : p.visitors;
 }
 
-bool HumanMayCallPlay(const Game& g, const MainPanels& panels) {
-    return HumanOffenseShown(g, panels) && g.state.PendingChoice == PendingChoice::None;
+bool HumanMayCallPlay(const Game& g) {
+    const MainPanels& panels = g.panels;
+    return HumanOffenseShown(g) && g.state.PendingChoice == PendingChoice::None;
 }
 
 void ClickHurryUp(Game& g, int value) {
@@ -154,7 +156,8 @@ void ClickDefensiveCall(Game& g, int index) {
     }
 }
 
-bool ClickDefenseOk(Game& g, const MainPanels& panels) {
+bool ClickDefenseOk(Game& g) {
+    const MainPanels& panels = g.panels;
     if (!PlayCanBeCalled(g) || !panels.mainWindowVisible || !panels.defenseVisible) return false;
     if (!g.IsComputerSide(g.state.Possession)) return false;
     if (g.state.PendingChoice != PendingChoice::None) return false;
@@ -164,14 +167,15 @@ bool ClickDefenseOk(Game& g, const MainPanels& panels) {
     return true;
 }
 
-bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
+bool ClickPlayType(Game& g, int playType) {
+    MainPanels& panels = g.panels;
     if (playType < PlayType::Run || playType > PlayType::Kick) return false;
-    if (!HumanOffenseShown(g, panels) || !panels.playTypeButtonsEnabled) return false;
+    if (!HumanOffenseShown(g) || !panels.playTypeButtonsEnabled) return false;
     // The kick choice is the human's own half-made call: another play type withdraws it, and
     // the offence panel goes back to its place from beside the frame.
     if (g.state.PendingChoice == PendingChoice::KickChoice) {
         g.state.PendingChoice = PendingChoice::None;
-        g.window->HideOptionsFrame();
+        HideOptionsFrame(g);
         ShowOffensePanel(g);
     }
     if (g.state.PendingChoice != PendingChoice::None) return false;
@@ -202,9 +206,10 @@ bool ClickPlayType(Game& g, MainPanels& panels, int playType) {
     return true;
 }
 
-bool ClickPlayerLabel(Game& g, MainPanels& panels, int side, int index) {
+bool ClickPlayerLabel(Game& g, int side, int index) {
+    MainPanels& panels = g.panels;
     if (side != g.state.Possession || index < 1 || index > LastBackPlace) return false;
-    if (!HumanOffenseShown(g, panels)) return false;
+    if (!HumanOffenseShown(g)) return false;
     // After Kick the label only names the player; a play starts from no other decision.
     if (g.state.PendingChoice != PendingChoice::None &&
         g.state.PendingChoice != PendingChoice::KickChoice)
@@ -229,8 +234,9 @@ bool ClickPlayerLabel(Game& g, MainPanels& panels, int side, int index) {
     return true;
 }
 
-bool ClickRunButton(Game& g, MainPanels& panels, int index) {
-    if (index < 1 || index > RunButtons || !HumanMayCallPlay(g, panels)) return false;
+bool ClickRunButton(Game& g, int index) {
+    MainPanels& panels = g.panels;
+    if (index < 1 || index > RunButtons || !HumanMayCallPlay(g)) return false;
     const PlayButtonState& button = panels.runButtons[index];
     if (!button.visible || !button.enabled || g.call.PlayType != PlayType::Run) return false;
     g.call.PlayCode = index;
@@ -243,8 +249,9 @@ bool ClickRunButton(Game& g, MainPanels& panels, int index) {
     return true;
 }
 
-bool ClickPassButton(Game& g, MainPanels& panels, int index) {
-    if (index < 0 || index >= PassButtons || !HumanMayCallPlay(g, panels)) return false;
+bool ClickPassButton(Game& g, int index) {
+    MainPanels& panels = g.panels;
+    if (index < 0 || index >= PassButtons || !HumanMayCallPlay(g)) return false;
     const PlayButtonState& button = panels.passButtons[index];
     if (!button.visible || !button.enabled || g.call.PlayType != PlayType::Pass) return false;
     g.call.PlayCode = index + PlayCode::Screen1;

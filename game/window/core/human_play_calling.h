@@ -7,7 +7,6 @@
 // enabled, and never while a decision waits in the "Choose Option" frame.
 
 #include "game/window/core/formation_view.h"
-#include "game/window/core/panels.h"
 
 #include <string>
 
@@ -24,7 +23,7 @@ CellPlace PassButtonPlace(int offenseSide, int index);
 
 // The human may start a play now: the game is under way, the side with the ball is his, his
 // offence panel is shown and enabled, and no decision is pending.
-bool HumanMayCallPlay(const Game& g, const MainPanels& panels);
+bool HumanMayCallPlay(const Game& g);
 
 // Offence panel settings; they go to the side with the ball.
 void ClickHurryUp(Game& g, int value);
@@ -36,15 +35,15 @@ void ClickCoverage(Game& g, int coverage);
 void ClickDefensiveCall(Game& g, int index); // optDPlay(1..8)
 // cmdDefense: the computer's offence runs its snap against the stored defence. Only while the
 // defence panel is shown for a computer offence and nothing is pending; false otherwise.
-bool ClickDefenseOk(Game& g, const MainPanels& panels);
+bool ClickDefenseOk(Game& g);
 
 // cmdOPlay(playType): Run and Pass ask for the player, Kneel runs the kneel-down, Kick posts
 // the kick choice. A kick choice still open is withdrawn by another play type. False when
 // the click does nothing.
-bool ClickPlayType(Game& g, MainPanels& panels, int playType);
+bool ClickPlayType(Game& g, int playType);
 // lblVisButton(index) / lblHomeButton(index): picks the ball carrier or receiver of the side
 // with the ball (places 1..7) and shows the run or pass buttons.
-bool ClickPlayerLabel(Game& g, MainPanels& panels, int side, int index);
+bool ClickPlayerLabel(Game& g, int side, int index);
 // RushingPlayButton(index) and PassPlayButton(index): start the run or the pass.
-bool ClickRunButton(Game& g, MainPanels& panels, int index);
-bool ClickPassButton(Game& g, MainPanels& panels, int index);
+bool ClickRunButton(Game& g, int index);
+bool ClickPassButton(Game& g, int index);

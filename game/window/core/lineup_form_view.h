@@ -7,6 +7,7 @@
 
 #include "common/lineup_places.h"
 #include "common/palette_codes.h"
+#include "common/team.h"
 
 #include <array>
 #include <optional>
@@ -14,10 +15,10 @@
 
 struct Game;
 
-inline constexpr int RosterButtons = 72;   // cmdNames(1..72)
-inline constexpr int UnitPlaces = 12;      // lblOffense(1..12), lblDefense(1..12), lblST2, lblST3
-inline constexpr int SpecialistPlaces = 8; // lblST1(1..8)
-inline constexpr int ConvertEntryOffset = ConvertKickerOffset; // the Converts place: row + 100
+inline constexpr int RosterButtons = 72; // cmdNames(1..72)
+inline constexpr int UnitPlaces = 12;    // lblOffense(1..12), lblDefense(1..12), lblST2, lblST3
+inline constexpr int SpecialistPlaces = Specialist::ConvertKicker; // lblST1(1..8): every one
+inline constexpr int ConvertEntryOffset = ConvertKickerOffset;     // the Converts place: row + 100
 
 // Palette codes of the roster buttons.
 inline constexpr int ImportColor = PaletteCode::LightCyan;

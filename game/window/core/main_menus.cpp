@@ -4,6 +4,7 @@
 #include "game/engine/coin_toss.h"
 #include "game/engine/empty_places.h"
 #include "game/engine/game.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
 
@@ -24,7 +25,7 @@ void CoinPictureClick(Game& g) {
     DrawFormation(g);
     HideOffensePanel(g);
     HideDefensePanel(g);
-    g.window->HideOptionsFrame();
+    HideOptionsFrame(g);
     ApplyPanelRule(g);
 }
 

@@ -4,6 +4,7 @@
 #include "game/engine/ball.h"
 #include "game/engine/empty_places.h"
 #include "game/engine/game.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/setup.h"
 #include "game/engine/snap_driver.h"
 #include "game/engine/window_ops.h"

@@ -10,14 +10,15 @@
 #include "game/engine/penalty_enforcement.h"
 #include "game/engine/period_ends.h"
 #include "game/engine/punts.h"
-#include "game/engine/running.h"
+#include "game/engine/rushing_stats.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/singles.h"
 #include "game/engine/window_ops.h"
 
 namespace {
 
 void HideFrame(Game& g) {
-    g.window->HideOptionsFrame();
+    HideOptionsFrame(g);
 }
 // Empties the result label; the display text stays.
 void ClearResultLabel(Game& g) {
@@ -182,7 +183,7 @@ void Dispatch(Game& g, PendingChoice choice, int option) {
         break;
     case PendingChoice::HalfOver:
         s.Possession = s.SecondHalfKicker;
-        if (s.Possession != g.options.ComputerRole)
+        if (!g.ComputerPlaysAlone(s.Possession))
             PlainKickoff(g);
         else
             ComputerKickoff(g);
@@ -220,18 +221,20 @@ std::array<std::string, 4> OfferedOptions(const Game& g) {
     return {"", std::string(captions[0]), std::string(captions[1]), std::string(captions[2])};
 }
 
-bool ClickOption(Game& g, MainPanels& panels, int index) {
+bool ClickOption(Game& g, int index) {
+    MainPanels& panels = g.panels;
     if (index < 1 || index > 3) return false;
     if (!panels.mainWindowVisible || !panels.optionsVisible || !panels.optionsEnabled ||
         !panels.optionVisible[index])
         return false;
     g.screen.ChosenOption = index;
     panels.selectedOption = index;
-    g.window->EnableOkButton();
+    EnableOkButton(g);
     return true;
 }
 
-OkOutcome PressOk(Game& g, const MainPanels& panels) {
+OkOutcome PressOk(Game& g) {
+    const MainPanels& panels = g.panels;
     if (!panels.mainWindowVisible || !panels.OkUsable()) return OkOutcome::NothingToDo;
     return CarryOutChoice(g, g.screen.ChosenOption);
 }
@@ -278,7 +281,7 @@ void ReturnFromLineup(Game& g) {
     const bool underWay = g.UnderWay() && IsTeamSide(s.Possession);
     bool convertOffered = false;
     if (underWay) {
-        if (s.Possession == g.options.ComputerRole) {
+        if (g.ComputerPlaysAlone(s.Possession)) {
             HideOffensePanel(g);
             ShowDefensePanel(g);
         } else if (g.result.TouchdownFlag == 1 &&

@@ -5,8 +5,6 @@
 // may post the next one), and a second OK finds nothing to do. An injury that waited for the
 // decision is offered after it.
 
-#include "game/window/core/panels.h"
-
 #include <array>
 #include <string>
 
@@ -21,7 +19,7 @@ bool IsOkOnly(PendingChoice pendingChoice);
 
 // optOffense(index) Click: stores the option and makes OK usable. False when that button is
 // not shown.
-bool ClickOption(Game& g, MainPanels& panels, int index);
+bool ClickOption(Game& g, int index);
 
 enum class OkOutcome {
     NothingToDo,       // no decision, an unknown one, or an option it does not offer
@@ -32,7 +30,7 @@ enum class OkOutcome {
 
 // cmdOK Click: carries out the pending decision with ScreenState.ChosenOption, only while the
 // frame is shown with OK enabled.
-OkOutcome PressOk(Game& g, const MainPanels& panels);
+OkOutcome PressOk(Game& g);
 // The dispatcher itself: carries out GameState.PendingChoice with the given option (read
 // only by decisions that offer options).
 OkOutcome CarryOutChoice(Game& g, int option);

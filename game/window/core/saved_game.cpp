@@ -6,6 +6,7 @@
 #include "common/text_file.h"
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/setup.h"
 #include "game/engine/snap_driver.h"
 #include "game/engine/window_ops.h"
@@ -361,7 +362,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         result.resume = ResumePoint::CoinToss;
         HideOffensePanel(g);
         HideDefensePanel(g);
-        g.window->HideOptionsFrame();
+        HideOptionsFrame(g);
         g.window->ShowCoinPicture(CoinFace::BeforeToss);
         ShowPregamePrompt(g);
     } else if (g.state.GameOverState == GameOverState::GameOver) {
@@ -369,7 +370,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         result.resume = ResumePoint::GameOver;
         HideOffensePanel(g);
         HideDefensePanel(g);
-        g.window->HideOptionsFrame();
+        HideOptionsFrame(g);
         g.window->HidePlayerLabels();
     } else if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
         // No panel of a side is the human's: the computer plays on from where the game stood,
@@ -388,7 +389,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
             ShowOkOnly(g);
         else
             PostChoice(g, g.state.PendingChoice);
-    } else if (g.state.Possession == g.options.ComputerRole) {
+    } else if (g.ComputerPlaysAlone(g.state.Possession)) {
         result.resume = ResumePoint::DefensePanel;
         HideOffensePanel(g);
         ShowDefensePanel(g);
@@ -397,7 +398,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         HideDefensePanel(g);
         ShowOffensePanel(g);
         EnablePlayButtons(g);
-        g.window->DisableOptionsFrame();
+        DisableOptionsFrame(g);
     }
     return result;
 }

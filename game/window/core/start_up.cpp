@@ -40,16 +40,6 @@ const std::vector<std::string>& MenusOnWithSeason() {
     return items;
 }
 
-void SetStartUpValues(Game& g) {
-    g.screen.AutoSeason = 0;
-    g.options.SavePlayByPlay = 0;
-    g.options.PlayByPlayFile = "play.sav";
-    g.state.BallPosition = 55;
-    g.options.MaxFG = 40;
-    g.options.PenaltyFrequency = 100;
-    g.options.InjuryChance = 0.03f;
-}
-
 std::uint64_t SecondsSinceMidnight() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -24,9 +24,6 @@ std::string SelectSeasonHints();
 const std::vector<std::string>& MenusOffAtStartUp();
 const std::vector<std::string>& MenusOnWithSeason();
 
-// The start-up values of the options and of the ball (the rest start at 0 or empty).
-void SetStartUpValues(Game& g);
-
 // The clock seed: the seconds gone since midnight, local time.
 std::uint64_t SecondsSinceMidnight();
 

@@ -4,6 +4,7 @@
 #include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
+#include "game/engine/scoreboard.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/option_dispatcher.h"
 
@@ -11,9 +12,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int Int16Min = -32768;
-constexpr int Int16Max = 32767;
 
 struct Range {
     double low, high;
@@ -103,14 +101,14 @@ template <typename G> auto RealField(G& g, TestBox box) -> decltype(&g.options.I
 void RedoPanels(Game& g) {
     if (!g.UnderWay() || !g.team[TeamSide::Visitors].Loaded || !g.team[TeamSide::Home].Loaded)
         return;
-    if (g.state.Possession == g.options.ComputerRole) {
+    if (g.ComputerPlaysAlone(g.state.Possession)) {
         HideOffensePanel(g);
         ShowDefensePanel(g);
     } else {
         HideDefensePanel(g);
         ShowOffensePanel(g);
         EnablePlayButtons(g);
-        g.window->DisableOptionsFrame();
+        DisableOptionsFrame(g);
     }
 }
 

@@ -125,10 +125,6 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
 
 MainWindow::~MainWindow() = default;
 
-WindowOps& MainWindow::operations() {
-    return play_->operations();
-}
-
 // ---- Start-up and the season ----
 
 void MainWindow::StartUp() {
@@ -277,6 +273,10 @@ void MainWindow::StopPlay(const std::string& why) {
 }
 
 // ---- The window operations ----
+
+void MainWindow::DrawPanels(const MainPanels& panels, PanelOperation operation) {
+    play_->DrawPanels(panels, ShownAfresh(operation));
+}
 
 void MainWindow::ShowPregamePrompt() {
     Control("Image1")->show();

@@ -1,8 +1,8 @@
 #pragma once
 // frmVUDMain, the window in which a game is played. It draws the engine's window operations
-// (the engine side of each, in game/engine/window_ops.cpp, applies the AutoSeason rules and the
-// game-state effects first) but for the play panels', which its PlayPanels draw from the panel
-// record; it holds the start-up, the season choice, the menus and the coin click.
+// (the engine side of each, in game/engine/window_ops.cpp, applies the AutoSeason rules, the
+// game-state effects and the panels' record first; its PlayPanels draw that record); it holds
+// the start-up, the season choice, the menus and the coin click.
 
 #include "game/engine/window_ops.h"
 #include "game/window/forms/main_window_services.h"
@@ -32,9 +32,8 @@ class MainWindow : public QMainWindow, public WindowOps, public MainWindowServic
     Game& game() override { return g_; }
     QWidget& widget() override { return *this; }
     const QWidget& widget() const override { return *this; }
-    // What the engine calls: the play panels' tracker in front of this window (set
-    // Game::window to it), so the panels' record follows every operation.
-    WindowOps& operations();
+    // What the engine calls (set Game::window to it).
+    WindowOps& operations() { return *this; }
     PlayPanels& play() { return *play_; }
     GameMenu& gameMenu() { return *gameMenu_; }
 
@@ -54,7 +53,8 @@ class MainWindow : public QMainWindow, public WindowOps, public MainWindowServic
     // when the action failed.
     bool EnterEngine(const std::function<void()>& action) override;
 
-    // The window operations the engine calls, but for the panels' (see PlayPanels).
+    // The window operations the engine calls; the play panels are drawn by PlayPanels.
+    void DrawPanels(const MainPanels& panels, PanelOperation operation) override;
     void ShowPregamePrompt() override;
     void ShowPlayResult(const std::string& displayText) override;
     void RefreshScoreboard() override;

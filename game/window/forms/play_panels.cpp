@@ -1,6 +1,7 @@
 #include "game/window/forms/play_panels.h"
 
 #include "game/engine/game.h"
+#include "game/engine/window_interface.h"
 #include "game/window/core/human_play_calling.h"
 #include "game/window/core/option_dispatcher.h"
 #include "platform/form_builder.h"
@@ -117,10 +118,13 @@ struct PlayPanels::Controls {
 
 PlayPanels::PlayPanels(MainWindowServices& main, QWidget* form, WindowOps& drawing)
     : main_(main), window_(main.widget()), form_(form), g_(main.game()), drawing_(drawing),
-      tracker_(&drawing), controls_(std::make_unique<Controls>(form)) {
-    watcher_ = new ReturnWatcher(&window_, tracker_.panels, [this] { OfferIfHidden(); });
-    tracker_.SetView(this);
+      controls_(std::make_unique<Controls>(form)) {
+    watcher_ = new ReturnWatcher(&window_, g_.panels, [this] { OfferIfHidden(); });
     Connect();
+}
+
+MainPanels& PlayPanels::panels() {
+    return g_.panels;
 }
 
 // The watcher goes first: the window hides itself while it is destroyed.
@@ -130,7 +134,6 @@ PlayPanels::~PlayPanels() {
 
 void PlayPanels::Connect() {
     QWidget* form = form_;
-    MainPanels& p = tracker_.panels;
     Game& g = g_;
     const auto onClick = [this](QAbstractButton* button, std::function<void()> action) {
         QObject::connect(button, &QAbstractButton::clicked, button,
@@ -139,8 +142,7 @@ void PlayPanels::Connect() {
 
     // The offence panel.
     for (int i = 1; i <= 4; ++i) {
-        onClick(FindControl<QPushButton>(form, "cmdOPlay", i),
-                [&g, &p, i] { ClickPlayType(g, p, i); });
+        onClick(FindControl<QPushButton>(form, "cmdOPlay", i), [&g, i] { ClickPlayType(g, i); });
         onClick(FindControl<QRadioButton>(form, "optReceivers", i),
                 [&g, i] { ClickReceivers(g, i); });
     }
@@ -155,17 +157,17 @@ void PlayPanels::Connect() {
     for (int i = 1; i <= 12; ++i) {
         for (auto [name, side] : {std::pair{"lblVisButton", int{TeamSide::Visitors}},
                                   std::pair{"lblHomeButton", int{TeamSide::Home}}}) {
-            platform::OnClick(FindControl(form, name, i), [this, &g, &p, side, i] {
-                Act([&g, &p, side, i] { ClickPlayerLabel(g, p, side, i); });
+            platform::OnClick(FindControl(form, name, i), [this, &g, side, i] {
+                Act([&g, side, i] { ClickPlayerLabel(g, side, i); });
             });
         }
     }
     for (int i = 1; i <= RunButtons; ++i)
         onClick(FindControl<QPushButton>(form, "RushingPlayButton", i),
-                [&g, &p, i] { ClickRunButton(g, p, i); });
+                [&g, i] { ClickRunButton(g, i); });
     for (int i = 0; i < PassButtons; ++i)
         onClick(FindControl<QPushButton>(form, "PassPlayButton", i),
-                [&g, &p, i] { ClickPassButton(g, p, i); });
+                [&g, i] { ClickPassButton(g, i); });
 
     // The defence panels.
     for (int i = 1; i <= 8; ++i)
@@ -176,12 +178,11 @@ void PlayPanels::Connect() {
                 [&g, i] { ClickAlignment(g, i); });
     for (int i = 1; i <= 2; ++i)
         onClick(FindControl<QRadioButton>(form, "optZone", i), [&g, i] { ClickCoverage(g, i); });
-    onClick(FindControl<QPushButton>(form, "cmdDefense"), [&g, &p] { ClickDefenseOk(g, p); });
+    onClick(FindControl<QPushButton>(form, "cmdDefense"), [&g] { ClickDefenseOk(g); });
 
     // The "Choose Option" frame.
     for (int i = 1; i <= 3; ++i)
-        onClick(FindControl<QRadioButton>(form, "optOffense", i),
-                [&g, &p, i] { ClickOption(g, p, i); });
+        onClick(FindControl<QRadioButton>(form, "optOffense", i), [&g, i] { ClickOption(g, i); });
 }
 
 void PlayPanels::Act(const std::function<void()>& action) {
@@ -190,7 +191,7 @@ void PlayPanels::Act(const std::function<void()>& action) {
 }
 
 void PlayPanels::OkPressed() {
-    const OkOutcome outcome = PressOk(g_, tracker_.panels);
+    const OkOutcome outcome = PressOk(g_);
     SyncPlayButtons();
     if (outcome == OkOutcome::OpenInjuredLineup) OpenInjuredLineup();
 }
@@ -208,7 +209,7 @@ void PlayPanels::OpenInjuredLineup() {
 
 void PlayPanels::SyncPlayButtons() {
     QWidget* form = form_;
-    const MainPanels& p = tracker_.panels;
+    const MainPanels& p = g_.panels;
     const auto mirror = [form](const char* name, int index, const PlayButtonState& state) {
         QWidget* button = FindControl(form, name, index);
         if (state.visible) {
@@ -279,33 +280,34 @@ void PlayPanels::DrawPanels(const MainPanels& p, PanelShown shown) {
 }
 
 void PlayPanels::HidePlayButtons() {
-    tracker_.panels.HideRunButtons();
-    tracker_.panels.HidePassButtons();
+    g_.panels.HideRunButtons();
+    g_.panels.HidePassButtons();
     SyncPlayButtons();
 }
 
 void PlayPanels::ClearForNewGame() {
     HidePlayButtons();
-    tracker_.HideOffensePanel();
-    tracker_.HideDefensePanel();
-    tracker_.HideOptionsFrame();
-    tracker_.DisablePlayButtons();
-    tracker_.HidePlayerLabels(); // an abandoned game's players
+    for (PanelOperation operation :
+         {PanelOperation::HideOffensePanel, PanelOperation::HideDefensePanel,
+          PanelOperation::HideOptionsFrame, PanelOperation::DisablePlayButtons})
+        g_.panels.Apply(operation);
+    DrawPanels(g_.panels, PanelShown::Nothing);
+    drawing_.HidePlayerLabels(); // an abandoned game's players
 }
 
 void PlayPanels::LeaveMainWindow() {
-    tracker_.panels.mainWindowVisible = false;
+    g_.panels.mainWindowVisible = false;
     window_.hide();
 }
 
 void PlayPanels::ReturnToMainWindow() {
     window_.show();
-    tracker_.panels.mainWindowVisible = true;
+    g_.panels.mainWindowVisible = true;
     OfferIfHidden();
 }
 
 void PlayPanels::OfferIfHidden() {
-    const MainPanels& p = tracker_.panels;
+    const MainPanels& p = g_.panels;
     if (!p.mainWindowVisible || g_.state.PendingChoice == PendingChoice::None) return;
     if (p.optionsVisible && p.optionsEnabled) return;
     Act([this] { OfferHiddenDecision(g_); });
