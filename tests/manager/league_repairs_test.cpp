@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -97,6 +98,13 @@ TEST(LeagueRepairs, AChangeOfTheLeagueWaitsWhileItsCopyIsLoadedFirst) {
     for (const bool oldLayout : {false, true}) {
         SCOPED_TRACE(oldLayout ? "older layout" : "league file");
         const LeagueWithCopy f;
+        if (oldLayout) { // the copy in the layout that button reads, the same rows
+            std::string text = "L\r\n 2\r\n 1\r\nEast\r\n 2\r\n 40\r\n 0\r\n";
+            for (const auto& [city, team, stats] :
+                 {std::tuple{"City1", "a.tm", f.a}, std::tuple{"City2", "b.tm", f.b}})
+                text += std::string(city) + "\r\n\r\n" + f.dir.path(team) + "\r\n" + stats + "\r\n";
+            f.dir.file("league-copy.vud", text);
+        }
         const auto before = FolderSnapshot(f.dir.dir);
         auto m = NewManager();
         std::string error, repairs;
