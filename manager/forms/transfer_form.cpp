@@ -55,7 +55,10 @@ void TransferForm::OpenList() {
     platform::SetLabelText(FindControl<QLabel>(this, "lblTeamList"), text);
     FitList();
     show();
-    if (QGuiApplication::platformName() != "offscreen") raise(); // over the roster screen
+    if (QGuiApplication::platformName() != "offscreen") {
+        raise(); // over the roster screen, with the keyboard: the number is typed at once
+        activateWindow();
+    }
     // The number typed last time is replaced by the first key, not added to.
     auto* box = FindControl<QLineEdit>(this, "txtTransfer");
     box->selectAll();
