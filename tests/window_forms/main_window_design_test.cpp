@@ -137,12 +137,13 @@ TEST_F(MainWindowTest, PlayResultKeepsItsNewestLineInView) {
 }
 
 namespace {
-// Lets the event loop run a moment: a click by a button's access key shows the button pressed
-// for a tenth of a second first.
-void Settle() {
+// Lets the event loop run until done() (at most a few seconds): a click by a button's access
+// key shows the button pressed for a tenth of a second first.
+template <typename Done> void SettleUntil(Done done) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!done() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 } // namespace
 
@@ -182,7 +183,7 @@ TEST_F(MainWindowTest, KeysPressTheDefenseOkAndTheOkOnlyFrame) {
     press(window.get(), Qt::Key_Return);
     EXPECT_EQ(defense, 1);
     press(window.get(), Qt::Key_K, Qt::AltModifier);
-    Settle(); // a button's own key presses it as a click seen pressed for a moment
+    SettleUntil([&] { return defense == 2; });
     EXPECT_EQ(defense, 2);
     EXPECT_EQ(frame, 0);
     ::HideDefensePanel(g());
@@ -195,7 +196,7 @@ TEST_F(MainWindowTest, KeysPressTheDefenseOkAndTheOkOnlyFrame) {
     EXPECT_EQ(frame, 1);
     ASSERT_EQ(QApplication::focusWidget(), frameOk);
     press(QApplication::focusWidget(), Qt::Key_Space);
-    Settle();
+    SettleUntil([&] { return frame == 2; });
     EXPECT_EQ(frame, 2);
     // A frame of options: OK is pressed only once an option is chosen.
     ::ShowOptionsFrame(g());
