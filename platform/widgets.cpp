@@ -174,11 +174,19 @@ void ClearOptions(std::initializer_list<QRadioButton*> buttons) {
 }
 
 void InstallDefaultButton(QWidget* form, QPushButton* button) {
+    InstallDefaultButton(form, std::vector<QPushButton*>{button});
+}
+
+void InstallDefaultButton(QWidget* form, std::vector<QPushButton*> buttons) {
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), form);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isVisible() && button->isEnabled()) button->click();
+        QObject::connect(shortcut, &QShortcut::activated, form, [buttons] {
+            for (QPushButton* button : buttons) {
+                if (!button->isVisible() || !button->isEnabled()) continue;
+                button->click();
+                return;
+            }
         });
     }
 }

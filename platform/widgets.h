@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -58,8 +59,10 @@ void SelectOption(QRadioButton* button);
 void ClearOptions(std::initializer_list<QRadioButton*> buttons);
 
 // The button the Enter key presses while it is visible and enabled (a main window has no
-// default button of its own).
+// default button of its own). With several, the first of them visible and enabled: one key has
+// one shortcut in a window (two would cancel each other out).
 void InstallDefaultButton(QWidget* form, QPushButton* button);
+void InstallDefaultButton(QWidget* form, std::vector<QPushButton*> buttons);
 
 // Runs action on a left click of widget: labels and image boxes have no click signal of their
 // own.

@@ -128,6 +128,7 @@ void EndGame(Game& g) {
     HideOffensePanel(g);
     HideDefensePanel(g);
     HideOptionsFrame(g);
+    g.statisticsToAdd = true;
     g.window->EnableCommand(GameCommand::UpdateStats, true);
     // Hints for the user only: kept out of the play-by-play log.
     g.screen.DisplayText += std::string(CRLF) + "Use the Game menu to Exit or play another game.";

@@ -323,6 +323,10 @@ struct OneGame {
     KickState kick;
     InjuryState injury;
 
+    // The game has ended and Update Statistics has not added it to the season yet: set where
+    // the end of a game offers the update, cleared by the update.
+    bool statisticsToAdd = false;
+
     // A game is under way from its coin toss until it is over: a question before ending it is
     // asked then, and only then.
     bool UnderWay() const {

@@ -214,6 +214,7 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
     g.season.FileName = homePath;
     result.ok = true;
     if (g.screen.AutoSeason != 1) result.message = UpdateCompletedText;
+    g.statisticsToAdd = false;
     g.window->EnableCommand(GameCommand::UpdateStats, false);
     return result;
 }

@@ -46,6 +46,29 @@ bool IsPlace(int slot) {
     return slot >= 1 && slot <= LineupSlots;
 }
 
+// Every lineup place with its name, position and rating, the Converts place (the field-goal
+// kicker unless a convert kicker is set) and the totals: what a refresh, a drop and Copy
+// Lineups all redraw, so that no label keeps what a place held before.
+void ShowLineupPlaces(Manager& m, RosterScreen& s) {
+    const ManagerTeam& t = m.CurrentTeam;
+    if (IsFormation(t.OffFormation))
+        for (int slot = 1; slot <= LineupSlots; ++slot) ShowOffensePlace(m, s, slot);
+    if (IsFormation(t.DefFormation))
+        for (int slot = 1; slot <= LineupSlots; ++slot) ShowDefensePlace(m, s, slot);
+
+    for (int slot = 1; slot <= 7; ++slot)
+        s.ST1[slot] =
+            RowLastName(t, t.Lineup.at(slot, SpecialFormation::Specialists, Unit::SpecialTeams));
+    s.ST1[Specialist::ConvertKicker] = RowLastName(t, ConvertKickerRow(t));
+    for (int slot = 1; slot <= LineupSlots; ++slot) {
+        s.ST2[slot] = RowLastName(
+            t, t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams));
+        s.ST3[slot] =
+            RowLastName(t, t.Lineup.at(slot, SpecialFormation::KickoffTeam, Unit::SpecialTeams));
+    }
+    ShowTotals(m, s);
+}
+
 } // namespace
 
 void RefreshLineupScreen(Manager& m, RosterScreen& s) {
@@ -70,22 +93,7 @@ void RefreshLineupScreen(Manager& m, RosterScreen& s) {
         s.NameVisible.fill(false);
     }
 
-    if (IsFormation(t.OffFormation))
-        for (int slot = 1; slot <= LineupSlots; ++slot) ShowOffensePlace(m, s, slot);
-    if (IsFormation(t.DefFormation))
-        for (int slot = 1; slot <= LineupSlots; ++slot) ShowDefensePlace(m, s, slot);
-
-    for (int slot = 1; slot <= 7; ++slot)
-        s.ST1[slot] =
-            RowLastName(t, t.Lineup.at(slot, SpecialFormation::Specialists, Unit::SpecialTeams));
-    s.ST1[Specialist::ConvertKicker] = RowLastName(t, ConvertKickerRow(t));
-    for (int slot = 1; slot <= LineupSlots; ++slot) {
-        s.ST2[slot] = RowLastName(
-            t, t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams));
-        s.ST3[slot] =
-            RowLastName(t, t.Lineup.at(slot, SpecialFormation::KickoffTeam, Unit::SpecialTeams));
-    }
-    ShowTotals(m, s);
+    ShowLineupPlaces(m, s);
 
     s.txtPenAverage = PlainNumber(t.PenaltyAverage);
     // The rushing box stores what it shows, as typing into it would.
@@ -103,16 +111,14 @@ void DropOnOffense(Manager& m, RosterScreen& s, int slot, int row) {
     ManagerTeam& t = m.CurrentTeam;
     if (!IsPlace(slot) || !IsRosterRow(row) || !IsFormation(t.OffFormation)) return;
     t.Lineup.at(slot, t.OffFormation, Unit::Offense) = row;
-    ShowOffensePlace(m, s, slot);
-    s.OffenseTotal = PlainNumber(SumOffenseRatings(t, m.Tables));
+    ShowLineupPlaces(m, s);
 }
 
 void DropOnDefense(Manager& m, RosterScreen& s, int slot, int row) {
     ManagerTeam& t = m.CurrentTeam;
     if (!IsPlace(slot) || !IsRosterRow(row) || !IsFormation(t.DefFormation)) return;
     t.Lineup.at(slot, t.DefFormation, Unit::Defense) = row;
-    ShowDefensePlace(m, s, slot);
-    s.DefenseTotal = PlainNumber(SumDefenseRatings(t, m.Tables));
+    ShowLineupPlaces(m, s);
 }
 
 void DropOnSpecialTeams(Manager& m, RosterScreen& s, int formation, int slot, int row) {
@@ -123,18 +129,17 @@ void DropOnSpecialTeams(Manager& m, RosterScreen& s, int formation, int slot, in
         if (slot < 1 || slot > Specialist::ConvertKicker) return;
         t.Lineup.at(slot, formation, Unit::SpecialTeams) =
             slot == Specialist::ConvertKicker ? row + ConvertKickerOffset : row;
-        s.ST1[slot] = RowLastName(t, row);
-        return;
+        break;
     case SpecialFormation::PuntFieldGoalTeam:
     case SpecialFormation::KickoffTeam:
         if (!IsPlace(slot)) return;
         t.Lineup.at(slot, formation, Unit::SpecialTeams) = row;
-        (formation == SpecialFormation::PuntFieldGoalTeam ? s.ST2 : s.ST3)[slot] =
-            RowLastName(t, row);
-        return;
+        break;
     default:
         return;
     }
+    // A new field-goal kicker is the Converts place's too, unless a convert kicker is set.
+    ShowLineupPlaces(m, s);
 }
 
 void ClickOffenseOption(Manager& m, RosterScreen& s, int k) {
@@ -184,9 +189,8 @@ void CopyLineups(Manager& m, RosterScreen& s) {
         s.Defense[slot] = RowLastName(t, slot + LineupSlots);
     }
     // The punt and field-goal unit's line takes the offence's line.
-    for (int slot = 8; slot <= LineupSlots; ++slot) {
+    for (int slot = 8; slot <= LineupSlots; ++slot)
         t.Lineup.at(slot, SpecialFormation::PuntFieldGoalTeam, Unit::SpecialTeams) =
             t.Lineup.at(slot, OffenseSet::ThreeReceivers, Unit::Offense);
-        s.ST2[slot] = RowLastName(t, slot);
-    }
+    ShowLineupPlaces(m, s);
 }

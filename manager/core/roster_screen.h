@@ -47,7 +47,8 @@ void RefreshLineupScreen(Manager& m, RosterScreen& s);
 // as shown counts as unchanged (the codes the drawing renames are not the keeper's edit).
 void ShowOpenedTeam(Manager& m, RosterScreen& s);
 
-// A roster row dropped on a lineup place.
+// A roster row dropped on a lineup place. Every place, the Converts place, the ratings and the
+// totals are drawn again.
 void DropOnOffense(Manager& m, RosterScreen& s, int slot, int row);
 void DropOnDefense(Manager& m, RosterScreen& s, int slot, int row);
 // Special teams: formation 1 the specialists (place 8, the convert kicker, stores row + 100),
@@ -71,5 +72,5 @@ void ChangeRushingPercent(Manager& m, RosterScreen& s, const std::string& text);
 
 // Copy Lineups: rows 1..12 on offence and 13..24 on defence in all four formations, rows 8..12
 // as the line of the punt and field-goal unit; a place whose row the roster does not reach is
-// left empty. Only those labels are redrawn.
+// left empty. Every place, rating and total is drawn again.
 void CopyLineups(Manager& m, RosterScreen& s);

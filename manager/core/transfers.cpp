@@ -32,12 +32,23 @@ std::vector<std::string> TransferListLines(const std::vector<TransferRow>& list)
     return lines;
 }
 
+std::string TransferHeading(const Manager& m) {
+    const ManagerTeam& current = m.CurrentTeam;
+    const int k = m.PlayerToMove;
+    if (k < 1 || k > current.NumPlayers || k > MaxPlayers) return "Transfer to:";
+    return "Transfer " + FullName(current.Players[k]) + " to:";
+}
+
 TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
                               const std::vector<TransferRow>& list, const std::string& teamBoxText,
                               const AskYesNo& ask) {
-    if (teamBoxText.empty()) return {};
-    const auto target = WholeNumberOfText(teamBoxText);
-    if (!target || *target < 1 || *target > static_cast<int>(list.size())) return {};
+    const auto first = teamBoxText.find_first_not_of(' ');
+    if (first == std::string::npos) return {}; // an empty box
+    const std::string typed =
+        teamBoxText.substr(first, teamBoxText.find_last_not_of(' ') - first + 1);
+    const auto target = WholeNumberOfText(typed);
+    if (!target || *target < 1 || *target > static_cast<int>(list.size()))
+        return Say(TransferOutcome::Refused, "There is no team " + typed + " in this league");
     const TransferRow& to = list[static_cast<std::size_t>(*target - 1)];
 
     ManagerTeam& current = m.CurrentTeam;

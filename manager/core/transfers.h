@@ -21,9 +21,14 @@ std::vector<TransferRow> BuildTransferList(const Manager& m);
 // The list as the transfer screen prints it: the number in print form, a blank, the city.
 std::vector<std::string> TransferListLines(const std::vector<TransferRow>& list);
 
+// The heading of the transfer screen, naming the player it moves (row PlayerToMove of
+// CurrentTeam): "Transfer <First Last> to:".
+std::string TransferHeading(const Manager& m);
+
 enum class TransferOutcome {
-    Nothing,  // no team chosen (empty box, a word, a number naming no team): nothing happens
-    Refused,  // the message says why; nothing changed
+    Nothing,  // the Team box is empty: nothing happens
+    Refused,  // the message says why (a box naming no team of the list among them); nothing
+              // changed
     Declined, // the user answered No to the question; nothing changed
     Failed,   // a file could not be read or written; both files and both teams as they were
     Moved,    // both files written: refresh the roster screen and hide the transfer screen; the

@@ -47,28 +47,37 @@ TransferForm::TransferForm(ManagerSession& w) : w_(w) {
 }
 
 void TransferForm::OpenList() {
+    heading_ = TransferHeading(w_.manager());
+    platform::SetLabelText(FindControl<QLabel>(this, "lblTransferPlayer"), heading_);
     list_ = BuildTransferList(w_.manager());
     std::string text;
     for (const std::string& line : TransferListLines(list_)) text += line + "\n";
     platform::SetLabelText(FindControl<QLabel>(this, "lblTeamList"), text);
     FitList();
     show();
-    if (QGuiApplication::platformName() != "offscreen") raise(); // over the roster screen
+    if (QGuiApplication::platformName() != "offscreen") {
+        raise(); // over the roster screen, with the keyboard: the number is typed at once
+        activateWindow();
+    }
+    // The number typed last time is replaced by the first key, not added to.
+    auto* box = FindControl<QLineEdit>(this, "txtTransfer");
+    box->selectAll();
+    box->setFocus();
 }
 
 void TransferForm::FitList() {
     auto* list = FindControl<QLabel>(this, "lblTeamList");
     const auto& table = TransferFormControls();
-    const auto spec = std::find_if(table.begin(), table.end(), [](const auto& control) {
+    const auto listSpec = std::find_if(table.begin(), table.end(), [](const auto& control) {
         return control.name == "lblTeamList";
     });
-    const int designed = platform::TwipsToPixels(spec->place.height);
+    const int designed = platform::TwipsToPixels(listSpec->place.height);
     const int needed = list->sizeHint().height(); // the text as the label lays it out
     const int extra = std::max(0, needed - designed);
     list->resize(list->width(), designed + extra);
     // The controls under the list keep their designed places, moved down by what it gained.
     for (const platform::ControlSpec& spec : table) {
-        if (spec.name == "lblTeamList") continue;
+        if (spec.place.top <= listSpec->place.top) continue; // the list and what stands above
         QWidget* control = FindControl(this, spec.name);
         control->move(control->x(), platform::TwipsToPixels(spec.place.top) + extra);
     }
@@ -76,6 +85,15 @@ void TransferForm::FitList() {
 }
 
 void TransferForm::OkClick() {
+    // The roster screen stays usable while this one is open: a change there (Delete Player,
+    // Swap Players) may have put another player in the row to move. He is named before
+    // anything moves.
+    if (const std::string now = TransferHeading(w_.manager()); now != heading_) {
+        heading_ = now;
+        platform::SetLabelText(FindControl<QLabel>(this, "lblTransferPlayer"), heading_);
+        ShowFailure(this, "The roster has changed: the player to move is the one named now.");
+        return;
+    }
     const std::string box = FindControl<QLineEdit>(this, "txtTransfer")->text().toStdString();
     const TransferResult result =
         TransferPlayer(w_.manager(), w_.rosterScreen(), list_, box, AskerOver(this));

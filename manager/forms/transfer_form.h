@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 namespace manager_forms {
@@ -19,9 +20,10 @@ class TransferForm : public QWidget {
   public:
     explicit TransferForm(ManagerSession& w);
 
-    // Shows the screen with the list of the league's teams, numbered from 1. A list longer
-    // than the designed place holds (a league of more than 25 teams) lengthens the screen, so
-    // that no team's line is cut and none runs under the Team box.
+    // Shows the screen with the player it moves (PlayerToMove) and the list of the league's
+    // teams, numbered from 1, the Team box's text selected, so that typing replaces it. A list
+    // longer than the designed place holds (a league of more than 23 teams) lengthens the
+    // screen, so that no team's line is cut and none runs under the Team box.
     void OpenList();
 
   protected:
@@ -33,6 +35,7 @@ class TransferForm : public QWidget {
 
     ManagerSession& w_;
     std::vector<TransferRow> list_;
+    std::string heading_; // the player named when the screen opened
 };
 
 } // namespace manager_forms

@@ -9,8 +9,9 @@ using K = ControlKind;
 
 const std::vector<ControlSpec>& TransferFormControls() {
     static const std::vector<ControlSpec> table = {
-        // The list printed on the screen's surface from its top-left corner.
-        {K::Label, "lblTeamList", NoIndex, "", {120, 60, 3270, 4920}, ""},
+        // Whom the screen moves, over the list printed on the screen's surface.
+        {K::Label, "lblTransferPlayer", NoIndex, "", {120, 60, 3270, 255}, ""},
+        {K::Label, "lblTeamList", NoIndex, "", {120, 360, 3270, 4620}, ""},
         {K::Label, "Label1", NoIndex, "", {240, 5040, 735, 285}, "Team"},
         {K::TextBox, "txtTransfer", NoIndex, "", {1080, 5040, 375, 285}, ""},
         {K::Button, "cmdOKTransfer", NoIndex, "", {480, 5640, 1095, 375}, "&Ok"},

@@ -1,5 +1,7 @@
 #include "common/lineup_places.h"
+#include "common/numbers.h"
 #include "manager/core/roster_screen.h"
+#include "manager/core/slot_ratings.h"
 #include "manager_fixture.h"
 
 #include <cmath>
@@ -143,6 +145,33 @@ TEST(RosterScreen, DropsFillPlacesAndTheConvertPlaceStoresRowPlus100) {
     EXPECT_EQ(t.Lineup.Place, before.Place);
 }
 
+// Whatever a drop or Copy Lineups changes, no label keeps what the places held before: the
+// Converts place that shows the field-goal kicker, the ratings and the totals.
+TEST(RosterScreen, DropsAndCopyLineupsDrawTheConvertsPlaceRatingsAndTotalsAgain) {
+    auto m = FixtureTeam();
+    RosterScreen s;
+    RefreshLineupScreen(*m, s);
+    ASSERT_EQ(s.ST1[Specialist::ConvertKicker], "N6");
+    DropOnSpecialTeams(*m, s, SpecialFormation::Specialists, Specialist::FieldGoalKicker, 2);
+    EXPECT_EQ(s.ST1[Specialist::FieldGoalKicker], "N2");
+    EXPECT_EQ(s.ST1[Specialist::ConvertKicker], "N2"); // he kicks the converts too
+
+    // Row 1 in a second offensive place: the player rated at P3 there too.
+    m->CurrentTeam.Players[1].text(PT::Position3) = "P4";
+    m->CurrentTeam.Players[1].num(PF::Rating3) = 5;
+    DropOnOffense(*m, s, 4, 1);
+    EXPECT_EQ(s.OffenseRating[4], "5");
+    EXPECT_EQ(s.OffenseTotal, "14");
+
+    ASSERT_EQ(s.DefenseRating[1], "4");
+    CopyLineups(*m, s); // defence place 1 takes row 13, beyond the 6 players: empty
+    EXPECT_EQ(s.Defense[1], "");
+    EXPECT_EQ(s.DefenseRating[1], "0");
+    EXPECT_EQ(s.DefenseTotal, "0");
+    EXPECT_EQ(s.OffenseRating[4], "0"); // row 4 at P4: no match
+    EXPECT_EQ(s.OffenseTotal, "9");
+}
+
 TEST(RosterScreen, AnotherFormationShowsItsOwnLineupAndTheFirstComesBack) {
     auto m = FixtureTeam();
     RosterScreen s;
@@ -235,7 +264,7 @@ TEST(RosterScreen, CopyLineupsPutsRowsInRosterOrderInEveryFormation) {
     EXPECT_EQ(s.Defense[10], "");                        // never the row left behind
     EXPECT_EQ(t.Lineup.at(1, 1, Unit::SpecialTeams), 7); // the rest stays
     EXPECT_EQ(t.Lineup.at(3, 2, Unit::SpecialTeams), 9);
-    EXPECT_EQ(s.OffenseTotal, "old");
+    EXPECT_EQ(s.OffenseTotal, PlainNumber(SumOffenseRatings(t, m->Tables))); // drawn again
     EXPECT_EQ(PlaceBeyondRosterText(t), "");
 
     // A roster shorter than the offence leaves its places beyond the roster empty too.

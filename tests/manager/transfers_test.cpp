@@ -57,10 +57,17 @@ TEST(Transfers, TeamsAreNumberedThroughTheDivisions) {
     EXPECT_EQ(lines[3], " 4 City4");
     l.m->PlayerToMove = 10;
     const std::string before = l.bytes(4);
-    for (const char* box : {"0", "6", "four", "", "-1"})
+    // An empty box does nothing; one that names no team of the list says so.
+    for (const char* box : {"", "  "})
         EXPECT_EQ(TransferPlayer(*l.m, l.screen, l.list, box, Yes).Outcome,
                   TransferOutcome::Nothing)
             << box;
+    for (const char* box : {"0", "6", "four", "-1", " 22 "}) {
+        const TransferResult r = TransferPlayer(*l.m, l.screen, l.list, box, Yes);
+        EXPECT_EQ(r.Outcome, TransferOutcome::Refused) << box;
+        const std::string typed = std::string(box) == " 22 " ? "22" : box;
+        EXPECT_EQ(r.Message, "There is no team " + typed + " in this league");
+    }
     EXPECT_EQ(l.m->CurrentTeam.NumPlayers, 40);
     EXPECT_EQ(l.bytes(4), before);
 }

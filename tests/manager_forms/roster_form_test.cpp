@@ -383,11 +383,20 @@ TEST_F(RosterFormTest, TransferThroughTheTransferScreen) {
     EXPECT_TRUE(roster()->isVisible()); // the roster screen stays usable
     EXPECT_EQ(Label(transfer(), "lblTeamList"),
               " 1 Ashby\n 2 Brill\n 3 Corran\n 4 Dunlow\n 5 Elstow\n");
+    EXPECT_EQ(Label(transfer(), "lblTransferPlayer"), "Transfer FN2 N2 to:");
+    // An empty box does nothing; a box naming no team of the list says so and moves nobody.
     for (const char* box : {"", "0", "6", "word"}) {
+        TestDialogs dialogs;
+        if (*box) dialogs.AnswerMessage(platform::Answer::Ok);
         Type(transfer(), "txtTransfer", -1, box);
         Click(transfer(), "cmdOKTransfer");
         EXPECT_EQ(team().NumPlayers, 5) << box;
         EXPECT_TRUE(transfer()->isVisible());
+        if (*box) {
+            ASSERT_EQ(dialogs.shown().size(), 1u) << box;
+            EXPECT_EQ(dialogs.shown()[0].text,
+                      std::string("There is no team ") + box + " in this league");
+        }
     }
     {
         TestDialogs dialogs;
@@ -419,6 +428,39 @@ TEST_F(RosterFormTest, TransferThroughTheTransferScreen) {
     EXPECT_EQ(team().NumPlayers, 4);
     Click(transfer(), "cmdExitTransfer");
     EXPECT_FALSE(transfer()->isVisible());
+}
+
+// The transfer screen names whom it moves, and the number typed last time is replaced by the
+// first key, not added to: "2" after "2" is team 2, not 22.
+TEST_F(RosterFormTest, TheTransferScreenNamesThePlayerAndSelectsTheTeamBox) {
+    team().Players[3].text(PT::FirstName) = "Ansel";
+    team().Players[3].text(PT::LastName) = "Quaye";
+    w->roster().DropRow(platform::FindControl(roster(), "cmdTransferPlayer"), 3);
+    EXPECT_EQ(Label(transfer(), "lblTransferPlayer"), "Transfer Ansel Quaye to:");
+    Type(transfer(), "txtTransfer", -1, "2");
+    Click(transfer(), "cmdExitTransfer");
+    w->roster().DropRow(platform::FindControl(roster(), "cmdTransferPlayer"), 1);
+    EXPECT_EQ(Label(transfer(), "lblTransferPlayer"), "Transfer FN1 N1 to:");
+    QLineEdit* box = Box(transfer(), "txtTransfer");
+    EXPECT_EQ(box->selectedText().toStdString(), "2");
+    QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+    QApplication::sendEvent(box, &two);
+    EXPECT_EQ(Text(transfer(), "txtTransfer"), "2");
+
+    // A change on the roster screen while the transfer screen is open puts another player in
+    // the row to move: he is named before anything moves.
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerPrompt("1");
+        dialogs.AnswerPrompt("3");
+        Click(roster(), "cmdSwapPlayers");
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(transfer(), "cmdOKTransfer");
+        ASSERT_EQ(dialogs.shown().size(), 3u);
+    }
+    EXPECT_EQ(Label(transfer(), "lblTransferPlayer"), "Transfer Ansel Quaye to:");
+    EXPECT_EQ(team().NumPlayers, 5);
+    Click(transfer(), "cmdExitTransfer");
 }
 
 TEST_F(RosterFormTest, TransferTakesOnlyRowsOfTheTeam) {
@@ -483,7 +525,7 @@ TEST_F(RosterFormTest, TheTransferListOfAFullLeagueShowsEveryTeam) {
     const int designedBox = box->y();
     w->roster().DropRow(platform::FindControl(roster(), "cmdTransferPlayer"), 1);
     // The label holds its 32 lines as it lays them out, and they end above the Team box.
-    EXPECT_GT(list->sizeHint().height(), platform::TwipsToPixels(4920));
+    EXPECT_GT(list->sizeHint().height(), platform::TwipsToPixels(4620));
     EXPECT_GE(list->height(), list->sizeHint().height());
     EXPECT_GT(box->y(), list->geometry().bottom());
     EXPECT_LE(ok->geometry().bottom(), transfer()->height());

@@ -445,17 +445,28 @@ TEST_F(AutoSeasonTest, ExchangesAndSpecialistsOfTheFile) {
 
 } // namespace
 
-TEST(EndGameQuestion, AskedOnlyOverAGameInPlay) {
+TEST(EndGameQuestion, AskedOnlyOverAGameInPlayOrAnEndedGameNotAdded) {
     auto g = std::make_unique<Game>();
     InitGame(*g);
     EXPECT_FALSE(g->UnderWay()); // nothing begun
+    EXPECT_EQ(WhatEndingLoses(*g), GameAtStake::Nothing);
     g->state.Quarter = 3;
     EXPECT_TRUE(g->UnderWay());
+    EXPECT_EQ(WhatEndingLoses(*g), GameAtStake::GameUnderWay);
     g->state.GameOverState = GameOverState::Overtime;
     EXPECT_TRUE(g->UnderWay());
     g->state.GameOverState = GameOverState::GameOver;
-    EXPECT_FALSE(g->UnderWay()); // ended: nothing of it is lost
-    EXPECT_EQ(EndGameQuestion("Auto Season"),
-              "A game is under way.  Auto Season ends it without saving "
-              "anything.  Do you want to continue?");
+    EXPECT_FALSE(g->UnderWay());
+    EXPECT_EQ(WhatEndingLoses(*g), GameAtStake::Nothing); // ended and added: nothing is lost
+    g->statisticsToAdd = true;
+    EXPECT_EQ(WhatEndingLoses(*g), GameAtStake::StatisticsNotAdded);
+    EXPECT_EQ(EndGameQuestion("Auto Season", GameAtStake::GameUnderWay),
+              "Auto Season loses the game under way.  Do you want to continue?");
+    EXPECT_EQ(EndGameQuestion("New Game", GameAtStake::StatisticsNotAdded),
+              "New Game loses the statistics of the game just ended, not yet added to the "
+              "season.  Do you want to continue?");
+    EXPECT_EQ(EndGameQuestion("New Game", GameAtStake::Nothing), "");
+    EXPECT_EQ(ExitQuestionText(GameAtStake::Nothing), "Do you really want to exit the program?");
+    EXPECT_EQ(ExitQuestionText(GameAtStake::GameUnderWay),
+              "Exiting loses the game under way.  Do you really want to exit the program?");
 }

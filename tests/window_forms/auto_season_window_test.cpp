@@ -203,7 +203,7 @@ TEST(AutoSeasonInTheWindow, ARunLeavesNothingOfTheGameItReplaced) {
     w.dialogs.AnswerMessage(platform::Answer::Ok);
     w.item("mnuAutoSeason")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 4u);
-    EXPECT_EQ(w.dialogs.shown()[2].text, EndGameQuestion("Auto Season"));
+    EXPECT_EQ(w.dialogs.shown()[2].text, EndGameQuestion("Auto Season", GameAtStake::GameUnderWay));
     EXPECT_NE(w.dialogs.shown()[3].text.find("1 game played"), std::string::npos)
         << w.dialogs.shown()[3].text;
     Game& g = w.g();
@@ -243,7 +243,7 @@ TEST(AutoSeasonInTheWindow, ANoToTheQuestionLeavesTheGameUnderWay) {
     w.dialogs.AnswerMessage(platform::Answer::No);
     w.item("mnuAutoSeason")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 3u); // the season, the schedule, the question
-    EXPECT_EQ(w.dialogs.shown()[2].text, EndGameQuestion("Auto Season"));
+    EXPECT_EQ(w.dialogs.shown()[2].text, EndGameQuestion("Auto Season", GameAtStake::GameUnderWay));
     EXPECT_EQ(w.dialogs.shown()[2].buttons, platform::MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(w.g().options.ComputerRole, role);
     EXPECT_EQ(w.g().state.Quarter, quarter);

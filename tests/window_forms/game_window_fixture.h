@@ -183,6 +183,9 @@ class WindowPlayer {
     bool Step() {
         Game& g = w_.g();
         w_.ExpectPanelsShowTheRecord();
+        // The offence panel and the defence never show together: their keys (Alt+K for Kick
+        // and for the defence's OK) never meet.
+        EXPECT_FALSE(w_.shown("fraOffense1") && w_.shown("cmdDefense"));
         if (g.state.GameOverState == GameOverState::GameOver) return false;
         if (w_.window->isHidden()) {
             LeaveLineup();

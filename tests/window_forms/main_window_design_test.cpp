@@ -1,5 +1,6 @@
 // The main window and the splash form as designed: every name the engine and the menus use, the
 // look at design, and the keys.
+#include "game/engine/window_ops.h"
 #include "game/window/core/start_up.h"
 #include "game/window/forms/main_window_table.h"
 #include "game/window/forms/splash_form.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -134,27 +136,72 @@ TEST_F(MainWindowTest, PlayResultKeepsItsNewestLineInView) {
     window->hide();
 }
 
-TEST_F(MainWindowTest, EnterPressesTheDefenseOkAndAltOBelongsToTheOptionsMenu) {
-    auto* ok = static_cast<QPushButton*>(control("cmdDefense"));
-    EXPECT_EQ(ok->text(), "&OK");
-    EXPECT_TRUE(ok->shortcut().isEmpty());
-    EXPECT_EQ(item("mnuOptions")->text(), "&Options");
-    const QKeySequence altO(Qt::ALT | Qt::Key_O);
-    for (auto* button : window->findChildren<QAbstractButton*>())
-        EXPECT_NE(button->shortcut(), altO) << button->objectName().toStdString();
+namespace {
+// Lets the event loop run until done() (at most a few seconds): a click by a button's access
+// key shows the button pressed for a tenth of a second first.
+template <typename Done> void SettleUntil(Done done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+} // namespace
 
-    int clicks = 0;
-    QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+// The keyboard reaches every button the window shows: the defence's OK by Enter and by its own
+// letter (Alt+K; Alt+O stays the Options menu's), the OK of a frame that asks for OK alone by
+// Enter and by Space.
+TEST_F(MainWindowTest, KeysPressTheDefenseOkAndTheOkOnlyFrame) {
+    auto* ok = static_cast<QPushButton*>(control("cmdDefense"));
+    EXPECT_EQ(ok->text(), "O&K");
+    EXPECT_EQ(ok->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
+    EXPECT_EQ(item("mnuOptions")->text(), "&Options");
+    // No other control of the window shares a letter with it, but the offence panel's Kick,
+    // which is never shown with the defence (one side or the other attacks; the person plays
+    // whole games with both in tests/window_forms/game_window_fixture.h), or with a menu.
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (button == ok) continue;
+        if (button != control("cmdOPlay", 4))
+            EXPECT_NE(button->shortcut(), ok->shortcut()) << button->objectName().toStdString();
+        EXPECT_NE(button->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O))
+            << button->objectName().toStdString();
+    }
+
+    int defense = 0, frame = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++defense; });
+    window->onOk = [&] { ++frame; };
     window->show();
     QApplication::setActiveWindow(window.get());
-    auto pressEnter = [&] {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &key);
+    const auto press = [&](QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, key == Qt::Key_Space ? " " : "");
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, key == Qt::Key_Space ? " " : "");
+        QApplication::sendEvent(to, &down);
+        QApplication::sendEvent(to, &up);
     };
-    pressEnter(); // hidden at design
-    EXPECT_EQ(clicks, 0);
-    ok->show();
-    pressEnter();
-    EXPECT_EQ(clicks, 1);
+    press(window.get(), Qt::Key_Return); // hidden at design
+    EXPECT_EQ(defense, 0);
+    ::ShowDefensePanel(g());
+    press(window.get(), Qt::Key_Return);
+    EXPECT_EQ(defense, 1);
+    press(window.get(), Qt::Key_K, Qt::AltModifier);
+    SettleUntil([&] { return defense == 2; });
+    EXPECT_EQ(defense, 2);
+    EXPECT_EQ(frame, 0);
+    ::HideDefensePanel(g());
+
+    // A frame of OK alone: Enter presses it, and so does Space, as it has the keyboard.
+    ::ShowOptionsFrame(g());
+    ::ShowOkOnly(g());
+    auto* frameOk = static_cast<QPushButton*>(control("cmdOK"));
+    press(window.get(), Qt::Key_Return);
+    EXPECT_EQ(frame, 1);
+    ASSERT_EQ(QApplication::focusWidget(), frameOk);
+    press(QApplication::focusWidget(), Qt::Key_Space);
+    SettleUntil([&] { return frame == 2; });
+    EXPECT_EQ(frame, 2);
+    // A frame of options: OK is pressed only once an option is chosen.
+    ::ShowOptionsFrame(g());
+    press(window.get(), Qt::Key_Return);
+    EXPECT_EQ(frame, 2);
+    EXPECT_EQ(defense, 2);
     window->hide();
 }

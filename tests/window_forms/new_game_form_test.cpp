@@ -223,6 +223,8 @@ TEST(NewGameForm, CancelInTheLogoDialogLeavesTheFormOpen) {
     for (const char* menu : {"mnuGameOptions", "mnuNewGame"}) {
         SCOPED_TRACE(menu);
         const bool options = std::string(menu) == "mnuGameOptions";
+        // New Game asks first: the game the computer played out is not yet added.
+        if (!options) w.dialogs.AnswerMessage(platform::Answer::Yes);
         w.item(menu)->trigger();
         if (options) w.formControl<QRadioButton>("optComputerRole", 4)->click();
         const GameState before = w.g().state;
@@ -308,6 +310,7 @@ TEST(NewGameForm, NewGameInTheMiddleOfAGame) {
     WindowPlayer person(w, 8);
     for (int i = 0; i < 500 && !w.shown("lblVisButton", 1); ++i) ASSERT_TRUE(person.Step());
     ASSERT_TRUE(w.shown("lblVisButton", 1));
+    w.dialogs.AnswerMessage(platform::Answer::Yes); // the game under way is given up
     w.NewGame(3, 4, 2, 9);
     EXPECT_EQ(w.g().state.Quarter, 0);
     EXPECT_TRUE(w.shown("Image1"));
@@ -336,6 +339,7 @@ TEST(NewGameForm, ANewGameShowsTheShotgunOff) {
     shotgun->click();
     ASSERT_EQ(w.g().side[TeamSide::Visitors].Shotgun, 1);
 
+    w.dialogs.AnswerMessage(platform::Answer::Yes); // the game under way is given up
     w.NewGame(0, 1, 2, 9);
     ClickWidget(w.control("Image1"));
     for (int i = 0; i < 500 && !offenceUsable(); ++i) ASSERT_TRUE(person.Step());
@@ -354,6 +358,7 @@ TEST(NewGameForm, ClosingNewGameInTheMiddleOfAGameIsDone) {
     ClickWidget(w.control("Image1"));
     WindowPlayer person(w, 8);
     for (int i = 0; i < 500 && !w.shown("lblVisButton", 1); ++i) ASSERT_TRUE(person.Step());
+    w.dialogs.AnswerMessage(platform::Answer::Yes); // the game under way is given up
     w.item("mnuNewGame")->trigger();
     w.formControl<QRadioButton>("optComputerRole", 2)->click();
     w.newGameForm()->close();
@@ -377,12 +382,13 @@ TEST(NewGameForm, ClosingNewGameAfterAFinishedGameStartsNothing) {
     w.NewGame(0, 1, 4, 8);
     ClickWidget(w.control("Image1"));
     ASSERT_EQ(w.g().state.GameOverState, GameOverState::GameOver);
+    w.dialogs.AnswerMessage(platform::Answer::Yes); // its statistics are not added
     w.item("mnuNewGame")->trigger();
     ASSERT_FALSE(w.g().team[TeamSide::Visitors].Loaded);
     w.newGameForm()->close();
     EXPECT_TRUE(w.newGameForm()->isHidden());
     ASSERT_FALSE(w.window->isHidden());
-    EXPECT_EQ(w.dialogs.shown().size(), 1u); // the season dialog only: no message
+    EXPECT_EQ(w.dialogs.shown().size(), 2u); // the season dialog and the question: no message
     ClickWidget(w.control("Image1"));
     EXPECT_EQ(w.g().state.Quarter, 0);
     EXPECT_EQ(w.g().screen.DisplayText.find("won the toss"), std::string::npos);

@@ -401,6 +401,7 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     const std::string name = w.text("lblVisitorName");
     for (int i = 0; i < 30; ++i) ASSERT_TRUE(person.Step());
 
+    w.dialogs.AnswerMessage(platform::Answer::Yes); // the game under way is replaced
     w.item("mnuOpenGame")->trigger();
     EXPECT_EQ(g.state.Score[TeamSide::Visitors], visitors);
     EXPECT_EQ(g.state.BallPosition, ball);
@@ -415,9 +416,9 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     w.folder.file("VUDSave.dat", saved.substr(0, saved.size() / 2));
     const bool offense = w.shown("fraOffense1"), defense = w.shown("fraDefense1");
     w.dialogs.AnswerMessage(platform::Answer::Ok);
-    w.item("mnuOpenGame")->trigger();
-    ASSERT_EQ(w.dialogs.shown().size(), 2u);
-    EXPECT_NE(w.dialogs.shown()[1].text.find("VUDSave.dat"), std::string::npos);
+    w.item("mnuOpenGame")->trigger(); // a file that cannot be taken asks nothing
+    ASSERT_EQ(w.dialogs.shown().size(), 3u);
+    EXPECT_NE(w.dialogs.shown()[2].text.find("VUDSave.dat"), std::string::npos);
     EXPECT_EQ(g.state.QuarterSeconds, before.state.QuarterSeconds);
     EXPECT_EQ(g.state.BallPosition, before.state.BallPosition);
     EXPECT_EQ(w.shown("fraOffense1"), offense);
@@ -436,6 +437,7 @@ TEST(SavedGame, OpenGameShowsTheSavedTeamsLogos) {
         const QPixmap shown = w.control<QLabel>(box)->pixmap();
         return w.shown(box) && !shown.isNull() && shown.toImage() == expected.pixmap().toImage();
     };
+    w.dialogs.AnswerMessage(platform::Answer::Yes); // the game under way is given up
     w.NewGame(8, 5, 2, 3);
     ASSERT_TRUE(logoShown("VisImage", 9));
     ASSERT_TRUE(logoShown("HomeImage", 6));

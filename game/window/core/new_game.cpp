@@ -26,6 +26,14 @@ NewGameFormView FormView(const Game& g, bool listsEnabled) {
     for (int row = 1; row <= g.league.NumTeams && row < static_cast<int>(g.league.Teams.size());
          ++row)
         v.teams.push_back(g.league.Teams[row].City);
+    if (listsEnabled) return v; // New Game: nothing chosen yet
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        const GameTeam& team = g.team[side];
+        const int entry = team.TeamIndex - 1;
+        if (entry < 0 || entry >= static_cast<int>(v.teams.size())) continue;
+        v.chosen[side] = entry;
+        v.logo[side] = team.LogoFile;
+    }
     return v;
 }
 
@@ -64,6 +72,9 @@ NewGameFormView StartNewGame(Game& g) {
     }
     // The season gets a game once, after it has ended.
     g.window->EnableCommand(GameCommand::UpdateStats, false);
+    // The last game's odds are not this one's: blank until its first snap is called.
+    g.window->ClearOddsLabels();
+    g.window->ClearColumnLabel();
     return FormView(g, true);
 }
 

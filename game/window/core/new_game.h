@@ -2,15 +2,21 @@
 // The new-game form (frmNewGame) serving Game | New Game and Options | Game Options: the two
 // team lists, which load a team the moment it is chosen, the options of the game, and Done.
 
+#include <array>
 #include <string>
 #include <vector>
 
 struct Game;
 
-// What the form shows when it is opened.
+// What the form shows when it is opened. New Game shows the lists with no entry chosen and no
+// logo; Game Options shows the teams of the game in memory (whichever command set it up: New
+// Game, Open Game, Auto Season) and their logos.
 struct NewGameFormView {
     bool teamListsEnabled = false;
-    std::vector<std::string> teams; // comVisitor and comHome: the City of league rows 1..n
+    // comVisitor and comHome: the City of league rows 1..n.
+    std::vector<std::string> teams;
+    std::array<int, 3> chosen{-1, -1, -1}; // by side: the list entry shown chosen, -1 none
+    std::array<std::string, 3> logo{};     // by side: imgVis, imgHome ("" an empty box)
 };
 
 // Once, when the form is first created: the play-by-play box values and Game.dat.
@@ -22,9 +28,10 @@ struct NewGameFormLoad {
 };
 NewGameFormLoad LoadNewGameForm(Game& g, const std::string& gameDataPath = "Game.dat");
 
-// mnuNewGame: the last game, finished or not, is replaced by a game not begun (ClearGame), and a
-// finished one's teams must be chosen again (ResetGameData); the options return to their
-// defaults; Update Statistics is disabled until this game ends.
+// mnuNewGame (after the window's question, when the last game would lose anything): the last
+// game, finished or not, is replaced by a game not begun (ClearGame), and a finished one's teams
+// must be chosen again (ResetGameData); the options return to their defaults; the odds labels are
+// emptied; Update Statistics is disabled until this game ends.
 NewGameFormView StartNewGame(Game& g);
 // mnuGameOptions: the same form for the game under way, team lists disabled.
 NewGameFormView OpenGameOptions(Game& g);

@@ -295,7 +295,8 @@ bool SaveGame(const Game& g, std::string* error, const std::string& path) {
     return WriteFileSafely(path, text, error);
 }
 
-OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tablesPath) {
+OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tablesPath,
+                        const std::function<bool()>& mayReplace) {
     OpenGameResult result;
     const std::string named = "The saved game \"" + path + "\" ";
     RemoveLeftoverTemporaryFiles(path);
@@ -315,7 +316,9 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         result.error = named + why + ".";
         return result;
     }
-    // The tables before anything else: a missing Game.dat changes nothing either.
+    // The game in memory is replaced only after its question (asked only of a file that can be
+    // taken); then the tables before anything else: a missing Game.dat changes nothing either.
+    if (mayReplace && !mayReplace()) return result;
     if (!LoadGameTables(g, &result.error, tablesPath)) return result;
 
     // Take the saved game. The team records come wholly from the file.
@@ -342,6 +345,11 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     g.state.PendingChoice = PendingChoiceFromNumber(r->pendingChoice);
     r.reset();
 
+    // Nothing the last game showed stays: its last play's text and odds.
+    g.screen.DisplayText.clear();
+    ShowPlayResult(g);
+    g.window->ClearOddsLabels();
+    g.window->ClearColumnLabel();
     RefreshScoreboard(g);
     DrawFormation(g);
     // Game Options too: whoever plays which side, the user can always hand a side over.
@@ -353,6 +361,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     // The game in memory is another one now: the last game's Update Statistics must not add it
     // (a finished game saved after its update would otherwise count twice). Its own end
     // enables the item again.
+    g.statisticsToAdd = false;
     g.window->EnableCommand(GameCommand::UpdateStats, false);
 
     result.ok = true;

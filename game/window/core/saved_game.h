@@ -6,6 +6,7 @@
 // (RemoveLeftoverTemporaryFiles).
 
 #include <array>
+#include <functional>
 #include <string>
 
 struct Game;
@@ -47,6 +48,9 @@ struct OpenGameResult {
 // enables the menu items of a game under way (Game Options among them) and goes on where the
 // game stood: the coin with the pregame prompt, the decision that was pending, the play panel
 // of the side with the ball, or, with the computer on both sides, the computer playing on. On
-// any failure g is unchanged.
+// any failure g is unchanged. The text the last game left in the result label and its odds go.
+// mayReplace, when given, is asked once the file has been read and checked, before anything of
+// the game in memory changes: false leaves g as it was (no error).
 OpenGameResult OpenGame(Game& g, const std::string& path = SaveGameFileName,
-                        const std::string& tablesPath = "Game.dat");
+                        const std::string& tablesPath = "Game.dat",
+                        const std::function<bool()>& mayReplace = {});

@@ -3,6 +3,7 @@
 #include "common/text_file.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
+#include "game/window/core/main_menus.h"
 
 #include <ctime>
 
@@ -47,9 +48,35 @@ std::uint64_t SecondsSinceMidnight() {
     return static_cast<std::uint64_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
-std::string EndGameQuestion(const std::string& action) {
-    return "A game is under way.  " + action +
-           " ends it without saving anything.  Do you want to continue?";
+GameAtStake WhatEndingLoses(const Game& g) {
+    if (g.UnderWay()) return GameAtStake::GameUnderWay;
+    if (g.state.GameOverState == GameOverState::GameOver && g.statisticsToAdd)
+        return GameAtStake::StatisticsNotAdded;
+    return GameAtStake::Nothing;
+}
+
+namespace {
+std::string WhatIsLost(GameAtStake stake) {
+    switch (stake) {
+    case GameAtStake::GameUnderWay:
+        return "the game under way";
+    case GameAtStake::StatisticsNotAdded:
+        return "the statistics of the game just ended, not yet added to the season";
+    case GameAtStake::Nothing:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+std::string EndGameQuestion(const std::string& action, GameAtStake stake) {
+    if (stake == GameAtStake::Nothing) return {};
+    return action + " loses " + WhatIsLost(stake) + ".  Do you want to continue?";
+}
+
+std::string ExitQuestionText(GameAtStake stake) {
+    if (stake == GameAtStake::Nothing) return ExitQuestion;
+    return "Exiting loses " + WhatIsLost(stake) + ".  " + ExitQuestion;
 }
 
 bool TeamsChosen(const Game& g) {

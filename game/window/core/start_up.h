@@ -27,9 +27,17 @@ const std::vector<std::string>& MenusOnWithSeason();
 // The clock seed: the seconds gone since midnight, local time.
 std::uint64_t SecondsSinceMidnight();
 
-// The question asked before an action (choosing another season, Auto Season) ends a game under
-// way (OneGame::UnderWay): "A game is under way.  <action> ends it without saving anything.  ..."
-std::string EndGameQuestion(const std::string& action);
+// What ending the game in memory would lose: a game under way (OneGame::UnderWay), or the
+// statistics of a game that has ended and that Update Statistics has not added to the season.
+enum class GameAtStake { Nothing, GameUnderWay, StatisticsNotAdded };
+GameAtStake WhatEndingLoses(const Game& g);
+
+// The question asked before an action that ends or replaces the game in memory (New Game, Open
+// Game, choosing another season, Auto Season) while something is at stake, naming it:
+// "<action> loses the game under way.  Do you want to continue?"; "" when nothing is.
+std::string EndGameQuestion(const std::string& action, GameAtStake stake);
+// The question of Game | Exit: ExitQuestion, after what leaving would lose.
+std::string ExitQuestionText(GameAtStake stake);
 
 // Whether a team of the season is chosen for a side: a game is then in memory (under way, over or
 // not begun) whose TeamIndex values point into the season's rows.

@@ -48,8 +48,11 @@ bool Show(QLabel* label, const LabelView& view) {
 } // namespace
 
 BoardLabels::BoardLabels(QWidget* form) {
-    for (std::size_t i = 0; i < scoreboard_.size(); ++i)
-        scoreboard_[i] = FindControl<QLabel>(form, ScoreboardNames[i]);
+    for (std::size_t i = 0; i < scoreboard_.size(); ++i) {
+        QLabel* label = FindControl<QLabel>(form, ScoreboardNames[i]);
+        scoreboard_[i] = label;
+        design_[i] = {label->text(), label->palette(), label->autoFillBackground()};
+    }
     for (int i = 1; i <= 12; ++i) {
         visitors_[i] = FindControl<QLabel>(form, "lblVisButton", i);
         home_[i] = FindControl<QLabel>(form, "lblHomeButton", i);
@@ -69,6 +72,17 @@ void BoardLabels::ShowScoreboard(const ScoreboardView& v) {
         if (i + 1 == scoreboard_.size()) clockChanged = changed;
     }
     if (clockChanged) scoreboard_.back()->adjustSize(); // the clock sizes itself
+}
+
+void BoardLabels::ShowAsDesigned() {
+    for (std::size_t i = 0; i < scoreboard_.size(); ++i) {
+        QLabel* label = scoreboard_[i];
+        label->setPalette(design_[i].palette);
+        label->setAutoFillBackground(design_[i].filled);
+        label->setText(design_[i].text);
+        shown_[i] = {}; // the next game's scoreboard draws every label again
+    }
+    scoreboard_.back()->adjustSize(); // the clock sizes itself
 }
 
 void BoardLabels::ShowFormation(const FormationView& view) {

@@ -5,6 +5,9 @@
 
 #include "game/window/core/scoreboard_view.h"
 
+#include <QPalette>
+#include <QString>
+
 #include <array>
 
 class QLabel;
@@ -19,12 +22,21 @@ class BoardLabels {
     explicit BoardLabels(QWidget* form);
 
     void ShowScoreboard(const ScoreboardView& view);
+    // The scoreboard as the window is designed (the start-up shows it): no game's names, score
+    // or clock.
+    void ShowAsDesigned();
     // A view that was not drawn changes nothing.
     void ShowFormation(const FormationView& view);
 
   private:
     std::array<QLabel*, 11> scoreboard_{};
-    std::array<LabelView, 11> shown_{};  // what each scoreboard label was last given
+    std::array<LabelView, 11> shown_{}; // what each scoreboard label was last given
+    struct Design {
+        QString text;
+        QPalette palette;
+        bool filled = false;
+    };
+    std::array<Design, 11> design_{};    // each scoreboard label as built
     std::array<QLabel*, 13> visitors_{}; // 1..12
     std::array<QLabel*, 13> home_{};
 };

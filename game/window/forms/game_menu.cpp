@@ -41,6 +41,8 @@ NewGameForm& GameMenu::newGameForm() {
 }
 
 void GameMenu::NewGame() {
+    // Nothing of the last game is cleared before its question.
+    if (!window_.MayEndGame("New Game")) return;
     window_.EnterEngine([this] { newGameForm().OpenForNewGame(); });
 }
 
@@ -55,7 +57,9 @@ void GameMenu::SaveGame() {
 
 void GameMenu::OpenGame() {
     OpenGameResult result;
-    window_.EnterEngine([&] { result = ::OpenGame(g_); });
+    // Asked once the saved game is known to be whole and of this season.
+    const auto mayReplace = [this] { return window_.MayEndGame("Open Game"); };
+    window_.EnterEngine([&] { result = ::OpenGame(g_, SaveGameFileName, "Game.dat", mayReplace); });
     if (!result.ok) {
         if (!result.error.empty()) Tell(&window_.widget(), result.error);
         return;
@@ -68,12 +72,8 @@ void GameMenu::AutoSeason() {
     const auto path = dialogs.OpenFile({"Open", AutoSeasonFilter, false});
     window_.widget().show();
     window_.widget().raise();
-    // The run replaces the game being played: only after a Yes, as Select Season does.
-    if (path && g_.UnderWay() &&
-        dialogs.MessageBox(EndGameQuestion("Auto Season"), ProgramCaption,
-                           platform::MessageButtons::YesNoDefaultNo,
-                           platform::MessageIcon::Exclamation) != platform::Answer::Yes)
-        return;
+    // The run replaces the game in memory: only after a Yes, as Select Season does.
+    if (path && !window_.MayEndGame("Auto Season")) return;
     AutoSeasonResult result;
     // Going on after the last game a run cut short added is asked in a box.
     const AutoSeasonQuestion ask = [&dialogs](const std::string& question) {

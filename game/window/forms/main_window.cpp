@@ -94,10 +94,11 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     // forms are its own windows and do not count), closing that form on the way.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Enter presses the defence's OK; Alt+O belongs to the Options menu.
-    auto* defenseOk = Control<QPushButton>("cmdDefense");
-    platform::InstallDefaultButton(this, defenseOk);
-    platform::DropAccessKey(defenseOk);
+    // Enter presses the defence's OK, or else the OK of the "Choose Option" frame when it can
+    // carry its decision out. The defence's OK
+    // has its own letter, Alt+K: Alt+O belongs to the Options menu.
+    platform::InstallDefaultButton(
+        this, {Control<QPushButton>("cmdDefense"), Control<QPushButton>("cmdOK")});
 
     connect(FindAction(this, "mnuSelectSeason"), &QAction::triggered, this,
             [this] { SelectSeason(); });
@@ -171,13 +172,10 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
     if (!reading.repairs.empty())
         dialogs.MessageBox(reading.repairs, ProgramCaption, platform::MessageButtons::Ok,
                            platform::MessageIcon::Exclamation);
-    // A game under way ends only after a Yes. Whatever game is in memory ends with its season:
-    // its TeamIndex values would point at the new season's rows.
-    if (g_.UnderWay() &&
-        dialogs.MessageBox(EndGameQuestion("Choosing this season"), ProgramCaption,
-                           platform::MessageButtons::YesNoDefaultNo,
-                           platform::MessageIcon::Exclamation) != platform::Answer::Yes)
-        return false;
+    // A game under way, or an ended one's statistics not yet added, ends only after a Yes.
+    // Whatever game is in memory ends with its season: its TeamIndex values would point at the
+    // new season's rows.
+    if (!MayEndGame("Choosing this season")) return false;
     if (TeamsChosen(g_)) {
         EndGameWithoutSaving(g_);
         EndGameOnScreen();
@@ -187,9 +185,22 @@ bool MainWindow::ChooseSeason(bool atStartUp) {
     return true;
 }
 
+bool MainWindow::MayEndGame(const std::string& action) {
+    const std::string question = EndGameQuestion(action, WhatEndingLoses(g_));
+    return question.empty() ||
+           platform::DialogsOver(this).MessageBox(
+               question, ProgramCaption, platform::MessageButtons::YesNoDefaultNo,
+               platform::MessageIcon::Exclamation) == platform::Answer::Yes;
+}
+
+// Nothing of the ended game stays on the window: the scoreboard as the start-up shows it, no
+// odds, no panel, label or picture of it.
 void MainWindow::EndGameOnScreen() {
     play_->ClearForNewGame();
     HidePlayerLabels();
+    board_->ShowAsDesigned();
+    ClearOddsLabels();
+    ClearColumnLabel();
     for (const char* name : {"Image1", "VisImage", "HomeImage"}) Control(name)->hide();
     for (const char* item : {"mnuSaveGame", "VisLineup", "HomeLineup", "VisStats", "HomeStats",
                              "mnuUpdateStats", "mnuTest", "mnuGameOptions"})
@@ -200,7 +211,8 @@ void MainWindow::EndGameOnScreen() {
 
 bool MainWindow::AskExit() {
     if (platform::DialogsOver(this).MessageBox(
-            ExitQuestion, ProgramCaption, platform::MessageButtons::YesNoDefaultNo,
+            ExitQuestionText(WhatEndingLoses(g_)), ProgramCaption,
+            platform::MessageButtons::YesNoDefaultNo,
             platform::MessageIcon::Exclamation) != platform::Answer::Yes)
         return false;
     ending_ = true;

@@ -47,6 +47,7 @@ class MainWindow : public QMainWindow, public WindowOps, public MainWindowServic
     void SelectSeason();
     // Game | Exit, and closing the window: asks, and on Yes ends the program. True when ending.
     bool AskExit();
+    bool MayEndGame(const std::string& action) override;
 
     // Runs an engine entry from a handler. What the engine throws is caught, told in a message
     // box, and play stops (the panels are hidden): no exception crosses the event loop. False

@@ -6,6 +6,7 @@
 // MainWindow includes the forms it creates.
 
 #include <functional>
+#include <string>
 
 class QWidget;
 struct Game;
@@ -20,6 +21,10 @@ class MainWindowServices {
     virtual bool EnterEngine(const std::function<void()>& action) = 0;
     virtual QWidget& widget() = 0;
     virtual const QWidget& widget() const = 0;
+    // Before an action ends or replaces the game in memory: while that loses something (a game
+    // under way, the statistics of an ended game not yet added) the question naming it, No the
+    // default. True when the action may go on.
+    virtual bool MayEndGame(const std::string& action) = 0;
 
     // Seams the forms plug into. Each is called inside EnterEngine.
     std::function<void()> openLineups;      // after LineupTeam is set and the window hidden

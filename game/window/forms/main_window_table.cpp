@@ -104,7 +104,7 @@ std::vector<ControlSpec> BuildTable() {
         {K::OptionButton, "optFormation", 2, "fraDefense3", {0, 240, 960, 240}, "4-2-6"},
         {K::OptionButton, "optFormation", 3, "fraDefense3", {0, 480, 960, 240}, "3-4-5"},
         {K::OptionButton, "optFormation", 4, "fraDefense3", {0, 720, 960, 240}, "3-3-6"},
-        {K::Button, "cmdDefense", NoIndex, "", {9360, 5640, 855, 480}, "&OK"},
+        {K::Button, "cmdDefense", NoIndex, "", {9360, 5640, 855, 480}, "O&K"},
     };
     // The play buttons, placed by the player labels' clicks; the pass buttons' design column
     // stands beside the run buttons.

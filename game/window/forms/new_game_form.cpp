@@ -107,13 +107,19 @@ void NewGameForm::Show(const NewGameFormView& view) {
     raise();
     Load();
     ShowOptions();
+    // New Game shows no entry chosen and no logo (the sides keep their teams until chosen
+    // again); Game Options the teams of the game in memory, however it was set up.
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         auto* list = FindControl<QComboBox>(this, TeamList(side));
         list->setEnabled(view.teamListsEnabled);
-        if (!view.teamListsEnabled) continue; // Game Options shows the lists as they were
         list->clear();
         for (const std::string& city : view.teams) list->addItem(QString::fromStdString(city));
-        list->setCurrentIndex(-1); // no entry selected; the sides keep their teams
+        list->setCurrentIndex(view.chosen[side]);
+        auto* logo = FindControl<QLabel>(this, LogoBox(side));
+        if (view.logo[side].empty())
+            platform::ClearPicture(logo);
+        else
+            platform::LoadPicture(logo, view.logo[side]);
     }
 }
 

@@ -251,6 +251,9 @@ void PlayPanels::DrawPanels(const MainPanels& p, PanelShown shown) {
         option->setVisible(p.optionVisible[i]);
     }
     c.ok->setEnabled(p.okEnabled);
+    // A frame of OK alone takes the keyboard: Space presses it, as Enter does.
+    if (p.OkUsable() && !p.optionVisible[1] && !p.optionVisible[2] && !p.optionVisible[3])
+        c.ok->setFocus();
 
     // A panel shown afresh takes the game's settings, and ticking them redraws the diagram as a
     // click on them does: after a kickoff drawn at 0 seconds the offence's labels appear before
