@@ -4,8 +4,8 @@
 // message naming it, nothing changes and nothing is thrown.
 #include "common/league_file.h"
 #include "common/text_file.h"
-#include "game/engine/game.h"
 #include "engine/recording_window.h"
+#include "game/engine/game.h"
 #include "game/window/core/auto_season.h"
 #include "game/window/core/saved_game.h"
 #include "game/window/core/season_reading.h"
