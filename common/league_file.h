@@ -53,6 +53,17 @@ template <typename League_, typename Each> void ForEachDivisionRow(League_& leag
         for (int r = 1; r <= held.Rows[d]; ++r) each(d, r, league.Teams[DivisionRow(d, r)]);
 }
 
+// Calls each(row) for every team row a league holds as rows counts: rows 1..NumTeams (at most
+// MaxGameTeams) of a list, or the rows held by division (ForEachDivisionRow).
+template <typename League_, typename Each>
+void ForEachLeagueRow(League_& league, LeagueRows rows, Each each) {
+    if (rows == LeagueRows::List) {
+        for (int t = 1; t <= std::min(league.NumTeams, MaxGameTeams); ++t) each(league.Teams[t]);
+    } else {
+        ForEachDivisionRow(league, [&each](int, int, auto& row) { each(row); });
+    }
+}
+
 // The game's season reading: NumTeams rows as one list. The file is read whole into a copy
 // first; on any failure (cannot be opened, an item missing, not a number where one is
 // expected, outside 16 bits, a team count outside 0..24, a division count outside 0..4, a

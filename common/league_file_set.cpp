@@ -1,6 +1,5 @@
 #include "common/league_file_set.h"
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -16,12 +15,7 @@ void AddRowFiles(const League& league, LeagueRows rows, std::vector<std::string>
         for (const std::string* path : {&row.TeamFile, &row.StatFile})
             if (!path->empty()) files.push_back(*path);
     };
-    if (rows == LeagueRows::List) {
-        const int lastRow = static_cast<int>(league.Teams.size()) - 1;
-        for (int row = 1; row <= std::min(league.NumTeams, lastRow); ++row) add(league.Teams[row]);
-    } else {
-        ForEachDivisionRow(league, [&add](int, int, const LeagueTeam& row) { add(row); });
-    }
+    ForEachLeagueRow(league, rows, add);
 }
 
 } // namespace

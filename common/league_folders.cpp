@@ -1,6 +1,5 @@
 #include "common/league_folders.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -43,14 +42,9 @@ bool NamesRelativePath(const LeagueTeam& row) {
 std::string LeagueFolderNotice(const std::string& leagueFile, const League& league, LeagueRows rows,
                                const std::string& workingFolder) {
     bool relative = false;
-    if (rows == LeagueRows::List) {
-        for (int t = 1; t <= std::min(league.NumTeams, MaxGameTeams); ++t)
-            relative = relative || NamesRelativePath(league.Teams[t]);
-    } else {
-        ForEachDivisionRow(league, [&relative](int, int, const LeagueTeam& row) {
-            relative = relative || NamesRelativePath(row);
-        });
-    }
+    ForEachLeagueRow(league, rows, [&relative](const LeagueTeam& row) {
+        relative = relative || NamesRelativePath(row);
+    });
     if (!relative) return {};
     const fs::path working = WorkingFolder(workingFolder);
     const fs::path folder = LeagueFolder(leagueFile, working);

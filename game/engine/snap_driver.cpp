@@ -92,8 +92,7 @@ void RunNextSnap(Game& g) {
 
     g.screen.DisplayText.clear();
     ShowPlayResult(g);
-    g.window->ClearOddsLabels();
-    g.window->ClearColumnLabel();
+    ClearPlayFigures(g);
 
     if (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter == 5)) {
         s.KickoffPending = 1;

@@ -58,6 +58,10 @@ void OfferConvertChoice(Game& g) {
 void ShowPlayResult(Game& g) {
     g.window->ShowPlayResult(g.screen.DisplayText);
 }
+void ClearPlayFigures(Game& g) {
+    g.window->ClearOddsLabels();
+    g.window->ClearColumnLabel();
+}
 void ShowOkOnly(Game& g) {
     Change(g, PanelOperation::ShowOkOnly);
 }

@@ -23,6 +23,8 @@ void HideOffensePanel(Game& g);
 void HideDefensePanel(Game& g);
 void OfferConvertChoice(Game& g);
 void ShowPlayResult(Game& g);
+// The odds labels and the chart column blanked: what the last play showed is not the next one's.
+void ClearPlayFigures(Game& g);
 void ShowOkOnly(Game& g);
 // fraOptions: hidden when a decision has been carried out or a kick starts, or left in sight
 // with its options unusable until the next ShowOptionsFrame; cmdOK made usable.

@@ -181,8 +181,7 @@ bool ClickPlayType(Game& g, int playType) {
     if (g.state.PendingChoice != PendingChoice::None) return false;
 
     ClearResult(g);
-    g.window->ClearOddsLabels();
-    g.window->ClearColumnLabel();
+    ClearPlayFigures(g);
     panels.HideRunButtons();
     panels.HidePassButtons();
     g.call.PlayType = playType;

@@ -73,8 +73,7 @@ NewGameFormView StartNewGame(Game& g) {
     // The season gets a game once, after it has ended.
     g.window->EnableCommand(GameCommand::UpdateStats, false);
     // The last game's odds are not this one's: blank until its first snap is called.
-    g.window->ClearOddsLabels();
-    g.window->ClearColumnLabel();
+    ClearPlayFigures(g);
     return FormView(g, true);
 }
 

@@ -348,8 +348,7 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     // Nothing the last game showed stays: its last play's text and odds.
     g.screen.DisplayText.clear();
     ShowPlayResult(g);
-    g.window->ClearOddsLabels();
-    g.window->ClearColumnLabel();
+    ClearPlayFigures(g);
     RefreshScoreboard(g);
     DrawFormation(g);
     // Game Options too: whoever plays which side, the user can always hand a side over.

@@ -95,8 +95,8 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Enter presses the defence's OK, or else the OK of the "Choose Option" frame when it can
-    // carry its decision out. The defence's OK
-    // has its own letter, Alt+K: Alt+O belongs to the Options menu.
+    // carry its decision out. The defence's OK has its own letter, Alt+K: Alt+O belongs to the
+    // Options menu.
     platform::InstallDefaultButton(
         this, {Control<QPushButton>("cmdDefense"), Control<QPushButton>("cmdOK")});
 
