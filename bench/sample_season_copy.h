@@ -2,7 +2,7 @@
 // A scratch copy of the sample season for the Auto Season benchmarks: the runs fill its season
 // statistics files, and each run starts again from the zeroed ones kept aside in zero/.
 
-#include "game/window/core/auto_season_progress.h"
+#include "game/window/core/auto_season_resume.h"
 
 #include <unistd.h>
 

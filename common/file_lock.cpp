@@ -1,17 +1,6 @@
 #include "common/file_lock.h"
 
-#include <sys/file.h>
-
-#include <cerrno>
 #include <utility>
-
-bool OpenFile::lock() const {
-    int result;
-    do {
-        result = ::flock(fd_, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
-}
 
 namespace {
 

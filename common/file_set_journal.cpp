@@ -1,7 +1,5 @@
 #include "common/file_set_journal.h"
 
-#include "common/content_hash.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cinttypes>
@@ -14,6 +12,9 @@ namespace {
 
 constexpr std::string_view JournalStem = "vud-files";
 constexpr std::string_view JournalEnding = ".journal";
+// Today's journals say what each file held before; the first kind did not.
+constexpr std::string_view PriorMark = " 2";
+constexpr std::string_view NoFile = "-";
 constexpr std::string_view EndMark = "end ";
 constexpr std::size_t HexDigits = 16;
 // "end " and the hash, then the line end.
@@ -61,13 +62,33 @@ bool IsPathLine(std::string_view line) {
     return !line.empty() && line.find_first_of(std::string_view("\0\r", 2)) == std::string::npos;
 }
 
+// A size line and a hash line; nothing when either is not as the writer writes it.
+std::optional<FileVersion> TakeVersion(std::string_view& text) {
+    const auto sizeLine = TakeLine(text);
+    const auto hashLine = sizeLine ? TakeLine(text) : std::nullopt;
+    const auto size = hashLine ? FromDecimal(*sizeLine) : std::nullopt;
+    const auto hash = size ? FromHex(*hashLine) : std::nullopt;
+    if (!hash) return std::nullopt;
+    return FileVersion{*size, *hash};
+}
+
 } // namespace
 
 std::string JournalText(const std::vector<JournalEntry>& entries) {
-    std::string text = std::string(JournalHeader) + "\n" + std::to_string(entries.size()) + "\n";
-    for (const JournalEntry& e : entries)
-        text +=
-            e.target + "\n" + e.temp + "\n" + std::to_string(e.size) + "\n" + Hex(e.hash) + "\n";
+    const bool firstKind = std::all_of(entries.begin(), entries.end(), [](const JournalEntry& e) {
+        return e.prior == Prior::Unknown;
+    });
+    std::string text = std::string(JournalHeader) + (firstKind ? "" : std::string(PriorMark)) +
+                       "\n" + std::to_string(entries.size()) + "\n";
+    const auto version = [](const FileVersion& v) {
+        return std::to_string(v.size) + "\n" + Hex(v.hash) + "\n";
+    };
+    for (const JournalEntry& e : entries) {
+        text += e.target + "\n" + e.temp + "\n" + version(e.version);
+        if (firstKind) continue;
+        text += e.prior == Prior::Present ? version(e.priorVersion)
+                                          : std::string(NoFile) + "\n" + std::string(NoFile) + "\n";
+    }
     return text + std::string(EndMark) + Hex(ContentHash(text)) + "\n";
 }
 
@@ -81,40 +102,56 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text,
         *sum != ContentHash(body))
         return std::nullopt;
     const auto header = TakeLine(body);
+    const bool withPrior = header && *header == std::string(JournalHeader) + std::string(PriorMark);
     const auto countLine = header ? TakeLine(body) : std::nullopt;
     const auto count = countLine ? FromDecimal(*countLine) : std::nullopt;
     // A set of one file is written without a journal.
-    if (!header || *header != JournalHeader || !count || *count < 2 || *count > maxEntries)
+    if (!header || (*header != JournalHeader && !withPrior) || !count || *count < 2 ||
+        *count > maxEntries)
         return std::nullopt;
     std::vector<JournalEntry> entries;
     entries.reserve(static_cast<std::size_t>(*count));
     for (std::uint64_t i = 0; i < *count; ++i) {
+        JournalEntry entry;
         const auto target = TakeLine(body);
         const auto temp = target ? TakeLine(body) : std::nullopt;
-        const auto sizeLine = temp ? TakeLine(body) : std::nullopt;
-        const auto hashLine = sizeLine ? TakeLine(body) : std::nullopt;
-        if (!hashLine || !IsPathLine(*target) || !IsPathLine(*temp)) return std::nullopt;
-        const auto size = FromDecimal(*sizeLine);
-        const auto hash = FromHex(*hashLine);
-        if (!size || !hash) return std::nullopt;
-        entries.push_back({std::string(*target), std::string(*temp), *size, *hash});
+        const auto version = temp ? TakeVersion(body) : std::nullopt;
+        if (!version || !IsPathLine(*target) || !IsPathLine(*temp)) return std::nullopt;
+        entry.target = std::string(*target);
+        entry.temp = std::string(*temp);
+        entry.version = *version;
+        if (withPrior) {
+            std::string_view rest = body;
+            const auto sizeLine = TakeLine(rest);
+            const auto hashLine = sizeLine ? TakeLine(rest) : std::nullopt;
+            if (hashLine && *sizeLine == NoFile && *hashLine == NoFile) {
+                entry.prior = Prior::Absent;
+                body = rest;
+            } else {
+                const auto prior = TakeVersion(body);
+                if (!prior) return std::nullopt;
+                entry.prior = Prior::Present;
+                entry.priorVersion = *prior;
+            }
+        }
+        entries.push_back(std::move(entry));
     }
     if (!body.empty()) return std::nullopt;
     return entries;
 }
 
+bool BeginsAsJournal(std::string_view bytes) {
+    const std::string header(JournalHeader);
+    for (const std::string& line : {header + "\n", header + std::string(PriorMark) + "\n"}) {
+        const std::size_t common = std::min(bytes.size(), line.size());
+        if (line.compare(0, common, bytes.substr(0, common)) == 0) return true;
+    }
+    return false;
+}
+
 std::string JournalLine(const fs::path& folder, const fs::path& path) {
     const fs::path relative = path.lexically_relative(folder);
     return (relative.empty() ? path : relative).string();
-}
-
-std::uint64_t JournalSizeLimit(const std::vector<std::string>& targets) {
-    // Per file: the target line, the temporary file's line (the target's and at most
-    // ".<9 digits>-<20 digits>.vudtmp"), a size of at most 20 digits and the hash line: within
-    // twice the path and 128.
-    std::uint64_t limit = JournalHeader.size() + 1 + 21 + EndLineLength;
-    for (const std::string& target : targets) limit += 2 * target.size() + 128;
-    return limit;
 }
 
 std::string NewJournalName() {

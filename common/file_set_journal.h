@@ -4,15 +4,23 @@
 // temporary file holding its new version, written before the renames so that whoever opens the
 // files next can finish them. Its text, lines ending in LF:
 //
-//   vud file set
+//   vud file set 2
 //   <count of files>
 //   then for each file: its path and its temporary file's path (both relative to the journal's
-//   folder), the new version's size in bytes and its hash (16 hex digits), a line each
+//   folder), the new version's size in bytes and its hash (16 hex digits), and the size and
+//   hash of the version the file held when the journal was written ("-" and "-" when there was
+//   no file), a line each
 //   end <hash of all the text before this line, 16 hex digits>
+//
+// The version a file held is what tells recovery that a file changed after the journal was
+// written (by a program that did not finish the change first, or by hand), so that it never
+// renames a new version over that change. A journal of the first kind ("vud file set", four
+// lines a file) holds no such version and is still read.
 //
 // The hash proves the journal whole, not that this system wrote it: a journal is read as outside
 // input, within bounds the caller sets.
 
+#include "common/content_hash.h"
 #include "common/text_file.h"
 
 #include <cstdint>
@@ -22,33 +30,44 @@
 #include <string_view>
 #include <vector>
 
+// How every journal's text begins, of either kind.
+inline constexpr std::string_view JournalHeader = "vud file set";
+
+// Whether bytes, the start of a file, are the start of a journal's text of either kind as far as
+// they go (an unfinished journal's temporary file); no bytes are the start of any file.
+bool BeginsAsJournal(std::string_view bytes);
+
+// What a journal says of the file its new version replaces.
+enum class Prior {
+    Unknown, // a journal of the first kind: not said
+    Absent,  // there was no file
+    Present, // the file held priorVersion
+};
+
 struct JournalEntry {
     std::string target; // as the journal's lines hold them
     std::string temp;
-    std::uint64_t size = 0;
-    std::uint64_t hash = 0;
+    FileVersion version; // the new version
+    Prior prior = Prior::Unknown;
+    FileVersion priorVersion;
+    bool operator==(const JournalEntry&) const = default;
 };
 
-inline constexpr std::string_view JournalHeader = "vud file set";
-
-// A journal's text. Each path a line; no path holds a line break.
+// A journal's text. Each path a line; no path holds a line break. Entries whose prior version is
+// Unknown, all of them, make a journal of the first kind.
 std::string JournalText(const std::vector<JournalEntry>& entries);
 
 // The entries of a journal's text, or nothing when it is not one the writer wrote whole: the
-// header, a count of 2..maxEntries in decimal digits, four lines for each entry (a path without
-// NUL or CR, another, a size in decimal digits within 64 bits, a hash of 16 hex digits) and the
-// end line holding the hash of the text before it, nothing after it. Reads every number checked,
-// without an exception.
+// header, a count of 2..maxEntries in decimal digits, four or six lines for each entry (a path
+// without NUL or CR, another, a size in decimal digits within 64 bits, a hash of 16 hex digits,
+// and in a journal of today's kind the prior size and hash, or "-" twice) and the end line
+// holding the hash of the text before it, nothing after it. Reads every number checked, without
+// an exception.
 std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text,
                                                       std::size_t maxEntries);
 
 // A path as a journal in folder names it: relative to the folder when it can be.
 std::string JournalLine(const std::filesystem::path& folder, const std::filesystem::path& path);
-
-// The longest journal a writer makes naming some of the given files (paths as the journal holds
-// them): each path twice (the temporary file's name is the target's with "<pid>-<count>.vudtmp"
-// added), its size and hash, and the header and end lines.
-std::uint64_t JournalSizeLimit(const std::vector<std::string>& targets);
 
 // A new journal's file name; the process that wrote a journal of this name and its count
 // (nothing when it is no journal's name).

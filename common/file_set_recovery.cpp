@@ -1,9 +1,11 @@
 #include "common/file_set_recovery.h"
 
+#include "common/auto_season_progress.h"
 #include "common/content_hash.h"
 #include "common/file_lock.h"
 #include "common/file_set_journal.h"
 #include "common/folder_paths.h"
+#include "common/league_file_names.h"
 #include "common/regular_file.h"
 #include "common/text_file.h"
 #include "common/word_lists.h"
@@ -30,16 +32,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view SetAsideEnding = ".refused";
-// Journals looked at in one opening, and their names kept from one folder listing: a folder
-// filled with journals costs a bounded time, and the rest wait for the next opening.
+// Journals looked at in one call, and their names kept from one folder listing: a folder filled
+// with journals costs a bounded time, and the rest wait for the next call.
 constexpr std::size_t MaxJournalsLooked = 1000;
 constexpr std::size_t MaxJournalsListed = 20000;
 constexpr std::size_t MaxLeftoversRemoved = 1000;
-// A journal of any set the system writes: the writer's sets hold a few files; paths of at most
-// 4096 bytes, each twice, with its size and hash (JournalSizeLimit).
+// A journal of any set the system writes: the writer's sets hold a few files (Zero Stats Files
+// the most: a statistics file a team and the progress record); paths of at most 4096 bytes, each
+// twice, with two sizes and hashes.
 constexpr std::size_t MaxJournalEntries = 64;
 constexpr std::uint64_t MaxJournalSize = 64 + MaxJournalEntries * (2 * 4096 + 128);
-// How long an opening waits for a writer at work on the set's files, and how often it looks.
+// How long a call waits for a writer at work on the given files, and how often it looks.
 constexpr auto WriterWait = std::chrono::seconds(2);
 constexpr auto WriterPoll = std::chrono::milliseconds(40);
 // Names told in one line, and lines told, before "and N more".
@@ -58,14 +61,29 @@ struct FoundJournal {
     std::uint64_t count = 0;
 };
 
-// One file of a well-formed journal: where the writer put it and its temporary file, and the
-// file of the set it is (none for another set's file).
+// A change is known by its writer and count: its journal's copies in several folders share them.
+using ChangeKey = std::pair<int, std::uint64_t>;
+
+ChangeKey KeyOf(const FoundJournal& journal) {
+    return {journal.writer, journal.count};
+}
+
+// One file of a well-formed journal: where the writer put it and its temporary file, the versions
+// the journal names, and the file of the set it is (none for another set's file).
 struct Change {
     const SetFile* file = nullptr;
     fs::path target;
     fs::path temp;
-    std::uint64_t size = 0;
-    std::uint64_t hash = 0;
+    FileVersion version;
+    Prior prior = Prior::Unknown;
+    FileVersion priorVersion;
+};
+
+// Where one file of a change stands, by its temporary file.
+enum class TempState {
+    Renamed, // no temporary file: the journal stood before it went, so it was renamed
+    Whole,   // the new version, whole, waits to be renamed
+    Damaged, // a temporary file that is not the new version
 };
 
 // A leftover temporary file, and the file of the set it belongs to (none for a journal's).
@@ -77,42 +95,52 @@ struct Leftover {
 // What became of one journal.
 enum class Verdict {
     Gone,     // removed by its writer meanwhile
-    Repaired, // finished or undone
+    Settled,  // its part in the given files finished, or the change undone
     SetAside, // damaged or hostile
     Left,     // another set's change, or a writer at work on other files: left as it is
-    Unread,   // cannot be read now: left for the next opening
-    Busy,     // a writer at work on the set's files
+    Unread,   // cannot be read now: left for the next call
+    Busy,     // a writer at work on the given files
 };
 
-// What became of one file of the set, told once: the last journal's outcome, a removed leftover
-// only for a file nothing else was told of.
-enum class FileOutcome { NewVersion, OldVersion, Lost, NotReplaced, LeftoverRemoved };
+// What became of one file of the set, told once: the most telling of what happened to it.
+enum class FileOutcome {
+    LeftoverRemoved, // an unfinished new version of a stopped write removed
+    Dropped,         // a change undone: its new version dropped, the file left as it is
+    NewVersion,      // a change's new version renamed over it
+    ChangedSince,    // changed after the journal was written: left, the new version dropped
+    Lost,            // its new version was not whole: left as it is
+    Unreadable,      // it or its new version cannot be read now: not finished
+    NotReplaced,     // its new version cannot be renamed over it now: not finished
+    NotFinished,     // when looking: a stopped change waits to be finished in it
+};
 
 struct Outcome {
     FileOutcome state = FileOutcome::NewVersion;
     int errnum = 0;
 };
 
+bool Blocks(FileOutcome state) {
+    return state == FileOutcome::Unreadable || state == FileOutcome::NotReplaced ||
+           state == FileOutcome::NotFinished;
+}
+
 // What is told once for a folder.
 struct FolderNotes {
     int setAside = 0;
-    int other = 0;     // journals of another set's change, left as they are
+    int other = 0;     // changes of other files only, left as they are
     int unread = 0;    // journals that could not be read now
     int unreadErr = 0; // the first reason
-    int notLooked = 0; // journals beyond this opening's bound
+    int notLooked = 0; // journals beyond this call's bound
     int notMoved = 0;  // journals that could not be set aside
     int notMovedErr = 0;
-    std::vector<std::string> otherTouches;  // files of the set another set's change changes
-    std::vector<std::string> unreadTouches; // files of the set a journal left unread changes
 };
 
-// The file as the user knows it: relative to the league file's folder when it lies there, with
-// its whole folder otherwise.
-std::string ShownName(const fs::path& path, const fs::path& leagueFolder) {
-    const fs::path relative = path.lexically_relative(leagueFolder);
-    if (relative.empty() || *relative.begin() == "..") return path.string();
-    return relative.string();
-}
+// The parts of changes left for other leagues, told once for each league that made them (none
+// when the changes name no progress record of a league): the files they change.
+struct WaitingParts {
+    int changes = 0;
+    std::vector<std::string> others;
+};
 
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -127,13 +155,6 @@ std::string NamesInWords(const std::vector<std::string>& names) {
     return ListInWords(shown);
 }
 
-std::string NowHold(const std::vector<std::string>& names, bool newVersions) {
-    const bool one = names.size() == 1;
-    return NamesInWords(names) +
-           (newVersions ? (one ? " now holds its new version" : " now hold their new versions")
-                        : (one ? " holds what it held before" : " hold what they held before"));
-}
-
 // "a record of a change" / "3 records of changes"
 std::string Records(int count) {
     return count == 1 ? std::string("a record of a change")
@@ -144,81 +165,121 @@ std::string Reason(int errnum) {
     return errnum != 0 ? std::string(std::strerror(errnum)) : std::string("a read failed");
 }
 
-enum class Holds { Yes, No, Unknown };
-
-// Whether the open file holds exactly the version a journal names; Unknown when it cannot be
-// read now.
-Holds HoldsVersion(const OpenFile& file, const Change& change) {
-    if (file.size() != change.size) return Holds::No;
-    std::uint64_t hash = ContentHashStart;
-    if (!ReadFileInPieces(file, change.size,
-                          [&](std::string_view piece) { hash = ContentHash(piece, hash); }))
-        return Holds::Unknown;
-    return hash == change.hash ? Holds::Yes : Holds::No;
-}
-
 // Whether the file begins as a journal's text does (an unfinished journal's temporary file): an
 // empty one holds nothing of anyone's.
 bool HoldsStartOfJournal(const OpenFile& file) {
-    const std::string start = std::string(JournalHeader) + "\n";
-    const std::size_t want =
-        static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), start.size()));
     char bytes[64];
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), sizeof bytes));
     ssize_t n;
     do {
         n = ::pread(file.fd(), bytes, want, 0);
     } while (n < 0 && errno == EINTR);
-    return n == static_cast<ssize_t>(want) && start.compare(0, want, bytes, want) == 0;
+    return n == static_cast<ssize_t>(want) && BeginsAsJournal(std::string_view(bytes, want));
+}
+
+// What a target holds now, read as the programs read it.
+struct TargetNow {
+    Found found = Found::Missing;
+    std::optional<FileVersion> version; // when found a regular file read whole
+    int errnum = 0;
+};
+
+TargetNow ReadTarget(const fs::path& target) {
+    FoundFile found = OpenFoundFile(target.string(), Links::Follow);
+    TargetNow now{found.found, std::nullopt, found.errnum};
+    if (found.found == Found::RegularFile) {
+        errno = 0;
+        now.version = VersionOfFile(found.file);
+        if (!now.version) {
+            now.found = Found::Unreadable;
+            now.errnum = errno != 0 ? errno : EIO;
+        }
+    }
+    return now;
+}
+
+// Whether the target still holds what the journal says it held when it was written.
+bool Unchanged(const Change& change, const TargetNow& now) {
+    switch (change.prior) {
+    case Prior::Unknown:
+        return true; // a journal of the first kind: nothing to compare
+    case Prior::Absent:
+        return now.found == Found::Missing;
+    case Prior::Present:
+        return now.version && *now.version == change.priorVersion;
+    }
+    return false;
 }
 
 class Recovery {
   public:
-    Recovery(const std::vector<std::string>& paths, FileSetRecovery& report);
+    Recovery(const std::vector<std::string>& paths, RecoveryFor purpose,
+             const std::string& leagueFile, FileSetRecovery& report);
     void Run();
 
   private:
+    bool Finishing() const { return purpose_ != RecoveryFor::Looking; }
     const SetFile* SetFileAt(const fs::path& path) const;
+    std::string ShownOther(const fs::path& path) const;
     void Scan(const fs::path& folder);
     Verdict Judge(const FoundJournal& journal);
     std::optional<std::vector<Change>> WellFormed(const FoundJournal& journal,
                                                   const std::vector<JournalEntry>& entries) const;
+    std::optional<std::vector<Change>> ReadLocked(const FoundJournal& journal, OpenFile& file,
+                                                  Verdict& verdict);
     Verdict JudgeInUse(const FoundJournal& journal);
-    Verdict Repair(const FoundJournal& journal, const std::vector<Change>& changes);
-    Verdict LeaveUnread(const FoundJournal& journal, int errnum,
-                        const std::vector<Change>& changes);
-    void Keep(const std::vector<Change>& changes);
+    Verdict Settle(const FoundJournal& journal, const std::vector<Change>& changes);
+    Verdict Undo(const FoundJournal& journal, const std::vector<Change>& changes);
+    Verdict LeaveUnread(const FoundJournal& journal, int errnum);
     Verdict Busy(const std::vector<Change>& changes);
+    void OtherSet(const FoundJournal& journal, const std::vector<Change>& changes);
+    void Wait(const FoundJournal& journal, const std::vector<Change>& changes);
+    void RemoveJournal(const FoundJournal& journal, const std::vector<Change>& changes);
+    void Keep(const std::vector<Change>& changes);
     void SetAside(const fs::path& journal);
     void RemoveLeftovers();
     void Set(const SetFile* file, FileOutcome state, int errnum = 0);
     void Tell(std::string text, bool problem = false);
+    std::string Stopped() const;
+    std::string Again(const std::string& when) const;
     void TellAll();
 
     FileSetRecovery& report_;
+    RecoveryFor purpose_;
     std::vector<SetFile> set_;
     fs::path leagueFolder_;
     std::vector<fs::path> folders_;
     std::vector<FoundJournal> journals_;
     std::vector<Leftover> leftovers_;
-    std::set<fs::path> keep_;             // temporary files named by journals left as they are
+    std::set<fs::path> keep_;             // temporary files named by journals left in place
     bool sweepUnsafe_ = false;            // a journal not read may name any temporary file
     std::vector<std::string> busy_;       // files of the set writers at work change
     std::vector<std::string> judgedBusy_; // those of the journal judged last
-    std::set<std::pair<int, std::uint64_t>> completedChanges_, undoneChanges_;
+    std::set<ChangeKey> completed_, undone_, waitingTold_, otherTold_;
     std::map<const SetFile*, Outcome> outcomes_;
     std::vector<const SetFile*> outcomeOrder_;
     std::map<fs::path, FolderNotes> notes_;
+    std::map<std::string, WaitingParts> waiting_; // by the league that made them
 };
 
-Recovery::Recovery(const std::vector<std::string>& paths, FileSetRecovery& report)
-    : report_(report) {
-    if (paths.empty()) return;
-    if (const auto league = paths.front().empty() ? std::nullopt : ResolvedPath(paths.front()))
-        leagueFolder_ = league->parent_path();
+Recovery::Recovery(const std::vector<std::string>& paths, RecoveryFor purpose,
+                   const std::string& leagueFile, FileSetRecovery& report)
+    : report_(report), purpose_(purpose) {
+    const std::string league =
+        purpose == RecoveryFor::Opening && !paths.empty() ? paths.front() : leagueFile;
+    const auto leaguePath = league.empty() ? std::nullopt : ResolvedPath(league);
+    if (leaguePath) leagueFolder_ = leaguePath->parent_path();
+    const auto progressPath =
+        league.empty() ? std::nullopt : ResolvedPath(AutoSeasonProgressPath(league));
     for (const std::string& given : paths) {
         const auto path = given.empty() ? std::nullopt : ResolvedPath(given);
         if (!path || SetFileAt(*path)) continue;
-        set_.push_back({*path, ShownName(*path, leagueFolder_)});
+        // The league file and its progress record by their own names; the files its rows name
+        // as every message names them.
+        const bool ownName = path == leaguePath || path == progressPath;
+        set_.push_back(
+            {*path, ownName ? ShownOther(*path) : LeagueFileInMessage(league, given)});
         if (std::find(folders_.begin(), folders_.end(), path->parent_path()) == folders_.end())
             folders_.push_back(path->parent_path());
     }
@@ -228,6 +289,14 @@ const SetFile* Recovery::SetFileAt(const fs::path& path) const {
     for (const SetFile& f : set_)
         if (f.path == path) return &f;
     return nullptr;
+}
+
+// A file no row names as the user knows it: its name in the league file's folder, with its whole
+// folder elsewhere.
+std::string Recovery::ShownOther(const fs::path& path) const {
+    if (!leagueFolder_.empty() && path.parent_path() == leagueFolder_)
+        return path.filename().string();
+    return path.string();
 }
 
 void Recovery::Tell(std::string text, bool problem) {
@@ -242,13 +311,9 @@ void Recovery::Set(const SetFile* file, FileOutcome state, int errnum) {
         outcomeOrder_.push_back(file);
         return;
     }
-    FileOutcome& now = found->second.state;
-    // A removed leftover changes nothing of what a file was told to hold, nor does a change
-    // undone over a file an earlier one finished.
-    if (state == FileOutcome::LeftoverRemoved ||
-        (state == FileOutcome::OldVersion && now == FileOutcome::NewVersion))
-        return;
-    found->second = {state, errnum};
+    // The most telling outcome stands: a removed leftover changes nothing of what a file was
+    // told to hold, and what keeps it from being used is never hidden.
+    if (state >= found->second.state) found->second = {state, errnum};
 }
 
 // The journals and leftover temporary files of the folder; the set's own files are neither.
@@ -299,7 +364,8 @@ Recovery::WellFormed(const FoundJournal& journal, const std::vector<JournalEntry
         struct stat st {};
         if (::lstat(temp->c_str(), &st) == 0 ? !S_ISREG(st.st_mode) : errno != ENOENT)
             return std::nullopt;
-        changes.push_back({SetFileAt(*target), *target, *temp, e.size, e.hash});
+        changes.push_back(
+            {SetFileAt(*target), *target, *temp, e.version, e.prior, e.priorVersion});
     }
     return changes;
 }
@@ -312,18 +378,16 @@ void Recovery::Keep(const std::vector<Change>& changes) {
 Verdict Recovery::Busy(const std::vector<Change>& changes) {
     Keep(changes);
     judgedBusy_.clear();
-    for (const Change& c : changes) judgedBusy_.push_back(c.file->shown);
+    for (const Change& c : changes)
+        if (c.file) judgedBusy_.push_back(c.file->shown);
     return Verdict::Busy;
 }
 
-Verdict Recovery::LeaveUnread(const FoundJournal& journal, int errnum,
-                              const std::vector<Change>& changes) {
+// A journal that cannot be read now may name any file of the set: none is ready.
+Verdict Recovery::LeaveUnread(const FoundJournal& journal, int errnum) {
     FolderNotes& notes = notes_[journal.path.parent_path()];
     if (notes.unread++ == 0) notes.unreadErr = errnum;
-    for (const Change& c : changes)
-        if (c.file) AddOnce(notes.unreadTouches, c.file->shown);
-    if (changes.empty()) sweepUnsafe_ = true;
-    Keep(changes);
+    sweepUnsafe_ = true;
     ++report_.left;
     return Verdict::Unread;
 }
@@ -338,12 +402,34 @@ Verdict Recovery::JudgeInUse(const FoundJournal& journal) {
     const auto changes = entries ? WellFormed(journal, *entries) : std::nullopt;
     if (!changes) return Verdict::Left; // whatever it is, its program's
     Keep(*changes);
-    std::vector<std::string> ours;
-    for (const Change& c : *changes)
-        if (c.file) ours.push_back(c.file->shown);
-    if (ours.empty()) return Verdict::Left;
-    judgedBusy_ = ours;
-    return Verdict::Busy;
+    if (std::none_of(changes->begin(), changes->end(), [](const Change& c) { return c.file; }))
+        return Verdict::Left;
+    return Busy(*changes);
+}
+
+// The changes of a journal locked here; nothing, with the verdict, when it is not read or not
+// well-formed.
+std::optional<std::vector<Change>> Recovery::ReadLocked(const FoundJournal& journal, OpenFile& file,
+                                                        Verdict& verdict) {
+    const std::uint64_t size = file.size();
+    if (size > MaxJournalSize) {
+        SetAside(journal.path);
+        verdict = Verdict::SetAside;
+        return std::nullopt;
+    }
+    errno = 0;
+    const auto text = ReadWholeFile(file, size);
+    if (!text) {
+        verdict = LeaveUnread(journal, errno);
+        return std::nullopt;
+    }
+    const auto entries = ParseJournal(*text, MaxJournalEntries);
+    auto changes = entries ? WellFormed(journal, *entries) : std::nullopt;
+    if (!changes) {
+        SetAside(journal.path);
+        verdict = Verdict::SetAside;
+    }
+    return changes;
 }
 
 Verdict Recovery::Judge(const FoundJournal& journal) {
@@ -355,114 +441,223 @@ Verdict Recovery::Judge(const FoundJournal& journal) {
         SetAside(journal.path); // never opened
         return Verdict::SetAside;
     case FileProbe::Unreadable:
-        return LeaveUnread(journal, probed.errnum, {});
+        return LeaveUnread(journal, probed.errnum);
     case FileProbe::InUse:
         return JudgeInUse(journal);
     case FileProbe::Locked:
         break;
     }
-    const std::uint64_t size = probed.file.size();
-    if (size > MaxJournalSize) {
-        SetAside(journal.path);
-        return Verdict::SetAside;
-    }
-    errno = 0;
-    const auto text = ReadWholeFile(probed.file, size);
-    if (!text) return LeaveUnread(journal, errno, {});
-    const auto entries = ParseJournal(*text, MaxJournalEntries);
-    const auto changes = entries ? WellFormed(journal, *entries) : std::nullopt;
-    if (!changes) {
-        SetAside(journal.path);
-        return Verdict::SetAside;
-    }
-    if (std::any_of(changes->begin(), changes->end(), [](const Change& c) { return !c.file; })) {
-        // Another set's change: its own league finishes it.
-        Keep(*changes);
-        FolderNotes& notes = notes_[journal.path.parent_path()];
-        ++notes.other;
-        for (const Change& c : *changes)
-            if (c.file) AddOnce(notes.otherTouches, c.file->shown);
-        ++report_.left;
+    Verdict verdict = Verdict::Left;
+    const auto changes = ReadLocked(journal, probed.file, verdict);
+    if (!changes) return verdict;
+    if (std::none_of(changes->begin(), changes->end(), [](const Change& c) { return c.file; })) {
+        // Another set's change alone: its own league finishes it.
+        OtherSet(journal, *changes);
         return Verdict::Left;
     }
-    return Repair(journal, *changes);
+    return Settle(journal, *changes);
 }
 
-// Finishes or undoes the change one journal stands for. Its lock is held by the caller; every
-// temporary file is locked and every file read before anything changes.
-Verdict Recovery::Repair(const FoundJournal& journal, const std::vector<Change>& changes) {
+void Recovery::OtherSet(const FoundJournal& journal, const std::vector<Change>& changes) {
+    Keep(changes);
+    ++report_.left;
+    if (otherTold_.insert(KeyOf(journal)).second) ++notes_[journal.path.parent_path()].other;
+}
+
+// The part of a change that lies in other files, left with its journal for their league.
+void Recovery::Wait(const FoundJournal& journal, const std::vector<Change>& changes) {
+    Keep(changes);
+    ++report_.left;
+    if (!waitingTold_.insert(KeyOf(journal)).second) return;
+    std::string league;
+    for (const Change& c : changes)
+        if (const auto made = c.file ? std::nullopt : LeagueOfProgressRecord(c.target.string()))
+            league = ShownOther(*made);
+    WaitingParts& parts = waiting_[league];
+    ++parts.changes;
+    for (const Change& c : changes)
+        if (!c.file) AddOnce(parts.others, ShownOther(c.target));
+}
+
+// The journal and every copy of it (the same name, in the other folders of its files, naming the
+// same files), then their folders put on disk: what made the change is gone before anything it
+// named is removed.
+void Recovery::RemoveJournal(const FoundJournal& journal, const std::vector<Change>& changes) {
+    std::vector<fs::path> removed{journal.path};
+    ::unlink(journal.path.c_str());
+    const auto sameFiles = [&changes](const std::vector<Change>& other) {
+        return other.size() == changes.size() &&
+               std::all_of(other.begin(), other.end(), [&changes](const Change& o) {
+                   return std::any_of(changes.begin(), changes.end(), [&o](const Change& c) {
+                       return c.target == o.target && c.temp == o.temp;
+                   });
+               });
+    };
+    for (const Change& c : changes) {
+        const fs::path copy = c.target.parent_path() / journal.path.filename();
+        if (std::find(removed.begin(), removed.end(), copy) != removed.end()) continue;
+        ProbedFile probed = LockExistingFile(copy.string());
+        if (probed.state != FileProbe::Locked) continue;
+        const std::uint64_t size = probed.file.size();
+        const auto text = size <= MaxJournalSize ? ReadWholeFile(probed.file, size) : std::nullopt;
+        const auto entries = text ? ParseJournal(*text, MaxJournalEntries) : std::nullopt;
+        const auto other =
+            entries ? WellFormed({copy, journal.writer, journal.count}, *entries) : std::nullopt;
+        if (other && sameFiles(*other) && ::unlink(copy.c_str()) == 0) removed.push_back(copy);
+    }
+    SyncFoldersOf(removed);
+}
+
+// Undoes a change stopped before any rename whose new versions are not all whole: the journal
+// goes first, so that its temporary files missing are never taken for renamed ones.
+Verdict Recovery::Undo(const FoundJournal& journal, const std::vector<Change>& changes) {
+    if (!Finishing()) return Verdict::Settled; // nothing will be renamed over the files
+    RemoveJournal(journal, changes);
+    std::vector<fs::path> temps;
+    for (const Change& c : changes)
+        if (::unlink(c.temp.c_str()) == 0) temps.push_back(c.temp);
+    SyncFoldersOf(temps);
+    if (undone_.insert(KeyOf(journal)).second) ++report_.undone;
+    for (const Change& c : changes) Set(c.file, FileOutcome::Dropped);
+    return Verdict::Settled;
+}
+
+// Finishes the part of a whole, well-formed change that lies in the given files; the rest waits
+// for its own league. The journal's lock is held by the caller; every temporary file of the
+// change is locked and read before anything changes.
+Verdict Recovery::Settle(const FoundJournal& journal, const std::vector<Change>& changes) {
     const std::size_t n = changes.size();
     std::vector<ProbedFile> temps(n);
-    std::vector<bool> pending(n, false), done(n, false);
+    std::vector<TempState> states(n, TempState::Renamed);
     for (std::size_t i = 0; i < n; ++i) {
         temps[i] = LockExistingFile(changes[i].temp.string());
-        const FileProbe state = temps[i].state;
-        if (state == FileProbe::InUse) {
+        switch (temps[i].state) {
+        case FileProbe::Missing:
+            break;
+        case FileProbe::InUse:
             return Busy(changes);
-        }
-        if (state == FileProbe::Unreadable || state == FileProbe::NotRegular)
-            return LeaveUnread(journal, temps[i].errnum, changes);
-        Holds holds = Holds::No;
-        if (state == FileProbe::Locked) {
-            holds = HoldsVersion(temps[i].file, changes[i]);
-            pending[i] = holds == Holds::Yes;
-        } else {
-            // Missing: renamed already, or never written.
-            const ProbedFile target = LockExistingFile(changes[i].target.string());
-            if (target.state == FileProbe::InUse) {
-                return Busy(changes);
+        case FileProbe::Unreadable:
+        case FileProbe::NotRegular:
+            if (!changes[i].file) {
+                // Another league's new version, unreadable here: nothing of ours depends on it
+                // but whether the change is whole.
+                states[i] = TempState::Whole;
+                break;
             }
-            if (target.state == FileProbe::Unreadable)
-                return LeaveUnread(journal, target.errnum, changes);
-            if (target.state == FileProbe::Locked) holds = HoldsVersion(target.file, changes[i]);
-            done[i] = holds == Holds::Yes;
+            Keep(changes);
+            ++report_.left;
+            Set(changes[i].file, FileOutcome::Unreadable, temps[i].errnum);
+            return Verdict::Left;
+        case FileProbe::Locked: {
+            errno = 0;
+            const auto version = VersionOfFile(temps[i].file);
+            if (!version && changes[i].file) {
+                Keep(changes);
+                ++report_.left;
+                Set(changes[i].file, FileOutcome::Unreadable, errno != 0 ? errno : EIO);
+                return Verdict::Left;
+            }
+            states[i] = !version || *version == changes[i].version ? TempState::Whole
+                                                                   : TempState::Damaged;
+            break;
         }
-        if (holds == Holds::Unknown) return LeaveUnread(journal, EIO, changes);
+        }
     }
-    bool whole = true;
-    for (std::size_t i = 0; i < n; ++i) whole = whole && (pending[i] || done[i]);
-    const bool anyDone = std::find(done.begin(), done.end(), true) != done.end();
-    std::vector<fs::path> targets;
-    for (const Change& c : changes) targets.push_back(c.target);
-    if (!whole && !anyDone) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (temps[i].state == FileProbe::Locked) ::unlink(changes[i].temp.c_str());
-        ::unlink(journal.path.c_str());
-        SyncFoldersOf(targets);
-        // A change across folders has a copy of its journal in each: counted once.
-        if (undoneChanges_.insert({journal.writer, journal.count}).second) ++report_.undone;
-        for (const Change& c : changes) Set(c.file, FileOutcome::OldVersion);
-        return Verdict::Repaired;
+    const bool anyRenamed = std::count(states.begin(), states.end(), TempState::Renamed) > 0;
+    const bool anyDamaged = std::count(states.begin(), states.end(), TempState::Damaged) > 0;
+    const bool allGiven =
+        std::all_of(changes.begin(), changes.end(), [](const Change& c) { return c.file; });
+    if (!anyRenamed && anyDamaged) {
+        // Stopped before any rename, and not whole: nothing of it can be finished. Its own
+        // league undoes it; the given files hold what they held, and nothing is renamed over them.
+        if (allGiven) return Undo(journal, changes);
+        Wait(journal, changes);
+        return Verdict::Left;
     }
-    // Part of it is in place, or all of it is whole: finished, never undone.
-    bool keepJournal = false;
+    // Every given file's part first checked, then carried out: a file that cannot be read now
+    // leaves the whole change for later.
+    enum class Step { None, Rename, Drop };
+    std::vector<Step> steps(n, Step::None);
+    std::vector<FileOutcome> outcomes(n, FileOutcome::NewVersion);
     for (std::size_t i = 0; i < n; ++i) {
         const Change& c = changes[i];
-        if (pending[i] && std::rename(c.temp.c_str(), c.target.c_str()) != 0) {
-            // Tried again at the next opening: the journal and this temporary file stay.
-            keepJournal = true;
-            keep_.insert(c.temp);
-            Set(c.file, FileOutcome::NotReplaced, errno);
+        if (!c.file || states[i] == TempState::Renamed) continue;
+        if (states[i] == TempState::Damaged) {
+            steps[i] = Step::Drop;
+            outcomes[i] = FileOutcome::Lost;
+            continue;
+        }
+        const TargetNow now = ReadTarget(c.target);
+        if (now.found == Found::Unreadable) {
+            Keep(changes);
+            ++report_.left;
+            Set(c.file, FileOutcome::Unreadable, now.errnum);
+            return Verdict::Left;
+        }
+        if (now.version && *now.version == c.version) {
+            steps[i] = Step::Drop; // the new version is there already
+            outcomes[i] = FileOutcome::NewVersion;
+        } else if (Unchanged(c, now)) {
+            steps[i] = Step::Rename;
         } else {
-            Set(c.file, pending[i] || done[i] ? FileOutcome::NewVersion : FileOutcome::Lost);
+            steps[i] = Step::Drop;
+            outcomes[i] = FileOutcome::ChangedSince;
         }
     }
-    SyncFoldersOf(targets);
-    if (!whole)
+    if (!Finishing()) {
+        // Looking: a new version that would be renamed over a given file keeps it from being
+        // written now.
         for (std::size_t i = 0; i < n; ++i)
-            if (!pending[i] && temps[i].state == FileProbe::Locked)
-                ::unlink(changes[i].temp.c_str());
-    if (!keepJournal) {
-        ::unlink(journal.path.c_str());
-        SyncFolderOf(journal.path.string());
+            if (steps[i] == Step::Rename) Set(changes[i].file, FileOutcome::NotFinished);
+        Keep(changes);
+        return Verdict::Settled;
     }
-    if (completedChanges_.insert({journal.writer, journal.count}).second) ++report_.completed;
-    return Verdict::Repaired;
+    bool pendingHere = false;
+    std::vector<fs::path> touched;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Change& c = changes[i];
+        if (steps[i] == Step::Rename) {
+            if (std::rename(c.temp.c_str(), c.target.c_str()) == 0) {
+                states[i] = TempState::Renamed;
+                Set(c.file, FileOutcome::NewVersion);
+            } else {
+                pendingHere = true;
+                Set(c.file, FileOutcome::NotReplaced, errno);
+            }
+            touched.push_back(c.target);
+        } else if (steps[i] == Step::Drop) {
+            if (::unlink(c.temp.c_str()) == 0) {
+                states[i] = TempState::Renamed; // gone: nothing of it is left to rename
+                if (outcomes[i] != FileOutcome::NewVersion) Set(c.file, outcomes[i]);
+            } else {
+                pendingHere = true;
+                Set(c.file, FileOutcome::NotReplaced, errno);
+            }
+            touched.push_back(c.target);
+        }
+    }
+    SyncFoldersOf(touched);
+    if (!touched.empty() && completed_.insert(KeyOf(journal)).second) ++report_.completed;
+    const bool othersWait = std::any_of(states.begin(), states.end(),
+                                        [](TempState s) { return s != TempState::Renamed; });
+    if (pendingHere) {
+        Keep(changes);
+        ++report_.left;
+        return Verdict::Settled;
+    }
+    if (othersWait) {
+        Wait(journal, changes);
+        return Verdict::Left;
+    }
+    // Every file of the change holds its new version or was told: the journal has done its work.
+    RemoveJournal(journal, changes);
+    return Verdict::Settled;
 }
 
 // Renamed in its folder to a name no recovery reads: a journal ending in ".refused".
 void Recovery::SetAside(const fs::path& journal) {
     FolderNotes& notes = notes_[journal.parent_path()];
+    if (!Finishing()) return; // looking changes nothing; a damaged journal renames nothing
     int errnum = 0;
     for (int n = 1; n <= 100; ++n) {
         const fs::path aside = journal.string() + std::string(SetAsideEnding) +
@@ -480,7 +675,7 @@ void Recovery::SetAside(const fs::path& journal) {
 }
 
 void Recovery::RemoveLeftovers() {
-    if (sweepUnsafe_) return;
+    if (sweepUnsafe_ || !Finishing()) return;
     std::vector<fs::path> removed;
     for (const Leftover& leftover : leftovers_) {
         if (keep_.count(leftover.path)) continue;
@@ -497,69 +692,114 @@ void Recovery::RemoveLeftovers() {
     SyncFoldersOf(removed);
 }
 
-// Every outcome in words: a line per kind for the files, a line per folder and kind for the
-// journals not acted on.
+// What is not done when the files are not ready.
+std::string Recovery::Stopped() const {
+    return purpose_ == RecoveryFor::Opening ? "the league is not opened" : "nothing was written";
+}
+
+std::string Recovery::Again(const std::string& when) const {
+    return (purpose_ == RecoveryFor::Opening ? "Open it again " : "Try again ") + when + ".";
+}
+
+// Every outcome in words: first why the files are not ready, then a line per kind for the files
+// and a line per folder and kind for the journals not acted on.
 void Recovery::TellAll() {
+    const std::string these = purpose_ == RecoveryFor::Opening ? "this league's files" : "them";
     if (!busy_.empty())
-        Tell("Another program is writing " + NamesInWords(busy_) +
-                 " now, so the league is not opened: nothing is read half made. Open it again "
-                 "once that program is done.",
+        Tell("Another program is writing " + NamesInWords(busy_) + " now, so " + Stopped() +
+                 ": nothing is " + (purpose_ == RecoveryFor::Opening ? "read" : "written") +
+                 " half made. " + Again("once that program is done"),
              true);
     std::map<FileOutcome, std::vector<std::string>> byOutcome;
     for (const SetFile* file : outcomeOrder_) {
         const Outcome& o = outcomes_[file];
+        const std::string stopped = " A change that a program stopped part-way is not finished "
+                                    "in it, so " +
+                                    Stopped() + ". ";
         if (o.state == FileOutcome::NotReplaced)
-            Tell(FileFailure(file->shown, "cannot be replaced", o.errnum) +
-                     " It holds what it held before; the change is finished when the league is "
-                     "next opened.",
+            Tell(FileFailure(file->shown, "cannot be replaced", o.errnum) + stopped +
+                     Again("once it can be replaced"),
                  true);
-        else if (o.state == FileOutcome::Lost)
-            Tell("The file \"" + file->shown +
-                     "\" lost its new version: it holds what it held before.",
+        else if (o.state == FileOutcome::Unreadable)
+            Tell(FileFailure(file->shown, "cannot be read now", o.errnum) + stopped +
+                     Again("once it can be read"),
                  true);
         else
             byOutcome[o.state].push_back(file->shown);
     }
-    if (const auto& names = byOutcome[FileOutcome::NewVersion]; !names.empty())
-        Tell((report_.completed > 1 ? "Changes that programs stopped part-way were finished: "
-                                    : "A change that a program stopped part-way was finished: ") +
-             NowHold(names, true) + ".");
-    if (const auto& names = byOutcome[FileOutcome::OldVersion]; !names.empty())
-        Tell((report_.undone > 1
-                  ? "Changes that programs stopped before their files were whole were undone: "
-                  : "A change that a program stopped before its files were whole was undone: ") +
-             NowHold(names, false) + ".");
-    if (const auto& names = byOutcome[FileOutcome::LeftoverRemoved]; !names.empty())
-        Tell("Unfinished new versions that a program stopped while writing them were removed: " +
-             NowHold(names, false) + ".");
+    if (const auto& names = byOutcome[FileOutcome::NotFinished]; !names.empty())
+        Tell("A change that a program stopped part-way is not finished in " + NamesInWords(names) +
+                 ", so nothing was written. Open the league again, which finishes it, and try "
+                 "again.",
+             true);
     for (const auto& [folder, n] : notes_) {
         const std::string in = "In the folder \"" + folder.string() + "\", ";
         if (n.unread > 0)
             Tell(in + Records(n.unread) + " that a program stopped part-way cannot be read now (" +
-                     Reason(n.unreadErr) + "): " + (n.unread == 1 ? "it was" : "they were") +
-                     " left as " + (n.unread == 1 ? "it is" : "they are") +
-                     " for the next opening" +
-                     (n.unreadTouches.empty()
-                          ? std::string(", with every temporary file there")
-                          : ", with " + NamesInWords(n.unreadTouches) + " as they are now") +
-                     ".",
+                     Reason(n.unreadErr) + "): " + (n.unread == 1 ? "it" : "they") +
+                     " may change " + these + ", so " + Stopped() + ". " +
+                     Again("once " + std::string(n.unread == 1 ? "it" : "they") + " can be read"),
                  true);
-        if (n.other > 0)
+        if (n.notLooked > 0)
+            Tell(in + Records(n.notLooked) + " more " + (n.notLooked == 1 ? "was" : "were") +
+                     " not looked at this time: " + (n.notLooked == 1 ? "it" : "one of them") +
+                     " may change " + these + ", so " + Stopped() + ". " +
+                     Again("to look at " + std::string(n.notLooked == 1 ? "it" : "them")),
+                 true);
+    }
+    if (const auto& names = byOutcome[FileOutcome::NewVersion]; !names.empty())
+        Tell((report_.completed > 1 ? "Changes that programs stopped part-way were finished: "
+                                    : "A change that a program stopped part-way was finished: ") +
+             NamesInWords(names) +
+             (names.size() == 1 ? " now holds its new version." : " now hold their new versions."));
+    if (const auto& names = byOutcome[FileOutcome::Dropped]; !names.empty())
+        Tell((report_.undone > 1
+                  ? "Changes that programs stopped before their new versions were whole were "
+                    "undone: "
+                  : "A change that a program stopped before its new versions were whole was "
+                    "undone: ") +
+             NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
+             (names.size() == 1 ? "it is." : "they are."));
+    for (const std::string& name : byOutcome[FileOutcome::ChangedSince])
+        Tell("The file \"" + name +
+                 "\" was changed after a program stopped part-way through a change of it: it was "
+                 "left as it is, and that change's new version of it was dropped.",
+             true);
+    for (const std::string& name : byOutcome[FileOutcome::Lost])
+        Tell("The file \"" + name +
+                 "\" lost the new version a program stopped part-way was writing (it was not "
+                 "whole): the file was left as it is.",
+             true);
+    if (const auto& names = byOutcome[FileOutcome::LeftoverRemoved]; !names.empty())
+        Tell("Unfinished new versions that a program stopped while writing them were removed: " +
+             NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
+             (names.size() == 1 ? "it is." : "they are."));
+    for (const auto& [league, parts] : waiting_) {
+        const bool one = parts.changes == 1, oneFile = parts.others.size() == 1;
+        Tell((one ? "A change that a program stopped part-way also changes "
+                  : std::to_string(parts.changes) +
+                        " changes that programs stopped part-way also change ") +
+             NamesInWords(parts.others) +
+             (purpose_ == RecoveryFor::Opening
+                  ? std::string(", which this league does not name")
+                  : std::string(", which ") + (oneFile ? "is" : "are") + " not written here") +
+             ": " + (one ? "that part waits" : "those parts wait") + " for " +
+             (league.empty()
+                  ? std::string("a league that names ") + (oneFile ? "it" : "them") + " to be opened."
+                  : "the league \"" + league + "\" to be opened."));
+    }
+    for (const auto& [folder, n] : notes_) {
+        const std::string in = "In the folder \"" + folder.string() + "\", ";
+        if (n.other > 0 && purpose_ == RecoveryFor::Opening)
             Tell(in +
-                 (n.other == 1
-                      ? "a change of other files that a program stopped part-way "
-                        "waits for the league that made it"
-                      : std::to_string(n.other) + " changes of other files that programs stopped "
-                                                  "part-way wait for the leagues that made them") +
-                 ": " + (n.other == 1 ? "it was" : "they were") + " left as " +
-                 (n.other == 1 ? "it is" : "they are") +
-                 (n.otherTouches.empty()
-                      ? std::string(", and change no file of this league.")
-                      : ". " +
-                            std::string(n.other == 1 ? "It also changes " : "They also change ") +
-                            NamesInWords(n.otherTouches) + " of this league, which " +
-                            (n.otherTouches.size() == 1 ? "stays as it is" : "stay as they are") +
-                            " now until that league is opened."));
+                 (n.other == 1 ? "a change of other files that a program stopped part-way "
+                                 "waits for the league that made it"
+                               : std::to_string(n.other) +
+                                     " changes of other files that programs stopped part-way "
+                                     "wait for the leagues that made them") +
+                 ": " + (n.other == 1 ? "it changes" : "they change") +
+                 " no file of this league and " + (n.other == 1 ? "was" : "were") + " left as " +
+                 (n.other == 1 ? "it is." : "they are."));
         if (n.setAside > 0)
             Tell(in + Records(n.setAside) + " that " + (n.setAside == 1 ? "is" : "are") +
                  " damaged or not as this system writes one " + (n.setAside == 1 ? "was" : "were") +
@@ -570,11 +810,6 @@ void Recovery::TellAll() {
                      " damaged or not as this system writes one could not be set aside (" +
                      Reason(n.notMovedErr) + "): no file was changed by " +
                      (n.notMoved == 1 ? "it." : "them."),
-                 true);
-        if (n.notLooked > 0)
-            Tell(in + Records(n.notLooked) + " more " + (n.notLooked == 1 ? "was" : "were") +
-                     " not looked at this time: open the league again to repair " +
-                     (n.notLooked == 1 ? "it." : "them."),
                  true);
     }
 }
@@ -589,15 +824,17 @@ void Recovery::Run() {
             ++notes_[journals_[i].path.parent_path()].notLooked;
         journals_.resize(MaxJournalsLooked);
     }
-    for (const auto& [folder, n] : notes_)
-        if (n.notLooked > 0) sweepUnsafe_ = true;
+    bool looked = true;
+    for (const auto& [folder, n] : notes_) looked = looked && n.notLooked == 0;
+    if (!looked) sweepUnsafe_ = true;
     // One journal at a time, each on its own lock. A writer at work on the set's files gets a
-    // moment, shared by the whole opening, to finish.
+    // moment, shared by the whole call, to finish; a writer looking only asks.
     using Clock = std::chrono::steady_clock;
     std::optional<Clock::time_point> deadline;
+    bool unread = false;
     for (const FoundJournal& journal : journals_) {
         Verdict verdict = Judge(journal);
-        while (verdict == Verdict::Busy) {
+        while (verdict == Verdict::Busy && Finishing()) {
             if (!deadline) deadline = Clock::now() + WriterWait;
             if (Clock::now() >= *deadline) break;
             std::this_thread::sleep_for(WriterPoll);
@@ -605,31 +842,47 @@ void Recovery::Run() {
         }
         if (verdict == Verdict::Busy)
             for (const std::string& name : judgedBusy_) AddOnce(busy_, name);
+        unread = unread || verdict == Verdict::Unread;
     }
     RemoveLeftovers();
-    report_.busy = busy_;
+    bool blocked = !busy_.empty() || unread || !looked;
+    for (const auto& [file, outcome] : outcomes_) blocked = blocked || Blocks(outcome.state);
+    report_.ready = !blocked;
     TellAll();
+}
+
+FileSetRecovery Recover(const std::vector<std::string>& paths, RecoveryFor purpose,
+                        const std::string& leagueFile) noexcept {
+    FileSetRecovery report;
+    try {
+        Recovery recovery(paths, purpose, leagueFile, report);
+        recovery.Run();
+    } catch (const std::exception& e) {
+        report.ready = false;
+        report.problems.push_back(
+            std::string("What a program stopped while writing left in these files could not be "
+                        "repaired: ") +
+            e.what() + ".");
+        report.told.push_back(report.problems.back());
+    } catch (...) {
+        report.ready = false;
+        report.problems.push_back(
+            "What a program stopped while writing left in these files could not be repaired.");
+        report.told.push_back(report.problems.back());
+    }
+    return report;
 }
 
 } // namespace
 
-FileSetRecovery RecoverFileSets(const std::vector<std::string>& paths) noexcept {
-    FileSetRecovery report;
-    try {
-        Recovery recovery(paths, report);
-        recovery.Run();
-    } catch (const std::exception& e) {
-        report.problems.push_back(
-            std::string("What a program stopped while writing left in the league's files could "
-                        "not be repaired: ") +
-            e.what() + ".");
-        report.told.push_back(report.problems.back());
-    } catch (...) {
-        report.problems.push_back("What a program stopped while writing left in the league's "
-                                  "files could not be repaired.");
-        report.told.push_back(report.problems.back());
-    }
-    return report;
+FileSetRecovery RecoverFileSets(const std::vector<std::string>& paths, RecoveryFor purpose,
+                                const std::string& leagueFile) noexcept {
+    return Recover(paths, purpose, leagueFile);
+}
+
+FileSetRecovery FinishStoppedChanges(const std::string& leagueFile,
+                                     const std::vector<std::string>& files) noexcept {
+    return Recover(files, RecoveryFor::Writing, leagueFile);
 }
 
 std::string FileSetRecoveryText(const FileSetRecovery& recovery) {

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/team.h"
+#include "common/file_set_write.h"
 #include "common/text_file.h"
 
 #include <memory>
@@ -205,5 +206,5 @@ bool WriteLeagueFile(const std::string& path, const League& league, LeagueRows r
             return false;
         }
     }
-    return WriteFileSafely(path, FormatLeagueFile(league, rows), error);
+    return WriteSharedFile(path, FormatLeagueFile(league, rows), error);
 }

@@ -3,10 +3,6 @@
 #include <exception>
 #include <memory>
 
-std::string AutoSeasonProgressPath(const std::string& leagueFile) {
-    return leagueFile + ".progress";
-}
-
 namespace {
 
 // The team and statistics files of the rows a league held as rows counts.

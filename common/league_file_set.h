@@ -2,15 +2,12 @@
 // The files of a league that its programs change as one step (file_set_write.h), and so the files
 // whose half-made changes are repaired when the league is opened (file_set_recovery.h).
 
+#include "common/auto_season_progress.h" // AutoSeasonProgressPath: one of the set
 #include "common/league.h"
 #include "common/league_file.h"
 
 #include <string>
 #include <vector>
-
-// Auto Season's record of how far it got on the season read from leagueFile, written with each
-// game's season update: "<leagueFile>.progress".
-std::string AutoSeasonProgressPath(const std::string& leagueFile);
 
 // The league file itself, the team file and season statistics file of every team row that
 // either program reads from it (the union of the game's rows 1..NumTeams as one list and the

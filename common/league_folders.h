@@ -3,10 +3,11 @@
 // paths used as written: a relative one is taken from the program's working folder, wherever
 // the league file lies (so that a season may be kept apart from its team files). When the two
 // folders differ the user is told as the league opens, and every message names such a file with
-// its folder.
+// its folder (league_file_names.h).
 
 #include "common/league.h"
 #include "common/league_file.h"
+#include "common/league_file_names.h" // LeagueFileInMessage, which its messages use
 
 #include <string>
 
@@ -18,10 +19,3 @@
 // system takes it.
 std::string LeagueFolderNotice(const std::string& leagueFile, const League& league, LeagueRows rows,
                                const std::string& workingFolder = {});
-
-// A file the league at leagueFile names, as a question or a message names it: name as the
-// league holds it when the file lies in the league file's folder (or the league has no file
-// yet and the file lies in the working folder), else the file with its folder
-// ("/home/kim/w3/quillmoor.sts"). An empty name stays empty.
-std::string LeagueFileInMessage(const std::string& leagueFile, const std::string& name,
-                                const std::string& workingFolder = {});

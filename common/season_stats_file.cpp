@@ -1,6 +1,7 @@
 #include "common/season_stats_file.h"
 
 #include "common/numbers.h"
+#include "common/file_set_write.h"
 #include "common/text_file.h"
 
 #include <cmath>
@@ -46,7 +47,7 @@ bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::st
             return false;
         }
     }
-    return WriteFileSafely(path, SeasonStatsText(zero, ReservedLines::Zero), error);
+    return WriteSharedFile(path, SeasonStatsText(zero, ReservedLines::Zero), error);
 }
 
 namespace {

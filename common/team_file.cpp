@@ -3,6 +3,7 @@
 #include "common/formations.h"
 #include "common/lineup_places.h"
 #include "common/numbers.h"
+#include "common/file_set_write.h"
 #include "common/text_file.h"
 
 #include <cmath>
@@ -222,5 +223,5 @@ bool TeamFileWritable(const std::string& path, const Team& team, std::string* er
 
 bool WriteTeamFile(const std::string& path, const Team& team, std::string* error) {
     return TeamFileWritable(path, team, error) &&
-           WriteFileSafely(path, FormatTeamFile(team), error);
+           WriteSharedFile(path, FormatTeamFile(team), error);
 }

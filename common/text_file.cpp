@@ -220,6 +220,53 @@ std::optional<TemporaryFileOwner> OwnedFileOf(std::string_view fileName, std::st
     return owner;
 }
 
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? std::string(".") : folder;
+}
+
+// The temporary file made without a name, locked and written whole and on disk, and only then
+// given its name: no other program ever finds it unlocked or half written, so none takes a save
+// at work for a killed one's leftover. Nothing, with no file left, when the file system cannot
+// make such a file (the caller makes it the older way); errnum says why it failed otherwise.
+std::optional<TemporaryFile> WholeUnnamedFirst(const std::string& path, std::string_view content,
+                                               int& errnum, bool& unsupported) {
+    unsupported = false;
+    OpenFile file(::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!file) {
+        errnum = errno;
+        unsupported = errnum == EOPNOTSUPP || errnum == EISDIR || errnum == EINVAL;
+        return std::nullopt;
+    }
+    if (!file.lock()) {
+        unsupported = true; // no locks here: the older way goes on without one
+        return std::nullopt;
+    }
+    errnum = WriteAll(file.fd(), content);
+    if (errnum == 0 && ::fsync(file.fd()) != 0) errnum = errno;
+    if (errnum != 0) return std::nullopt;
+    const std::string self = "/proc/self/fd/" + std::to_string(file.fd());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        TemporaryFile temp{TemporaryName(path), OpenFile()};
+        if (::linkat(file.fd(), "", AT_FDCWD, temp.path.c_str(), AT_EMPTY_PATH) == 0 ||
+            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.path.c_str(), AT_SYMLINK_FOLLOW) ==
+                0) {
+            temp.lock = std::move(file);
+            return temp;
+        }
+        errnum = errno;
+        if (errnum == EEXIST) continue; // a name left by a killed save is passed over
+        // No way to name it here (no /proc): the older way.
+        unsupported = errnum == ENOENT || errnum == EPERM || errnum == EACCES;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::string_view content,
                                                 std::string* error, int* reason) {
     const auto fail = [&](int errnum) -> std::optional<TemporaryFile> {
@@ -229,9 +276,13 @@ std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::st
     };
     if (WriteFailure())
         if (const int errnum = WriteFailure()(path); errnum != 0) return fail(errnum);
-    // A name left by a save that was killed is passed over, never reused.
-    TemporaryFile temp;
     int errnum = 0;
+    bool unsupported = false;
+    if (auto whole = WholeUnnamedFirst(path, content, errnum, unsupported)) return whole;
+    if (!unsupported) return fail(errnum);
+    // The older way, on a file system without unnamed files: the file is named first. A name left
+    // by a save that was killed is passed over, never reused.
+    TemporaryFile temp;
     for (int attempt = 0; attempt < 100 && !temp.lock; ++attempt) {
         temp.path = TemporaryName(path);
         OpenFile file(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

@@ -2,6 +2,7 @@
 
 #include "common/lineup_places.h"
 #include "common/numbers.h"
+#include "common/file_set_recovery.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
 #include "game/engine/game.h"
@@ -133,7 +134,7 @@ bool LoadVisitorTeam(Game& g, std::string* error) {
     return LoadTeam(g, TeamSide::Visitors, error);
 }
 
-bool SaveTeamFile(Game& g, std::string* error) {
+bool SaveTeamFile(Game& g, std::string* error, std::string* repairs) {
     const int side =
         g.screen.LineupTeam == TeamSide::Visitors ? TeamSide::Visitors : TeamSide::Home;
     const GameTeam& team = g.team[side];
@@ -150,6 +151,14 @@ bool SaveTeamFile(Game& g, std::string* error) {
             *error = "The season names no team file for the " + std::string(SideName(side)) + ".";
         return false;
     }
+    // A change a stopped program left half made in the file is finished first, or nothing is
+    // written (the lineup stays as edited, to be saved later).
+    const FileSetRecovery stopped = FinishStoppedChanges(g.seasonFile, {row->TeamFile});
+    if (!stopped.ready) {
+        if (error) *error = FileSetRecoveryText(stopped);
+        return false;
+    }
+    if (repairs) *repairs = FileSetRecoveryText(stopped);
     return WriteTeamFile(row->TeamFile, team, error);
 }
 

@@ -18,8 +18,10 @@ bool LoadGameTables(Game& g, std::string* error = nullptr, const std::string& pa
 bool LoadHomeTeam(Game& g, std::string* error = nullptr);
 bool LoadVisitorTeam(Game& g, std::string* error = nullptr);
 
-// Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file.
-bool SaveTeamFile(Game& g, std::string* error = nullptr);
+// Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file,
+// once what a stopped program left half made in it is finished (repairs tells what was; when it
+// cannot be now, nothing is written and error says why).
+bool SaveTeamFile(Game& g, std::string* error = nullptr, std::string* repairs = nullptr);
 
 // Clears the finished game (ClearGame) and zeroes the numbers of both rosters' players. Both
 // sides are then marked not loaded: their players' numbers are gone until the team files are

@@ -1,5 +1,6 @@
 #include "game/stats/season_file.h"
 
+#include "common/file_set_write.h"
 #include "common/text_file.h"
 
 namespace {
@@ -38,5 +39,5 @@ bool SaveTeamStatFile(Game& g, std::string* error) {
         return false;
     }
     g.season.FileName = path;
-    return WriteFileSafely(path, SeasonStatsText(g.season, ReservedLines::Empty), error);
+    return WriteSharedFile(path, SeasonStatsText(g.season, ReservedLines::Empty), error);
 }

@@ -1,5 +1,6 @@
 #include "game/stats/season_update.h"
 
+#include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/season_stats_file.h"
 #include "game/engine/game.h"
@@ -176,6 +177,21 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
         return std::move(result);
     };
 
+    // What a stopped program left half made over the files is finished before they are read,
+    // or nothing is added (the game stays in memory, to be added or saved later).
+    const auto rowOk = [&g](int row) { return row >= 1 && row <= g.league.NumTeams; };
+    if (rowOk(visitorsTeam) && rowOk(homeTeam)) {
+        std::vector<std::string> paths{g.league.Teams[visitorsTeam].StatFile,
+                                       g.league.Teams[homeTeam].StatFile};
+        for (const FileChange& f : alongside) paths.push_back(f.path);
+        const FileSetRecovery stopped = FinishStoppedChanges(g.seasonFile, paths);
+        if (!stopped.ready) {
+            error = FileSetRecoveryText(stopped) + " The game was not added.";
+            return result;
+        }
+        result.repairs = FileSetRecoveryText(stopped);
+    }
+
     // Both files are read and merged before either is written. A team that plays itself has
     // one file, merged as the visitors and then as the home team.
     g.screen.StatsTeam = visitorsTeam;
@@ -213,7 +229,9 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
     g.season = std::move(homeSeason);
     g.season.FileName = homePath;
     result.ok = true;
-    if (g.screen.AutoSeason != 1) result.message = UpdateCompletedText;
+    if (g.screen.AutoSeason != 1)
+        result.message =
+            (result.repairs.empty() ? "" : result.repairs + "\r\n") + UpdateCompletedText;
     g.statisticsToAdd = false;
     g.window->EnableCommand(GameCommand::UpdateStats, false);
     return result;

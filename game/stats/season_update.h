@@ -19,6 +19,9 @@ struct SeasonUpdateResult {
     bool ok = false;
     std::string error;   // why nothing was added, naming the file that failed
     std::string message; // UpdateCompletedText after a full update outside Auto Season, else ""
+    // What was finished of a change a stopped program left over the files before they were
+    // read (FinishStoppedChanges); part of message outside Auto Season. Empty when nothing.
+    std::string repairs;
 };
 
 // Adds the finished game (GameState.GameOverState 1) to the visitors' and the home team's season
@@ -26,9 +29,11 @@ struct SeasonUpdateResult {
 // (roster places 1..MaxDressed), and every roster player's columns merged into the entry with
 // his player ID. Both files are read and merged in memory, in 64 bits, before either is
 // written; when a team plays itself its file is merged twice in turn, first as the visitors,
-// then as the home team. The files, with the ones `alongside` (Auto Season's record of how far
-// its run got), are written as one step (WriteFileSet): all of them change, or none, even when
-// the program is killed part-way. On success it disables mnuUpdateStats and leaves
+// then as the home team. Before they are read, what a stopped program left half made over them
+// is finished (FinishStoppedChanges); when that cannot be done now nothing is added and the
+// error says why and what to do. The files, with the ones `alongside` (Auto Season's record of
+// how far its run got), are written as one step (WriteFileSet): all of them change, or none,
+// even when the program is killed part-way. On success it disables mnuUpdateStats and leaves
 // ScreenState.StatsTeam at the home team and Game.season holding the home team's season as
 // written. On any failure (a game not ended, a team number that names no team, a file that
 // cannot be read whole or written, a figure that would pass what the file may hold: 16 bits

@@ -42,11 +42,12 @@ bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* err
         return false;
     }
     // A change of the league's files that a killed program left half made (a transfer, a game
-    // of Auto Season) is finished or undone before any of them is read; while another program
-    // still writes them, the league is not loaded.
+    // of Auto Season) is finished or undone before any of them is read; while that cannot be
+    // done now (another program still writes them, a file cannot be read or replaced now), the
+    // league is not loaded.
     const FileSetRecovery recovery =
         RecoverFileSets(LeagueFiles(path, *read, LeagueRows::ByDivision));
-    if (!recovery.busy.empty()) {
+    if (!recovery.ready) {
         if (error) *error = FileSetRecoveryText(recovery);
         return false;
     }

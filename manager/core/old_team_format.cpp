@@ -2,6 +2,7 @@
 #include "common/formations.h"
 
 #include "common/numbers.h"
+#include "common/file_set_write.h"
 #include "common/text_file.h"
 #include "manager/core/summary_lines.h"
 
@@ -167,7 +168,7 @@ bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error) 
                              rebuilt->Players[p].text(f) + "\") holds a comma or a line break.";
                 return false;
             }
-    if (!WriteFileSafely(name, FormatDosTeamFile(*rebuilt), error)) return false;
+    if (!WriteSharedFile(name, FormatDosTeamFile(*rebuilt), error)) return false;
     // The rebuilt lines follow from the players' figures: the keeper changed nothing.
     const bool edited = TeamChanged(m);
     const int all = std::clamp(rebuilt->NumPlayers, 0, MaxPlayers);

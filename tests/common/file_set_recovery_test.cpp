@@ -247,21 +247,36 @@ TEST(FileSetRecovery, AGenuineJournalIsStillFinished) {
     EXPECT_EQ(Slurp(a), "new a");
     EXPECT_EQ(Slurp(b), "new b");
     EXPECT_EQ(Slurp(progress), "new progress");
-    EXPECT_EQ(FileSetRecoveryText(r),
-              "A change that a program stopped part-way was finished: \"a.sts\", \"b.sts\" and "
-              "\"league.vud.progress\" now hold their new versions.");
+    // Each file named as the league names it; its progress record by its own name.
+    EXPECT_EQ(FileSetRecoveryText(r), "A change that a program stopped part-way was finished: \"" +
+                                          a + "\", \"" + b +
+                                          "\" and \"league.vud.progress\" now hold their new "
+                                          "versions.");
     EXPECT_TRUE(f.journals().empty());
 }
 
-// Two journals over one file (two programs wrote at once and both were killed): each is a whole
-// change, taken in the order of the writers' ids and counts, so the files end as the two changes
-// made one after the other, the same at every opening.
+// Two journals over one file (a program of an older version, which did not finish a stopped
+// change before its own, was killed too): each is a whole change, taken in the order of the
+// writers' ids and counts, so the files end as the two changes made one after the other, the same
+// at every opening. Today's writer refuses to write over a stopped change.
 TEST(FileSetRecovery, TwoJournalsOverOneFileEndAsOneChangeAfterTheOther) {
     const LeagueFolder f;
     const std::string a = f.league.Teams[1].StatFile, b = f.league.Teams[2].StatFile,
                       c = f.league.Teams[1].TeamFile;
     f.killedChange({{a, "first a"}, {b, "first b"}});
-    f.killedChange({{b, "second b"}, {c, "second c"}});
+    std::string error;
+    EXPECT_FALSE(WriteFileSet({{b, "second b"}, {c, "second c"}}, &error));
+    EXPECT_NE(error.find("is not finished in \"" + b + "\", so nothing was written"),
+              std::string::npos)
+        << error;
+    // The older program's change: a journal of the first kind, which says nothing of what the
+    // files held.
+    const std::string older = "99999";
+    f.season.file("b.sts." + older + "-1.vudtmp", "second b");
+    f.season.file("a.tm." + older + "-2.vudtmp", "second c");
+    f.journal("vud-files." + older + "-3.journal",
+              {EntryOf("b.sts", "b.sts." + older + "-1.vudtmp", "second b"),
+               EntryOf("a.tm", "a.tm." + older + "-2.vudtmp", "second c")});
     ASSERT_EQ(f.journals().size(), 2u);
     const FileSetRecovery r = RecoverFileSets(f.files());
     EXPECT_EQ(r.completed, 2);
@@ -311,7 +326,7 @@ TEST(FileSetRecovery, AWriterAtWorkIsLeftAloneAndEveryDeadOnesJournalFinished) {
     EXPECT_EQ(Slurp(a), "new a");
     EXPECT_EQ(Slurp(b), "new b");
     EXPECT_EQ(Slurp(ta), "team a");
-    EXPECT_EQ(r.busy, (std::vector<std::string>{"a.tm", "b.tm"}));
+    EXPECT_FALSE(r.ready);
     auto left = writersFiles;
     std::erase_if(left, [&](const auto& entry) {
         return entry.first == dead.front() || entry.first.starts_with("a.sts.") ||
@@ -319,14 +334,15 @@ TEST(FileSetRecovery, AWriterAtWorkIsLeftAloneAndEveryDeadOnesJournalFinished) {
     });
     EXPECT_EQ(lockedNames(), left);
     EXPECT_EQ(FileSetRecoveryText(r),
-              "Another program is writing \"a.tm\" and \"b.tm\" now, so the league is not "
-              "opened: nothing is read half made. Open it again once that program is done.\r\n"
-              "A change that a program stopped part-way was finished: \"a.sts\" and \"b.sts\" "
-              "now hold their new versions.");
+              "Another program is writing \"" + ta + "\" and \"" + tb +
+                  "\" now, so the league is not opened: nothing is read half made. Open it again "
+                  "once that program is done.\r\n"
+                  "A change that a program stopped part-way was finished: \"" +
+                  a + "\" and \"" + b + "\" now hold their new versions.");
     held.clear();
     const FileSetRecovery after = RecoverFileSets(f.files());
     EXPECT_EQ(after.completed, 1);
-    EXPECT_TRUE(after.busy.empty());
+    EXPECT_TRUE(after.ready);
     EXPECT_EQ(Slurp(ta), "new team a");
     EXPECT_EQ(Slurp(tb), "new team b");
 }
@@ -372,29 +388,41 @@ TEST(FileSetRecovery, ATemporaryFileOfAWriterAtWorkStays) {
     EXPECT_EQ(r.removed, 1);
     EXPECT_EQ(FileSetRecoveryText(r),
               "Unfinished new versions that a program stopped while writing them were removed: "
-              "\"b.sts\" holds what it held before.");
+              "\"" + f.league.Teams[2].StatFile + "\" was left as it is.");
 }
 
 // A journal that meets every rule of the writer but names a file that is not one of the set (the
-// user's notes, as a copy of the league or another league would): another set's change, left
-// exactly as it is with the temporary files it names, and told with the set's files it changes.
-TEST(FileSetRecovery, AWellFormedJournalOfOtherFilesIsLeftAsItIs) {
+// user's notes, as a copy of the league or another league would): another set's change. Its part
+// in the set's files is finished; the rest, the journal and the other file's new version, are
+// left exactly as they are for the league that names that file, and told.
+TEST(FileSetRecovery, AWellFormedJournalOfOtherFilesHasOnlyItsPartInTheSetFinished) {
     const LeagueFolder f;
     f.season.file("notes.txt." + P + "-1.vudtmp", "new notes");
     f.season.file("a.sts." + P + "-2.vudtmp", "new a");
     f.journal(J, {EntryOf("notes.txt", "notes.txt." + P + "-1.vudtmp", "new notes"),
                   EntryOf("a.sts", "a.sts." + P + "-2.vudtmp", "new a")});
-    const auto before = FolderSnapshot(f.season.dir), outside = FolderSnapshot(f.outside.dir);
+    auto expected = FolderSnapshot(f.season.dir);
+    expected.erase("a.sts." + P + "-2.vudtmp");
+    expected["a.sts"] = "file new a";
+    const auto outside = FolderSnapshot(f.outside.dir);
     const FileSetRecovery r = RecoverFileSets(f.files());
-    EXPECT_EQ(FolderSnapshot(f.season.dir), before);
+    EXPECT_EQ(FolderSnapshot(f.season.dir), expected);
     EXPECT_EQ(FolderSnapshot(f.outside.dir), outside);
+    EXPECT_TRUE(r.ready);
     EXPECT_EQ(r.left, 1);
-    EXPECT_EQ(r.completed + r.undone + r.removed + r.setAside, 0);
+    EXPECT_EQ(r.completed, 1);
     EXPECT_EQ(FileSetRecoveryText(r),
-              "In the folder \"" + fs::canonical(f.season.dir).string() +
-                  "\", a change of other files that a program stopped part-way waits for the "
-                  "league that made it: it was left as it is. It also changes \"a.sts\" of this "
-                  "league, which stays as it is now until that league is opened.");
+              "A change that a program stopped part-way was finished: \"" +
+                  f.league.Teams[1].StatFile +
+                  "\" now holds its new version.\r\nA change that a program stopped part-way "
+                  "also changes \"notes.txt\", which this league does not name: that part waits "
+                  "for a league that names it to be opened.");
+    // A second opening finds nothing more to do of this league's and tells the waiting part once.
+    const FileSetRecovery again = RecoverFileSets(f.files());
+    EXPECT_EQ(again.completed, 0);
+    EXPECT_EQ(FileSetRecoveryText(again),
+              "A change that a program stopped part-way also changes \"notes.txt\", which this "
+              "league does not name: that part waits for a league that names it to be opened.");
 }
 
 // What is told is true of every file and names it once: a file a stopped change finished is not
@@ -408,11 +436,13 @@ TEST(FileSetRecovery, EachFileIsToldOnceAndTruly) {
     const FileSetRecovery r = RecoverFileSets(f.files());
     EXPECT_EQ(r.completed, 1);
     EXPECT_EQ(r.removed, 2);
+    // a.sts was renamed by the stopped program itself: this opening says only what it did.
     EXPECT_EQ(FileSetRecoveryText(r),
-              "A change that a program stopped part-way was finished: \"a.sts\" and \"b.sts\" "
-              "now hold their new versions.\r\n"
-              "Unfinished new versions that a program stopped while writing them were removed: "
-              "\"b.tm\" holds what it held before.");
+              "A change that a program stopped part-way was finished: \"" + b +
+                  "\" now holds its new version.\r\n"
+                  "Unfinished new versions that a program stopped while writing them were "
+                  "removed: \"" +
+                  f.league.Teams[2].TeamFile + "\" and \"" + a + "\" were left as they are.");
     EXPECT_TRUE(ChangeLeftovers(f.season.dir).empty());
 }
 
@@ -464,10 +494,13 @@ TEST(FileSetRecovery, ManyJournalsBesideAKilledChangeInFewDescriptors) {
         const std::string id = std::to_string(i + 1);
         if (i % 2 == 0)
             f.season.file("vud-files.1-" + id + ".journal", "junk " + id);
-        else
+        else {
+            // Another league's change, of which only a.sts is in place.
+            f.season.file("x" + id + ".1-" + id + ".vudtmp", "x");
             f.journal("vud-files.1-" + id + ".journal",
                       {EntryOf("x" + id, "x" + id + ".1-" + id + ".vudtmp", "x"),
                        EntryOf("a.sts", "a.sts.1-" + id + ".vudtmp", "a")});
+        }
     }
     WriteKilledAt(FileSetStep::FirstFileRenamed, {{a, "new a"}, {b, "new b"}});
     InAChildWithDescriptors(96, [&] {
@@ -504,8 +537,8 @@ TEST(FileSetRecovery, AFileThatCannotBeOpenedNowIsNeverTakenAsMissing) {
         const FileSetRecovery r = RecoverFileSets(f.files());
         for (int fd : taken) ::close(fd);
         if (r.completed + r.undone + r.removed + r.setAside != 0) return 1;
-        if (r.left != 1) return 2;
-        if (FileSetRecoveryText(r).find("cannot be read now (Too many open files)") ==
+        if (r.left != 1 || r.ready) return 2;
+        if (FileSetRecoveryText(r).find("cannot be read now: Too many open files") ==
             std::string::npos)
             return 3;
         return 0;

@@ -142,22 +142,36 @@ TEST(FileSet, ARecoveryWhileTheSetIsWrittenLeavesTheWriteAlone) {
 }
 
 // A journal naming a file that is not whole: the old files stay, the temporary files go.
-TEST(FileSet, AJournalOfFilesNotWholeIsUndone) {
+TEST(FileSet, AStandingJournalIsUndoneOnlyBeforeAnyRename) {
     struct Case {
         const char* name;
         std::function<void(const TwoFiles&)> spoil;
+        int undone, completed;
+        const char *a, *b;
     };
+    // A journal stands only over whole new versions: a temporary file missing beside it was
+    // renamed, so that change is finished, whatever the file holds now.
     const Case cases[] = {
-        {"a temporary file cut short",
+        {"a temporary file cut short before any rename",
          [](const TwoFiles& f) {
              for (const auto& name : f.files())
                  if (name.starts_with("b.sts.")) f.tmp.file(name, "new");
-         }},
+         },
+         1, 0, "old a", "old b"},
         {"a temporary file missing",
          [](const TwoFiles& f) {
              for (const auto& name : f.files())
                  if (name.starts_with("b.sts.")) fs::remove(f.tmp.path(name));
-         }},
+         },
+         0, 1, "new a", "old b"},
+        {"a temporary file missing, the other cut short",
+         [](const TwoFiles& f) {
+             for (const auto& name : f.files()) {
+                 if (name.starts_with("b.sts.")) fs::remove(f.tmp.path(name));
+                 if (name.starts_with("a.sts.")) f.tmp.file(name, "new");
+             }
+         },
+         0, 1, "old a", "old b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,10 +179,11 @@ TEST(FileSet, AJournalOfFilesNotWholeIsUndone) {
         f.killedAt(FileSetStep::JournalWritten);
         c.spoil(f);
         const FileSetRecovery r = RecoverFileSets(f.set());
-        EXPECT_EQ(r.undone, 1);
-        EXPECT_EQ(r.completed, 0);
-        EXPECT_EQ(Slurp(f.a), "old a");
-        EXPECT_EQ(Slurp(f.b), "old b");
+        EXPECT_TRUE(r.ready);
+        EXPECT_EQ(r.undone, c.undone);
+        EXPECT_EQ(r.completed, c.completed);
+        EXPECT_EQ(Slurp(f.a), c.a);
+        EXPECT_EQ(Slurp(f.b), c.b);
         EXPECT_EQ(f.files(), f.clean());
     }
 }

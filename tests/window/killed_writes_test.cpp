@@ -8,7 +8,7 @@
 #include "common/season_stats_file.h"
 #include "game/engine/game.h"
 #include "game/stats/season_update.h"
-#include "game/window/core/auto_season_progress.h"
+#include "game/window/core/auto_season_resume.h"
 
 #include "kill_at_random.h"
 #include "test_files.h"
@@ -32,7 +32,7 @@ constexpr int H = TeamSide::Home;
 // Each game added is told on `told`, so that the kills fall on games under way.
 [[noreturn]] void AddGamesUntilKilled(Game& g, const std::string& progressPath, unsigned seed,
                                       const StepTeller& told) {
-    const auto before = ReadAutoSeasonProgress(progressPath);
+    const auto before = ReadAutoSeasonProgress(progressPath).progress;
     AutoSeasonProgress progress{7, before ? before->gamesAdded : 0, 216};
     std::mt19937 draw(seed);
     const int teams = g.league.NumTeams;
@@ -134,7 +134,7 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
         ASSERT_EQ(wins, losses) << "kill " << kill;
         ASSERT_EQ(pointsFor, pointsAgainst) << "kill " << kill;
         // The record of how far the run got names exactly the games the season holds.
-        const auto progress = ReadAutoSeasonProgress(progressPath);
+        const auto progress = ReadAutoSeasonProgress(progressPath).progress;
         const long long games = (wins + losses + ties) / 2;
         ASSERT_EQ(progress ? progress->gamesAdded : 0, games) << "kill " << kill;
         for (const auto& name : fs::directory_iterator(dir.dir)) {

@@ -1,6 +1,8 @@
 #include "game/window/core/auto_season.h"
 
+#include "common/file_set_recovery.h"
 #include "common/league.h"
+#include "common/league_file_set.h"
 #include "common/text_file.h"
 #include "game/engine/coin_toss.h"
 #include "game/engine/empty_places.h"
@@ -8,7 +10,7 @@
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
 #include "game/stats/season_update.h"
-#include "game/window/core/auto_season_progress.h"
+#include "game/window/core/auto_season_resume.h"
 #include "game/window/core/lineup_swaps.h"
 
 #include <exception>
@@ -132,11 +134,28 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
         g.seasonFile.empty() ? std::string() : AutoSeasonProgressPath(g.seasonFile);
     AutoSeasonProgress progress{ScheduleIdentity(*file), 0, result.gamesInFile};
     int first = 1;
-    if (!progressPath.empty() && ask) {
-        const auto last = ReadAutoSeasonProgress(progressPath);
-        if (const auto next = GameToGoOnFrom(last, *file);
-            next && ask(GoOnQuestion(last->gamesAdded, result.gamesInFile)))
+    std::string repairs;
+    if (!progressPath.empty()) {
+        // What a stopped program (another window's run, a transfer) left half made in the
+        // season's files is finished before the record and the files are read.
+        const FileSetRecovery stopped = FinishStoppedChanges(
+            g.seasonFile, LeagueFiles(g.seasonFile, g.league, LeagueRows::List));
+        if (!stopped.ready) {
+            result.message = "Auto Season played no game. " + FileSetRecoveryText(stopped);
+            return result;
+        }
+        repairs = FileSetRecoveryText(stopped);
+        const ProgressReading last = ReadAutoSeasonProgress(progressPath);
+        if (last.found == ProgressFound::Unreadable) {
+            // Never taken for no record: the games it names would be added a second time.
+            if (!ask || !ask(UnreadableProgressQuestion(last.why))) {
+                result.message = "Auto Season played no game. " + last.why;
+                return result;
+            }
+        } else if (const auto next = GameToGoOnFrom(last.progress, *file);
+                   next && ask && ask(GoOnQuestion(last.progress->gamesAdded, result.gamesInFile))) {
             first = *next;
+        }
     }
     result.firstGame = first;
     g.screen.AutoSeasonGames = result.gamesInFile;
@@ -168,10 +187,12 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             SeasonUpdateResult update = UpdateSeasonStatistics(g, alongside);
             played = update.ok;
             error = update.error;
+            if (!update.repairs.empty()) repairs += (repairs.empty() ? "" : "\r\n") + update.repairs;
         }
         if (!played) {
             const int before = result.gamesPlayed;
-            result.message = GameName(g, number, game) + " failed: " + error + " " +
+            result.message = (repairs.empty() ? "" : repairs + "\r\n") +
+                             GameName(g, number, game) + " failed: " + error + " " +
                              GamesText(before) + " of " + std::to_string(result.gamesInFile) +
                              (before == 1 ? " was" : " were") +
                              " played and added to the season statistics before it; game " +
@@ -182,7 +203,8 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
         ResetGameData(g);
     }
     result.ok = true;
-    result.message = "Auto Season is over: " + GamesText(result.gamesPlayed) +
+    result.message = (repairs.empty() ? "" : repairs + "\r\n") + "Auto Season is over: " +
+                     GamesText(result.gamesPlayed) +
                      " played and added to the season statistics" +
                      (first > 1 ? ", from game " + std::to_string(first) + " on." : ".");
     return result;

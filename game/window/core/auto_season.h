@@ -35,9 +35,12 @@ using AutoSeasonQuestion = std::function<bool(const std::string& question)>;
 // cancelled): the computer plays both teams without sound, the game tables are read (from
 // tablesPath), the file is read and checked, its options are taken, and every game is prepared,
 // played and added with UpdateSeasonStatistics. With the season's league file known
-// (Game.seasonFile), each game's update also records how far the run got (auto_season_progress.h);
-// when the last run of the same schedule on this season stopped part-way, ask is put
-// GoOnQuestion first, and a Yes starts the run after the last game added. The first failure ends
+// (Game.seasonFile), what a stopped program left half made in the season's files (LeagueFiles)
+// is finished first, or no game is played (FinishStoppedChanges), and each game's update also
+// records how far the run got (common/auto_season_progress.h); when the last run of the same
+// schedule on this season stopped part-way, ask is put GoOnQuestion first, and a Yes starts the
+// run after the last game added. A record that cannot be read is never taken for none: ask is put
+// UnreadableProgressQuestion, and without a Yes no game is played. The first failure ends
 // the run: the games before it stay added, the failing game adds nothing, and the message names
 // the game and the reason. After each game added the game data are reset (ResetGameData).
 // ScreenState.AutoSeason is 1 while the run lasts and 0 again however it ends. A run over a game

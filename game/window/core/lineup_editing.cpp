@@ -136,7 +136,8 @@ LineupExit LeaveLineupForm(Game& g) {
 }
 
 std::optional<std::string> SaveLineupTeam(Game& g) {
-    std::string error;
-    if (SaveTeamFile(g, &error)) return std::nullopt;
+    std::string error, repairs;
+    if (SaveTeamFile(g, &error, &repairs))
+        return repairs.empty() ? std::nullopt : std::optional<std::string>(repairs);
     return "The team file was not saved.\r\n" + error;
 }

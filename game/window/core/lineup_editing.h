@@ -58,6 +58,7 @@ enum class LineupExit {
 // hid is offered again. Before the opening kickoff and after the game no play panel is shown.
 LineupExit LeaveLineupForm(Game& g);
 
-// cmdSaveNew: writes the side to its team file. The message to show when it could not, nothing
-// when it was written.
+// cmdSaveNew: writes the side to its team file. The message to show when it could not, or what
+// was finished of a change a stopped program left in the file before it was written; nothing
+// otherwise.
 std::optional<std::string> SaveLineupTeam(Game& g);

@@ -13,12 +13,18 @@ SeasonReading ReadSeason(const std::string& path, League& league) noexcept {
     try {
         std::string error;
         auto scratch = std::make_unique<League>(league);
-        if (!ReadLeagueFile(path, *scratch, &error)) return reading;
+        std::string detail;
+        if (!ReadLeagueFile(path, *scratch, &error, &detail)) {
+            // The fixed text, then what is wrong with which file.
+            if (!detail.empty()) reading.why = error + "\r\n\r\n" + detail;
+            return reading;
+        }
         const FileSetRecovery recovery =
             RecoverFileSets(LeagueFiles(path, *scratch, LeagueRows::List));
         reading.repairs = FileSetRecoveryText(recovery);
-        // Another program still writing the season's files: not read half made.
-        if (!recovery.busy.empty()) {
+        // A change of the season's files that cannot be finished now (another program still
+        // writing them, a file that cannot be read or replaced now): not read half made.
+        if (!recovery.ready) {
             reading.why = reading.repairs;
             reading.repairs.clear();
             return reading;
