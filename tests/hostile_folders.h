@@ -146,17 +146,24 @@ struct LeagueWithCopy {
         WriteKilledAt(FileSetStep::FirstFileRenamed,
                       {{a, "new a"}, {b, "new b"}, {progress, "new progress"}});
     }
-    // What the league that made the change tells once it has finished it.
-    static std::string Finished() {
-        return "A change that a program stopped part-way was finished: \"a.sts\", \"b.sts\" and "
-               "\"league.vud.progress\" now hold their new versions.";
+    // What the league that made the change tells once it has finished it, opened first: the
+    // stopped program had renamed a.sts already.
+    std::string Finished() const {
+        return "A change that a program stopped part-way was finished: \"" + b +
+               "\" and \"league.vud.progress\" now hold their new versions.";
     }
-    // What the copy tells: the change waits, and which of its files it changes.
-    std::string Waits() const {
-        return "In the folder \"" + std::filesystem::canonical(dir.dir).string() +
-               "\", a change of other files that a program stopped part-way waits for the league "
-               "that made it: it was left as it is. It also changes \"a.sts\" and \"b.sts\" of "
-               "this league, which stay as they are now until that league is opened.";
+    // What the copy tells: its part of the change is finished, and the rest waits for the league
+    // that made it.
+    std::string CopyFinishesItsPart() const {
+        return "A change that a program stopped part-way was finished: \"" + b +
+               "\" now holds its new version.\r\nA change that a program stopped part-way also "
+               "changes \"league.vud.progress\", which this league does not name: that part "
+               "waits for the league \"league.vud\" to be opened.";
+    }
+    // What the league that made the change tells once the copy was opened first.
+    static std::string FinishedAfterTheCopy() {
+        return "A change that a program stopped part-way was finished: \"league.vud.progress\" "
+               "now holds its new version.";
     }
     void ExpectFinished() const {
         EXPECT_EQ(Slurp(a), "new a");

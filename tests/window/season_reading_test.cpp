@@ -72,28 +72,30 @@ TEST(SeasonReading, ASeasonOutsideTheWorkingFolderSaysWhereItsFilesAreTaken) {
     EXPECT_EQ(bad.folders, "");
 }
 
-// A backup copy of the league beside it, opened first: the change its league made waits as it
-// is (its journal and its temporary files), and the copy is read; once the league that made it
-// is opened, every file of the change holds its new version and nothing of it remains.
-TEST(SeasonReading, AChangeOfTheLeagueWaitsWhileItsCopyIsOpenedFirst) {
+// A backup copy of the league beside it, opened first: the copy finishes the part of the change
+// its league made that lies in its files, and the rest (the progress record, the journal) waits;
+// once the league that made it is opened, every file of the change holds its new version and
+// nothing of it remains.
+TEST(SeasonReading, AChangeOfTheLeagueIsFinishedInACopyOpenedFirstAndByItsLeague) {
     const LeagueWithCopy f;
-    const auto before = FolderSnapshot(f.dir.dir);
     League league;
     const SeasonReading copy = ReadSeason(f.copy, league);
     EXPECT_TRUE(copy.read);
-    EXPECT_EQ(copy.repairs, f.Waits());
-    EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+    EXPECT_EQ(copy.repairs, f.CopyFinishesItsPart());
+    EXPECT_EQ(Slurp(f.b), "new b");
+    EXPECT_EQ(Slurp(f.progress), "old progress");
+    EXPECT_EQ(ChangeLeftovers(f.dir.dir).size(), 2u); // the journal and the record's new version
     const SeasonReading own = ReadSeason(f.path, league);
     EXPECT_TRUE(own.read);
-    EXPECT_EQ(own.repairs, LeagueWithCopy::Finished());
+    EXPECT_EQ(own.repairs, LeagueWithCopy::FinishedAfterTheCopy());
     f.ExpectFinished();
     EXPECT_EQ(ReadSeason(f.copy, league).repairs, "");
 }
 
 // A row of one league naming a file in another league's folder: the change a killed program
 // made of the first league's files has a copy of its journal in each folder. Opening the other
-// league leaves it as it is, with the shared file's temporary file; opening its own finishes it,
-// and names the file of the other folder with its folder.
+// league finishes the shared file and leaves the rest, naming the league that made the change;
+// opening its own finishes the rest and removes both copies of the journal.
 TEST(SeasonReading, AChangeNamingAFileOfAnotherLeaguesFolderIsFinishedByItsOwnLeague) {
     const TempDir mine("vud_league_mine"), theirs("vud_league_theirs");
     const std::string shared = theirs.file("x.sts", "old x");
@@ -107,20 +109,25 @@ TEST(SeasonReading, AChangeNamingAFileOfAnotherLeaguesFolderIsFinishedByItsOwnLe
     WriteKilledAt(FileSetStep::FirstFileRenamed,
                   {{a, "new a"}, {shared, "new x"}, {progress, "new progress"}});
     ASSERT_EQ(ChangeLeftovers(theirs.dir).size(), 2u); // a journal and x's temporary file
-    const auto theirsBefore = FolderSnapshot(theirs.dir), mineBefore = FolderSnapshot(mine.dir);
+    const auto mineBefore = FolderSnapshot(mine.dir);
     League league;
     const SeasonReading other = ReadSeason(theirs.path("theirs.vud"), league);
     EXPECT_TRUE(other.read);
-    EXPECT_NE(other.repairs.find("It also changes \"x.sts\" of this league"), std::string::npos)
-        << other.repairs;
-    EXPECT_EQ(FolderSnapshot(theirs.dir), theirsBefore);
+    const std::string minePath = fs::canonical(mine.dir).string();
+    EXPECT_EQ(other.repairs, "A change that a program stopped part-way was finished: \"" + shared +
+                                 "\" now holds its new version.\r\nA change that a program "
+                                 "stopped part-way also changes \"" +
+                                 minePath + "/a.sts\" and \"" + minePath +
+                                 "/mine.vud.progress\", which this league does not name: that "
+                                 "part waits for the league \"" +
+                                 minePath + "/mine.vud\" to be opened.");
+    EXPECT_EQ(Slurp(shared), "new x");
+    EXPECT_EQ(ChangeLeftovers(theirs.dir).size(), 1u); // the journal's copy
     EXPECT_EQ(FolderSnapshot(mine.dir), mineBefore);
 
     const SeasonReading own = ReadSeason(mine.path("mine.vud"), league);
-    EXPECT_EQ(own.repairs, "A change that a program stopped part-way was finished: \"a.sts\", "
-                           "\"mine.vud.progress\" and \"" +
-                               (fs::canonical(theirs.dir) / "x.sts").string() +
-                               "\" now hold their new versions.");
+    EXPECT_EQ(own.repairs, "A change that a program stopped part-way was finished: "
+                           "\"mine.vud.progress\" now holds its new version.");
     EXPECT_EQ(Slurp(shared), "new x");
     EXPECT_EQ(Slurp(a), "new a");
     EXPECT_EQ(Slurp(progress), "new progress");
@@ -144,8 +151,8 @@ TEST(SeasonReading, AKilledTransferBeyondNumTeamsIsFinishedByTheGame) {
     const SeasonReading reading = ReadSeason(dir.path("league.vud"), league);
     ASSERT_TRUE(reading.read);
     EXPECT_EQ(league.NumTeams, 2);
-    EXPECT_EQ(reading.repairs, "A change that a program stopped part-way was finished: \"c.tm\" "
-                               "and \"a.tm\" now hold their new versions.");
+    EXPECT_EQ(reading.repairs, "A change that a program stopped part-way was finished: \"" + a +
+                                   "\" now holds its new version.");
     EXPECT_EQ(Slurp(a), "new a");
     EXPECT_EQ(Slurp(c), "new c");
     EXPECT_TRUE(ChangeLeftovers(dir.dir).empty());
@@ -166,8 +173,9 @@ TEST(SeasonReading, ASeasonAnotherProgramIsWritingIsNotRead) {
         const auto before = FolderSnapshot(f.dir.dir);
         const SeasonReading reading = ReadSeason(f.path, league);
         EXPECT_FALSE(reading.read);
-        EXPECT_EQ(reading.why.find("Another program is writing \"a.sts\", \"b.sts\" and "
-                                   "\"league.vud.progress\" now, so the league is not opened"),
+        EXPECT_EQ(reading.why.find("Another program is writing \"" + f.a + "\", \"" + f.b +
+                                   "\" and \"league.vud.progress\" now, so the league is not "
+                                   "opened"),
                   0u)
             << reading.why;
         EXPECT_EQ(league.NumTeams, 5);
@@ -175,6 +183,6 @@ TEST(SeasonReading, ASeasonAnotherProgramIsWritingIsNotRead) {
     }
     const SeasonReading reading = ReadSeason(f.path, league);
     EXPECT_TRUE(reading.read);
-    EXPECT_EQ(reading.repairs, LeagueWithCopy::Finished());
+    EXPECT_EQ(reading.repairs, f.Finished());
     f.ExpectFinished();
 }

@@ -275,8 +275,8 @@ TEST(AutoSeasonInTheWindow, ReadingTheSeasonRepairsWhatAKilledUpdateLeft) {
     EXPECT_EQ(w.dialogs.shown()[1].text,
               "A change that a program stopped part-way was finished: \"quillmoor.sts\" and "
               "\"tarrowvale.sts\" now hold their new versions.\r\nUnfinished new versions that a "
-              "program stopped while writing them were removed: \"quillmoor.tm\" holds what it "
-              "held before.");
+              "program stopped while writing them were removed: \"quillmoor.tm\" was left as "
+              "it is.");
     EXPECT_EQ(w.dialogs.shown()[1].owner, "frmVUDMain");
     EXPECT_EQ(Slurp(a), oldB);
     EXPECT_EQ(Slurp(b), oldA);

@@ -13,12 +13,7 @@ SeasonReading ReadSeason(const std::string& path, League& league) noexcept {
     try {
         std::string error;
         auto scratch = std::make_unique<League>(league);
-        std::string detail;
-        if (!ReadLeagueFile(path, *scratch, &error, &detail)) {
-            // The fixed text, then what is wrong with which file.
-            if (!detail.empty()) reading.why = error + "\r\n\r\n" + detail;
-            return reading;
-        }
+        if (!ReadLeagueFile(path, *scratch, &error)) return reading;
         const FileSetRecovery recovery =
             RecoverFileSets(LeagueFiles(path, *scratch, LeagueRows::List));
         reading.repairs = FileSetRecoveryText(recovery);
