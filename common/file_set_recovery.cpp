@@ -165,6 +165,23 @@ std::string Reason(int errnum) {
     return errnum != 0 ? std::string(std::strerror(errnum)) : std::string("a read failed");
 }
 
+// A name changed in a folder, as the safe writer changes it: false, with errno, when it cannot be.
+bool Renamed(const fs::path& from, const fs::path& to) {
+    if (const int errnum = WriteFailureForTests(to.string())) {
+        errno = errnum;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Removed(const fs::path& path) {
+    if (const int errnum = WriteFailureForTests(path.string())) {
+        errno = errnum;
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
+}
+
 // Whether the file begins as a journal's text does (an unfinished journal's temporary file): an
 // empty one holds nothing of anyone's.
 bool HoldsStartOfJournal(const OpenFile& file) {
@@ -235,7 +252,7 @@ class Recovery {
     Verdict Busy(const std::vector<Change>& changes);
     void OtherSet(const FoundJournal& journal, const std::vector<Change>& changes);
     void Wait(const FoundJournal& journal, const std::vector<Change>& changes);
-    void RemoveJournal(const FoundJournal& journal, const std::vector<Change>& changes);
+    bool RemoveJournal(const FoundJournal& journal, const std::vector<Change>& changes);
     void Keep(const std::vector<Change>& changes);
     void SetAside(const fs::path& journal);
     void RemoveLeftovers();
@@ -481,10 +498,10 @@ void Recovery::Wait(const FoundJournal& journal, const std::vector<Change>& chan
 
 // The journal and every copy of it (the same name, in the other folders of its files, naming the
 // same files), then their folders put on disk: what made the change is gone before anything it
-// named is removed.
-void Recovery::RemoveJournal(const FoundJournal& journal, const std::vector<Change>& changes) {
+// named is removed. False when the journal itself stays.
+bool Recovery::RemoveJournal(const FoundJournal& journal, const std::vector<Change>& changes) {
+    if (!Removed(journal.path)) return false;
     std::vector<fs::path> removed{journal.path};
-    ::unlink(journal.path.c_str());
     const auto sameFiles = [&changes](const std::vector<Change>& other) {
         return other.size() == changes.size() &&
                std::all_of(other.begin(), other.end(), [&changes](const Change& o) {
@@ -503,19 +520,27 @@ void Recovery::RemoveJournal(const FoundJournal& journal, const std::vector<Chan
         const auto entries = text ? ParseJournal(*text, MaxJournalEntries) : std::nullopt;
         const auto other =
             entries ? WellFormed({copy, journal.writer, journal.count}, *entries) : std::nullopt;
-        if (other && sameFiles(*other) && ::unlink(copy.c_str()) == 0) removed.push_back(copy);
+        if (other && sameFiles(*other) && Removed(copy)) removed.push_back(copy);
     }
     SyncFoldersOf(removed);
+    return true;
 }
 
 // Undoes a change stopped before any rename whose new versions are not all whole: the journal
 // goes first, so that its temporary files missing are never taken for renamed ones.
 Verdict Recovery::Undo(const FoundJournal& journal, const std::vector<Change>& changes) {
     if (!Finishing()) return Verdict::Settled; // nothing will be renamed over the files
-    RemoveJournal(journal, changes);
+    if (!RemoveJournal(journal, changes)) {
+        // Its new versions stay beside it, so that it is never taken for a renamed change.
+        const int errnum = errno;
+        Keep(changes);
+        ++report_.left;
+        for (const Change& c : changes) Set(c.file, FileOutcome::NotReplaced, errnum);
+        return Verdict::Settled;
+    }
     std::vector<fs::path> temps;
     for (const Change& c : changes)
-        if (::unlink(c.temp.c_str()) == 0) temps.push_back(c.temp);
+        if (Removed(c.temp)) temps.push_back(c.temp);
     SyncFoldersOf(temps);
     if (undone_.insert(KeyOf(journal)).second) ++report_.undone;
     for (const Change& c : changes) Set(c.file, FileOutcome::Dropped);
@@ -617,7 +642,7 @@ Verdict Recovery::Settle(const FoundJournal& journal, const std::vector<Change>&
     for (std::size_t i = 0; i < n; ++i) {
         const Change& c = changes[i];
         if (steps[i] == Step::Rename) {
-            if (std::rename(c.temp.c_str(), c.target.c_str()) == 0) {
+            if (Renamed(c.temp, c.target)) {
                 states[i] = TempState::Renamed;
                 Set(c.file, FileOutcome::NewVersion);
             } else {
@@ -626,7 +651,7 @@ Verdict Recovery::Settle(const FoundJournal& journal, const std::vector<Change>&
             }
             touched.push_back(c.target);
         } else if (steps[i] == Step::Drop) {
-            if (::unlink(c.temp.c_str()) == 0) {
+            if (Removed(c.temp)) {
                 states[i] = TempState::Renamed; // gone: nothing of it is left to rename
                 if (outcomes[i] != FileOutcome::NewVersion) Set(c.file, outcomes[i]);
             } else {
@@ -662,6 +687,10 @@ void Recovery::SetAside(const fs::path& journal) {
     for (int n = 1; n <= 100; ++n) {
         const fs::path aside = journal.string() + std::string(SetAsideEnding) +
                                (n > 1 ? "-" + std::to_string(n) : std::string());
+        if (const int failure = WriteFailureForTests(aside.string())) {
+            errnum = failure;
+            break;
+        }
         if (::renameat2(AT_FDCWD, journal.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) ==
             0) {
             ++report_.setAside;
@@ -684,7 +713,7 @@ void Recovery::RemoveLeftovers() {
         const ProbedFile file = LockExistingFile(leftover.path.string());
         if (file.state != FileProbe::Locked) continue;
         if (!leftover.file && !HoldsStartOfJournal(file.file)) continue;
-        if (::unlink(leftover.path.c_str()) != 0) continue;
+        if (!Removed(leftover.path)) continue;
         ++report_.removed;
         removed.push_back(leftover.path);
         if (leftover.file) Set(leftover.file, FileOutcome::LeftoverRemoved);
@@ -741,7 +770,10 @@ void Recovery::TellAll() {
                      Again("once " + std::string(n.unread == 1 ? "it" : "they") + " can be read"),
                  true);
         if (n.notLooked > 0)
-            Tell(in + Records(n.notLooked) + " more " + (n.notLooked == 1 ? "was" : "were") +
+            Tell(in +
+                     (n.notLooked == 1 ? std::string("one more record of a change was")
+                                       : std::to_string(n.notLooked) +
+                                             " more records of changes were") +
                      " not looked at this time: " + (n.notLooked == 1 ? "it" : "one of them") +
                      " may change " + these + ", so " + Stopped() + ". " +
                      Again("to look at " + std::string(n.notLooked == 1 ? "it" : "them")),

@@ -42,9 +42,28 @@ std::uint64_t OpenFile::size() const {
     return ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
 }
 
+namespace {
+
+std::function<int(const std::string&)>& ReadFailure() {
+    static std::function<int(const std::string&)> fails;
+    return fails;
+}
+
+} // namespace
+
+void SetReadFailureForTests(std::function<int(const std::string& path)> fails) {
+    ReadFailure() = std::move(fails);
+}
+
 FoundFile OpenFoundFile(const std::string& path, Links links) {
     const bool follow = links == Links::Follow;
     FoundFile found;
+    if (ReadFailure())
+        if (const int errnum = ReadFailure()(path); errnum != 0) {
+            found.found = Found::Unreadable;
+            found.errnum = errnum;
+            return found;
+        }
     struct stat st {};
     if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) {
         found.found = errno == ENOENT || errno == ENOTDIR ? Found::Missing : Found::Unreadable;

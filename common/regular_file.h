@@ -56,6 +56,11 @@ struct FoundFile {
 // otherwise.
 FoundFile OpenFoundFile(const std::string& path, Links links);
 
+// Tests stand in for a file that cannot be read now (no permission, no descriptor left), which a
+// test running as root cannot make for one file alone: while a function is set, opening a path
+// for which it gives an errno fails with that reason; 0 lets the opening go on. Null removes it.
+void SetReadFailureForTests(std::function<int(const std::string& path)> fails);
+
 // The same when only the open file matters: nothing when there is none (or it cannot be opened).
 std::optional<OpenFile> OpenRegularFile(const std::string& path, Links links = Links::Refuse);
 

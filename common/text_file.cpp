@@ -191,6 +191,10 @@ void SetWriteFailureForTests(std::function<int(const std::string& path)> fails) 
     WriteFailure() = std::move(fails);
 }
 
+int WriteFailureForTests(const std::string& path) {
+    return WriteFailure() ? WriteFailure()(path) : 0;
+}
+
 std::string OwnedFileName(const std::string& stem, std::string_view ending) {
     static std::atomic<unsigned> count{0};
     return stem + "." + std::to_string(getpid()) + "-" + std::to_string(++count) +

@@ -114,6 +114,9 @@ std::string FileFailure(const std::string& path, std::string_view what, int errn
 // EACCES, ...) fails with that reason, before anything is written; 0 lets the save go on. Null
 // removes it.
 void SetWriteFailureForTests(std::function<int(const std::string& path)> fails);
+// The errno such a function gives for a change of path (its creation, rename or removal), 0 when
+// none is set: recovery's renames and removals fail as the safe writer's do.
+int WriteFailureForTests(const std::string& path);
 
 // Appends text to a file, creating it when missing. False when it cannot be written, with the
 // reason the system gives in error.

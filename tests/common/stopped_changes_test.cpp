@@ -1,0 +1,254 @@
+// What a stopped program left is finished before anything writes its files, file by file: a
+// writer finishes the part over its own files first or writes nothing; nothing is renamed over a
+// file changed after the journal was written; a league whose change cannot be finished now (a
+// read-only folder, a journal unreadable now, journals not reached) is not used half made.
+#include "common/file_set_journal.h"
+#include "common/file_set_recovery.h"
+#include "common/file_set_write.h"
+#include "common/regular_file.h"
+
+#include "hostile_folders.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two leagues over one folder: "league.vud" names a.sts, b.sts and its progress record; "copy.vud"
+// names a.sts and c.sts. A change of league.vud (a game added, with the record) was stopped after
+// its journal stood.
+struct TwoLeagues {
+    TempDir dir{"vud_stopped_changes"};
+    std::string a = dir.file("a.sts", "old a"), b = dir.file("b.sts", "old b"),
+                c = dir.file("c.sts", "old c");
+    std::string league = dir.path("league.vud"), copy = dir.path("copy.vud");
+    std::string progress = dir.file("league.vud.progress", "old progress");
+
+    TwoLeagues() {
+        WriteLeague(league, {{dir.file("a.tm", "team a"), a}, {dir.file("b.tm", "team b"), b}});
+        WriteLeague(copy, {{dir.path("a.tm"), a}, {dir.file("c.tm", "team c"), c}});
+    }
+    void stopAfterJournal() const {
+        WriteKilledAt(FileSetStep::JournalWritten,
+                      {{a, "new a"}, {b, "new b"}, {progress, "new progress"}});
+    }
+    std::vector<std::string> leagueFiles() const {
+        return {league, dir.path("a.tm"), a, dir.path("b.tm"), b, progress};
+    }
+    std::vector<std::string> copyFiles() const {
+        return {copy, dir.path("a.tm"), a, dir.path("c.tm"), c, dir.path("copy.vud.progress")};
+    }
+};
+
+// Every failure of a write to the folder given, as a folder without write access gives it.
+struct ReadOnlyFolder {
+    explicit ReadOnlyFolder(const fs::path& folder) {
+        SetWriteFailureForTests([folder](const std::string& path) {
+            return fs::path(path).parent_path() == folder ? EROFS : 0;
+        });
+    }
+    ~ReadOnlyFolder() { SetWriteFailureForTests(nullptr); }
+};
+
+} // namespace
+
+// A writer over a file a stopped change waits in: the guard of every writer refuses, naming the
+// file; finishing the stopped change's part first lets it write, and the rest of the change waits
+// for its own league, which finishes it without touching the writer's file again.
+TEST(StoppedChanges, AWriterFinishesThePartOverItsFilesFirstAndNothingIsUndone) {
+    const TwoLeagues f;
+    f.stopAfterJournal();
+    std::string error;
+    EXPECT_FALSE(WriteFileSet({{f.a, "copy's a"}, {f.c, "copy's c"}}, &error));
+    EXPECT_EQ(error, "A change that a program stopped part-way is not finished in \"" + f.a +
+                         "\", so nothing was written. Open the league again, which finishes it, "
+                         "and try again.");
+    EXPECT_EQ(Slurp(f.c), "old c");
+
+    const FileSetRecovery before = FinishStoppedChanges(f.copy, {f.a, f.c});
+    ASSERT_TRUE(before.ready);
+    EXPECT_EQ(FileSetRecoveryText(before),
+              "A change that a program stopped part-way was finished: \"" + f.a +
+                  "\" now holds its new version.\r\nA change that a program stopped part-way "
+                  "also changes \"b.sts\" and \"league.vud.progress\", which are not written "
+                  "here: that part waits for the league \"league.vud\" to be opened.");
+    EXPECT_EQ(Slurp(f.a), "new a");
+    ASSERT_TRUE(WriteFileSet({{f.a, "new a and copy's"}, {f.c, "copy's c"}}, &error)) << error;
+
+    const FileSetRecovery own = RecoverFileSets(f.leagueFiles());
+    EXPECT_TRUE(own.ready);
+    EXPECT_EQ(FileSetRecoveryText(own), "A change that a program stopped part-way was finished: \"" +
+                                            f.b +
+                                            "\" and \"league.vud.progress\" now hold their new "
+                                            "versions.");
+    EXPECT_EQ(Slurp(f.a), "new a and copy's");
+    EXPECT_EQ(Slurp(f.b), "new b");
+    EXPECT_EQ(Slurp(f.progress), "new progress");
+    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+}
+
+// A file changed after the journal was written, by a program that did not finish the change
+// first (an older version) or by hand: its new version is never renamed over it. It is left as
+// it is and told; the rest of the change is finished.
+TEST(StoppedChanges, AFileChangedSinceTheJournalIsLeftAsItIs) {
+    const TwoLeagues f;
+    f.stopAfterJournal();
+    f.dir.file("a.sts", "changed by hand");
+    const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
+    EXPECT_TRUE(r.ready);
+    EXPECT_EQ(Slurp(f.a), "changed by hand");
+    EXPECT_EQ(Slurp(f.b), "new b");
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "A change that a program stopped part-way was finished: \"" + f.b +
+                  "\" and \"league.vud.progress\" now hold their new versions.\r\nThe file \"" +
+                  f.a +
+                  "\" was changed after a program stopped part-way through a change of it: it "
+                  "was left as it is, and that change's new version of it was dropped.");
+    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+}
+
+// What cannot be finished now keeps the league from being opened and the writers from writing,
+// and is told truly (nothing is said to be finished); once it can be, it is.
+TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>(const TwoLeagues&)> hinder; // gives the undoing
+        std::string told;
+    };
+    const auto journalOf = [](const TwoLeagues& f) {
+        for (const std::string& name : ChangeLeftovers(f.dir.dir))
+            if (name.ends_with(".journal")) return f.dir.path(name);
+        return std::string();
+    };
+    const std::vector<Case> cases = {
+        {"a read-only folder",
+         [](const TwoLeagues& f) {
+             auto folder = std::make_shared<ReadOnlyFolder>(fs::canonical(f.dir.dir));
+             return std::function<void()>([folder]() mutable { folder.reset(); });
+         },
+         "cannot be replaced: Read-only file system. A change that a program stopped part-way "
+         "is not finished in it, so the league is not opened. Open it again once it can be "
+         "replaced."},
+        {"a journal that cannot be read now",
+         [&journalOf](const TwoLeagues& f) {
+             const std::string journal = fs::canonical(journalOf(f)).string();
+             SetReadFailureForTests(
+                 [journal](const std::string& path) { return path == journal ? EACCES : 0; });
+             return std::function<void()>([] { SetReadFailureForTests(nullptr); });
+         },
+         "a record of a change that a program stopped part-way cannot be read now (Permission "
+         "denied): it may change this league's files, so the league is not opened. Open it "
+         "again once it can be read."},
+        {"a new version that cannot be read now",
+         [](const TwoLeagues& f) {
+             SetReadFailureForTests([](const std::string& path) {
+                 return fs::path(path).filename().string().starts_with("b.sts.") ? EACCES : 0;
+             });
+             return std::function<void()>([] { SetReadFailureForTests(nullptr); });
+         },
+         "cannot be read now: Permission denied. A change that a program stopped part-way is not "
+         "finished in it, so the league is not opened. Open it again once it can be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwoLeagues f;
+        f.stopAfterJournal();
+        const auto before = FolderSnapshot(f.dir.dir);
+        std::function<void()> undo = c.hinder(f);
+        const FileSetRecovery opening = RecoverFileSets(f.leagueFiles());
+        const FileSetRecovery writing = FinishStoppedChanges(f.league, {f.a, f.b});
+        std::string error;
+        const bool wrote = WriteFileSet({{f.a, "x"}, {f.b, "y"}}, &error);
+        undo();
+        EXPECT_FALSE(opening.ready);
+        EXPECT_FALSE(writing.ready);
+        EXPECT_FALSE(wrote);
+        const std::string told = FileSetRecoveryText(opening);
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_EQ(told.find("finished:"), std::string::npos) << told;
+        EXPECT_NE(FileSetRecoveryText(writing).find("so nothing was written"), std::string::npos)
+            << FileSetRecoveryText(writing);
+        EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+
+        const FileSetRecovery later = RecoverFileSets(f.leagueFiles());
+        EXPECT_TRUE(later.ready);
+        EXPECT_EQ(Slurp(f.a), "new a");
+        EXPECT_EQ(Slurp(f.b), "new b");
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+    }
+}
+
+// More journals than one opening looks at, the stopped change's writer id sorting after them:
+// the league is not opened while some are not reached, and is at the next opening, which finds
+// the change once the damaged ones were set aside.
+TEST(StoppedChanges, JournalsNotReachedKeepTheLeagueClosed) {
+    const TwoLeagues f;
+    f.stopAfterJournal();
+    for (int i = 1; i <= 1100; ++i)
+        f.dir.file("vud-files.1-" + std::to_string(i) + ".journal", "junk");
+    // No writer writes while a journal it did not reach may name its files.
+    std::string error;
+    EXPECT_FALSE(WriteSharedFile(f.c, "c", &error));
+    EXPECT_NE(error.find("so nothing was written"), std::string::npos) << error;
+    const FileSetRecovery first = RecoverFileSets(f.leagueFiles());
+    EXPECT_FALSE(first.ready);
+    EXPECT_EQ(Slurp(f.a), "old a");
+    EXPECT_NE(FileSetRecoveryText(first).find(
+                  "101 more records of changes were not looked at this time"),
+              std::string::npos)
+        << FileSetRecoveryText(first);
+    const FileSetRecovery second = RecoverFileSets(f.leagueFiles());
+    EXPECT_TRUE(second.ready) << FileSetRecoveryText(second);
+    EXPECT_EQ(Slurp(f.a), "new a");
+    EXPECT_EQ(Slurp(f.progress), "new progress");
+}
+
+// An undo that cannot remove its journal keeps the new versions beside it: a journal never stands
+// beside a missing new version that was not renamed.
+TEST(StoppedChanges, AnUndoRemovesTheJournalBeforeTheNewVersions) {
+    const TwoLeagues f;
+    f.stopAfterJournal();
+    for (const std::string& name : ChangeLeftovers(f.dir.dir))
+        if (name.starts_with("b.sts.")) f.dir.file(name, "cut"); // not whole: undone
+    {
+        const ReadOnlyFolder readOnly(fs::canonical(f.dir.dir));
+        EXPECT_FALSE(RecoverFileSets(f.leagueFiles()).ready);
+    }
+    EXPECT_EQ(ChangeLeftovers(f.dir.dir).size(), 4u);
+    const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
+    EXPECT_TRUE(r.ready);
+    EXPECT_EQ(r.undone, 1);
+    EXPECT_EQ(Slurp(f.a), "old a");
+    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+}
+
+// A save at work is never taken for a stopped program's leftover: its temporary file gets its
+// name only once it is whole and locked, so openings made all the while remove nothing of it.
+TEST(StoppedChanges, ASaveAtWorkIsNeverCalledAStoppedOnes) {
+    const TwoLeagues f;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int n = 0;; ++n)
+            if (!WriteSharedFile(f.a, "save " + std::to_string(n), nullptr)) _exit(2);
+    }
+    int removed = 0;
+    for (int i = 0; i < 400; ++i) removed += RecoverFileSets(f.leagueFiles()).removed;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the saves stopped by themselves";
+    EXPECT_EQ(removed, 0);
+}
