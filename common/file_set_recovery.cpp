@@ -251,7 +251,8 @@ class Recovery {
     Verdict LeaveUnread(const FoundJournal& journal, int errnum);
     Verdict Busy(const std::vector<Change>& changes);
     void OtherSet(const FoundJournal& journal, const std::vector<Change>& changes);
-    void Wait(const FoundJournal& journal, const std::vector<Change>& changes);
+    void Wait(const FoundJournal& journal, const std::vector<Change>& changes,
+              const std::vector<TempState>& states, bool tell);
     bool RemoveJournal(const FoundJournal& journal, const std::vector<Change>& changes);
     void Keep(const std::vector<Change>& changes);
     void SetAside(const fs::path& journal);
@@ -481,19 +482,22 @@ void Recovery::OtherSet(const FoundJournal& journal, const std::vector<Change>& 
     if (otherTold_.insert(KeyOf(journal)).second) ++notes_[journal.path.parent_path()].other;
 }
 
-// The part of a change that lies in other files, left with its journal for their league.
-void Recovery::Wait(const FoundJournal& journal, const std::vector<Change>& changes) {
+// The part of a change that lies in other files, left with its journal for their league, and
+// told (once for the change, its copies included) with the files whose new versions wait.
+void Recovery::Wait(const FoundJournal& journal, const std::vector<Change>& changes,
+                    const std::vector<TempState>& states, bool tell) {
     Keep(changes);
     ++report_.left;
-    if (!waitingTold_.insert(KeyOf(journal)).second) return;
+    if (!tell || !waitingTold_.insert(KeyOf(journal)).second) return;
     std::string league;
     for (const Change& c : changes)
         if (const auto made = c.file ? std::nullopt : LeagueOfProgressRecord(c.target.string()))
             league = ShownOther(*made);
     WaitingParts& parts = waiting_[league];
     ++parts.changes;
-    for (const Change& c : changes)
-        if (!c.file) AddOnce(parts.others, ShownOther(c.target));
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        if (!changes[i].file && states[i] != TempState::Renamed)
+            AddOnce(parts.others, ShownOther(changes[i].target));
 }
 
 // The journal and every copy of it (the same name, in the other folders of its files, naming the
@@ -596,7 +600,7 @@ Verdict Recovery::Settle(const FoundJournal& journal, const std::vector<Change>&
         // Stopped before any rename, and not whole: nothing of it can be finished. Its own
         // league undoes it; the given files hold what they held, and nothing is renamed over them.
         if (allGiven) return Undo(journal, changes);
-        Wait(journal, changes);
+        Wait(journal, changes, states, purpose_ == RecoveryFor::Opening);
         return Verdict::Left;
     }
     // Every given file's part first checked, then carried out: a file that cannot be read now
@@ -671,7 +675,8 @@ Verdict Recovery::Settle(const FoundJournal& journal, const std::vector<Change>&
         return Verdict::Settled;
     }
     if (othersWait) {
-        Wait(journal, changes);
+        // An opening tells every change that waits; a writer only the one it finished a part of.
+        Wait(journal, changes, states, purpose_ == RecoveryFor::Opening || !touched.empty());
         return Verdict::Left;
     }
     // Every file of the change holds its new version or was told: the journal has done its work.
@@ -740,21 +745,24 @@ void Recovery::TellAll() {
                  " half made. " + Again("once that program is done"),
              true);
     std::map<FileOutcome, std::vector<std::string>> byOutcome;
+    std::map<std::pair<FileOutcome, int>, std::vector<std::string>> failures; // by the reason
     for (const SetFile* file : outcomeOrder_) {
         const Outcome& o = outcomes_[file];
-        const std::string stopped = " A change that a program stopped part-way is not finished "
-                                    "in it, so " +
-                                    Stopped() + ". ";
-        if (o.state == FileOutcome::NotReplaced)
-            Tell(FileFailure(file->shown, "cannot be replaced", o.errnum) + stopped +
-                     Again("once it can be replaced"),
-                 true);
-        else if (o.state == FileOutcome::Unreadable)
-            Tell(FileFailure(file->shown, "cannot be read now", o.errnum) + stopped +
-                     Again("once it can be read"),
-                 true);
+        if (o.state == FileOutcome::NotReplaced || o.state == FileOutcome::Unreadable)
+            failures[{o.state, o.errnum}].push_back(file->shown);
         else
             byOutcome[o.state].push_back(file->shown);
+    }
+    for (const auto& [why, names] : failures) {
+        const bool one = names.size() == 1;
+        const std::string can =
+            why.first == FileOutcome::NotReplaced ? "be replaced" : "be read now";
+        Tell((one ? "The file " : "The files ") + NamesInWords(names) + " cannot " + can + ": " +
+                 Reason(why.second) + ". A change that a program stopped part-way is not finished " +
+                 (one ? "in it" : "in them") + ", so " + Stopped() + ". " +
+                 Again("once " + std::string(one ? "it" : "they") + " can " +
+                       (why.first == FileOutcome::NotReplaced ? "be replaced" : "be read")),
+             true);
     }
     if (const auto& names = byOutcome[FileOutcome::NotFinished]; !names.empty())
         Tell("A change that a program stopped part-way is not finished in " + NamesInWords(names) +

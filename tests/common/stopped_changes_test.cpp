@@ -139,7 +139,7 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
              return std::function<void()>([folder]() mutable { folder.reset(); });
          },
          "cannot be replaced: Read-only file system. A change that a program stopped part-way "
-         "is not finished in it, so the league is not opened. Open it again once it can be "
+         "is not finished in them, so the league is not opened. Open it again once they can be "
          "replaced."},
         {"a journal that cannot be read now",
          [&journalOf](const TwoLeagues& f) {
