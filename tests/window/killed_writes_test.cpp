@@ -1,6 +1,8 @@
 // The season update killed at random moments: a child process adds game after game to the
-// sample season (with Auto Season's record of how far it got) and is killed with SIGKILL; the
-// repair the game makes when it next reads the season leaves every pair of files agreeing.
+// sample season (with Auto Season's record of how far it got) and is killed with SIGKILL; then
+// another program, with the season open since before, adds games of its own before the season is
+// read again. The repair the game makes when it next reads the season leaves every pair of files
+// agreeing, and every game counted once.
 
 #include "common/file_set_recovery.h"
 #include "common/league_file.h"
@@ -28,6 +30,21 @@ namespace T = SeasonTotal;
 constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;
 
+// A finished game of two teams drawn at random, with a score and some figures, ready to add.
+void DrawAGame(Game& g, std::mt19937& draw) {
+    const int teams = g.league.NumTeams;
+    const int visitors = 1 + static_cast<int>(draw() % teams);
+    const int home = 1 + (visitors + static_cast<int>(draw() % (teams - 1))) % teams;
+    for (int side : {V, H}) {
+        g.team[side].TeamIndex = side == V ? visitors : home;
+        g.state.Score[side] = static_cast<int>(draw() % 40);
+        g.tally[side].PossessionSeconds = 1800;
+        for (int row = 1; row <= 3; ++row)
+            g.side[side].GameStats[row][SC::RushingYards] = static_cast<int>(draw() % 90);
+    }
+    g.state.GameOverState = GameOverState::GameOver;
+}
+
 // Adds games for ever, each with the progress record of the games added so far.
 // Each game added is told on `told`, so that the kills fall on games under way.
 [[noreturn]] void AddGamesUntilKilled(Game& g, const std::string& progressPath, unsigned seed,
@@ -35,18 +52,8 @@ constexpr int H = TeamSide::Home;
     const auto before = ReadAutoSeasonProgress(progressPath).progress;
     AutoSeasonProgress progress{7, before ? before->gamesAdded : 0, 216};
     std::mt19937 draw(seed);
-    const int teams = g.league.NumTeams;
     for (;;) {
-        const int visitors = 1 + static_cast<int>(draw() % teams);
-        const int home = 1 + (visitors + static_cast<int>(draw() % (teams - 1))) % teams;
-        for (int side : {V, H}) {
-            g.team[side].TeamIndex = side == V ? visitors : home;
-            g.state.Score[side] = static_cast<int>(draw() % 40);
-            g.tally[side].PossessionSeconds = 1800;
-            for (int row = 1; row <= 3; ++row)
-                g.side[side].GameStats[row][SC::RushingYards] = static_cast<int>(draw() % 90);
-        }
-        g.state.GameOverState = GameOverState::GameOver;
+        DrawAGame(g, draw);
         if (progress.gamesAdded == progress.gamesInSchedule) pause(); // the parent starts again
         ++progress.gamesAdded;
         const SeasonUpdateResult r =
@@ -68,7 +75,7 @@ std::vector<long long> Totals(const std::string& path) {
 
 } // namespace
 
-TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
+TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeingAndEveryGameOnce) {
     const TempDir dir("vud_killed_updates");
     fs::copy_file(fs::path(VUD_DATA) / "sample.vud", dir.path("sample.vud"));
     auto g = std::make_unique<Game>();
@@ -100,6 +107,7 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
 
     std::mt19937 draw(2026);
     int repaired = 0;
+    int othersGames = 0; // games the other program added
     constexpr int Kills = 200;
     for (int kill = 0; kill < Kills; ++kill) {
         // The rosters of the two teams the child plays are set in the child; give every side
@@ -118,8 +126,16 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
             [&](const StepTeller& told) { AddGamesUntilKilled(*g, progressPath, seed, told); }))
             << "kill " << kill;
 
+        // The other program adds its games first, finishing what the kill left over its files.
+        for (int added = 0, games = 1 + static_cast<int>(draw() % 2); added < games; ++added) {
+            DrawAGame(*g, draw);
+            const SeasonUpdateResult other = UpdateSeasonStatistics(*g);
+            ASSERT_TRUE(other.ok) << "kill " << kill << ": " << other.error;
+            ++othersGames;
+        }
         const FileSetRecovery r = RecoverFileSets(LeagueFiles(season, g->league, LeagueRows::List));
-        EXPECT_TRUE(r.problems.empty());
+        EXPECT_TRUE(r.ready);
+        EXPECT_TRUE(r.problems.empty()) << FileSetRecoveryText(r);
         repaired += r.completed + r.undone + r.removed;
         long long wins = 0, losses = 0, ties = 0, pointsFor = 0, pointsAgainst = 0;
         for (int row = 1; row <= teams; ++row) {
@@ -133,10 +149,11 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
         }
         ASSERT_EQ(wins, losses) << "kill " << kill;
         ASSERT_EQ(pointsFor, pointsAgainst) << "kill " << kill;
-        // The record of how far the run got names exactly the games the season holds.
+        // The record of how far the run got names exactly the run's games the season holds, and
+        // the other program's are there besides, each once.
         const auto progress = ReadAutoSeasonProgress(progressPath).progress;
         const long long games = (wins + losses + ties) / 2;
-        ASSERT_EQ(progress ? progress->gamesAdded : 0, games) << "kill " << kill;
+        ASSERT_EQ((progress ? progress->gamesAdded : 0) + othersGames, games) << "kill " << kill;
         for (const auto& name : fs::directory_iterator(dir.dir)) {
             const std::string file = name.path().filename().string();
             ASSERT_FALSE(file.ends_with(".vudtmp") || file.ends_with(".journal")) << file;
@@ -144,6 +161,7 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeing) {
         if (games > 150) { // a new season before the schedule's 216 games are reached
             newSeason();
             fs::remove(progressPath);
+            othersGames = 0;
         }
     }
     // The kills found changes half made, and repaired them.
