@@ -252,3 +252,31 @@ TEST(StoppedChanges, ASaveAtWorkIsNeverCalledAStoppedOnes) {
     EXPECT_TRUE(WIFSIGNALED(status)) << "the saves stopped by themselves";
     EXPECT_EQ(removed, 0);
 }
+
+// A change whose files lie in three folders has a copy of its journal in each. A league of two
+// of those folders finds two copies: it finishes its part once, tells the waiting part once, and
+// the league of the third folder, finishing the rest, removes every copy.
+TEST(StoppedChanges, AChangeWithCopiesInSeveralFoldersIsToldOnce) {
+    const TempDir one("vud_copies_one"), two("vud_copies_two"), three("vud_copies_three");
+    const std::string a = one.file("a.sts", "old a"), b = two.file("b.sts", "old b"),
+                      z = three.file("z.sts", "old z");
+    WriteKilledAt(FileSetStep::JournalWritten, {{a, "new a"}, {b, "new b"}, {z, "new z"}});
+    ASSERT_EQ(ChangeLeftovers(one.dir).size(), 2u);
+    ASSERT_EQ(ChangeLeftovers(two.dir).size(), 2u);
+    const std::string league = one.file("l.vud", "league");
+    const FileSetRecovery r = RecoverFileSets({league, a, b});
+    EXPECT_TRUE(r.ready);
+    EXPECT_EQ(r.completed, 1);
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "A change that a program stopped part-way was finished: \"" + a + "\" and \"" + b +
+                  "\" now hold their new versions.\r\nA change that a program stopped part-way "
+                  "also changes \"" +
+                  fs::canonical(three.dir).string() +
+                  "/z.sts\", which this league does not name: that part waits for a league that "
+                  "names it to be opened.");
+    const FileSetRecovery rest = RecoverFileSets({three.file("m.vud", "league"), z});
+    EXPECT_TRUE(rest.ready);
+    EXPECT_EQ(Slurp(z), "new z");
+    for (const TempDir* dir : {&one, &two, &three})
+        EXPECT_TRUE(ChangeLeftovers(dir->dir).empty()) << dir->dir;
+}

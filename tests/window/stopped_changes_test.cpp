@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -292,4 +293,47 @@ TEST_F(StoppedChangesTest, AnUpdateThatCannotFinishTheStoppedChangeAddsNothingAn
     EXPECT_EQ(again.told, "A change that a program stopped part-way was finished: "
                           "\"sample.vud.progress\" now holds its new version.");
     ExpectEachGameOnce(StoppedGame, {{game.HomeTeam, game.VisitorTeam}});
+}
+
+// A record of how far Auto Season got that cannot be read (longer than any file the programs
+// read, or damaged) is never taken for none, which would add its games a second time: the run
+// asks first, and without a Yes plays nothing and changes no file.
+TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"longer than 4 MB",
+         [] { fs::resize_file("sample.vud.progress", 5 << 20); },
+         "is 5242880 bytes long"},
+        {"damaged", [this] { dir.file("sample.vud.progress", "VUD Auto Season progress\r\nx\r\n"); },
+         "where a schedule's number is expected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.file("sample.vud.progress", "");
+        c.spoil();
+        const auto before = FolderSnapshot(dir.dir);
+        Program program(1);
+        ASSERT_TRUE(program.Open("sample.vud"));
+        std::vector<std::string> asked;
+        const AutoSeasonResult run = RunAutoSeason(*program.g, "sample.as", "Game.dat",
+                                                   [&asked](const std::string& question) {
+                                                       asked.push_back(question);
+                                                       return false;
+                                                   });
+        EXPECT_FALSE(run.ok);
+        EXPECT_EQ(run.gamesPlayed, 0);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].find("The record of how far Auto Season got on this season, "
+                                "\"sample.vud.progress\", "),
+                  0u)
+            << asked[0];
+        EXPECT_NE(asked[0].find(c.why), std::string::npos) << asked[0];
+        EXPECT_NE(asked[0].find("Play every game from game 1? (No plays none.)"),
+                  std::string::npos);
+        EXPECT_EQ(FolderSnapshot(dir.dir), before);
+    }
 }
