@@ -38,8 +38,8 @@ ProgressReading ReadAutoSeasonProgress(const std::string& path) {
     if (found.found == Found::Missing) return reading;
     reading.found = ProgressFound::Unreadable;
     const auto unreadable = [&](const std::string& what) {
-        reading.why = "The record of how far Auto Season got on this season, \"" + path + "\", " +
-                      what + ".";
+        reading.why =
+            "The record of how far Auto Season got on this season, \"" + path + "\", " + what + ".";
         return reading;
     };
     ItemReader in;

@@ -12,8 +12,9 @@ std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash) {
 
 std::optional<FileVersion> VersionOfFile(const OpenFile& file) {
     FileVersion version{file.size(), ContentHashStart};
-    if (!ReadFileInPieces(file, version.size,
-                          [&](std::string_view piece) { version.hash = ContentHash(piece, version.hash); }))
+    if (!ReadFileInPieces(file, version.size, [&](std::string_view piece) {
+            version.hash = ContentHash(piece, version.hash);
+        }))
         return std::nullopt;
     return version;
 }

@@ -296,8 +296,7 @@ Recovery::Recovery(const std::vector<std::string>& paths, RecoveryFor purpose,
         // The league file and its progress record by their own names; the files its rows name
         // as every message names them.
         const bool ownName = path == leaguePath || path == progressPath;
-        set_.push_back(
-            {*path, ownName ? ShownOther(*path) : LeagueFileInMessage(league, given)});
+        set_.push_back({*path, ownName ? ShownOther(*path) : LeagueFileInMessage(league, given)});
         if (std::find(folders_.begin(), folders_.end(), path->parent_path()) == folders_.end())
             folders_.push_back(path->parent_path());
     }
@@ -382,8 +381,7 @@ Recovery::WellFormed(const FoundJournal& journal, const std::vector<JournalEntry
         struct stat st {};
         if (::lstat(temp->c_str(), &st) == 0 ? !S_ISREG(st.st_mode) : errno != ENOENT)
             return std::nullopt;
-        changes.push_back(
-            {SetFileAt(*target), *target, *temp, e.version, e.prior, e.priorVersion});
+        changes.push_back({SetFileAt(*target), *target, *temp, e.version, e.prior, e.priorVersion});
     }
     return changes;
 }
@@ -586,8 +584,8 @@ Verdict Recovery::Settle(const FoundJournal& journal, const std::vector<Change>&
                 Set(changes[i].file, FileOutcome::Unreadable, errno != 0 ? errno : EIO);
                 return Verdict::Left;
             }
-            states[i] = !version || *version == changes[i].version ? TempState::Whole
-                                                                   : TempState::Damaged;
+            states[i] =
+                !version || *version == changes[i].version ? TempState::Whole : TempState::Damaged;
             break;
         }
         }
@@ -758,7 +756,8 @@ void Recovery::TellAll() {
         const std::string can =
             why.first == FileOutcome::NotReplaced ? "be replaced" : "be read now";
         Tell((one ? "The file " : "The files ") + NamesInWords(names) + " cannot " + can + ": " +
-                 Reason(why.second) + ". A change that a program stopped part-way is not finished " +
+                 Reason(why.second) +
+                 ". A change that a program stopped part-way is not finished " +
                  (one ? "in it" : "in them") + ", so " + Stopped() + ". " +
                  Again("once " + std::string(one ? "it" : "they") + " can " +
                        (why.first == FileOutcome::NotReplaced ? "be replaced" : "be read")),
@@ -779,9 +778,9 @@ void Recovery::TellAll() {
                  true);
         if (n.notLooked > 0)
             Tell(in +
-                     (n.notLooked == 1 ? std::string("one more record of a change was")
-                                       : std::to_string(n.notLooked) +
-                                             " more records of changes were") +
+                     (n.notLooked == 1
+                          ? std::string("one more record of a change was")
+                          : std::to_string(n.notLooked) + " more records of changes were") +
                      " not looked at this time: " + (n.notLooked == 1 ? "it" : "one of them") +
                      " may change " + these + ", so " + Stopped() + ". " +
                      Again("to look at " + std::string(n.notLooked == 1 ? "it" : "them")),
@@ -824,9 +823,9 @@ void Recovery::TellAll() {
                   ? std::string(", which this league does not name")
                   : std::string(", which ") + (oneFile ? "is" : "are") + " not written here") +
              ": " + (one ? "that part waits" : "those parts wait") + " for " +
-             (league.empty()
-                  ? std::string("a league that names ") + (oneFile ? "it" : "them") + " to be opened."
-                  : "the league \"" + league + "\" to be opened."));
+             (league.empty() ? std::string("a league that names ") + (oneFile ? "it" : "them") +
+                                   " to be opened."
+                             : "the league \"" + league + "\" to be opened."));
     }
     for (const auto& [folder, n] : notes_) {
         const std::string in = "In the folder \"" + folder.string() + "\", ";

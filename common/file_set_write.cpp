@@ -127,8 +127,8 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
     std::vector<JournalEntry> entries;
     for (std::size_t i = 0; i < files.size(); ++i) {
         int errnum = 0;
-        const auto entry = WithPrior(
-            {{}, {}, VersionOfBytes(files[i].content), Prior::Unknown, {}}, targets[i], errnum);
+        const auto entry = WithPrior({{}, {}, VersionOfBytes(files[i].content), Prior::Unknown, {}},
+                                     targets[i], errnum);
         if (!entry) {
             removeTemps();
             if (error) *error = FileFailure(files[i].path, "cannot be read", errnum);
@@ -160,8 +160,8 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
                 if ((targets[i].parent_path() == folder) == here) {
                     JournalEntry line = entries[i];
                     line.target = JournalLine(folder, targets[i]);
-                    line.temp = JournalLine(
-                        folder, targets[i].parent_path() / fs::path(temps[i].path).filename());
+                    line.temp = JournalLine(folder, targets[i].parent_path() /
+                                                        fs::path(temps[i].path).filename());
                     lines.push_back(std::move(line));
                 }
         // The journal too is written under a temporary name and locked; renamed to its own name

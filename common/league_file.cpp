@@ -1,8 +1,8 @@
 #include "common/league_file.h"
 
+#include "common/file_set_write.h"
 #include "common/numbers.h"
 #include "common/team.h"
-#include "common/file_set_write.h"
 #include "common/text_file.h"
 
 #include <memory>

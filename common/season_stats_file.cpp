@@ -1,7 +1,7 @@
 #include "common/season_stats_file.h"
 
-#include "common/numbers.h"
 #include "common/file_set_write.h"
+#include "common/numbers.h"
 #include "common/text_file.h"
 
 #include <cmath>

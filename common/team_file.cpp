@@ -1,9 +1,9 @@
 #include "common/team_file.h"
 
+#include "common/file_set_write.h"
 #include "common/formations.h"
 #include "common/lineup_places.h"
 #include "common/numbers.h"
-#include "common/file_set_write.h"
 #include "common/text_file.h"
 
 #include <cmath>

@@ -255,8 +255,7 @@ std::optional<TemporaryFile> WholeUnnamedFirst(const std::string& path, std::str
     for (int attempt = 0; attempt < 100; ++attempt) {
         TemporaryFile temp{TemporaryName(path), OpenFile()};
         if (::linkat(file.fd(), "", AT_FDCWD, temp.path.c_str(), AT_EMPTY_PATH) == 0 ||
-            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.path.c_str(), AT_SYMLINK_FOLLOW) ==
-                0) {
+            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             temp.lock = std::move(file);
             return temp;
         }

@@ -1,8 +1,8 @@
 #include "game/engine/setup.h"
 
+#include "common/file_set_recovery.h"
 #include "common/lineup_places.h"
 #include "common/numbers.h"
-#include "common/file_set_recovery.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
 #include "game/engine/game.h"

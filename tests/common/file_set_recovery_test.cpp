@@ -388,7 +388,8 @@ TEST(FileSetRecovery, ATemporaryFileOfAWriterAtWorkStays) {
     EXPECT_EQ(r.removed, 1);
     EXPECT_EQ(FileSetRecoveryText(r),
               "Unfinished new versions that a program stopped while writing them were removed: "
-              "\"" + f.league.Teams[2].StatFile + "\" was left as it is.");
+              "\"" +
+                  f.league.Teams[2].StatFile + "\" was left as it is.");
 }
 
 // A journal that meets every rule of the writer but names a file that is not one of the set (the

@@ -89,10 +89,10 @@ TEST(StoppedChanges, AWriterFinishesThePartOverItsFilesFirstAndNothingIsUndone) 
 
     const FileSetRecovery own = RecoverFileSets(f.leagueFiles());
     EXPECT_TRUE(own.ready);
-    EXPECT_EQ(FileSetRecoveryText(own), "A change that a program stopped part-way was finished: \"" +
-                                            f.b +
-                                            "\" and \"league.vud.progress\" now hold their new "
-                                            "versions.");
+    EXPECT_EQ(FileSetRecoveryText(own),
+              "A change that a program stopped part-way was finished: \"" + f.b +
+                  "\" and \"league.vud.progress\" now hold their new "
+                  "versions.");
     EXPECT_EQ(Slurp(f.a), "new a and copy's");
     EXPECT_EQ(Slurp(f.b), "new b");
     EXPECT_EQ(Slurp(f.progress), "new progress");
@@ -205,9 +205,9 @@ TEST(StoppedChanges, JournalsNotReachedKeepTheLeagueClosed) {
     const FileSetRecovery first = RecoverFileSets(f.leagueFiles());
     EXPECT_FALSE(first.ready);
     EXPECT_EQ(Slurp(f.a), "old a");
-    EXPECT_NE(FileSetRecoveryText(first).find(
-                  "101 more records of changes were not looked at this time"),
-              std::string::npos)
+    EXPECT_NE(
+        FileSetRecoveryText(first).find("101 more records of changes were not looked at this time"),
+        std::string::npos)
         << FileSetRecoveryText(first);
     const FileSetRecovery second = RecoverFileSets(f.leagueFiles());
     EXPECT_TRUE(second.ready) << FileSetRecoveryText(second);

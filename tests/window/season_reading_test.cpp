@@ -117,7 +117,8 @@ TEST(SeasonReading, AChangeNamingAFileOfAnotherLeaguesFolderIsFinishedByItsOwnLe
     EXPECT_EQ(other.repairs, "A change that a program stopped part-way was finished: \"" + shared +
                                  "\" now holds its new version.\r\nA change that a program "
                                  "stopped part-way also changes \"" +
-                                 minePath + "/mine.vud.progress\", which this league does not name: that "
+                                 minePath +
+                                 "/mine.vud.progress\", which this league does not name: that "
                                  "part waits for the league \"" +
                                  minePath + "/mine.vud\" to be opened.");
     EXPECT_EQ(Slurp(shared), "new x");

@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -190,8 +190,7 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
     const AutoSeasonResult rest = again.AutoSeason(&asked);
     ASSERT_TRUE(rest.ok) << rest.message;
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].find("games 1 to 5 are already in the season statistics"),
-              std::string::npos)
+    EXPECT_NE(asked[0].find("games 1 to 5 are already in the season statistics"), std::string::npos)
         << asked[0];
     ExpectEachGameOnce(81, {{game.VisitorTeam, other}});
 }
@@ -305,10 +304,10 @@ TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
         const char* why;
     };
     const Case cases[] = {
-        {"longer than 4 MB",
-         [] { fs::resize_file("sample.vud.progress", 5 << 20); },
+        {"longer than 4 MB", [] { fs::resize_file("sample.vud.progress", 5 << 20); },
          "is 5242880 bytes long"},
-        {"damaged", [this] { dir.file("sample.vud.progress", "VUD Auto Season progress\r\nx\r\n"); },
+        {"damaged",
+         [this] { dir.file("sample.vud.progress", "VUD Auto Season progress\r\nx\r\n"); },
          "where a schedule's number is expected"},
     };
     for (const Case& c : cases) {

@@ -153,7 +153,8 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
                 return result;
             }
         } else if (const auto next = GameToGoOnFrom(last.progress, *file);
-                   next && ask && ask(GoOnQuestion(last.progress->gamesAdded, result.gamesInFile))) {
+                   next && ask &&
+                   ask(GoOnQuestion(last.progress->gamesAdded, result.gamesInFile))) {
             first = *next;
         }
     }
@@ -187,14 +188,14 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             SeasonUpdateResult update = UpdateSeasonStatistics(g, alongside);
             played = update.ok;
             error = update.error;
-            if (!update.repairs.empty()) repairs += (repairs.empty() ? "" : "\r\n") + update.repairs;
+            if (!update.repairs.empty())
+                repairs += (repairs.empty() ? "" : "\r\n") + update.repairs;
         }
         if (!played) {
             const int before = result.gamesPlayed;
-            result.message = (repairs.empty() ? "" : repairs + "\r\n") +
-                             GameName(g, number, game) + " failed: " + error + " " +
-                             GamesText(before) + " of " + std::to_string(result.gamesInFile) +
-                             (before == 1 ? " was" : " were") +
+            result.message = (repairs.empty() ? "" : repairs + "\r\n") + GameName(g, number, game) +
+                             " failed: " + error + " " + GamesText(before) + " of " +
+                             std::to_string(result.gamesInFile) + (before == 1 ? " was" : " were") +
                              " played and added to the season statistics before it; game " +
                              std::to_string(number) + " was not added.";
             return result;
@@ -203,8 +204,8 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
         ResetGameData(g);
     }
     result.ok = true;
-    result.message = (repairs.empty() ? "" : repairs + "\r\n") + "Auto Season is over: " +
-                     GamesText(result.gamesPlayed) +
+    result.message = (repairs.empty() ? "" : repairs + "\r\n") +
+                     "Auto Season is over: " + GamesText(result.gamesPlayed) +
                      " played and added to the season statistics" +
                      (first > 1 ? ", from game " + std::to_string(first) + " on." : ".");
     return result;

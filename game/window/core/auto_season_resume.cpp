@@ -4,7 +4,6 @@
 #include "common/text_file.h"
 #include "game/window/core/auto_season_file.h"
 
-
 std::uint64_t ScheduleIdentity(const AutoSeasonFile& file) {
     std::string numbers;
     const auto put = [&](int value) { numbers += std::to_string(value) + ","; };
