@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 using namespace window_fixture;
@@ -234,6 +235,10 @@ struct OlderFile {
     PendingChoice choice;
     int injuredSide; // the side whose lineup an injury decision opens: the human's
 };
+
+void PrintTo(const OlderFile& file, std::ostream* out) {
+    *out << file.name;
+}
 
 class OlderSavedGame : public ::testing::TestWithParam<OlderFile> {};
 
