@@ -310,7 +310,7 @@ struct LineupStrengthMemo {
 
 // The working records of a game's snaps: the call, result, situation at the snap, penalty and
 // kick of the play last run, and the last injury. The answer of a decision the play left open
-// reads them, so the saved game keeps them.
+// reads them, so the saved game keeps what it reads of them.
 struct WorkingRecords {
     PlayCall call;
     PlayResult result;
