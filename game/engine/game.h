@@ -308,20 +308,26 @@ struct LineupStrengthMemo {
     PerSide<Formations> offense, defense, backs;
 };
 
-// Everything that belongs to one game and nothing else: the score, clock, ball, downs and the
-// decision waiting, both sides' figures, counters and settings, the calls and working records
-// of its snaps. A new game replaces it whole (ClearGame), so nothing of a game before it stays:
-// every game plays as it would first in a fresh program.
-struct OneGame {
-    GameState state;
-    PerSide<SideInGame> side;
-    PerSide<TeamTally> tally;
+// The working records of a game's snaps: the call, result, situation at the snap, penalty and
+// kick of the play last run, and the last injury. The answer of a decision the play left open
+// reads them, so the saved game keeps what it reads of them.
+struct WorkingRecords {
     PlayCall call;
     PlayResult result;
     SnapState snap;
     PenaltyState penalty;
     KickState kick;
     InjuryState injury;
+};
+
+// Everything that belongs to one game and nothing else: the score, clock, ball, downs and the
+// decision waiting, both sides' figures, counters and settings, the calls and working records
+// of its snaps. A new game replaces it whole (ClearGame), so nothing of a game before it stays:
+// every game plays as it would first in a fresh program.
+struct OneGame : WorkingRecords {
+    GameState state;
+    PerSide<SideInGame> side;
+    PerSide<TeamTally> tally;
 
     // The game has ended and Update Statistics has not added it to the season yet: set where
     // the end of a game offers the update, cleared by the update.

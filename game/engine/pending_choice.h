@@ -42,6 +42,9 @@ inline constexpr PendingChoice PendingChoiceFromNumber(int n) {
     return static_cast<PendingChoice>(n);
 }
 
+// A decision answered by the OK button alone, with no option to choose.
+bool IsOkOnly(PendingChoice pendingChoice);
+
 // A field goal is offered only when the ball is closer than this to the goal line.
 inline constexpr int FieldGoalRange = 56;
 

@@ -1,14 +1,12 @@
 // The snap driver of the computer coach and the computer-plays-both loop.
 
 #include "game/engine/snap_driver.h"
-#include "game/engine/ball.h"
 #include "game/engine/ball_carrier.h"
 #include "game/engine/clock.h"
 #include "game/engine/coach_helpers.h"
 #include "game/engine/computer_play_calling.h"
-#include "game/engine/converts.h"
+#include "game/engine/decisions.h"
 #include "game/engine/defensive_call.h"
-#include "game/engine/field.h"
 #include "game/engine/field_goals.h"
 #include "game/engine/game.h"
 #include "game/engine/kickoffs.h"
@@ -17,14 +15,6 @@
 #include "game/engine/punts.h"
 #include "game/engine/running.h"
 #include "game/engine/window_ops.h"
-
-namespace {
-
-bool IsComputerBoth(const Game& g) {
-    return g.options.ComputerRole == ComputerRole::ComputerBoth;
-}
-
-} // namespace
 
 void AdjustComputerCall(Game& g) {
     PlayCall& c = g.call;
@@ -122,42 +112,13 @@ void RunNextSnap(Game& g) {
     DispatchPlay(g);
 }
 
-bool AnswerPendingChoice(Game& g) {
-    if (!IsComputerBoth(g)) return false;
-    GameState& s = g.state;
-    switch (g.state.PendingChoice) {
-    case PendingChoice::ConvertChoice: // a convert left to a human side: the computer tries it
-        if (g.result.TouchdownFlag != 1) return false;
-        FinishKick(g, ConvertByComputer(g));
-        return true;
-    case PendingChoice::SafetyChoice:           // a safety against a human side
-    case PendingChoice::SafetyComputerReceives: // a safety against a computer side
-        // The decision is still open while the ball lies where the safety left it, behind the
-        // goal line; a period end that followed the safety has moved it since.
-        if (Field::BetweenGoalLines(s.BallPosition)) return false;
-        // A computer side scored upon always elects to receive, also one it has just taken
-        // over: the scoring side kicks off ("Opponent KO" of the human's options).
-        ChangePossession(g);
-        g.call.PlayCode = PlayCode::Kick;
-        g.call.KickType = KickType::Kickoff;
-        if (g.state.PendingChoice == PendingChoice::SafetyChoice)
-            FinishKick(g, KickoffByComputer(g));
-        else
-            FinishKick(g, Kickoff(g));
-        return true;
-    default:
-        // Every other decision posted with the computer on both sides is settled by the engine
-        // itself or by the loop (kickoffs through KickoffPending, the half-time kickoff).
-        return false;
-    }
-}
-
 void RunComputerGame(Game& g) {
     HideOffensePanel(g);
     HideDefensePanel(g);
     for (int step = 0; step < MaxSnapsPerGame; ++step) {
         if (g.state.GameOverState != GameOverState::Playing) return;
-        if (AnswerPendingChoice(g)) continue; // its kickoff may have ended the game
+        // What its last snap left waiting; its kickoff may have ended the game.
+        if (AnswerPendingChoice(g, ComputerAnswer::BetweenSnaps)) continue;
         if (g.beforeSnap) g.beforeSnap(g);
         RunNextSnap(g);
         if (g.options.SteppedMode == 1) g.window->Pause("Click on OK to Continue");

@@ -7,7 +7,8 @@ struct Game;
 // One snap of a computer offence (or of the play stored in PlayCall when the computer
 // defends), with every follow-up the play itself sets up in the same step.
 void RunNextSnap(Game& g);
-// Plays the rest of the game computer against computer. Stops after MaxSnapsPerGame steps
+// Plays the rest of the game computer against computer, answering between its snaps what the
+// last one left waiting (AnswerPendingChoice, decisions.h). Stops after MaxSnapsPerGame steps
 // even if the game has not ended, leaving GameOverState at 0 for the caller to report.
 void RunComputerGame(Game& g);
 inline constexpr int MaxSnapsPerGame = 5000;
@@ -17,7 +18,3 @@ inline constexpr int MaxSnapsPerGame = 5000;
 void AdjustComputerCall(Game& g);
 // Runs the engine entries for the play in PlayCall, each test reading what the last one left.
 void DispatchPlay(Game& g);
-
-// With the computer on both sides, carries out a decision posted for the OK button that the
-// loop does not settle by itself, as the OK button would. Returns true when it ran one.
-bool AnswerPendingChoice(Game& g);

@@ -1,4 +1,5 @@
 #include "coach_fixture.h"
+#include "game/engine/decisions.h"
 #include "game/engine/snap_driver.h"
 
 #include <gtest/gtest.h>
@@ -168,20 +169,30 @@ TEST(RunNextSnap, ComputerKneelEndsTheStep) {
     EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[1][SC::PassAttempts], 0);
 }
 
+// Between its snaps the loop answers only what still waits: not a safety's restart the ball has
+// left behind, not a penalty the engine enforced when it posted it, nothing while a human plays
+// a side. A handover answers what the OK button would.
 TEST(AnswerPendingChoice, OnlyWhatIsStillOpenWithTheComputerOnBothSides) {
     CoachFixture f;
     Game& g = f.g;
+    const auto between = ComputerAnswer::BetweenSnaps;
     g.state.PendingChoice = PendingChoice::SafetyComputerReceives;
-    EXPECT_FALSE(AnswerPendingChoice(g)); // a stale 13: the ball is back in the field
-    g.state.PendingChoice = PendingChoice::ConvertChoice;
-    EXPECT_FALSE(AnswerPendingChoice(g)); // no touchdown awaits its convert
+    EXPECT_FALSE(AnswerPendingChoice(g, between)); // a stale 13: the ball is back in the field
+    EXPECT_FALSE(AnswerPendingChoice(g, ComputerAnswer::AtHandover));
+    g.state.PendingChoice = PendingChoice::PenaltyAccepted;
+    EXPECT_FALSE(AnswerPendingChoice(g, between));
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::PenaltyAccepted);
+    EXPECT_TRUE(AnswerPendingChoice(g, ComputerAnswer::AtHandover)); // acknowledged, once
+    EXPECT_EQ(g.state.PendingChoice, PendingChoice::None);
+    EXPECT_EQ(g.state.BallPosition, 40);
     g.options.ComputerRole = ComputerRole::ComputerHome;
     g.state.PendingChoice = PendingChoice::SafetyComputerReceives;
     g.state.BallPosition = 112;
-    EXPECT_FALSE(AnswerPendingChoice(g)); // the human's OK carries it out
+    EXPECT_FALSE(AnswerPendingChoice(g, between)); // the human's OK carries it out
+    EXPECT_FALSE(AnswerPendingChoice(g, ComputerAnswer::AtHandover));
     g.options.ComputerRole = ComputerRole::ComputerBoth;
     g.state.Possession = TeamSide::Home; // scored against: the visitors will kick off
-    EXPECT_TRUE(AnswerPendingChoice(g));
+    EXPECT_TRUE(AnswerPendingChoice(g, between));
     EXPECT_EQ(g.call.PlayCode, 0);
     EXPECT_EQ(g.call.KickType, KickType::Kickoff);
 }
@@ -198,7 +209,7 @@ TEST(AnswerPendingChoice, SafetyChoiceOfAHumanIsAnsweredByReceiving) {
         g.state.BallPosition = 112;
         g.state.Score[TeamSide::Visitors] = 2;
         g.state.PendingChoice = choice;
-        EXPECT_TRUE(AnswerPendingChoice(g)) << choice;
+        EXPECT_TRUE(AnswerPendingChoice(g, ComputerAnswer::BetweenSnaps)) << choice;
         EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[5][SC::Kickoffs], 1) << choice;
         EXPECT_EQ(g.side[TeamSide::Home].GameStats[5][SC::Kickoffs], 0) << choice;
         EXPECT_GE(g.state.BallPosition, 1) << choice;
@@ -303,18 +314,29 @@ TEST(DispatchPlay, KickoffLeftBehindByAReturnTouchdownFollowsTheConvert) {
     }
 }
 
-// A game handed to the computer while a human's convert choice was open: the computer tries it.
+// A game handed to the computer while a human's convert choice was open: the computer tries it
+// once, between the loop's snaps as at a handover, also when the touchdown's flag did not come
+// with the decision (a game opened from a file that does not keep it).
 TEST(AnswerPendingChoice, ConvertLeftToAHumanIsTriedByTheComputer) {
-    CoachFixture f;
-    Game& g = f.g;
-    g.state.PendingChoice = PendingChoice::ConvertChoice;
-    g.result.TouchdownFlag = 1;
-    g.state.Score[TeamSide::Visitors] = 6;
-    g.team[TeamSide::Visitors].Players[5].num(PF::ConvertRate) = 1;
-    g.team[TeamSide::Visitors].Lineup.at(Specialist::FieldGoalKicker, SpecialFormation::Specialists,
-                                         Unit::SpecialTeams) = 5;
-    EXPECT_TRUE(AnswerPendingChoice(g));
-    EXPECT_EQ(g.result.TouchdownFlag, 0);
-    EXPECT_EQ(g.state.Score[TeamSide::Visitors], 7);
-    EXPECT_FALSE(AnswerPendingChoice(g)); // answered: the touchdown's convert is behind it
+    for (const int flag : {1, 0}) {
+        for (const ComputerAnswer when :
+             {ComputerAnswer::BetweenSnaps, ComputerAnswer::AtHandover}) {
+            SCOPED_TRACE(flag);
+            CoachFixture f;
+            Game& g = f.g;
+            g.state.PendingChoice = PendingChoice::ConvertChoice;
+            g.result.TouchdownFlag = flag;
+            g.state.Score[TeamSide::Visitors] = 6;
+            g.team[TeamSide::Visitors].Players[5].num(PF::ConvertRate) = 1;
+            g.team[TeamSide::Visitors].Lineup.at(
+                Specialist::FieldGoalKicker, SpecialFormation::Specialists, Unit::SpecialTeams) = 5;
+            EXPECT_TRUE(AnswerPendingChoice(g, when));
+            EXPECT_EQ(g.result.TouchdownFlag, 0);
+            EXPECT_EQ(g.state.Score[TeamSide::Visitors], 7);
+            EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[5][SC::ConvertAttempts], 1);
+            // Answered: the touchdown's convert is behind it.
+            EXPECT_FALSE(AnswerPendingChoice(g, ComputerAnswer::BetweenSnaps));
+            EXPECT_EQ(g.side[TeamSide::Visitors].GameStats[5][SC::ConvertAttempts], 1);
+        }
+    }
 }

@@ -99,6 +99,40 @@ void FillDistinct(Game& g) {
     o.SoundOn = 1;
     o.OvertimeRule = 2;
     g.state.PendingChoice = PendingChoice::None;
+    // The working values a decision's answer reads, after the game's lines.
+    g.call.PlayCode = PlayCode::Out2;
+    g.call.PlayType = PlayType::Pass;
+    g.call.KickType = KickType::Punt;
+    g.call.SelectedPlayer = 14;
+    g.call.QBSneak = 1;
+    g.call.AngledPunt = 1;
+    g.result.Gain = -7;
+    g.result.TouchdownFlag = 1;
+    g.result.FumbleFlag = 1;
+    g.result.PassOutcome = PassOutcome::Intercepted;
+    g.result.Tackler = 21;
+    g.result.CoveringDefender = 22;
+    g.result.ReturnYards = 31;
+    g.snap = {TeamSide::Visitors, 3, 44, 6, 66};
+    g.penalty = {1, PenaltyKind::Facemasking, 15, TeamSide::Home, PenaltyDecider::User, 0, 1};
+    g.kick.Kicker = 9;
+    g.kick.ReceivingTeam = TeamSide::Home;
+    g.kick.PuntLanding = 125;
+    g.kick.SingleSource = SingleSource::MissedFieldGoal;
+    g.kick.MissedFieldGoalFlight = MissedFieldGoalFlight::InEndZone;
+    g.kick.MissedFieldGoalLength = 52;
+    g.kick.MissedFieldGoalLanding = 118;
+    g.injury.InjuryOccurred = 1;
+    g.injury.InjuredTeam = TeamSide::Home;
+    g.injury.InjuredPlayer = 33;
+    g.injury.InjuredUnit = Unit::Defense;
+    g.injury.InjuredSlot = 11;
+    g.injury.InjuredPosition = "LB";
+    g.injury.InjuryLevel = 4;
+    g.injury.InjuryGames = 5;
+    g.injury.InjuryWaiting = 1;
+    g.side[TeamSide::Visitors].GamesInjured[72] = 6;
+    g.side[TeamSide::Home].GamesInjured[5] = 3;
     int n = 1;
     for (int side : {TeamSide::Visitors, TeamSide::Home}) {
         TeamTally& t = g.tally[side];
@@ -106,6 +140,13 @@ void FillDistinct(Game& g) {
                        &t.Penalties, &t.PenaltyYards, &t.PossessionSeconds})
             *v = 300 + n++;
     }
+}
+
+// The text of a file of these lines.
+std::string TextOfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    return text;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -140,9 +181,12 @@ class SavedGameTest : public ::testing::Test {
 
 TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
     // What the file does not hold keeps its value in memory, but for the logos: the season's
-    // rows of the saved teams name them, not the teams last shown.
+    // rows of the saved teams name them, not the teams last shown. The injuries and the working
+    // values of the game in memory are not the saved game's: the file's come back.
     fresh.team[TeamSide::Home].LogoFile = "home.bmp";
     fresh.side[TeamSide::Home].GamesInjured[5] = 2;
+    fresh.side[TeamSide::Home].GamesInjured[6] = 2;
+    fresh.result.Matchup = 9;
     fresh.team[TeamSide::Visitors].Players[5].text(PT::Reserved11) = "kept";
     fresh.state.HalfOver = 1;
     fresh.state.ScoringLog[31][2] = "row 31";
@@ -151,7 +195,7 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
 
     const std::string path = Save();
     const std::string text = Slurp(path);
-    EXPECT_EQ(CountLines(text), SaveGameLines);
+    EXPECT_EQ(CountLines(text), SaveGameLines + SavedDecisionLines);
 
     const OpenGameResult result = OpenGame(fresh, path, GameDat);
     ASSERT_TRUE(result.ok) << result.error;
@@ -167,7 +211,12 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
     EXPECT_EQ(fresh.team[TeamSide::Home].LogoFile, "Brindle.gif");
     EXPECT_TRUE(window.Called("ShowTeamLogo(1,Corvay.gif)"));
     EXPECT_TRUE(window.Called("ShowTeamLogo(2,Brindle.gif)"));
-    EXPECT_EQ(fresh.side[TeamSide::Home].GamesInjured[5], 2);
+    EXPECT_EQ(fresh.side[TeamSide::Home].GamesInjured[5], 3);
+    EXPECT_EQ(fresh.side[TeamSide::Home].GamesInjured[6], 0);
+    EXPECT_EQ(fresh.side[TeamSide::Visitors].GamesInjured[72], 6);
+    EXPECT_EQ(fresh.result.Matchup, 0);
+    EXPECT_EQ(fresh.injury.InjuredPosition, "LB");
+    EXPECT_EQ(fresh.kick.MissedFieldGoalLanding, 118);
     EXPECT_EQ(fresh.team[TeamSide::Visitors].Players[5].text(PT::Reserved11), "kept");
     EXPECT_EQ(fresh.state.HalfOver, 1);
     EXPECT_EQ(fresh.state.ScoringLog[31][2], "row 31");
@@ -177,37 +226,53 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
 
 TEST_F(SavedGameTest, SingledOutValuesStandOnTheirLines) {
     const std::vector<std::string> line = Lines(SaveGameText(saved));
-    ASSERT_EQ(line.size(), 28000u);
+    ASSERT_EQ(line.size(), 28187u);
     struct Golden {
         int number;
         std::string text;
     };
     const Golden golden[] = {
-        {1, " 7"},                          // the reserved value
-        {2, "Test League"},                 //
-        {5, "Corvay"},                      // the visitors' name
-        {21, " 7.25"},                      // the visitors' penalty average, a single
-        {23, " 2"},                         // possession
-        {26, " 41"},                        // seconds before minutes
-        {27, " 8"},         {35, " 4"},     // imports before dressed
-        {36, " 41"},        {47, " 1.375"}, // run frequency
-        {52, " 2"},                         // the home team's coverage before the visitors'
-        {53, " 1"},         {58, " 7"},     // visitors' lineup (1, 1, 1)
-        {202, " 14"},                       // home lineup (1, 1, 1)
-        {346, "1T1.1"},                     // visitors' texts from field 1
-        {1065, "1T72.10"},                  //
-        {1066, ""},                         // home texts from the unused field 0
-        {1067, "2T1.1"},                    //
-        {1857, "2T72.10"},                  //
-        {1858, " 1001.5"},                  // visitors' numbers
-        {9778, " 1002"},                    // home numbers
-        {17698, " 10101"},                  // visitors' statistics
-        {27777, " 27270"},                  // home statistics, the last column of row 72
-        {27778, " 33"},                     // scoring plays
-        {27779, "L11"},                     // scoring log row 1
-        {27988, "L307"},                    // row 30, column 7
-        {27989, " 301"},                    // visitors' first downs rushing
-        {28000, " 312"},                    // home possession seconds
+        {1, " 7"},          // the reserved value
+        {2, "Test League"}, //
+        {5, "Corvay"},      // the visitors' name
+        {21, " 7.25"},      // the visitors' penalty average, a single
+        {23, " 2"},         // possession
+        {26, " 41"},        // seconds before minutes
+        {27, " 8"},
+        {35, " 4"}, // imports before dressed
+        {36, " 41"},
+        {47, " 1.375"}, // run frequency
+        {52, " 2"},     // the home team's coverage before the visitors'
+        {53, " 1"},
+        {58, " 7"},                 // visitors' lineup (1, 1, 1)
+        {202, " 14"},               // home lineup (1, 1, 1)
+        {346, "1T1.1"},             // visitors' texts from field 1
+        {1065, "1T72.10"},          //
+        {1066, ""},                 // home texts from the unused field 0
+        {1067, "2T1.1"},            //
+        {1857, "2T72.10"},          //
+        {1858, " 1001.5"},          // visitors' numbers
+        {9778, " 1002"},            // home numbers
+        {17698, " 10101"},          // visitors' statistics
+        {27777, " 27270"},          // home statistics, the last column of row 72
+        {27778, " 33"},             // scoring plays
+        {27779, "L11"},             // scoring log row 1
+        {27988, "L307"},            // row 30, column 7
+        {27989, " 301"},            // visitors' first downs rushing
+        {28000, " 312"},            // home possession seconds
+        {28001, "Decision values"}, // the working values of a decision follow
+        {28002, " 15"},             // the play code
+        {28005, " 14"},             // the ball carrier or receiver
+        {28008, "-7"},              // the gain
+        {28016, " 1"},              // the side with the ball at the snap
+        {28022, " 6"},              // the penalty's kind
+        {28029, " 2"},              // the side receiving the kick
+        {28036, " 2"},              // the injured side
+        {28040, "LB"},              // the position he was hurt in
+        {28043, " 1"},              // his injury waits for the open decision
+        {28115, " 6"},              // the visitors' games injured, row 72
+        {28120, " 3"},              // the home team's, row 5
+        {28187, " 0"},              // the home team's, row 72
     };
     for (const Golden& gl : golden) EXPECT_EQ(line[gl.number - 1], gl.text) << "line " << gl.number;
 }
@@ -243,6 +308,12 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
          "was saved with 40 players dressed in the season; the season open has 41"},
         {"a plain field beyond 16 bits", 1, "40000", 0,
          "holds 40000, a number out of range (line 1)"},
+        // The values a decision is answered with, after their marker.
+        {"the decision's values cut short", 0, "", 28100, "ends before its last item"},
+        {"a snap by side 3", 28016, "3", 0, "as a side (line 28016)"},
+        {"a ball carrier in row 73", 28005, "73", 0, "as a roster row (line 28005)"},
+        {"an injury in slot 13", 28039, "13", 0, "as a lineup slot (line 28039)"},
+        {"a penalty of kind 12", 28022, "12", 0, "as a penalty kind (line 28022)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,9 +322,7 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
             lines[c.line - 1] = c.value;
         else
             lines.resize(c.keep);
-        std::string text;
-        for (const auto& l : lines) text += l + "\r\n";
-        const std::string path = dir.file("bad.dat", text);
+        const std::string path = dir.file("bad.dat", TextOfLines(lines));
 
         Game before;
         InitGame(before);
@@ -275,6 +344,44 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
         EXPECT_EQ(fresh.league.NumTeams, 3);
         EXPECT_EQ(fresh.league.NumDivisions, 1);
         EXPECT_EQ(fresh.league.MaxDressed, 41);
+    }
+}
+
+// A file of the game's 28000 lines alone, as an older version saved it, opens with the working
+// values of a game not begun, never those of the game in memory; what its pending decision's
+// answer reads is taken from the game. Another text after the game is no decision's values.
+TEST_F(SavedGameTest, AFileOfTheGameAloneOpensWithNothingOfTheGameInMemory) {
+    saved.state.PendingChoice = PendingChoice::RunPenaltyDeclined;
+    std::vector<std::string> lines = Lines(SaveGameText(saved));
+    for (const int keep : {SaveGameLines, SaveGameLines + 1}) {
+        SCOPED_TRACE(keep);
+        lines.resize(keep);
+        if (keep > SaveGameLines) lines.back() = "Notes of the player";
+        const std::string path = dir.file("older.dat", TextOfLines(lines));
+        Game g;
+        InitGame(g);
+        OpenSeason(g);
+        g.window = &window;
+        g.result.Gain = 12;
+        g.result.Tackler = 30;
+        g.snap.Possession = TeamSide::Visitors;
+        g.penalty.PenaltyKind = PenaltyKind::Holding;
+        g.injury.InjuredTeam = TeamSide::Visitors;
+        g.side[TeamSide::Home].GamesInjured[5] = 2;
+        const OpenGameResult result = OpenGame(g, path, GameDat);
+        ASSERT_TRUE(result.ok) << result.error;
+        // The play the penalty waits on: snapped where the ball lies by the side with it, for
+        // no gain, by nobody, tackled by nobody; the penalty of no kind.
+        EXPECT_EQ(g.snap.Possession, TeamSide::Home);
+        EXPECT_EQ(g.snap.BallPosition, 67);
+        EXPECT_EQ(g.snap.Down, 2);
+        EXPECT_EQ(g.snap.YardsToGo, 9);
+        EXPECT_EQ(g.result.Gain, 0);
+        EXPECT_EQ(g.result.Tackler, 0);
+        EXPECT_EQ(g.call.SelectedPlayer, 0);
+        EXPECT_EQ(g.penalty.PenaltyKind, 0);
+        EXPECT_EQ(g.injury.InjuredTeam, 0);
+        EXPECT_EQ(g.side[TeamSide::Home].GamesInjured[5], 0);
     }
 }
 

@@ -23,7 +23,9 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace window_fixture {
 
@@ -327,33 +329,56 @@ inline Moment Capture(const WindowGame& w, std::string what) {
     return {std::make_shared<Game>(*w.game), std::move(what)};
 }
 
-// The first moment of each decision a person meets in seeded games of every human role: the
-// decision shown in the frame, for the kick choice both in and out of field-goal range, for
-// the kickoff choice both after the toss and after a convert.
-inline std::map<std::string, Moment> HarvestDecisions(int games = 60) {
-    constexpr std::size_t kinds = 21; // 19 values, two of them met in two situations each
-    std::map<std::string, Moment> found;
-    for (int n = 0; n < games && found.size() < kinds; ++n) {
+// The key of the decision a moment shows: its number, and for the kick choice whether a field
+// goal is in range, for the kickoff choice whether it follows the toss or a convert.
+inline std::string DecisionKey(const Game& g) {
+    const PendingChoice c = g.state.PendingChoice;
+    std::string key = std::to_string(PendingChoiceNumber(c));
+    if (c == PendingChoice::KickChoice)
+        key += g.state.YardsToGoal < FieldGoalRange ? " in range" : " out of range";
+    if (c == PendingChoice::KickoffChoice) key += g.state.ScoringPlays == 0 ? " toss" : " convert";
+    return key;
+}
+inline constexpr std::size_t DecisionKinds = 21; // 19 values, two of them met in two situations
+
+// Up to perKind moments of each decision a person meets in seeded games of every human role,
+// each from another game: the decision shown in the frame, for the kick choice both in and out
+// of field-goal range, for the kickoff choice both after the toss and after a convert.
+inline std::map<std::string, std::vector<Moment>> HarvestDecisionMoments(int perKind, int games) {
+    std::map<std::string, std::vector<Moment>> found;
+    const auto complete = [&] {
+        if (found.size() < DecisionKinds) return false;
+        for (const auto& [key, moments] : found)
+            if (static_cast<int>(moments.size()) < perKind) return false;
+        return true;
+    };
+    for (int n = 0; n < games && !complete(); ++n) {
         const int role = 1 + n % 3;
         WindowGame w;
         w.ReadSeason();
         w.NewGame(n % 9, (n + 4) % 9, role, 4242 + static_cast<std::uint64_t>(n));
         Clicker person(w, static_cast<std::uint32_t>(n) + 11);
+        std::set<std::string> inThisGame;
         for (int i = 0; i < 20000; ++i) {
             const Game& g = w.g;
-            const PendingChoice c = g.state.PendingChoice;
-            if (c != PendingChoice::None && w.panels.optionsVisible && w.panels.mainWindowVisible) {
-                std::string key = std::to_string(PendingChoiceNumber(c));
-                if (c == PendingChoice::KickChoice)
-                    key += g.state.YardsToGoal < FieldGoalRange ? " in range" : " out of range";
-                if (c == PendingChoice::KickoffChoice)
-                    key += g.state.ScoringPlays == 0 ? " toss" : " convert";
-                if (!found.count(key)) found.emplace(key, Capture(w, key));
+            if (g.state.PendingChoice != PendingChoice::None && w.panels.optionsVisible &&
+                w.panels.mainWindowVisible) {
+                const std::string key = DecisionKey(g);
+                auto& moments = found[key];
+                if (static_cast<int>(moments.size()) < perKind && inThisGame.insert(key).second)
+                    moments.push_back(Capture(w, key));
             }
             if (!person.Step()) break;
         }
     }
     return found;
+}
+
+// The first moment of each decision a person meets (HarvestDecisionMoments).
+inline std::map<std::string, Moment> HarvestDecisions(int games = 60) {
+    std::map<std::string, Moment> first;
+    for (auto& [key, moments] : HarvestDecisionMoments(1, games)) first.emplace(key, moments[0]);
+    return first;
 }
 
 } // namespace window_fixture

@@ -396,7 +396,7 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] { return w.offenseReady() && g.state.Quarter >= 2; }));
     w.item("mnuSaveGame")->trigger();
-    EXPECT_EQ(CountLines(Slurp(w.folder.path("VUDSave.dat"))), SaveGameLines);
+    EXPECT_EQ(CountLines(Slurp(w.folder.path("VUDSave.dat"))), SaveGameLines + SavedDecisionLines);
     const int visitors = g.state.Score[TeamSide::Visitors], ball = g.state.BallPosition;
     const std::string name = w.text("lblVisitorName");
     for (int i = 0; i < 30; ++i) ASSERT_TRUE(person.Step());
@@ -481,4 +481,34 @@ TEST(SavedGame, AStoppedComputerGamePlaysOnWhenOpened) {
     EXPECT_TRUE(fresh.item("mnuGameOptions")->isEnabled());
     for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
         EXPECT_FALSE(fresh.shown(panel)) << panel;
+}
+
+// Games an earlier version saved at a decision whose answer its file does not hold open in a
+// fresh program and play on from the frame's OK, with no box telling of a stop: a run whose
+// penalty the computer declined is finished (a down used up where it was snapped), and the
+// injury to a visitor, while the computer plays the home team, names the visitors' lineup.
+TEST(SavedGame, AnOlderFileAtADecisionPlaysOnFromItsOk) {
+    for (const char* file : {"declined_run_penalty.dat", "visitor_injured.dat"}) {
+        SCOPED_TRACE(file);
+        GameWindow fresh;
+        fresh.dialogs.ChooseFile(fresh.folder.path("sample.vud"));
+        fresh.window->StartUp();
+        fresh.folder.file("VUDSave.dat", Slurp(FixturePath("window/saved_games", file)));
+        fresh.item("mnuOpenGame")->trigger();
+        Game& g = fresh.g();
+        const PendingChoice choice = g.state.PendingChoice;
+        const int down = g.state.Down, ball = g.state.BallPosition;
+        ASSERT_TRUE(fresh.usable("cmdOK"));
+        fresh.click("cmdOK");
+        QApplication::processEvents();
+        // The season's file dialog alone: no box of a stopped game.
+        EXPECT_EQ(fresh.dialogs.shown().size(), 1u);
+        if (choice == PendingChoice::RunPenaltyDeclined) {
+            EXPECT_EQ(g.state.Down, down + 1);
+            EXPECT_EQ(g.state.BallPosition, ball);
+            EXPECT_TRUE(fresh.shown("fraOffense1") || fresh.shown("fraDefense1"));
+        } else {
+            EXPECT_EQ(g.screen.LineupTeam, TeamSide::Visitors);
+        }
+    }
 }

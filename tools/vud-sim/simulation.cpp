@@ -85,66 +85,76 @@ void InstallTeam(GameTeam& side, const GameTeam& team) {
     side.Loaded = team.Loaded;
 }
 
-std::string Where(const Game& g) {
+} // namespace
+
+std::string WhereInGame(const Game& g) {
     return "quarter " + std::to_string(g.state.Quarter) + " at " +
            std::to_string(g.state.QuarterSeconds) + " s";
 }
 
-// The invariants of a game between snaps and at its end; the first problem found is kept.
-struct Checker {
-    std::string problem;
+void GameChecker::Fail(const std::string& what) {
+    if (problem.empty()) problem = what;
+}
 
-    void Fail(const std::string& what) {
-        if (problem.empty()) problem = what;
+void GameChecker::BeforeSnap(const Game& g) {
+    const GameState& s = g.state;
+    // A kickoff places the ball itself: a safety that ended the half leaves it behind the goal
+    // line for the half-time kickoff, which is all that can come next.
+    const bool kickoffNext =
+        s.KickoffPending == 1 ||
+        (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
+    if (!kickoffNext && (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot))
+        Fail("ball on " + std::to_string(s.BallPosition) + " before a snap, " + WhereInGame(g));
+    if (s.Down < 1 || s.Down > 3)
+        Fail("down " + std::to_string(s.Down) + " before a snap, " + WhereInGame(g));
+    if (!IsTeamSide(s.Possession)) {
+        Fail("the ball with side " + std::to_string(s.Possession) + " before a snap, " +
+             WhereInGame(g));
+        return;
     }
+    if (kickoffNext) return;
+    // Before a scrimmage snap the distance is positive and the yards to the goal are those from
+    // the ball to the goal line the side with the ball attacks.
+    if (s.YardsToGo < 1)
+        Fail(std::to_string(s.YardsToGo) + " yards to go before a snap, " + WhereInGame(g));
+    const int toGoal = s.Possession == TeamSide::Home ? s.BallPosition - Field::VisitorsGoalLine
+                                                      : Field::HomeGoalLine - s.BallPosition;
+    if (s.YardsToGoal != toGoal)
+        Fail(std::to_string(s.YardsToGoal) + " yards to the goal with the ball on " +
+             std::to_string(s.BallPosition) + " before a snap, " + WhereInGame(g));
+}
 
-    void BeforeSnap(const Game& g) {
-        const GameState& s = g.state;
-        // A kickoff places the ball itself: a safety that ended the half leaves it behind the
-        // goal line for the half-time kickoff, which is all that can come next.
-        const bool kickoffNext =
-            s.KickoffPending == 1 ||
-            (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
-        if (!kickoffNext && (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot))
-            Fail("ball on " + std::to_string(s.BallPosition) + " before a snap, " + Where(g));
-        if (s.Down < 1 || s.Down > 3)
-            Fail("down " + std::to_string(s.Down) + " before a snap, " + Where(g));
+void GameChecker::AtEnd(const Game& g) {
+    const GameState& s = g.state;
+    if (s.GameOverState != GameOverState::GameOver) {
+        Fail("the game did not end after " + std::to_string(MaxSnapsPerGame) + " snaps, " +
+             WhereInGame(g));
+        return;
     }
-
-    void AtEnd(const Game& g) {
-        const GameState& s = g.state;
-        if (s.GameOverState != GameOverState::GameOver) {
-            Fail("the game did not end after " + std::to_string(MaxSnapsPerGame) + " snaps, " +
-                 Where(g));
-            return;
-        }
-        // A full log may have had no room for the last scores.
-        if (s.ScoringPlays >= ScoringLogRows) return;
-        std::array<int, 3> logged{};
-        const std::string& visitors = g.team[TeamSide::Visitors].Name;
-        const std::string& home = g.team[TeamSide::Home].Name;
-        int total = 0;
-        for (int row = 1; row <= s.ScoringPlays; ++row) {
-            const auto& cells = s.ScoringLog[row];
-            const int points = ScoringTypePoints(std::atoi(cells[1].c_str()));
-            total += points;
-            if (cells[2] == visitors)
-                logged[TeamSide::Visitors] += points;
-            else if (cells[2] == home)
-                logged[TeamSide::Home] += points;
-            else
-                Fail("scoring-log row " + std::to_string(row) + " names no team of the game");
-        }
-        const int vs = s.Score[TeamSide::Visitors], hs = s.Score[TeamSide::Home];
-        if (visitors == home ? total != vs + hs
-                             : logged[TeamSide::Visitors] != vs || logged[TeamSide::Home] != hs)
-            Fail("score " + std::to_string(vs) + "-" + std::to_string(hs) +
-                 " differs from the scoring log's " + std::to_string(logged[TeamSide::Visitors]) +
-                 "-" + std::to_string(logged[TeamSide::Home]));
+    // A full log may have had no room for the last scores.
+    if (s.ScoringPlays >= ScoringLogRows) return;
+    std::array<int, 3> logged{};
+    const std::string& visitors = g.team[TeamSide::Visitors].Name;
+    const std::string& home = g.team[TeamSide::Home].Name;
+    int total = 0;
+    for (int row = 1; row <= s.ScoringPlays; ++row) {
+        const auto& cells = s.ScoringLog[row];
+        const int points = ScoringTypePoints(std::atoi(cells[1].c_str()));
+        total += points;
+        if (cells[2] == visitors)
+            logged[TeamSide::Visitors] += points;
+        else if (cells[2] == home)
+            logged[TeamSide::Home] += points;
+        else
+            Fail("scoring-log row " + std::to_string(row) + " names no team of the game");
     }
-};
-
-} // namespace
+    const int vs = s.Score[TeamSide::Visitors], hs = s.Score[TeamSide::Home];
+    if (visitors == home ? total != vs + hs
+                         : logged[TeamSide::Visitors] != vs || logged[TeamSide::Home] != hs)
+        Fail("score " + std::to_string(vs) + "-" + std::to_string(hs) +
+             " differs from the scoring log's " + std::to_string(logged[TeamSide::Visitors]) + "-" +
+             std::to_string(logged[TeamSide::Home]));
+}
 
 std::pair<int, int> RoundRobinGame(int numTeams, int k) {
     if (numTeams < 2) return {1, 1};
@@ -372,7 +382,7 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
         return out;
     }
 
-    Checker checker;
+    GameChecker checker;
     if (check)
         g_.beforeSnap = [&checker](Game& game) { checker.BeforeSnap(game); };
     else
@@ -382,7 +392,7 @@ GameOutcome Simulator::PlayTeams(int visitors, int home, std::uint64_t gameSeed,
         CoinToss(g_);
         if (check) checker.AtEnd(g_);
     } catch (const std::exception& e) {
-        checker.Fail(std::string("the engine stopped: ") + e.what() + ", " + Where(g_));
+        checker.Fail(std::string("the engine stopped: ") + e.what() + ", " + WhereInGame(g_));
     }
     g_.beforeSnap = nullptr;
     out.problem = checker.problem;

@@ -42,6 +42,21 @@ struct Totals {
 bool ReadSchedule(const std::string& path, std::vector<std::pair<int, int>>& games,
                   GameOptions& options, std::string* error);
 
+// Where a game stands, for a problem's text: "quarter 2 at 431 s".
+std::string WhereInGame(const Game& g);
+
+// The invariants of a game between snaps and at its end; the first problem found is kept. Before
+// every snap the ball is with a side and the down 1..3; before a snap that is no kickoff, the
+// ball lies on 1..109, the distance is positive and the yards to the goal are those from the
+// ball to the goal line attacked. At the end the game is over and each score equals the points
+// of its scoring-log rows (while the log has room).
+struct GameChecker {
+    std::string problem;
+    void Fail(const std::string& what);
+    void BeforeSnap(const Game& g);
+    void AtEnd(const Game& g);
+};
+
 struct GameOutcome {
     int visitors = 0, home = 0; // league rows
     int visitorsScore = 0, homeScore = 0;

@@ -2,13 +2,13 @@
 
 #include "common/palette_codes.h"
 #include "game/engine/ball.h"
+#include "game/engine/decisions.h"
 #include "game/engine/empty_places.h"
 #include "game/engine/game.h"
 #include "game/engine/scoreboard.h"
 #include "game/engine/setup.h"
 #include "game/engine/snap_driver.h"
 #include "game/engine/window_ops.h"
-#include "game/window/core/option_dispatcher.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ DoneResult PressDone(Game& g) {
     // The computer takes over only a game under way: before the toss the coin starts the
     // game (and runs it, the computer playing both), after the end there is nothing to play.
     if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
-        AnswerAsComputer(g);
+        AnswerPendingChoice(g, ComputerAnswer::AtHandover);
         RunComputerGame(g);
         result.outcome = DoneOutcome::PlayedByComputer;
     } else if (g.state.PendingChoice == PendingChoice::None) {

@@ -1,21 +1,21 @@
 #pragma once
 // The "Choose Option" frame: a decision the engine (or the Kick button) posts in
-// GameState.PendingChoice with up to three captioned options, carried out by cmdOK. A
-// decision is carried out once: PendingChoice is cleared before its action runs (the action
-// may post the next one), and a second OK finds nothing to do. An injury that waited for the
-// decision is offered after it.
+// GameState.PendingChoice with up to three captioned options, carried out by cmdOK through the
+// engine's answers to the decisions (decisions.h). A decision is carried out once:
+// PendingChoice is cleared before its action runs (the action may post the next one), and a
+// second OK finds nothing to do. An injury that waited for the decision is offered after it.
+
+#include "game/engine/pending_choice.h"
 
 #include <array>
 #include <string>
 
 struct Game;
-enum class PendingChoice : int;
 
 // What the frame offers for the pending decision: the captions of optOffense(1..3) (index 0
 // unused; an empty caption is a hidden button). All empty for a decision acknowledged with
 // OK alone.
 std::array<std::string, 4> OfferedOptions(const Game& g);
-bool IsOkOnly(PendingChoice pendingChoice);
 
 // optOffense(index) Click: stores the option and makes OK usable. False when that button is
 // not shown.
@@ -32,7 +32,7 @@ enum class OkOutcome {
 // frame is shown with OK enabled.
 OkOutcome PressOk(Game& g);
 // The dispatcher itself: carries out GameState.PendingChoice with the given option (read
-// only by decisions that offer options).
+// only by decisions that offer options), as CarryOutDecision does.
 OkOutcome CarryOutChoice(Game& g, int option);
 
 // A decision hidden by another action (the lineup form, the coin, the test form, Open Game)
@@ -44,8 +44,3 @@ bool OfferHiddenDecision(Game& g);
 // panel of the side to act, the convert choice again when a touchdown awaits its convert, the
 // diagram redrawn, and the decision the lineup hid offered again.
 void ReturnFromLineup(Game& g);
-
-// The computer takes over a side whose decision is open (Game Options handing the game to the
-// computer): answers it as the computer coach would, once. An injury waiting for the human's
-// lineup gets the computer's substitute.
-void AnswerAsComputer(Game& g);

@@ -4,6 +4,8 @@
 #include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
+#include "game/engine/decisions.h"
+#include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
 #include "game/engine/scoreboard.h"
@@ -35,6 +37,9 @@ struct SavedRecords {
     PerSide<TeamTally> tally;
     GameOptions options;
     int pendingChoice = 0; // the number the file holds
+    // The working values of the last play and of an injury, which the answer of a decision
+    // reads (those of a game not begun when the file ends with the game, an older version's).
+    WorkingRecords work;
 };
 
 std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
@@ -51,6 +56,7 @@ std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
     r->tally = g.tally;
     r->options = g.options;
     r->pendingChoice = PendingChoiceNumber(g.state.PendingChoice);
+    r->work = g;
     return r;
 }
 
@@ -160,6 +166,74 @@ template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
                            &t.Penalties, &t.PenaltyYards, &t.PossessionSeconds})
             io.Int(*value);
     }
+}
+
+// After the game's 28000 lines: what the answer of a decision reads of the last play, of its
+// penalty and kick, and of an injury, and the games each player is out injured. A reader of the
+// 28000 lines alone reads the file as before; this one finds these values after their marker.
+template <class Io> void WalkDecisionValues(Io& io, SavedRecords& r) {
+    const Range row{0, MaxPlayers, "a roster row"};
+    const Range side{0, 2, "a side"};
+    const Range flag{0, 1, "a flag"};
+    const Range yards{-150, 150, "yards of a play"};
+    const Range spot{Field::VisitorsEndLine, Field::HomeEndLine, "a spot of the field"};
+    PlayCall& c = r.work.call;
+    io.Int(c.PlayCode, {PlayCode::Kick, PlayCode::Option, "a play code"});
+    io.Int(c.PlayType, {0, PlayType::Kick, "a play type"});
+    io.Int(c.KickType, {0, KickType::Convert, "a kind of kick"});
+    io.Int(c.SelectedPlayer, row);
+    io.Int(c.QBSneak, flag);
+    io.Int(c.AngledPunt, flag);
+    PlayResult& p = r.work.result;
+    io.Int(p.Gain, yards);
+    io.Int(p.TouchdownFlag, flag);
+    io.Int(p.FirstDownFlag, flag);
+    io.Int(p.FumbleFlag, flag);
+    io.Int(p.PassOutcome, {PassOutcome::None, PassOutcome::Sacked, "a pass outcome"});
+    io.Int(p.Tackler, row);
+    io.Int(p.CoveringDefender, row);
+    io.Int(p.ReturnYards, yards);
+    SnapState& snap = r.work.snap;
+    io.Int(snap.Possession, side);
+    io.Int(snap.Down, {0, 3, "the down"});
+    io.Int(snap.BallPosition, spot);
+    io.Int(snap.YardsToGo);
+    io.Int(snap.YardsToGoal);
+    PenaltyState& pen = r.work.penalty;
+    io.Int(pen.PenaltyOnPlay, flag);
+    io.Int(pen.PenaltyKind, {0, PenaltyKind::Count, "a penalty kind"});
+    io.Int(pen.PenaltyYardage, yards);
+    io.Int(pen.PenalizedTeam, side);
+    io.Int(pen.PenaltyDecider, {0, PenaltyDecider::Computer, "who decides a penalty"});
+    io.Int(pen.PenaltyOnOffense, flag);
+    io.Int(pen.AutomaticPenalty, flag);
+    KickState& k = r.work.kick;
+    io.Int(k.Kicker, row);
+    io.Int(k.ReceivingTeam, side);
+    io.Int(k.PuntLanding);
+    io.Int(k.SingleSource, {SingleSource::Punt, SingleSource::MissedFieldGoal, "a kind of single"});
+    io.Int(k.MissedFieldGoalFlight, {0, MissedFieldGoalFlight::Short, "a missed kick's flight"});
+    io.Int(k.MissedFieldGoalLength, yards);
+    io.Int(k.MissedFieldGoalLanding);
+    InjuryState& inj = r.work.injury;
+    io.Int(inj.InjuryOccurred, flag);
+    io.Int(inj.InjuredTeam, side);
+    io.Int(inj.InjuredPlayer, row);
+    io.Int(inj.InjuredUnit, {0, Unit::Defense, "a unit"});
+    io.Int(inj.InjuredSlot, {0, LineupSlots, "a lineup slot"});
+    io.Text(inj.InjuredPosition);
+    io.Int(inj.InjuryLevel);
+    io.Int(inj.InjuryGames);
+    io.Int(inj.InjuryWaiting, flag);
+    for (int s : {V, H})
+        for (int p = 1; p <= MaxPlayers; ++p) io.Int(r.side[s].GamesInjured[p]);
+}
+
+// Open Game starts the working values from those of a game not begun: nothing of the game in
+// memory is answered with.
+void ForgetWorkingValues(SavedRecords& r) {
+    r.work = WorkingRecords{};
+    for (int s : {V, H}) r.side[s].GamesInjured = {};
 }
 
 class Writer {
@@ -278,6 +352,9 @@ std::string SaveGameText(const Game& g, std::string* error) {
     Writer out;
     out.text.reserve(SaveGameLines * 8);
     WalkSavedGame(out, *records);
+    std::string marker = SavedDecisionMarker;
+    out.Text(marker);
+    WalkDecisionValues(out, *records);
     if (!out.bad_.empty()) {
         if (error)
             *error = "The game cannot be saved: the text \"" + out.bad_ +
@@ -306,8 +383,12 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         return result;
     }
     auto r = CopyOf(g);
+    ForgetWorkingValues(*r);
     Reader reader(in);
     WalkSavedGame(reader, *r);
+    // A file that ends with the game, or goes on with something else, holds no decision values.
+    if (!reader.failed() && !in.atEnd() && in.nextText() == SavedDecisionMarker)
+        WalkDecisionValues(reader, *r);
     if (reader.failed()) {
         result.error = named + reader.why + ".";
         return result;
@@ -343,7 +424,10 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     g.tally = r->tally;
     g.options = r->options;
     g.state.PendingChoice = PendingChoiceFromNumber(r->pendingChoice);
+    static_cast<WorkingRecords&>(g) = r->work;
     r.reset();
+    // What the decision's answer reads and an older file does not hold is taken from the game.
+    CompleteDecisionValues(g);
 
     // Nothing the last game showed stays: its last play's text and odds.
     g.screen.DisplayText.clear();
@@ -381,10 +465,9 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         HideOptionsFrame(g);
         g.window->HidePlayerLabels();
     } else if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
-        // No panel of a side is the human's: the computer plays on from where the game stood,
-        // settling the decision that was open, as Game Options' Done hands a game over.
+        // No panel of a side is the human's: the computer's loop plays on from where it stood,
+        // answering what its last snap left waiting, as it would have without the save.
         result.resume = ResumePoint::ComputerPlays;
-        AnswerAsComputer(g);
         RunComputerGame(g);
     } else if (g.state.PendingChoice != PendingChoice::None) {
         // The decision that was open is offered again.

@@ -1,7 +1,8 @@
 #pragma once
 // The one saved game, "VUDSave.dat": Save Game writes the game in memory to it, Open Game reads
-// it back. The file is read by position only (one value a line, 28000 lines), so Open Game reads
-// it whole into scratch records and checks it before anything of the game in memory changes.
+// it back. The file is read by position only (one value a line: 28000 lines of the game, then
+// the values a pending decision is answered with), so Open Game reads it whole into scratch
+// records and checks it before anything of the game in memory changes.
 // Both first remove the temporary files a Save Game killed before its rename left beside it
 // (RemoveLeftoverTemporaryFiles).
 
@@ -13,7 +14,13 @@ struct Game;
 enum class PendingChoice : int;
 
 inline constexpr const char* SaveGameFileName = "VUDSave.dat";
+// The game, read by position: a file of these lines alone is one an older version saved.
 inline constexpr int SaveGameLines = 28000;
+// After the game: this marker, then the working values a decision's answer reads (the last
+// play's call, result, snap, penalty and kick, the injury) and the games each player is out
+// injured, one value a line.
+inline constexpr const char* SavedDecisionMarker = "Decision values";
+inline constexpr int SavedDecisionLines = 187;
 
 // Writes the game to the saved-game file through the safe writer: a failed write keeps the
 // previous file. Refuses (and writes nothing) when a side holds no team read from its team file
@@ -47,8 +54,11 @@ struct OpenGameResult {
 // teams (the file holds none), redraws the scoreboard, the field and the formation,
 // enables the menu items of a game under way (Game Options among them) and goes on where the
 // game stood: the coin with the pregame prompt, the decision that was pending, the play panel
-// of the side with the ball, or, with the computer on both sides, the computer playing on. On
-// any failure g is unchanged. The text the last game left in the result label and its odds go.
+// of the side with the ball, or, with the computer on both sides, the computer's loop playing on
+// as it would have without the save. A pending decision is answered with the values the file
+// holds; a file of an older version holds none, and what the answer reads is then taken from the
+// game (CompleteDecisionValues), the values of the game that was in memory never. On any
+// failure g is unchanged. The text the last game left in the result label and its odds go.
 // mayReplace, when given, is asked once the file has been read and checked, before anything of
 // the game in memory changes: false leaves g as it was (no error).
 OpenGameResult OpenGame(Game& g, const std::string& path = SaveGameFileName,

@@ -1,0 +1,41 @@
+#pragma once
+// The answers to the decisions posted in GameState.PendingChoice: what the OK button of the
+// "Choose Option" frame carries out for each option, the computer's answer to a decision left
+// to it, and what an answer reads that a game resumed from a saved file may not know.
+
+struct Game;
+enum class PendingChoice : int;
+
+// Whether the pending decision takes the option: one of the options it offers in the game's
+// situation, or any for a decision answered by OK alone. False with nothing pending.
+bool DecisionTakes(const Game& g, int option);
+
+// Carries out the pending decision with the option (read only by decisions that offer options),
+// once: the decision is cleared before its action runs (the action may post the next one), and
+// an injury that waited for it is offered afterwards. Returns the decision carried out, None when
+// there was nothing to carry out (no decision, an unknown one, or an option it does not take).
+PendingChoice CarryOutDecision(Game& g, int option);
+
+// When the computer, playing both sides, answers the pending decision.
+enum class ComputerAnswer {
+    // Between the snaps of its own loop: the engine has settled what it posted for the
+    // computer's sides (a penalty enforced or a play finished at once, a kickoff left to the
+    // next snap), so only what still waits is answered: a convert, a safety's restart, an
+    // injury.
+    BetweenSnaps,
+    // The computer takes over sides whose decision waits for the OK button (Game Options' Done):
+    // every decision is answered, those with options as the computer coach chooses, those
+    // answered by OK alone as their OK does.
+    AtHandover,
+};
+// The computer's answer to the pending decision, and to an injury that waited for it. Returns
+// true when it carried something out. Does nothing unless the computer plays both sides.
+bool AnswerPendingChoice(Game& g, ComputerAnswer when);
+
+// What the pending decision's answer reads and a game resumed from an older saved file does not
+// hold, taken from what it does hold: the touchdown a posted convert stands for, the side that
+// had the ball at the snap of a play whose penalty waits, the side receiving a kick down in its
+// end zone, the side an injury decision names (the human's). A value that cannot be known is
+// the one that lets the answer finish the play legally (a play gaining nothing, a penalty of no
+// kind, a punt, no substitute). Values the game holds are kept.
+void CompleteDecisionValues(Game& g);
