@@ -4,6 +4,7 @@
 #include "common/league_file.h"
 #include "common/league_file_set.h"
 #include "common/league_folders.h"
+#include "manager/core/stopped_changes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -144,14 +145,50 @@ std::string LeagueSaveQuestion(const League& league) {
     return text.empty() ? text : text + "\n\nSave the league anyway?";
 }
 
-bool SaveLeagueNewFormat(Manager& m, std::string* error) {
+namespace {
+
+constexpr const char* LeagueNotSaved =
+    "The league was not saved; it keeps its changes until a save succeeds.";
+
+// The league written to League.FileName once what a stopped program left over that file is
+// finished; with ask, the questions that apply to it are put between the two (the first reads
+// the file).
+bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told) {
+    if (error) error->clear();
+    if (told) told->clear();
+    // What cannot be written is said before anything else.
     if (m.League.FileName.empty()) {
         if (error) *error = "Enter the league's file name in the Filename box first.";
         return false;
     }
-    if (!WriteLeagueFile(m.League.FileName, m.League, LeagueRows::ByDivision, error)) return false;
+    if (const std::string shape = LeagueShapeProblem(m.League); !shape.empty()) {
+        if (error) *error = shape + " The league is not saved.";
+        return false;
+    }
+    std::string finished;
+    if (!FinishBeforeWriting(m, {m.League.FileName}, LeagueNotSaved, &finished, error))
+        return false;
+    // The file is replaced only after a Yes to each question that applies to it.
+    if (ask)
+        for (const std::string& question :
+             {OlderLayoutSaveQuestion(m.League.FileName), LeagueSaveQuestion(m.League)})
+            if (!question.empty() && !(*ask && (*ask)(question))) {
+                if (told) *told = finished;
+                return false;
+            }
+    if (!WriteLeagueFile(m.League.FileName, m.League, LeagueRows::ByDivision, error)) {
+        if (error) *error = ToldInTurn({finished, *error});
+        return false;
+    }
     MarkLeagueSaved(m);
+    if (told) *told = finished;
     return true;
+}
+
+} // namespace
+
+bool SaveLeagueNewFormat(Manager& m, std::string* error, std::string* told) {
+    return Save(m, nullptr, error, told);
 }
 
 namespace {
@@ -191,17 +228,10 @@ bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>&
     return OpenLeague(m, s, path, LeagueFormat::New, error, repairs, folders);
 }
 
-bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error) {
-    if (error) error->clear();
-    // What cannot be written is said before any question.
-    if (m.League.FileName.empty() || !LeagueShapeProblem(m.League).empty()) {
-        if (m.League.FileName.empty()) return SaveLeagueNewFormat(m, error);
-        if (error) *error = LeagueShapeProblem(m.League) + " The league is not saved.";
-        return false;
-    }
-    // The file is replaced only after a Yes to each question that applies to it.
-    for (const std::string& question :
-         {OlderLayoutSaveQuestion(m.League.FileName), LeagueSaveQuestion(m.League)})
-        if (!question.empty() && !(ask && ask(question))) return false;
-    return SaveLeagueNewFormat(m, error);
+std::string SavedLeagueNotice(const std::string& told) {
+    return told.empty() ? told : ToldInTurn({told, "The league is saved."});
+}
+
+bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error, std::string* told) {
+    return Save(m, &ask, error, told);
 }

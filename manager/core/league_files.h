@@ -47,20 +47,28 @@ std::string OlderLayoutSaveQuestion(const std::string& path);
 
 // Writes the league to League.FileName through the safe writer. Refuses an empty name, more
 // than 4 divisions or 8 rows in a division, and a text holding a comma or a line break, before
-// anything is written; a failed write keeps the previous file. error says why.
-bool SaveLeagueNewFormat(Manager& m, std::string* error);
+// anything is written. What a program stopped part-way left over the file is finished first
+// (FinishBeforeWriting): when that cannot be done now nothing is written. A failed write keeps
+// the previous file. error says why; told gets what was finished first (empty when nothing; on
+// a failure it is in error). The league in memory is never changed.
+bool SaveLeagueNewFormat(Manager& m, std::string* error, std::string* told = nullptr);
+
+// What to tell once the league is saved: what the save finished first, then that the league is
+// saved. Empty when nothing was finished (a save says nothing else).
+std::string SavedLeagueNotice(const std::string& told);
 
 // The three buttons. A load's answer is empty (or nothing) after Cancel: nothing is read. After
 // a successful read the division on show is shown in the layout read, on a screen cleared of the
-// league shown before (false with error empty when nothing was asked to be read). The save asks
-// OlderLayoutSaveQuestion and LeagueSaveQuestion first when there are; a No writes nothing
-// (false, error empty). A league read or written counts as saved (nothing to ask on leaving). A
-// load's repairs and its folders notice are told in repairs and folders (empty when none), for
-// boxes over the form.
+// league shown before (false with error empty when nothing was asked to be read). The save
+// finishes what a stopped program left over the file first, then asks OlderLayoutSaveQuestion
+// and LeagueSaveQuestion when there are; a No writes nothing (false, error empty), and told
+// holds what was finished all the same. A league read or written counts as saved (nothing to
+// ask on leaving). A load's repairs and its folders notice are told in repairs and folders
+// (empty when none), for boxes over the form.
 bool ClickLoadOld(Manager& m, LeagueScreen& s, const std::optional<std::string>& answer,
                   std::string* error, std::string* repairs = nullptr,
                   std::string* folders = nullptr);
 bool ClickLoadNew(Manager& m, LeagueScreen& s, const std::optional<std::string>& path,
                   std::string* error, std::string* repairs = nullptr,
                   std::string* folders = nullptr);
-bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error);
+bool ClickSaveNew(Manager& m, const AskYesNo& ask, std::string* error, std::string* told = nullptr);

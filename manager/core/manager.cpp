@@ -171,7 +171,7 @@ std::string FileInMessage(const Manager& m, const std::string& name) {
 }
 
 std::string NamingFolders(const Manager& m, std::string message,
-                          std::initializer_list<std::string> names) {
+                          const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         const std::string shown = FileInMessage(m, name);
         if (name.empty() || shown == name) continue;

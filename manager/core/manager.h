@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The program's name: the title of its prompts and of its messages.
 inline constexpr const char* ManagerTitle = "VIZ Evuzezav uro Durizad Manager";
@@ -145,7 +145,7 @@ std::string FileInMessage(const Manager& m, const std::string& name);
 // The message of a reader or writer given these files of the league, which names each in
 // quotes as given, with each named as FileInMessage names it.
 std::string NamingFolders(const Manager& m, std::string message,
-                          std::initializer_list<std::string> names);
+                          const std::vector<std::string>& names);
 
 // True when two paths name one file: the same text, or the same file once resolved ("./a.tm"
 // and "a.tm").

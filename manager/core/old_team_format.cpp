@@ -1,9 +1,11 @@
 #include "manager/core/old_team_format.h"
 #include "common/formations.h"
 
-#include "common/numbers.h"
+#include "common/auto_season_progress.h"
 #include "common/file_set_write.h"
+#include "common/numbers.h"
 #include "common/text_file.h"
+#include "manager/core/stopped_changes.h"
 #include "manager/core/summary_lines.h"
 
 #include <algorithm>
@@ -135,6 +137,9 @@ DosNameVerdict CheckDosName(const Manager& m, const std::optional<std::string>& 
     // The league's own files: writing over one would destroy it.
     std::vector<std::pair<std::string, std::string>> own = {
         {m.League.FileName, "the league file"}, {"Manager.dat", "the manager's tables"}};
+    if (!m.League.FileName.empty())
+        own.emplace_back(AutoSeasonProgressPath(m.League.FileName),
+                         "the record of how far Auto Season got on the league's season");
     for (int d = 1; d <= MaxDivisions; ++d)
         for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
             const LeagueTeam* row = LeagueRow(m, d, r);
@@ -154,7 +159,12 @@ DosNameVerdict CheckDosName(const Manager& m, const std::optional<std::string>& 
     return say(DosNameVerdict::Write, {});
 }
 
-bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error) {
+namespace {
+
+constexpr const char* DosNotWritten = "The DOS version was not written.";
+
+// The export itself, once what a stopped program left over the file is finished.
+bool WriteDos(Manager& m, const std::string& name, std::string* error) {
     // The summary lines are rebuilt on a copy and kept only when the file was written.
     auto rebuilt = std::make_unique<Team>(static_cast<const Team&>(m.CurrentTeam));
     BuildSummaryLines(*rebuilt);
@@ -178,6 +188,20 @@ bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error) 
     return true;
 }
 
+} // namespace
+
+bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error, std::string* told) {
+    if (told) told->clear();
+    std::string finished;
+    if (!FinishBeforeWriting(m, {name}, DosNotWritten, &finished, error)) return false;
+    if (!WriteDos(m, name, error)) {
+        if (error) *error = ToldInTurn({finished, *error});
+        return false;
+    }
+    if (told) *told = finished;
+    return true;
+}
+
 std::string DosExportNotice(const Team& team, const std::string& name) {
     std::string text = "The DOS version of the team is written to \"" + name + "\".";
     if (team.NumPlayers > DosMaxPlayers)
@@ -190,19 +214,27 @@ bool ClickConvertToDos(Manager& m, const std::optional<std::string>& answer, con
                        std::string* message) {
     std::string said;
     if (message) message->clear();
-    switch (CheckDosName(m, answer, &said)) {
-    case DosNameVerdict::Nothing:
-        return false;
-    case DosNameVerdict::Refused:
+    DosNameVerdict verdict = CheckDosName(m, answer, &said);
+    if (verdict == DosNameVerdict::Nothing) return false;
+    if (verdict == DosNameVerdict::Refused) {
         if (message) *message = said;
         return false;
-    case DosNameVerdict::AskReplace:
-        if (!(ask && ask(said))) return false;
-        break;
-    case DosNameVerdict::Write:
-        break;
     }
-    if (!SaveTeamDosFormat(m, *answer, message)) return false;
-    if (message) *message = DosExportNotice(m.CurrentTeam, *answer);
+    // What a stopped program left over the file is finished before the file is looked at for
+    // the question: a change it finishes may have made the file.
+    const std::string& name = *answer;
+    std::string told;
+    if (!FinishBeforeWriting(m, {name}, DosNotWritten, &told, message)) return false;
+    verdict = CheckDosName(m, answer, &said);
+    if (verdict == DosNameVerdict::AskReplace && !(ask && ask(said))) {
+        if (message) *message = told;
+        return false;
+    }
+    std::string error;
+    if (!WriteDos(m, name, &error)) {
+        if (message) *message = ToldInTurn({told, error});
+        return false;
+    }
+    if (message) *message = ToldInTurn({told, DosExportNotice(m.CurrentTeam, name)});
     return true;
 }

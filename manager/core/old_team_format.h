@@ -36,20 +36,25 @@ enum class DosNameVerdict {
 DosNameVerdict CheckDosName(const Manager& m, const std::optional<std::string>& answer,
                             std::string* message);
 
-// Rebuilds the summary lines of CurrentTeam and writes it in the older layout to name. On a
-// failure (a text holding a comma or a line break, a failed write) nothing changes, the
+// Rebuilds the summary lines of CurrentTeam and writes it in the older layout to name, once what
+// a program stopped part-way left over that file is finished (FinishBeforeWriting; told gets
+// what was finished, empty when nothing). On a failure (such a change that cannot be finished
+// now, a text holding a comma or a line break, a failed write) nothing of the team changes, the
 // previous file survives, and error says why. The export is no edit of the team: a team that
 // was unchanged since it was read or saved still counts as unchanged with its rebuilt summary
 // lines, and one that was changed still counts as changed.
-bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error);
+bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error,
+                       std::string* told = nullptr);
 
 // What to tell once the DOS version is written to name: where, and, for a roster longer than
 // the older layout holds, that only its first 46 players are in it.
 std::string DosExportNotice(const Team& team, const std::string& name);
 
 // "Convert to DOS" with the prompt's answer: nothing for Cancel or an empty name, a refusal for
-// one of the league's own files (false, the refusal in message), the question first for an
-// existing file (a No writes nothing: false, message empty), else SaveTeamDosFormat. True when
-// written, with DosExportNotice in message; false with why in message when the write failed.
+// one of the league's own files (false, the refusal in message); then what a stopped program
+// left over the file is finished (or nothing is written: false, why in message), the question
+// asked for an existing file (a No writes nothing: false, message empty unless something was
+// finished), and the export written. True when written, with what was finished and
+// DosExportNotice in message; false with why in message when the write failed.
 bool ClickConvertToDos(Manager& m, const std::optional<std::string>& answer, const AskYesNo& ask,
                        std::string* message);

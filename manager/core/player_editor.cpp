@@ -20,10 +20,11 @@ ReturnResult ClickReturn(Manager& m, const AskYesNo& ask) {
         return {ReturnOutcome::DroppedBlank, {}};
     }
     if (CheckDuplicateId(t, row)) return {ReturnOutcome::DuplicateId, DuplicateIdMessage};
-    std::string error;
-    if (!SaveTeamAsked(m, ask, &error)) {
-        if (error.empty()) return {ReturnOutcome::Unsaved, {}};
+    std::string error, told;
+    if (!SaveTeamAsked(m, ask, &error, &told)) {
+        if (error.empty()) return {ReturnOutcome::Unsaved, told};
         return {ReturnOutcome::SaveFailed, error};
     }
-    return {};
+    // The form tells nothing after a plain save; what the save finished first is told.
+    return {ReturnOutcome::Returned, told.empty() ? told : SavedTeamNotice(m, told)};
 }

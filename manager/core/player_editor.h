@@ -16,10 +16,13 @@ inline constexpr const char* ReturnUnsavedQuestion =
 bool CheckDuplicateId(const Team& team, int row);
 
 enum class ReturnOutcome {
-    Returned,     // the team was saved: hide the form, show and refresh the roster screen
+    Returned,     // the team was saved: hide the form, show and refresh the roster screen; the
+                  // message, when there is one, tells what the save finished first and the
+                  // places the game needs left empty (SavedTeamNotice)
     DuplicateId,  // DuplicateIdMessage; focus the ID box; nothing saved
     SaveFailed,   // the message says why; the form stays open unless the keeper leaves unsaved
     Unsaved,      // the keeper declined the save's question: back to the roster screen unsaved
+                  // (the message tells what was finished before the question, if anything)
     DroppedBlank, // a row Add Player made and left blank is no player: it is removed and
                   // nothing is saved; back to the roster screen
 };

@@ -3,6 +3,11 @@
 // from its team file (Zero Stats Files), or for the team on the roster screen from memory
 // (Create Stat File). The buttons ask first, naming the files whose season is lost and those
 // they create (with their folder when it is not the league file's), and say when they are done.
+// What a program stopped part-way left over the files they read and write is finished first
+// (FinishBeforeWriting), or nothing is written. Zero Stats Files also clears the league's record
+// of how far Auto Season got (auto_season_progress.h), in the same step as the files: the games
+// it names are no longer in the statistics. Create Stat File leaves that record: the other
+// teams' files still hold those games, and a run going on after them adds each game once.
 
 #include "manager/core/manager.h"
 
@@ -11,31 +16,50 @@
 #include <vector>
 
 // Why a row's statistics file must not be written: its name is empty, or names a team file of
-// the league or the league file itself. Empty when it may be written.
+// the league, the league file itself or its record of Auto Season. Empty when it may be written.
 std::string StatFileProblem(const Manager& m, const LeagueTeam& row);
+
+// What the report of Zero Stats Files says of the record of Auto Season it cleared.
+inline constexpr const char* ProgressRecordClearedText =
+    "The record of how far Auto Season got on this season is cleared.";
 
 struct ZeroStatsReport {
     int Written = 0;
     std::vector<std::string> Skipped; // one line per team skipped: which and why
-    std::string Refused;              // why the league's rows could not be walked at all
-    // What to tell the user at the end: how many files were written, and the teams skipped.
+    // Why no file was written at all: the league's rows could not be walked, a change a program
+    // stopped part-way could not be finished now, or the one step failed.
+    std::string Refused;
+    std::string Told;           // what was finished first; empty when nothing
+    bool RecordCleared = false; // the record of Auto Season was cleared with the files
+    // What to tell the user at the end: what was finished first, how many files were written
+    // (and the record cleared), and the teams skipped.
     std::string Message() const;
 };
+
+// The league's record of Auto Season when Zero Stats Files would clear it: it exists and does
+// not already name no game. Empty when there is none to clear (or the league has no file yet).
+std::string ProgressRecordToClear(const Manager& m);
 
 // The statistics files Zero Stats Files would write, in the order of the rows, each once.
 std::vector<std::string> ZeroStatsTargets(const Manager& m);
 
 // Every row 1..TeamsInDivision of divisions 1..NumDivisions, division 1's rows first: its team
 // file is read and its statistics file written with the roster's names and IDs, every figure 0.
-// A team whose file fails to read, or whose statistics file must not or cannot be written, is
-// skipped (its statistics file left as it was) and named in the report; the others go on. The
-// team on the roster screen is left as it was.
+// A team whose file fails to read, or whose statistics file must not be written, is skipped (its
+// statistics file left as it was) and named in the report; the others go on. The files, and the
+// record of Auto Season when there is one to clear (ProgressRecordToClear), are written as one
+// step (WriteFileSet): all of them or, when that fails, none (the report says why). Before any
+// of them is read, what a stopped program left over the team files, the statistics files and the
+// record is finished; when that cannot be done now nothing is written. The team on the roster
+// screen is left as it was.
 ZeroStatsReport ZeroStatsFiles(Manager& m);
 
-// The two buttons. Each asks first, naming the files it would replace with zeros (their season
-// is lost) and those it would create; a No writes
-// nothing (nothing, or Declined). A league or team whose files cannot be walked is told without
-// a question.
+// The two buttons. Each finishes what a stopped program left over its files first (told at the
+// head of its report or message), then asks, naming the files it would replace with zeros (their
+// season is lost) and those it would create, and, for Zero Stats Files, the record of Auto Season
+// it would clear; a No writes nothing (nothing, or Declined; a report or message all the same
+// when something was finished first). A league or team whose files cannot be walked is told
+// without a question.
 // Create Stat File writes the statistics file of the team on the roster screen (row
 // CurrentTeamRow of CurrentDivision) from CurrentTeam as it is in memory: its players in the
 // order of the rows, changes not yet saved included.

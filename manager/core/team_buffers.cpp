@@ -3,6 +3,7 @@
 
 #include "common/lineup_places.h"
 #include "common/team_file.h"
+#include "manager/core/stopped_changes.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,31 +30,62 @@ bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error) 
     return true;
 }
 
-bool SaveTeamNewFormat(Manager& m, std::string* error) {
-    auto fail = [error](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
+namespace {
+
+constexpr const char* TeamNotSaved =
+    "The team was not saved; it keeps its changes until a save succeeds.";
+
+// Why the team on the roster screen cannot be saved, found before any file is looked at; empty
+// when it can.
+std::string SaveProblem(const Manager& m) {
     if (!m.CurrentTeam.Loaded)
-        return fail("The team was not read whole from its file, so it is not saved.");
+        return "The team was not read whole from its file, so it is not saved.";
     const LeagueTeam* row = CurrentLeagueRow(m);
-    if (!row) return fail("No league row is chosen for the team, so it is not saved.");
+    if (!row) return "No league row is chosen for the team, so it is not saved.";
     if (row->TeamFile.empty())
-        return fail("Row " + std::to_string(m.CurrentTeamRow) + " of division " +
-                    std::to_string(m.CurrentDivision) +
-                    " names no team file, so the team is not saved.");
+        return "Row " + std::to_string(m.CurrentTeamRow) + " of division " +
+               std::to_string(m.CurrentDivision) + " names no team file, so the team is not saved.";
     // The game would field an empty record (or a row of another team) in such a place.
     if (const std::string beyond = PlaceBeyondRosterText(m.CurrentTeam); !beyond.empty())
-        return fail(TeamName(*row) + " is not saved: " + beyond +
-                    ". Put a player of the team in that place first.");
-    m.CurrentTeam.FileName = row->TeamFile;
-    if (!WriteTeamFile(row->TeamFile, m.CurrentTeam, error)) {
-        if (error) *error = NamingFolders(m, *error, {row->TeamFile});
+        return TeamName(*row) + " is not saved: " + beyond +
+               ". Put a player of the team in that place first.";
+    return {};
+}
+
+// The team written to its league row's file once what a stopped program left over that file is
+// finished; with ask, SaveTeamQuestion is put between the two (the question reads the file).
+bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told) {
+    if (error) error->clear();
+    if (told) told->clear();
+    if (const std::string why = SaveProblem(m); !why.empty()) {
+        if (error) *error = why;
+        return false;
+    }
+    const std::string path = CurrentLeagueRow(m)->TeamFile;
+    std::string finished;
+    if (!FinishBeforeWriting(m, {path}, TeamNotSaved, &finished, error)) return false;
+    if (ask) {
+        const std::string question = SaveTeamQuestion(m);
+        if (!question.empty() && !(*ask && (*ask)(question))) {
+            if (told) *told = finished;
+            return false;
+        }
+    }
+    m.CurrentTeam.FileName = path;
+    if (!WriteTeamFile(path, m.CurrentTeam, error)) {
+        if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
         return false;
     }
     m.CurrentTeam.FromOldLayout = false;
     MarkTeamSaved(m);
+    if (told) *told = finished;
     return true;
+}
+
+} // namespace
+
+bool SaveTeamNewFormat(Manager& m, std::string* error, std::string* told) {
+    return Save(m, nullptr, error, told);
 }
 
 std::string SaveTeamQuestion(const Manager& m) {
@@ -75,12 +107,17 @@ std::string SaveTeamQuestion(const Manager& m) {
            "the older layout's Load cannot read. Save in the new layout?";
 }
 
-bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error) {
-    if (error) error->clear();
-    if (const std::string question = SaveTeamQuestion(m);
-        !question.empty() && !(ask && ask(question)))
-        return false;
-    return SaveTeamNewFormat(m, error);
+bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error, std::string* told) {
+    return Save(m, &ask, error, told);
+}
+
+std::string SavedTeamNotice(const Manager& m, const std::string& told) {
+    const std::string places = EmptyPlacesNotice(m);
+    if (told.empty()) return places;
+    const LeagueTeam* row = CurrentLeagueRow(m);
+    return ToldInTurn({told, places.empty()
+                                 ? (row ? TeamName(*row) : std::string("The team")) + " is saved."
+                                 : places});
 }
 
 std::string EmptyPlacesNotice(const Manager& m) {
@@ -99,10 +136,18 @@ bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error) {
     return true;
 }
 
-bool SaveTransferTeam(Manager& m, std::string* error) {
-    if (WriteTeamFile(m.TransferTeam.FileName, m.TransferTeam, error)) return true;
-    if (error) *error = NamingFolders(m, *error, {m.TransferTeam.FileName});
-    return false;
+bool SaveTransferTeam(Manager& m, std::string* error, std::string* told) {
+    if (told) told->clear();
+    const std::string& path = m.TransferTeam.FileName;
+    std::string finished;
+    if (!FinishBeforeWriting(m, {path}, "The receiving team was not saved.", &finished, error))
+        return false;
+    if (!WriteTeamFile(path, m.TransferTeam, error)) {
+        if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
+        return false;
+    }
+    if (told) *told = finished;
+    return true;
 }
 
 void CreateTeam(Manager& m, int row) {

@@ -16,20 +16,31 @@ bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error);
 // Writes CurrentTeam to the team file of its league row (CurrentTeamRow of CurrentDivision) and
 // stores that path in CurrentTeam.FileName. Refuses a team that was not read whole, a row that
 // names no team file, a lineup place naming a row beyond the roster (the message names the
-// team, the formation and the place) and a text that holds a comma or a line break; a failed
-// write keeps the previous file and says so. A team written counts as saved (nothing to ask on
-// leaving).
-bool SaveTeamNewFormat(Manager& m, std::string* error);
+// team, the formation and the place) and a text that holds a comma or a line break. Before the
+// file is written, what a program stopped part-way left over it is finished
+// (FinishBeforeWriting); when that cannot be done now nothing is written and error says why and
+// what to do. told gets what was finished (empty when nothing), for the keeper to be told with
+// the save; on a failure it is in error. A failed write keeps the previous file and says so;
+// CurrentTeam keeps its changes whatever fails. A team written counts as saved (nothing to ask
+// on leaving).
+bool SaveTeamNewFormat(Manager& m, std::string* error, std::string* told = nullptr);
 
 // What to ask before the first save of a team read from an older-layout file: the save replaces
 // the file at its league row's path (named, with what it holds) by the new layout. Empty when
 // there is nothing to ask: the team was not read from the older layout or was saved since, or
 // no file stands at that path.
 std::string SaveTeamQuestion(const Manager& m);
-// A save the keeper asked for (Save Team, the player form's Return, Yes on leaving):
-// SaveTeamQuestion first when there is one, and a No writes nothing (false, error empty); then
-// SaveTeamNewFormat.
-bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error);
+// A save the keeper asked for (Save Team, the player form's Return, Yes on leaving): what a
+// stopped program left over the file is finished first, then SaveTeamQuestion is asked when
+// there is one, and a No writes nothing (false, error empty, told holding what was finished);
+// then the team is written as SaveTeamNewFormat writes it.
+bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error,
+                   std::string* told = nullptr);
+
+// What to tell once the team is saved: told (what a save finished first) and then that the team
+// is saved, or EmptyPlacesNotice when places the game needs are empty. Empty when there is
+// nothing to tell.
+std::string SavedTeamNotice(const Manager& m, const std::string& told);
 
 // What to tell once the team on the roster screen is written (Save Team, a transfer) while
 // places the game needs hold no player of it: a team being built is saved, but the game will
@@ -38,9 +49,11 @@ bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error);
 std::string EmptyPlacesNotice(const Manager& m);
 
 // The receiving team of a transfer: read from path (whole or nothing), written back to the path
-// it was read from.
+// it was read from, as SaveTeamNewFormat writes (what a stopped program left over the file
+// finished first, told in told). The transfer itself writes both teams in one step
+// (TransferPlayer).
 bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error);
-bool SaveTransferTeam(Manager& m, std::string* error);
+bool SaveTransferTeam(Manager& m, std::string* error, std::string* told = nullptr);
 
 // A new team on league row (CurrentDivision, row): a clean record (no player, no lineup, no
 // penalty average or rushing share of an earlier team), receivers set 2 and alignment 2, the

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/team_file.h"
 #include "manager/core/roster_changes.h"
+#include "manager/core/stopped_changes.h"
 #include "manager/core/team_buffers.h"
 
 #include <algorithm>
@@ -69,21 +70,32 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
         return Say(TransferOutcome::Refused, FullName(current.Players[k]) + " already plays for " +
                                                  to.City + "; choose another team.");
 
-    // The receiving team first: nothing changes when it cannot be read.
-    auto receiver = std::make_unique<TransferBuffer>();
-    static_cast<Team&>(*receiver) = m.TransferTeam;
-    std::string error;
     if (to.TeamFile.empty())
         return Say(TransferOutcome::Failed,
                    to.City + " has no team file; nothing was transferred.");
+
+    // What a stopped program left half made over either team file is finished before the
+    // receiving team is read: the player joins the team its file holds once that change is
+    // whole, and nothing it moved is lost.
+    std::string told, error;
+    if (!FinishBeforeWriting(m, {homePath, to.TeamFile}, "Nothing was transferred.", &told, &error))
+        return Say(TransferOutcome::Refused, error);
+    // Whatever happens next, what was finished is told first.
+    const auto tell = [&told](TransferOutcome outcome, const std::string& message) {
+        return Say(outcome, ToldInTurn({told, message}));
+    };
+
+    // The receiving team first: nothing changes when it cannot be read.
+    auto receiver = std::make_unique<TransferBuffer>();
+    static_cast<Team&>(*receiver) = m.TransferTeam;
     if (!ReadTeamFile(to.TeamFile, *receiver, &error))
-        return Say(TransferOutcome::Failed,
-                   NamingFolders(m, error, {to.TeamFile}) + " Nothing was transferred.");
+        return tell(TransferOutcome::Failed,
+                    NamingFolders(m, error, {to.TeamFile}) + " Nothing was transferred.");
     receiver->FileName = to.TeamFile;
     if (receiver->NumPlayers >= MaxPlayers)
-        return Say(TransferOutcome::Refused, to.City + " already has " +
-                                                 std::to_string(MaxPlayers) +
-                                                 " players; nothing was transferred.");
+        return tell(TransferOutcome::Refused, to.City + " already has " +
+                                                  std::to_string(MaxPlayers) +
+                                                  " players; nothing was transferred.");
     const PlayerRecord& player = current.Players[k];
     for (int i = 1; i <= receiver->NumPlayers; ++i) {
         if (receiver->Players[i].text(PT::PlayerId) != player.text(PT::PlayerId)) continue;
@@ -91,7 +103,7 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
             FullName(player) + "'s ID \"" + player.text(PT::PlayerId) + "\" is already held by " +
             FullName(receiver->Players[i]) + " of " + to.City +
             ". The ID joins a player to his season statistics. Transfer him anyway?";
-        if (!(ask && ask(question))) return Say(TransferOutcome::Declined, {});
+        if (!(ask && ask(question))) return tell(TransferOutcome::Declined, {});
         break;
     }
 
@@ -102,9 +114,9 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     DeletePlayer(*remaining, k);
     if (!TeamFileWritable(homePath, *remaining, &error) ||
         !TeamFileWritable(receiver->FileName, *receiver, &error))
-        return Say(TransferOutcome::Refused,
-                   NamingFolders(m, error, {homePath, receiver->FileName}) +
-                       " Nothing was transferred.");
+        return tell(TransferOutcome::Refused,
+                    NamingFolders(m, error, {homePath, receiver->FileName}) +
+                        " Nothing was transferred.");
 
     // The screen shows the team without him before the files are written: its refresh renames
     // the position codes of the players who move up into offensive places, and the file holds
@@ -120,15 +132,19 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
             &error)) {
         current = *before;
         screen = *shown;
-        return Say(TransferOutcome::Failed,
-                   NamingFolders(m, error, {homePath, receiver->FileName}) +
-                       " Nothing was transferred.");
+        return tell(TransferOutcome::Failed,
+                    NamingFolders(m, error, {homePath, receiver->FileName}) +
+                        " Nothing was transferred.");
     }
     current.FileName = homePath;
     // The team on the screen is its file again, written in the current layout.
     current.FromOldLayout = false;
     MarkTeamSaved(m);
     m.TransferTeam = std::move(*receiver);
-    // A team that loses a player may lose whom the game needs in a place: said at once.
-    return Say(TransferOutcome::Moved, EmptyPlacesNotice(m));
+    // A team that loses a player may lose whom the game needs in a place: said at once. After
+    // what was finished first, the move itself is said too, so that the box tells all of it.
+    const PlayerRecord& moved = m.TransferTeam.Players[m.TransferTeam.NumPlayers];
+    const std::string where =
+        told.empty() ? std::string() : FullName(moved) + " was transferred to " + to.City + ".";
+    return tell(TransferOutcome::Moved, ToldInTurn({where, EmptyPlacesNotice(m)}));
 }

@@ -42,14 +42,17 @@ struct TransferResult {
 };
 
 // The OK of the transfer screen: moves row PlayerToMove of CurrentTeam to the team the Team
-// box's text numbers. The receiving team is read first; it must not be the team being edited
-// nor hold 72 players; when the player's ID is already in it, ask decides (the ID joins players
-// to their season statistics). Then the team on the screen loses him and the roster screen is
-// refreshed (which renames the position codes of players moving up into offensive places),
-// and the team on the screen is written to its league row's file and the receiving team (with
-// him last) to its own, as one step (WriteFileSet): both files change or neither does, even
-// when the program is killed part-way. A failure leaves both files, both teams in memory and
-// the screen as they were.
+// box's text numbers. What a program stopped part-way left over either team file is finished
+// first (FinishBeforeWriting), or nothing is transferred (Refused, saying why and what to do);
+// what was finished is told at the head of the message, whatever the outcome, and a move then
+// also says where the player went. The receiving team is read next; it must not be the team being
+// edited nor hold 72 players; when the player's ID is already in it, ask decides (the ID joins
+// players to their season statistics). Then the team on the screen loses him and the roster screen
+// is refreshed (which renames the position codes of players moving up into offensive places), and
+// the team on the screen is written to its league row's file and the receiving team (with him last)
+// to its own, as one step (WriteFileSet): both files change or neither does, even when the program
+// is killed part-way. A failure leaves both files, both teams in memory and the screen as they
+// were.
 TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
                               const std::vector<TransferRow>& list, const std::string& teamBoxText,
                               const AskYesNo& ask);

@@ -40,6 +40,13 @@ void ShowNotice(QWidget* owner, const std::string& text) {
                                             platform::MessageIcon::None);
 }
 
+bool TellSave(QWidget* owner, bool saved, const std::string& notice, const std::string& error,
+              const std::string& told) {
+    const std::string& text = saved ? notice : !error.empty() ? error : told;
+    if (!text.empty()) ShowFailure(owner, text);
+    return saved;
+}
+
 namespace {
 
 // What leaving a screen does with changes not saved.

@@ -30,6 +30,12 @@ std::function<bool(const std::string&)> AskerOver(QWidget* owner);
 // A message with the program's title and an OK button, no icon, over owner: what was done.
 void ShowNotice(QWidget* owner, const std::string& text);
 
+// What a save tells over owner (as a failure, for it tells of something amiss): when saved, its
+// notice; else why it failed, or, after a No, what it finished first. Nothing for an empty text.
+// Gives saved.
+bool TellSave(QWidget* owner, bool saved, const std::string& notice, const std::string& error,
+              const std::string& told);
+
 // Before changes not saved are dropped (a screen left, another league read): the question
 // (SaveChangesQuestion, naming the league or the team) with Yes, No and Cancel; Yes saves (a
 // failed save stays), No drops them, Cancel stays. True when they may be dropped.

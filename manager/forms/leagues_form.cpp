@@ -208,16 +208,15 @@ void LeaguesForm::ShowOpened(const std::string& folders, const std::string& repa
 }
 
 bool LeaguesForm::SaveNewClick() {
-    std::string error;
-    if (ClickSaveNew(w_.manager(), AskerOver(this), &error)) return true;
-    if (!error.empty()) ShowFailure(this, error);
-    return false;
+    std::string error, told;
+    const bool saved = ClickSaveNew(w_.manager(), AskerOver(this), &error, &told);
+    return TellSave(this, saved, SavedLeagueNotice(told), error, told);
 }
 
 void LeaguesForm::ZeroStatsClick() {
     const auto report = ClickZeroStats(w_.manager(), AskerOver(this));
     if (!report) return;
-    if (report->Refused.empty() && report->Skipped.empty())
+    if (report->Refused.empty() && report->Skipped.empty() && report->Told.empty())
         ShowNotice(this, report->Message());
     else
         ShowFailure(this, report->Message());

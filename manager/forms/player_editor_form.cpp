@@ -151,6 +151,8 @@ bool PlayerEditorForm::ReturnClick() {
     case ReturnOutcome::Returned:
     case ReturnOutcome::Unsaved:
     case ReturnOutcome::DroppedBlank:
+        // What the save finished first, and then that the team is saved.
+        if (!result.Message.empty()) ShowFailure(this, result.Message);
         w_.ReturnToRosterScreen();
         return true;
     }

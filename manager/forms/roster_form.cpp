@@ -375,6 +375,8 @@ void RosterForm::StatFileClick() {
     const StatFileResult result = ClickCreateStatFile(w_.manager(), AskerOver(this));
     switch (result.Outcome) {
     case StatFileOutcome::Declined:
+        // What was finished before the question is told all the same.
+        if (!result.Message.empty()) ShowFailure(this, result.Message);
         return;
     case StatFileOutcome::Failed:
         ShowFailure(this, result.Message);
@@ -386,15 +388,11 @@ void RosterForm::StatFileClick() {
 }
 
 bool RosterForm::SaveTeamClick() {
-    std::string error;
-    if (SaveTeamAsked(w_.manager(), AskerOver(this), &error)) {
-        // A team being built is saved; what the game still lacks in it is said at once.
-        if (const std::string notice = EmptyPlacesNotice(w_.manager()); !notice.empty())
-            ShowFailure(this, notice);
-        return true;
-    }
-    if (!error.empty()) ShowFailure(this, error);
-    return false;
+    std::string error, told;
+    const bool saved = SaveTeamAsked(w_.manager(), AskerOver(this), &error, &told);
+    // A team being built is saved; what the game still lacks in it is said at once, after what
+    // the save finished first.
+    return TellSave(this, saved, saved ? SavedTeamNotice(w_.manager(), told) : "", error, told);
 }
 
 void RosterForm::ConvertDosClick() {

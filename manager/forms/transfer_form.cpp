@@ -99,7 +99,10 @@ void TransferForm::OkClick() {
         TransferPlayer(w_.manager(), w_.rosterScreen(), list_, box, AskerOver(this));
     switch (result.Outcome) {
     case TransferOutcome::Nothing:
+        return;
     case TransferOutcome::Declined:
+        // What was finished before the question is told all the same.
+        if (!result.Message.empty()) ShowFailure(this, result.Message);
         return;
     case TransferOutcome::Refused:
     case TransferOutcome::Failed:

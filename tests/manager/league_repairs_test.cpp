@@ -87,13 +87,17 @@ TEST(LeagueRepairs, AKilledAutoSeasonGameIsFinishedByTheManager) {
     EXPECT_EQ(Slurp(a), "new a");
     EXPECT_EQ(Slurp(b), "new b");
     EXPECT_EQ(Slurp(progress), "progress");
-    EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: \"team1.sts\", "
-                       "\"team2.sts\" and \"league.vud.progress\" now hold their new versions.");
+    // The first statistics file was renamed before the kill; the rest is finished now. The
+    // league names its files by whole paths, and so does the text; the record by its name.
+    EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: \"" + b +
+                           "\" and \"league.vud.progress\" now hold their new versions.");
+    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
-// A backup copy of the league beside it, loaded first (in either layout): the change its league
-// made waits as it is, and the copy is loaded; once the league that made it is loaded, every
-// file of the change holds its new version and nothing of it remains.
+// A backup copy of the league beside it, loaded first (in either layout): the copy finishes the
+// part of the change that lies in its own files, and the part in the record of the league that
+// made it waits for that league, told by name; once that league is loaded, every file of the
+// change holds its new version and nothing of it remains.
 TEST(LeagueRepairs, AChangeOfTheLeagueWaitsWhileItsCopyIsLoadedFirst) {
     for (const bool oldLayout : {false, true}) {
         SCOPED_TRACE(oldLayout ? "older layout" : "league file");
@@ -105,16 +109,25 @@ TEST(LeagueRepairs, AChangeOfTheLeagueWaitsWhileItsCopyIsLoadedFirst) {
                 text += std::string(city) + "\r\n\r\n" + f.dir.path(team) + "\r\n" + stats + "\r\n";
             f.dir.file("league-copy.vud", text);
         }
-        const auto before = FolderSnapshot(f.dir.dir);
+        // What the copy leaves: "b.sts" finished, its temporary file gone, the rest as it was.
+        auto expected = FolderSnapshot(f.dir.dir);
+        std::erase_if(expected,
+                      [](const auto& entry) { return entry.first.starts_with("b.sts."); });
+        expected["b.sts"] = "file new b";
         auto m = NewManager();
         std::string error, repairs;
         ASSERT_TRUE(oldLayout ? LoadLeagueOldFormat(*m, f.copy, &error, &repairs)
                               : LoadLeagueNewFormat(*m, f.copy, &error, &repairs))
             << error;
-        EXPECT_EQ(repairs, f.Waits());
-        EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+        EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: \"" + f.b +
+                               "\" now holds its new version.\r\nA change that a program stopped "
+                               "part-way also changes \"league.vud.progress\", which this league "
+                               "does not name: that part waits for the league \"league.vud\" to "
+                               "be opened.");
+        EXPECT_EQ(FolderSnapshot(f.dir.dir), expected);
         ASSERT_TRUE(LoadLeagueNewFormat(*m, f.path, &error, &repairs)) << error;
-        EXPECT_EQ(repairs, LeagueWithCopy::Finished());
+        EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: "
+                           "\"league.vud.progress\" now holds its new version.");
         f.ExpectFinished();
     }
 }
@@ -132,13 +145,14 @@ TEST(LeagueRepairs, ALeagueAnotherProgramIsWritingIsNotLoaded) {
             if (name.ends_with(".journal")) journal = OpenRegularFile(f.dir.path(name));
         ASSERT_TRUE(journal && journal->lock());
         EXPECT_FALSE(LoadLeagueNewFormat(*m, f.path, &error, &repairs));
-        EXPECT_EQ(error.find("Another program is writing \"a.sts\", \"b.sts\" and "
-                             "\"league.vud.progress\" now, so the league is not opened"),
+        EXPECT_EQ(error.find("Another program is writing \"" + f.a + "\", \"" + f.b +
+                             "\" and \"league.vud.progress\" now, so the league is not opened"),
                   0u)
             << error;
         EXPECT_EQ(m->League.LeagueName, "before");
     }
     ASSERT_TRUE(LoadLeagueNewFormat(*m, f.path, &error, &repairs)) << error;
-    EXPECT_EQ(repairs, LeagueWithCopy::Finished());
+    EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: \"" + f.b +
+                           "\" and \"league.vud.progress\" now hold their new versions.");
     f.ExpectFinished();
 }

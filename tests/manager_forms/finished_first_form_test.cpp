@@ -1,0 +1,101 @@
+// The forms tell, over the form whose button wrote, what a writer finished first of a change a
+// program stopped part-way (and what of it still waits), with what the button itself says; and
+// Zero Stats Files names the record of Auto Season it clears in its question and its report.
+
+#include "forms_fixture.h"
+
+#include "common/auto_season_progress.h"
+#include "common/league_file.h"
+#include "common/team_file.h"
+#include "manager/core/stopped_changes.h"
+#include "manager/core/team_buffers.h"
+
+#include "hostile_folders.h"
+
+#include <fstream>
+
+namespace {
+
+std::string Finished(const std::string& file) {
+    return "A change that a program stopped part-way was finished: \"" + file +
+           "\" now holds its new version.";
+}
+
+std::string Waits(const std::string& file) {
+    return "A change that a program stopped part-way also changes \"" + file +
+           "\", which is not written here: that part waits for a league that names it to be "
+           "opened.";
+}
+
+} // namespace
+
+TEST_F(FormsTest, TheButtonsThatWriteTellWhatTheyFinishedFirst) {
+    TempDir dir(ScratchName("mgrforms_finished_first"));
+    TempDir elsewhere(ScratchName("mgrforms_finished_elsewhere"));
+    const std::string other = elsewhere.file("other.tm", "other team");
+    const std::string league = dir.path("league.vud");
+    m().League.FileName = league;
+    m().League.LeagueName = "L";
+    m().League.NumTeams = 1;
+    m().League.NumDivisions = 1;
+    m().League.TeamsInDivision[1] = 1;
+    m().League.MaxDressed = 40;
+    SetRow(m(), 1, 1, "Ashby", dir.path("ashby.tm"), dir.path("ashby.sts"));
+    ASSERT_TRUE(WriteTeamFile(dir.path("ashby.tm"), *MakeTeam(5), nullptr));
+    ASSERT_TRUE(WriteLeagueFile(league, m().League, LeagueRows::ByDivision, nullptr));
+    MarkLeagueSaved(m());
+    static_cast<Team&>(m().CurrentTeam) = *MakeTeam(5);
+    m().CurrentTeam.Loaded = true;
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    m().RosterMode = RosterMode::RosterShown;
+    w->OpenRosterScreen();
+
+    // Save Team over a team file a stopped change shares with another league's file.
+    WriteKilledAt(FileSetStep::JournalWritten, {{dir.path("ashby.tm"), "new"}, {other, "new"}});
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(roster(), "cmdSaveTeam");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, ToldInTurn({Finished(dir.path("ashby.tm")), Waits(other),
+                                                       EmptyPlacesNotice(m())}));
+        EXPECT_EQ(dialogs.shown()[0].owner, "frmLineups");
+    }
+    EXPECT_EQ(Slurp(dir.path("ashby.tm")), FormatTeamFile(m().CurrentTeam));
+
+    // Save League over the league file: the league file by its name.
+    const std::string another = elsewhere.file("another.tm", "another team");
+    WriteKilledAt(FileSetStep::JournalWritten, {{league, "new"}, {another, "new"}});
+    w->ReturnToLeagueScreen();
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(leagues(), "cmdSaveNew");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  ToldInTurn({Finished("league.vud"), Waits(another), "The league is saved."}));
+        EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
+    }
+
+    // Zero Stats Files names the record it clears, and says it is cleared.
+    std::ofstream(AutoSeasonProgressPath(league), std::ios::binary)
+        << AutoSeasonProgressText({5, 2, 4});
+    TestDialogs dialogs;
+    dialogs.AnswerMessage(platform::Answer::Yes);
+    dialogs.AnswerMessage(platform::Answer::Ok);
+    Click(leagues(), "cmdZeroStats");
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "Zero Stats Files creates these season statistics files, every figure 0:\n    " +
+                  dir.path("ashby.sts") +
+                  "\n\nIt also clears the record of how far Auto Season got on this season, "
+                  "\"league.vud.progress\".\n\nGo on?");
+    // The first change still waits for the league naming "other.tm", and its journal names the
+    // team file Zero Stats Files reads: told again.
+    EXPECT_EQ(dialogs.shown()[1].text,
+              ToldInTurn({Waits(other), "1 statistics file now holds every figure 0. The record of "
+                                        "how far Auto Season got on this season is cleared."}));
+    EXPECT_EQ(dialogs.shown()[1].icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(Slurp(AutoSeasonProgressPath(league)), AutoSeasonProgressText(AutoSeasonProgress{}));
+}
