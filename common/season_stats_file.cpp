@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 std::string SeasonStatsText(const SeasonStats& stats, ReservedLines reserved) {
@@ -24,30 +25,36 @@ std::string SeasonStatsText(const SeasonStats& stats, ReservedLines reserved) {
     return LinesEndedByCrLf(lines);
 }
 
-bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::string* error) {
+std::optional<std::string> ZeroSeasonStatsText(const std::string& path, const Team& team,
+                                               std::string* error) {
     if (team.NumPlayers < 0 || team.NumPlayers > MaxPlayers) {
         if (error)
             *error =
                 "A team of " + std::to_string(team.NumPlayers) + " players has no statistics file.";
-        return false;
+        return std::nullopt;
     }
-    SeasonStats zero;
-    zero.NumPlayers = team.NumPlayers;
+    auto zero = std::make_unique<SeasonStats>();
+    zero->NumPlayers = team.NumPlayers;
     for (int p = 1; p <= team.NumPlayers; ++p) {
-        zero.Names[p][1] = team.Players[p].text(PT::FirstName);
-        zero.Names[p][2] = team.Players[p].text(PT::LastName);
-        zero.Names[p][3] = team.Players[p].text(PT::PlayerId);
+        zero->Names[p][1] = team.Players[p].text(PT::FirstName);
+        zero->Names[p][2] = team.Players[p].text(PT::LastName);
+        zero->Names[p][3] = team.Players[p].text(PT::PlayerId);
         // A comma or a line break would split the entry and shift every line after it.
         for (int t = 1; t <= 3; ++t) {
-            if (!SplitsItems(zero.Names[p][t])) continue;
+            if (!SplitsItems(zero->Names[p][t])) continue;
             if (error)
                 *error = "The season statistics file \"" + path +
                          "\" cannot be written: the name or ID of player " + std::to_string(p) +
-                         " (\"" + zero.Names[p][t] + "\") holds a comma or a line break.";
-            return false;
+                         " (\"" + zero->Names[p][t] + "\") holds a comma or a line break.";
+            return std::nullopt;
         }
     }
-    return WriteSharedFile(path, SeasonStatsText(zero, ReservedLines::Zero), error);
+    return SeasonStatsText(*zero, ReservedLines::Zero);
+}
+
+bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::string* error) {
+    const auto text = ZeroSeasonStatsText(path, team, error);
+    return text && WriteSharedFile(path, *text, error);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "common/team.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 inline constexpr int SeasonStatsColumns = 70;
@@ -60,8 +61,13 @@ struct SeasonStats {
 enum class ReservedLines { Empty, Zero };
 std::string SeasonStatsText(const SeasonStats& stats, ReservedLines reserved);
 
-// Writes a file as the manager creates it before a season: the roster's names and IDs in roster
-// order, every figure 0. The previous file survives a failed write.
+// The text of a file as the manager creates it before a season, to be written at path: the
+// roster's names and IDs in roster order, every figure 0. Nothing, with why, when the team cannot
+// have one (a count beyond the roster, a name or an ID that would split its line and shift every
+// line after it).
+std::optional<std::string> ZeroSeasonStatsText(const std::string& path, const Team& team,
+                                               std::string* error);
+// Writes that file. The previous file survives a failed write.
 bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::string* error);
 
 // Reads a file into stats. On any fault (missing, short, not a number, a count above 72, a total

@@ -63,7 +63,11 @@ inline std::map<std::string, std::string> SetAside(std::map<std::string, std::st
 // A journal entry whose new version is the given bytes.
 inline JournalEntry EntryOf(const std::string& target, const std::string& temp,
                             const std::string& bytes) {
-    return {target, temp, bytes.size(), ContentHash(bytes)};
+    JournalEntry entry;
+    entry.target = target;
+    entry.temp = temp;
+    entry.version = VersionOfBytes(bytes);
+    return entry;
 }
 
 // The text with the end line that makes a journal whole: "end <hash of the text>".

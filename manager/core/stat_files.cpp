@@ -102,29 +102,6 @@ std::string ZeroStatsQuestion(const Manager& m, const std::vector<std::string>& 
     return text + "\n\nGo on?";
 }
 
-// The text of a zeroed statistics file of team, to be written at path: its names and IDs in
-// roster order, every figure 0. Nothing, with why, when a name or an ID would split its line
-// (and so shift every line after it).
-std::optional<std::string> ZeroStatsText(const Team& team, const std::string& path,
-                                         std::string* error) {
-    auto zero = std::make_unique<SeasonStats>();
-    zero->NumPlayers = std::clamp(team.NumPlayers, 0, MaxPlayers);
-    for (int p = 1; p <= zero->NumPlayers; ++p) {
-        const PlayerRecord& player = team.Players[p];
-        zero->Names[p] = {"", player.text(PT::FirstName), player.text(PT::LastName),
-                          player.text(PT::PlayerId)};
-        const auto split = std::find_if(zero->Names[p].begin() + 1, zero->Names[p].end(),
-                                        [](const std::string& text) { return SplitsItems(text); });
-        if (split == zero->Names[p].end()) continue;
-        if (error)
-            *error = "The season statistics file \"" + path +
-                     "\" cannot be written: the name or ID of player " + std::to_string(p) +
-                     " (\"" + *split + "\") holds a comma or a line break.";
-        return std::nullopt;
-    }
-    return SeasonStatsText(*zero, ReservedLines::Zero);
-}
-
 // A team row of the league as Zero Stats Files takes it: who it is in the report, and why it is
 // skipped before any file is read (empty when its files are read and written).
 struct ZeroRow {
@@ -176,7 +153,7 @@ void ZeroEveryTeam(const Manager& m, ZeroStatsReport& report) {
         std::string error;
         std::optional<std::string> text;
         if (ReadTeamFile(row.teamFile, *team, &error))
-            text = ZeroStatsText(*team, row.statFile, &error);
+            text = ZeroSeasonStatsText(row.statFile, *team, &error);
         if (!text) {
             report.Skipped.push_back(row.who +
                                      NamingFolders(m, error, {row.teamFile, row.statFile}));

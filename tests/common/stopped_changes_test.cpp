@@ -152,7 +152,7 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
          "denied): it may change this league's files, so the league is not opened. Open it "
          "again once it can be read."},
         {"a new version that cannot be read now",
-         [](const TwoLeagues& f) {
+         [](const TwoLeagues&) {
              SetReadFailureForTests([](const std::string& path) {
                  return fs::path(path).filename().string().starts_with("b.sts.") ? EACCES : 0;
              });

@@ -123,9 +123,6 @@ const Stop Stops[] = {{FileSetStep::TemporaryFilesWritten, "new versions written
 const std::string WaitsForALeagueNamingIt =
     "A change that a program stopped part-way also changes \"tarrowvale.tm\", which this league "
     "does not name: that part waits for a league that names it to be opened.";
-const std::string WaitsNotWrittenHere =
-    "A change that a program stopped part-way also changes \"tarrowvale.tm\", which is not "
-    "written here: that part waits for a league that names it to be opened.";
 
 std::string Finished(const std::string& file) {
     return "A change that a program stopped part-way was finished: \"" + file +
@@ -180,7 +177,7 @@ TEST(WritersFinishFirst, ASaveAndATransferThroughABackupLeaveEveryPlayerOnOneTea
                                    ? ToldInTurn({Finished("quillmoor.tm"), WaitsForALeagueNamingIt})
                                    : WaitsForALeagueNamingIt);
             ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error)) << error;
-            const std::string waits = stood ? WaitsNotWrittenHere : "";
+            // The backup's opening finished its part: its writers have nothing to finish or tell.
             std::string second;
             float years = 0;
             if (transfer) {
@@ -191,15 +188,13 @@ TEST(WritersFinishFirst, ASaveAndATransferThroughABackupLeaveEveryPlayerOnOneTea
                 const TransferResult r =
                     TransferPlayer(*m, screen, BuildTransferList(*m), "3", Yes);
                 ASSERT_EQ(r.Outcome, TransferOutcome::Moved) << r.Message;
-                EXPECT_EQ(r.Message,
-                          stood ? ToldInTurn({waits, name + " was transferred to Ostrevik."}) : "");
+                EXPECT_EQ(r.Message, "") << name;
             } else {
                 years = m->CurrentTeam.Players[1].num(PF::Years) + 1;
                 m->CurrentTeam.Players[1].num(PF::Years) = years;
                 ASSERT_TRUE(SaveTeamAsked(*m, Yes, &error, &told)) << error;
-                EXPECT_EQ(told, waits);
-                EXPECT_EQ(SavedTeamNotice(*m, told),
-                          stood ? waits + "\r\nQuillmoor is saved." : "");
+                EXPECT_EQ(told, "");
+                EXPECT_EQ(SavedTeamNotice(*m, told), "");
             }
 
             // The league.
@@ -388,8 +383,9 @@ TEST_P(EachWriter, FinishesTheStoppedChangeOverItsFileFirst) {
         EXPECT_TRUE(Holds(
             file, x.m->TransferTeam.Players[x.m->TransferTeam.NumPlayers].text(PT::PlayerId)));
     }
-    if (w == Writer::SaveTeam || w == Writer::Return)
+    if (w == Writer::SaveTeam || w == Writer::Return) {
         EXPECT_EQ(Slurp(file), FormatTeamFile(x.m->CurrentTeam));
+    }
     EXPECT_EQ(Slurp(x.other), "other team");
 
     std::string error, repairs;

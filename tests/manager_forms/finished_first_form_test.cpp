@@ -91,11 +91,9 @@ TEST_F(FormsTest, TheButtonsThatWriteTellWhatTheyFinishedFirst) {
                   dir.path("ashby.sts") +
                   "\n\nIt also clears the record of how far Auto Season got on this season, "
                   "\"league.vud.progress\".\n\nGo on?");
-    // The first change still waits for the league naming "other.tm", and its journal names the
-    // team file Zero Stats Files reads: told again.
-    EXPECT_EQ(dialogs.shown()[1].text,
-              ToldInTurn({Waits(other), "1 statistics file now holds every figure 0. The record of "
-                                        "how far Auto Season got on this season is cleared."}));
-    EXPECT_EQ(dialogs.shown()[1].icon, platform::MessageIcon::Exclamation);
+    // The first change still waits for the league naming "other.tm", but Zero Stats Files
+    // finishes nothing of it (Save Team did): it tells only what it did.
+    EXPECT_EQ(dialogs.shown()[1].text, "1 statistics file now holds every figure 0. The record of "
+                                       "how far Auto Season got on this season is cleared.");
     EXPECT_EQ(Slurp(AutoSeasonProgressPath(league)), AutoSeasonProgressText(AutoSeasonProgress{}));
 }

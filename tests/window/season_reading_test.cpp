@@ -60,7 +60,7 @@ TEST(SeasonReading, ASeasonOutsideTheWorkingFolderSaysWhereItsFilesAreTaken) {
                                    fs::canonical(dir.dir / "jw" / "season").string() +
                                    "\", where the league file lies.");
     EXPECT_EQ(league.Teams[1].TeamFile, "quillmoor.tm"); // as written, from the working folder
-    for (const std::string path :
+    for (const std::string& path :
          {(dir.dir / "w3" / "sample.vud").string(), std::string("sample.vud")}) {
         const SeasonReading inside = ReadSeason(path, league);
         ASSERT_TRUE(inside.read) << path;

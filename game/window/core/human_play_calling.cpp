@@ -112,7 +112,6 @@ CellPlace PassButtonPlace(int offenseSide, int index) {
 }
 
 bool HumanMayCallPlay(const Game& g) {
-    const MainPanels& panels = g.panels;
     return HumanOffenseShown(g) && g.state.PendingChoice == PendingChoice::None;
 }
 
