@@ -45,14 +45,14 @@ std::uint64_t OpenFile::size() const {
 namespace {
 
 std::function<int(const std::string&)>& ReadFailure() {
-    static std::function<int(const std::string&)> fails;
-    return fails;
+    static std::function<int(const std::string&)> failure;
+    return failure;
 }
 
 } // namespace
 
-void SetReadFailureForTests(std::function<int(const std::string& path)> fails) {
-    ReadFailure() = std::move(fails);
+void SetReadFailureForTests(std::function<int(const std::string& path)> failure) {
+    ReadFailure() = std::move(failure);
 }
 
 FoundFile OpenFoundFile(const std::string& path, Links links) {
@@ -75,8 +75,9 @@ FoundFile OpenFoundFile(const std::string& path, Links links) {
         return found;
     }
     // Checked again on the open file: the name may have been replaced in between.
-    OpenFile file(::open(path.c_str(),
-                         O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    OpenFile file(
+        ::openat(AT_FDCWD, path.c_str(),
+                 O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file) {
         found.errnum = errno;
         found.found = errno == ENOENT  ? Found::Missing
