@@ -52,7 +52,8 @@ constexpr std::size_t MaxLinesTold = 12;
 // One of the files handed over: where the writer puts it, and how the user knows it.
 struct SetFile {
     fs::path path;
-    std::string shown;
+    std::string given;    // as the caller named it
+    bool ownName = false; // the league file or its progress record
 };
 
 struct FoundJournal {
@@ -91,6 +92,11 @@ struct Leftover {
     fs::path path;
     const SetFile* file = nullptr;
 };
+
+// Whether a change changes one of the given files.
+bool ChangesGivenFile(const std::vector<Change>& changes) {
+    return std::any_of(changes.begin(), changes.end(), [](const Change& c) { return c.file; });
+}
 
 // What became of one journal.
 enum class Verdict {
@@ -239,10 +245,13 @@ class Recovery {
     bool Finishing() const { return purpose_ != RecoveryFor::Looking; }
     const SetFile* SetFileAt(const fs::path& path) const;
     std::string ShownOther(const fs::path& path) const;
+    std::string Shown(const SetFile& file) const;
     void Scan(const fs::path& folder);
     Verdict Judge(const FoundJournal& journal);
     std::optional<std::vector<Change>> WellFormed(const FoundJournal& journal,
                                                   const std::vector<JournalEntry>& entries) const;
+    std::optional<std::vector<Change>> ChangesIn(const FoundJournal& journal,
+                                                 const OpenFile& file) const;
     std::optional<std::vector<Change>> ReadLocked(const FoundJournal& journal, OpenFile& file,
                                                   Verdict& verdict);
     Verdict JudgeInUse(const FoundJournal& journal);
@@ -266,6 +275,7 @@ class Recovery {
     FileSetRecovery& report_;
     RecoveryFor purpose_;
     std::vector<SetFile> set_;
+    std::string league_; // the league file, as the caller named it
     fs::path leagueFolder_;
     std::vector<fs::path> folders_;
     std::vector<FoundJournal> journals_;
@@ -284,8 +294,8 @@ class Recovery {
 Recovery::Recovery(const std::vector<std::string>& paths, RecoveryFor purpose,
                    const std::string& leagueFile, FileSetRecovery& report)
     : report_(report), purpose_(purpose) {
-    const std::string league =
-        purpose == RecoveryFor::Opening && !paths.empty() ? paths.front() : leagueFile;
+    league_ = purpose == RecoveryFor::Opening && !paths.empty() ? paths.front() : leagueFile;
+    const std::string& league = league_;
     const auto leaguePath = league.empty() ? std::nullopt : ResolvedPath(league);
     if (leaguePath) leagueFolder_ = leaguePath->parent_path();
     const auto progressPath =
@@ -295,8 +305,7 @@ Recovery::Recovery(const std::vector<std::string>& paths, RecoveryFor purpose,
         if (!path || SetFileAt(*path)) continue;
         // The league file and its progress record by their own names; the files its rows name
         // as every message names them.
-        const bool ownName = path == leaguePath || path == progressPath;
-        set_.push_back({*path, ownName ? ShownOther(*path) : LeagueFileInMessage(league, given)});
+        set_.push_back({*path, given, path == leaguePath || path == progressPath});
         if (std::find(folders_.begin(), folders_.end(), path->parent_path()) == folders_.end())
             folders_.push_back(path->parent_path());
     }
@@ -314,6 +323,13 @@ std::string Recovery::ShownOther(const fs::path& path) const {
     if (!leagueFolder_.empty() && path.parent_path() == leagueFolder_)
         return path.filename().string();
     return path.string();
+}
+
+// A file of the set as the user knows it: the league file and its progress record by their own
+// names, the files its rows name as every message names them. Made only when told: most calls
+// tell nothing.
+std::string Recovery::Shown(const SetFile& file) const {
+    return file.ownName ? ShownOther(file.path) : LeagueFileInMessage(league_, file.given);
 }
 
 void Recovery::Tell(std::string text, bool problem) {
@@ -395,7 +411,7 @@ Verdict Recovery::Busy(const std::vector<Change>& changes) {
     Keep(changes);
     judgedBusy_.clear();
     for (const Change& c : changes)
-        if (c.file) judgedBusy_.push_back(c.file->shown);
+        if (c.file) judgedBusy_.push_back(Shown(*c.file));
     return Verdict::Busy;
 }
 
@@ -412,15 +428,21 @@ Verdict Recovery::LeaveUnread(const FoundJournal& journal, int errnum) {
 // when whole), so it is read unlocked, to know whether the program writes the set's files.
 Verdict Recovery::JudgeInUse(const FoundJournal& journal) {
     const auto file = OpenRegularFile(journal.path.string());
-    const std::uint64_t size = file ? file->size() : 0;
-    const auto text = file && size <= MaxJournalSize ? ReadWholeFile(*file, size) : std::nullopt;
-    const auto entries = text ? ParseJournal(*text, MaxJournalEntries) : std::nullopt;
-    const auto changes = entries ? WellFormed(journal, *entries) : std::nullopt;
+    const auto changes = file ? ChangesIn(journal, *file) : std::nullopt;
     if (!changes) return Verdict::Left; // whatever it is, its program's
     Keep(*changes);
-    if (std::none_of(changes->begin(), changes->end(), [](const Change& c) { return c.file; }))
-        return Verdict::Left;
+    if (!ChangesGivenFile(*changes)) return Verdict::Left;
     return Busy(*changes);
+}
+
+// The changes of an open journal read whole within its bound, when it is well-formed; nothing
+// otherwise, whatever the reason.
+std::optional<std::vector<Change>> Recovery::ChangesIn(const FoundJournal& journal,
+                                                       const OpenFile& file) const {
+    const std::uint64_t size = file.size();
+    const auto text = size <= MaxJournalSize ? ReadWholeFile(file, size) : std::nullopt;
+    const auto entries = text ? ParseJournal(*text, MaxJournalEntries) : std::nullopt;
+    return entries ? WellFormed(journal, *entries) : std::nullopt;
 }
 
 // The changes of a journal locked here; nothing, with the verdict, when it is not read or not
@@ -466,7 +488,7 @@ Verdict Recovery::Judge(const FoundJournal& journal) {
     Verdict verdict = Verdict::Left;
     const auto changes = ReadLocked(journal, probed.file, verdict);
     if (!changes) return verdict;
-    if (std::none_of(changes->begin(), changes->end(), [](const Change& c) { return c.file; })) {
+    if (!ChangesGivenFile(*changes)) {
         // Another set's change alone: its own league finishes it.
         OtherSet(journal, *changes);
         return Verdict::Left;
@@ -517,11 +539,7 @@ bool Recovery::RemoveJournal(const FoundJournal& journal, const std::vector<Chan
         if (std::find(removed.begin(), removed.end(), copy) != removed.end()) continue;
         ProbedFile probed = LockExistingFile(copy.string());
         if (probed.state != FileProbe::Locked) continue;
-        const std::uint64_t size = probed.file.size();
-        const auto text = size <= MaxJournalSize ? ReadWholeFile(probed.file, size) : std::nullopt;
-        const auto entries = text ? ParseJournal(*text, MaxJournalEntries) : std::nullopt;
-        const auto other =
-            entries ? WellFormed({copy, journal.writer, journal.count}, *entries) : std::nullopt;
+        const auto other = ChangesIn({copy, journal.writer, journal.count}, probed.file);
         if (other && sameFiles(*other) && Removed(copy)) removed.push_back(copy);
     }
     SyncFoldersOf(removed);
@@ -747,9 +765,9 @@ void Recovery::TellAll() {
     for (const SetFile* file : outcomeOrder_) {
         const Outcome& o = outcomes_[file];
         if (o.state == FileOutcome::NotReplaced || o.state == FileOutcome::Unreadable)
-            failures[{o.state, o.errnum}].push_back(file->shown);
+            failures[{o.state, o.errnum}].push_back(Shown(*file));
         else
-            byOutcome[o.state].push_back(file->shown);
+            byOutcome[o.state].push_back(Shown(*file));
     }
     for (const auto& [why, names] : failures) {
         const bool one = names.size() == 1;
@@ -922,6 +940,19 @@ FileSetRecovery RecoverFileSets(const std::vector<std::string>& paths, RecoveryF
 FileSetRecovery FinishStoppedChanges(const std::string& leagueFile,
                                      const std::vector<std::string>& files) noexcept {
     return Recover(files, RecoveryFor::Writing, leagueFile);
+}
+
+bool FinishBeforeWriting(const std::string& leagueFile, const std::vector<std::string>& files,
+                         const std::string& notWritten, std::string* told,
+                         std::string* error) noexcept {
+    if (told) told->clear();
+    const FileSetRecovery finished = FinishStoppedChanges(leagueFile, files);
+    if (!finished.ready) {
+        if (error) *error = ToldInTurn({FileSetRecoveryText(finished), notWritten});
+        return false;
+    }
+    if (told) *told = FileSetRecoveryText(finished);
+    return true;
 }
 
 std::string FileSetRecoveryText(const FileSetRecovery& recovery) {

@@ -77,6 +77,14 @@ FileSetRecovery RecoverFileSets(const std::vector<std::string>& paths,
 FileSetRecovery FinishStoppedChanges(const std::string& leagueFile,
                                      const std::vector<std::string>& files) noexcept;
 
+// The same for a writer that asks only whether it may go on: true, with what was finished (or
+// what waits for another league) in told, empty when nothing; false when nothing may be written
+// now, with why and what to do in error followed by notWritten (the writer's own words, "Nothing
+// was transferred."; nothing added when empty), told left empty.
+bool FinishBeforeWriting(const std::string& leagueFile, const std::vector<std::string>& files,
+                         const std::string& notWritten, std::string* told,
+                         std::string* error) noexcept;
+
 // What recovery did, for a message box over the window that opened or wrote the files: a short
 // text whatever the folders hold (a line per folder and kind, a bounded count of names), each
 // file named as every message names a league's file (LeagueFileInMessage), never a journal's

@@ -14,3 +14,10 @@ std::string QuotedNames(const std::vector<std::string>& names) {
     for (const std::string& name : names) quoted.push_back("\"" + name + "\"");
     return ListInWords(quoted);
 }
+
+std::string ToldInTurn(std::initializer_list<std::string> texts) {
+    std::string all;
+    for (const std::string& text : texts)
+        if (!text.empty()) all += (all.empty() ? "" : "\r\n") + text;
+    return all;
+}

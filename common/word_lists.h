@@ -1,6 +1,7 @@
 #pragma once
 // Lists in the words of a message: the files of a change, the places of a lineup.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,3 +9,5 @@
 std::string ListInWords(const std::vector<std::string>& items);
 // The names in double quotes, so joined: "\"a\", \"b\" and \"c\"".
 std::string QuotedNames(const std::vector<std::string>& names);
+// Texts told one after the other, a line each (CR LF between them); the empty ones left out.
+std::string ToldInTurn(std::initializer_list<std::string> texts);

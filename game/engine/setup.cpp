@@ -153,13 +153,8 @@ bool SaveTeamFile(Game& g, std::string* error, std::string* repairs) {
     }
     // A change a stopped program left half made in the file is finished first, or nothing is
     // written (the lineup stays as edited, to be saved later).
-    const FileSetRecovery stopped = FinishStoppedChanges(g.seasonFile, {row->TeamFile});
-    if (!stopped.ready) {
-        if (error) *error = FileSetRecoveryText(stopped);
-        return false;
-    }
-    if (repairs) *repairs = FileSetRecoveryText(stopped);
-    return WriteTeamFile(row->TeamFile, team, error);
+    return FinishBeforeWriting(g.seasonFile, {row->TeamFile}, {}, repairs, error) &&
+           WriteTeamFile(row->TeamFile, team, error);
 }
 
 void ResetGameData(Game& g) {

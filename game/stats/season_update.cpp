@@ -3,6 +3,7 @@
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/season_stats_file.h"
+#include "common/word_lists.h"
 #include "game/engine/game.h"
 #include "game/engine/window_ops.h"
 #include "game/stats/season_file.h"
@@ -184,12 +185,10 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
         std::vector<std::string> paths{g.league.Teams[visitorsTeam].StatFile,
                                        g.league.Teams[homeTeam].StatFile};
         for (const FileChange& f : alongside) paths.push_back(f.path);
-        const FileSetRecovery stopped = FinishStoppedChanges(g.seasonFile, paths);
-        if (!stopped.ready) {
-            error = FileSetRecoveryText(stopped) + " The game was not added.";
+        if (!FinishBeforeWriting(g.seasonFile, paths, {}, &result.repairs, &error)) {
+            error += " The game was not added.";
             return result;
         }
-        result.repairs = FileSetRecoveryText(stopped);
     }
 
     // Both files are read and merged before either is written. A team that plays itself has
@@ -230,8 +229,7 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
     g.season.FileName = homePath;
     result.ok = true;
     if (g.screen.AutoSeason != 1)
-        result.message =
-            (result.repairs.empty() ? "" : result.repairs + "\r\n") + UpdateCompletedText;
+        result.message = ToldInTurn({result.repairs, UpdateCompletedText});
     g.statisticsToAdd = false;
     g.window->EnableCommand(GameCommand::UpdateStats, false);
     return result;

@@ -4,7 +4,7 @@
 #include "common/league_file.h"
 #include "common/league_file_set.h"
 #include "common/league_folders.h"
-#include "manager/core/stopped_changes.h"
+#include "common/word_lists.h"
 
 #include <algorithm>
 #include <cctype>
@@ -166,7 +166,8 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
         return false;
     }
     std::string finished;
-    if (!FinishBeforeWriting(m, {m.League.FileName}, LeagueNotSaved, &finished, error))
+    if (!FinishBeforeWriting(m.League.FileName, {m.League.FileName}, LeagueNotSaved, &finished,
+                             error))
         return false;
     // The file is replaced only after a Yes to each question that applies to it.
     if (ask)

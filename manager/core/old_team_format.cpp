@@ -2,10 +2,11 @@
 #include "common/formations.h"
 
 #include "common/auto_season_progress.h"
+#include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
-#include "manager/core/stopped_changes.h"
+#include "common/word_lists.h"
 #include "manager/core/summary_lines.h"
 
 #include <algorithm>
@@ -193,7 +194,8 @@ bool WriteDos(Manager& m, const std::string& name, std::string* error) {
 bool SaveTeamDosFormat(Manager& m, const std::string& name, std::string* error, std::string* told) {
     if (told) told->clear();
     std::string finished;
-    if (!FinishBeforeWriting(m, {name}, DosNotWritten, &finished, error)) return false;
+    if (!FinishBeforeWriting(m.League.FileName, {name}, DosNotWritten, &finished, error))
+        return false;
     if (!WriteDos(m, name, error)) {
         if (error) *error = ToldInTurn({finished, *error});
         return false;
@@ -224,7 +226,8 @@ bool ClickConvertToDos(Manager& m, const std::optional<std::string>& answer, con
     // the question: a change it finishes may have made the file.
     const std::string& name = *answer;
     std::string told;
-    if (!FinishBeforeWriting(m, {name}, DosNotWritten, &told, message)) return false;
+    if (!FinishBeforeWriting(m.League.FileName, {name}, DosNotWritten, &told, message))
+        return false;
     verdict = CheckDosName(m, answer, &said);
     if (verdict == DosNameVerdict::AskReplace && !(ask && ask(said))) {
         if (message) *message = told;

@@ -1,11 +1,12 @@
 #include "manager/core/stat_files.h"
 
 #include "common/auto_season_progress.h"
+#include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/season_stats_file.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
-#include "manager/core/stopped_changes.h"
+#include "common/word_lists.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -135,7 +136,7 @@ bool FinishFirst(const Manager& m, ZeroStatsReport& report) {
             files.push_back(row.statFile);
         }
     if (!m.League.FileName.empty()) files.push_back(AutoSeasonProgressPath(m.League.FileName));
-    return FinishBeforeWriting(m, files, {}, &report.Told, &report.Refused);
+    return FinishBeforeWriting(m.League.FileName, files, {}, &report.Told, &report.Refused);
 }
 
 // Reads every team and writes the statistics files, with the cleared record, as one step.
@@ -254,7 +255,8 @@ StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
     const LeagueTeam* row = CurrentLeagueRow(m);
     const std::string& path = row->StatFile;
     std::string told, error;
-    if (!FinishBeforeWriting(m, {path}, "The statistics file was not written.", &told, &error))
+    if (!FinishBeforeWriting(m.League.FileName, {path}, "The statistics file was not written.",
+                             &told, &error))
         return {StatFileOutcome::Failed, error};
     const std::string file = "\"" + FileInMessage(m, path) + "\"";
     const std::string question =

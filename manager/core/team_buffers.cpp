@@ -1,9 +1,10 @@
 #include "manager/core/team_buffers.h"
 #include "common/formations.h"
 
+#include "common/file_set_recovery.h"
 #include "common/lineup_places.h"
 #include "common/team_file.h"
-#include "manager/core/stopped_changes.h"
+#include "common/word_lists.h"
 
 #include <filesystem>
 #include <memory>
@@ -63,7 +64,8 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
     }
     const std::string path = CurrentLeagueRow(m)->TeamFile;
     std::string finished;
-    if (!FinishBeforeWriting(m, {path}, TeamNotSaved, &finished, error)) return false;
+    if (!FinishBeforeWriting(m.League.FileName, {path}, TeamNotSaved, &finished, error))
+        return false;
     if (ask) {
         const std::string question = SaveTeamQuestion(m);
         if (!question.empty() && !(*ask && (*ask)(question))) {
@@ -140,7 +142,8 @@ bool SaveTransferTeam(Manager& m, std::string* error, std::string* told) {
     if (told) told->clear();
     const std::string& path = m.TransferTeam.FileName;
     std::string finished;
-    if (!FinishBeforeWriting(m, {path}, "The receiving team was not saved.", &finished, error))
+    if (!FinishBeforeWriting(m.League.FileName, {path}, "The receiving team was not saved.",
+                             &finished, error))
         return false;
     if (!WriteTeamFile(path, m.TransferTeam, error)) {
         if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});

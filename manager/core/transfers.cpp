@@ -1,10 +1,11 @@
 #include "manager/core/transfers.h"
 
+#include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/numbers.h"
 #include "common/team_file.h"
+#include "common/word_lists.h"
 #include "manager/core/roster_changes.h"
-#include "manager/core/stopped_changes.h"
 #include "manager/core/team_buffers.h"
 
 #include <algorithm>
@@ -78,7 +79,8 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     // receiving team is read: the player joins the team its file holds once that change is
     // whole, and nothing it moved is lost.
     std::string told, error;
-    if (!FinishBeforeWriting(m, {homePath, to.TeamFile}, "Nothing was transferred.", &told, &error))
+    if (!FinishBeforeWriting(m.League.FileName, {homePath, to.TeamFile}, "Nothing was transferred.",
+                             &told, &error))
         return Say(TransferOutcome::Refused, error);
     // Whatever happens next, what was finished is told first.
     const auto tell = [&told](TransferOutcome outcome, const std::string& message) {

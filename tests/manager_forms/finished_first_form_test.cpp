@@ -7,7 +7,7 @@
 #include "common/auto_season_progress.h"
 #include "common/league_file.h"
 #include "common/team_file.h"
-#include "manager/core/stopped_changes.h"
+#include "common/word_lists.h"
 #include "manager/core/team_buffers.h"
 
 #include "hostile_folders.h"

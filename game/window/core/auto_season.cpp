@@ -4,6 +4,7 @@
 #include "common/league.h"
 #include "common/league_file_set.h"
 #include "common/text_file.h"
+#include "common/word_lists.h"
 #include "game/engine/coin_toss.h"
 #include "game/engine/empty_places.h"
 #include "game/engine/game.h"
@@ -138,13 +139,12 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
     if (!progressPath.empty()) {
         // What a stopped program (another window's run, a transfer) left half made in the
         // season's files is finished before the record and the files are read.
-        const FileSetRecovery stopped = FinishStoppedChanges(
-            g.seasonFile, LeagueFiles(g.seasonFile, g.league, LeagueRows::List));
-        if (!stopped.ready) {
-            result.message = "Auto Season played no game. " + FileSetRecoveryText(stopped);
+        if (!FinishBeforeWriting(g.seasonFile,
+                                 LeagueFiles(g.seasonFile, g.league, LeagueRows::List), {},
+                                 &repairs, &error)) {
+            result.message = "Auto Season played no game. " + error;
             return result;
         }
-        repairs = FileSetRecoveryText(stopped);
         const ProgressReading last = ReadAutoSeasonProgress(progressPath);
         if (last.found == ProgressFound::Unreadable) {
             // Never taken for no record: the games it names would be added a second time.
@@ -188,25 +188,25 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             SeasonUpdateResult update = UpdateSeasonStatistics(g, alongside);
             played = update.ok;
             error = update.error;
-            if (!update.repairs.empty())
-                repairs += (repairs.empty() ? "" : "\r\n") + update.repairs;
+            repairs = ToldInTurn({repairs, update.repairs});
         }
         if (!played) {
             const int before = result.gamesPlayed;
-            result.message = (repairs.empty() ? "" : repairs + "\r\n") + GameName(g, number, game) +
-                             " failed: " + error + " " + GamesText(before) + " of " +
-                             std::to_string(result.gamesInFile) + (before == 1 ? " was" : " were") +
-                             " played and added to the season statistics before it; game " +
-                             std::to_string(number) + " was not added.";
+            result.message = ToldInTurn(
+                {repairs, GameName(g, number, game) + " failed: " + error + " " +
+                              GamesText(before) + " of " + std::to_string(result.gamesInFile) +
+                              (before == 1 ? " was" : " were") +
+                              " played and added to the season statistics before it; game " +
+                              std::to_string(number) + " was not added."});
             return result;
         }
         ++result.gamesPlayed;
         ResetGameData(g);
     }
     result.ok = true;
-    result.message = (repairs.empty() ? "" : repairs + "\r\n") +
-                     "Auto Season is over: " + GamesText(result.gamesPlayed) +
-                     " played and added to the season statistics" +
-                     (first > 1 ? ", from game " + std::to_string(first) + " on." : ".");
+    result.message = ToldInTurn(
+        {repairs, "Auto Season is over: " + GamesText(result.gamesPlayed) +
+                      " played and added to the season statistics" +
+                      (first > 1 ? ", from game " + std::to_string(first) + " on." : ".")});
     return result;
 }
