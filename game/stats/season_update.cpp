@@ -159,7 +159,8 @@ void MergeGame(const Game& g, int own, const PerSide<SideSums>& sums, SeasonStat
 
 } // namespace
 
-SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>& alongside) {
+SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>& alongside,
+                                          const FileFromStatistics& made) {
     SeasonUpdateResult result;
     std::string& error = result.error;
     if (g.state.GameOverState != GameOverState::GameOver) {
@@ -185,6 +186,7 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
         std::vector<std::string> paths{g.league.Teams[visitorsTeam].StatFile,
                                        g.league.Teams[homeTeam].StatFile};
         for (const FileChange& f : alongside) paths.push_back(f.path);
+        if (!made.path.empty()) paths.push_back(made.path);
         if (!FinishBeforeWriting(g.seasonFile, paths, {}, &result.repairs, &error)) {
             error += " The game was not added.";
             return result;
@@ -223,6 +225,10 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
     std::vector<FileChange> files{{visitorsPath, SeasonStatsText(*visitors, ReservedLines::Empty)}};
     if (!oneFile) files.push_back({homePath, SeasonStatsText(homeSeason, ReservedLines::Empty)});
     files.insert(files.end(), alongside.begin(), alongside.end());
+    if (!made.path.empty()) {
+        const std::vector<FileChange> statistics(files.begin(), files.begin() + (oneFile ? 1 : 2));
+        files.push_back({made.path, made.text(statistics)});
+    }
     if (!WriteFileSet(files, &error)) return fail();
 
     g.season = std::move(homeSeason);

@@ -3,6 +3,7 @@
 
 #include "common/file_set_write.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct SeasonUpdateResult {
     std::string repairs;
 };
 
+// A file written in the same step as the statistics files whose text is made from what they are
+// about to hold (Auto Season's record of how far its run got, which holds their versions). None
+// while path is empty.
+struct FileFromStatistics {
+    std::string path;
+    std::function<std::string(const std::vector<FileChange>& statistics)> text;
+};
+
 // Adds the finished game (GameState.GameOverState 1) to the visitors' and the home team's season
 // statistics files: the result, the points, the team counters, the opponents' yards and sacks
 // (roster places 1..MaxDressed), and every roster player's columns merged into the entry with
@@ -31,12 +40,14 @@ struct SeasonUpdateResult {
 // written; when a team plays itself its file is merged twice in turn, first as the visitors,
 // then as the home team. Before they are read, what a stopped program left half made over them
 // is finished (FinishStoppedChanges); when that cannot be done now nothing is added and the
-// error says why and what to do. The files, with the ones `alongside` (Auto Season's record of
-// how far its run got), are written as one step (WriteFileSet): all of them change, or none,
-// even when the program is killed part-way. On success it disables mnuUpdateStats and leaves
-// ScreenState.StatsTeam at the home team and Game.season holding the home team's season as
-// written. On any failure (a game not ended, a team number that names no team, a file that
-// cannot be read whole or written, a figure that would pass what the file may hold: 16 bits
-// for team totals 1..18, 32 bits for the others) no file changes, Game.season neither, and the
-// error says which file failed and why (the team, the field and the value beyond its range).
-SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>& alongside = {});
+// error says why and what to do. The files, with the ones `alongside` and `made` (Auto Season's
+// record of how far its run got, made from the statistics files' new texts), are written as one
+// step (WriteFileSet): all of them change, or none, even when the program is killed part-way. On
+// success it disables mnuUpdateStats and leaves ScreenState.StatsTeam at the home team and
+// Game.season holding the home team's season as written. On any failure (a game not ended, a team
+// number that names no team, a file that cannot be read whole or written, a figure that would pass
+// what the file may hold: 16 bits for team totals 1..18, 32 bits for the others) no file changes,
+// Game.season neither, and the error says which file failed and why (the team, the field and the
+// value beyond its range).
+SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>& alongside = {},
+                                          const FileFromStatistics& made = {});

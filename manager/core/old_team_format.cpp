@@ -229,9 +229,15 @@ bool ClickConvertToDos(Manager& m, const std::optional<std::string>& answer, con
     if (!FinishBeforeWriting(m.League.FileName, {name}, DosNotWritten, &told, message))
         return false;
     verdict = CheckDosName(m, answer, &said);
-    if (verdict == DosNameVerdict::AskReplace && !(ask && ask(said))) {
-        if (message) *message = told;
-        return false;
+    if (verdict == DosNameVerdict::AskReplace) {
+        // What was finished is told in front of the question: the file it asks about may be
+        // the one just finished.
+        const bool yes = ask && ask(ToldInTurn({told, said}));
+        if (ask) told.clear();
+        if (!yes) {
+            if (message) *message = told;
+            return false;
+        }
     }
     std::string error;
     if (!WriteDos(m, name, &error)) {

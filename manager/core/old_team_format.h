@@ -53,8 +53,9 @@ std::string DosExportNotice(const Team& team, const std::string& name);
 // "Convert to DOS" with the prompt's answer: nothing for Cancel or an empty name, a refusal for
 // one of the league's own files (false, the refusal in message); then what a stopped program
 // left over the file is finished (or nothing is written: false, why in message), the question
-// asked for an existing file (a No writes nothing: false, message empty unless something was
-// finished), and the export written. True when written, with what was finished and
-// DosExportNotice in message; false with why in message when the write failed.
+// asked for an existing file, with what was finished told in front of it (a No writes nothing:
+// false, message empty), and the export written. True when written, with DosExportNotice in
+// message (after what was finished, when no question told it); false with why in message when
+// the write failed.
 bool ClickConvertToDos(Manager& m, const std::optional<std::string>& answer, const AskYesNo& ask,
                        std::string* message);

@@ -139,6 +139,17 @@ bool FinishFirst(const Manager& m, ZeroStatsReport& report) {
     return FinishBeforeWriting(m.League.FileName, files, {}, &report.Told, &report.Refused);
 }
 
+// A folder where the league's record of Auto Season should be cannot be cleared with the files:
+// nothing is written, and the message names it. False, with why in Refused, in that case.
+bool RecordMayBeCleared(const Manager& m, ZeroStatsReport& report) {
+    if (m.League.FileName.empty()) return true;
+    const ProgressReading reading =
+        ReadAutoSeasonProgress(AutoSeasonProgressPath(m.League.FileName));
+    if (reading.found != ProgressFound::Folder) return true;
+    report.Refused = reading.why;
+    return false;
+}
+
 // Reads every team and writes the statistics files, with the cleared record, as one step.
 void ZeroEveryTeam(const Manager& m, ZeroStatsReport& report) {
     std::vector<FileChange> changes;
@@ -206,7 +217,7 @@ ZeroStatsReport ZeroStatsFiles(Manager& m) {
         report.Refused = shape;
         return report;
     }
-    if (FinishFirst(m, report)) ZeroEveryTeam(m, report);
+    if (FinishFirst(m, report) && RecordMayBeCleared(m, report)) ZeroEveryTeam(m, report);
     return report;
 }
 
@@ -235,12 +246,16 @@ std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
         return report;
     }
     // The question names what the files hold once what a stopped program left over them is
-    // finished.
+    // finished, and what was finished is told in front of it: the files it asks about may be
+    // the ones just finished.
     ZeroStatsReport report;
-    if (!FinishFirst(m, report)) return report;
-    const std::string question = ZeroStatsQuestion(m, files, ProgressRecordToClear(m));
-    if (!(ask && ask(question))) {
-        // A No writes nothing; what was finished before the question is still told.
+    if (!FinishFirst(m, report) || !RecordMayBeCleared(m, report)) return report;
+    const std::string question =
+        ToldInTurn({report.Told, ZeroStatsQuestion(m, files, ProgressRecordToClear(m))});
+    const bool yes = ask && ask(question);
+    if (ask) report.Told.clear(); // told with the question
+    if (!yes) {
+        // A No writes nothing; what was finished is told all the same when no one was asked.
         if (report.Told.empty()) return std::nullopt;
         return report;
     }
@@ -264,7 +279,11 @@ StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
                            file + "; the season it holds is lost. Go on?"
                      : "Create Stat File creates the season statistics file " + file +
                            ", every figure 0. Go on?";
-    if (!(ask && ask(question))) return {StatFileOutcome::Declined, told};
+    // What was finished is told in front of the question: the file it asks about may be the one
+    // just finished.
+    const bool yes = ask && ask(ToldInTurn({told, question}));
+    if (ask) told.clear();
+    if (!yes) return {StatFileOutcome::Declined, told};
     if (!WriteZeroSeasonStatsFile(path, m.CurrentTeam, &error))
         return {StatFileOutcome::Failed, ToldInTurn({told, NamingFolders(m, error, {path})})};
     return {StatFileOutcome::Written, ToldInTurn({told, "The season statistics file " + file +

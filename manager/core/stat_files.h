@@ -54,12 +54,13 @@ std::vector<std::string> ZeroStatsTargets(const Manager& m);
 // screen is left as it was.
 ZeroStatsReport ZeroStatsFiles(Manager& m);
 
-// The two buttons. Each finishes what a stopped program left over its files first (told at the
-// head of its report or message), then asks, naming the files it would replace with zeros (their
-// season is lost) and those it would create, and, for Zero Stats Files, the record of Auto Season
-// it would clear; a No writes nothing (nothing, or Declined; a report or message all the same
-// when something was finished first). A league or team whose files cannot be walked is told
-// without a question.
+// The two buttons. Each finishes what a stopped program left over its files first, then asks,
+// naming the files it would replace with zeros (their season is lost) and those it would create,
+// and, for Zero Stats Files, the record of Auto Season it would clear; what was finished is told
+// in front of the question (the files it asks about may be the ones finished), or at the head of
+// the report or message when no one is asked. A No writes nothing (nothing, or Declined with an
+// empty message). A league or team whose files cannot be walked, and for Zero Stats Files a
+// folder where the record of Auto Season should be, are told without a question.
 // Create Stat File writes the statistics file of the team on the roster screen (row
 // CurrentTeamRow of CurrentDivision) from CurrentTeam as it is in memory: its players in the
 // order of the rows, changes not yet saved included.

@@ -375,7 +375,7 @@ void RosterForm::StatFileClick() {
     const StatFileResult result = ClickCreateStatFile(w_.manager(), AskerOver(this));
     switch (result.Outcome) {
     case StatFileOutcome::Declined:
-        // What was finished before the question is told all the same.
+        // What was finished is told all the same when no question told it.
         if (!result.Message.empty()) ShowFailure(this, result.Message);
         return;
     case StatFileOutcome::Failed:

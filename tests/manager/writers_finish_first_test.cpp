@@ -260,11 +260,12 @@ const WriterCase Writers[] = {
 struct Outcome {
     bool wrote = false;
     std::string message;
+    std::vector<std::string> asked; // the questions put, in turn (each answered Yes)
 };
 
 // Runs the writer over the sample league, Quillmoor on the roster screen with a figure changed,
 // as the form does: its message is what the form shows.
-Outcome RunWriter(Writer w, Manager& m, RosterScreen& screen) {
+Outcome RunWriterAsking(Writer w, Manager& m, RosterScreen& screen, const AskYesNo& Yes) {
     std::string error, told;
     switch (w) {
     case Writer::SaveTeam:
@@ -299,6 +300,16 @@ Outcome RunWriter(Writer w, Manager& m, RosterScreen& screen) {
     }
     }
     return {};
+}
+
+Outcome RunWriter(Writer w, Manager& m, RosterScreen& screen) {
+    std::vector<std::string> asked;
+    Outcome out = RunWriterAsking(w, m, screen, [&asked](const std::string& question) {
+        asked.push_back(question);
+        return true;
+    });
+    out.asked = std::move(asked);
+    return out;
 }
 
 // The sample league open with Quillmoor on the roster screen, a figure changed; a league of
@@ -370,12 +381,21 @@ TEST_P(EachWriter, FinishesTheStoppedChangeOverItsFileFirst) {
 
     const Outcome out = RunWriter(w, *x.m, x.screen);
     EXPECT_TRUE(out.wrote) << out.message;
-    EXPECT_EQ(out.message,
-              ToldInTurn({Finished(file),
-                          "A change that a program stopped part-way also changes \"" + x.other +
-                              "\", which is not written here: that part waits for a league that "
-                              "names it to be opened.",
-                          GetParam().written}));
+    const std::string finished = ToldInTurn(
+        {Finished(file), "A change that a program stopped part-way also changes \"" + x.other +
+                             "\", which is not written here: that part waits for a "
+                             "league that names it to be opened."});
+    // A writer that asks about the file tells what it finished in front of its question (the
+    // file asked about is the one just finished), and not again; the others tell it first in
+    // their message.
+    const bool asks = w == Writer::ZeroStats || w == Writer::CreateStatFile || w == Writer::ToDos;
+    if (asks) {
+        ASSERT_EQ(out.asked.size(), 1u);
+        EXPECT_EQ(out.asked[0].rfind(finished + "\r\n", 0), 0u) << out.asked[0];
+        EXPECT_EQ(out.message, GetParam().written);
+    } else {
+        EXPECT_EQ(out.message, ToldInTurn({finished, GetParam().written}));
+    }
     // The file holds the writer's version, built on the change's where the writer reads it.
     EXPECT_NE(Slurp(file), stopped);
     if (w == Writer::Transfer) {
@@ -502,14 +522,21 @@ TEST(WritersFinishFirst, ZeroStatsReadsATeamFileOnlyOnceItsChangeIsFinished) {
     WriteKilledAt(FileSetStep::JournalWritten,
                   {{"quillmoor.tm", FormatTeamFile(*team)}, {other, "new other"}});
 
-    const auto report = ClickZeroStats(*m, Yes);
+    std::string asked;
+    const auto report = ClickZeroStats(*m, [&asked](const std::string& question) {
+        asked = question;
+        return true;
+    });
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->Message(),
-              ToldInTurn({Finished("quillmoor.tm"),
-                          "A change that a program stopped part-way also changes \"" + other +
-                              "\", which is not written here: that part waits for a league that "
-                              "names it to be opened.",
-                          "9 statistics files now hold every figure 0."}));
+    // What was finished is told in front of the question, which speaks of the files it holds.
+    const std::string finished =
+        ToldInTurn({Finished("quillmoor.tm"),
+                    "A change that a program stopped part-way also changes \"" + other +
+                        "\", which is not written here: that part waits for a league that names "
+                        "it to be opened."});
+    EXPECT_EQ(asked.rfind(finished + "\r\nZero Stats Files sets every figure to 0", 0), 0u)
+        << asked;
+    EXPECT_EQ(report->Message(), "9 statistics files now hold every figure 0.");
     SeasonStats stats;
     ASSERT_TRUE(ReadSeasonStatsFile("quillmoor.sts", stats, &error)) << error;
     EXPECT_EQ(stats.NumPlayers, team->NumPlayers);

@@ -1,6 +1,7 @@
 #include "game/window/core/auto_season.h"
 #include "game/window/core/start_up.h"
 
+#include "common/auto_season_progress.h"
 #include "common/league_file.h"
 #include "common/season_stats_file.h"
 #include "common/team_file.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -346,6 +349,96 @@ TEST_F(AutoSeasonTest, ARunCutShortGoesOnAfterTheLastGameAdded) {
     g->league.NumTeams = 9;
     l = Standings();
     EXPECT_EQ(l.wins + l.losses + l.ties, 2 * 12);
+}
+
+// A record of a run cut short is believed only while every statistics file it names holds what
+// that run left in it. Otherwise (a file changed by hand, removed, or none of the league's) the
+// run asks whether to play every game from game 1, naming the file; a record of an older
+// version, which names no file, is asked about as before. A No plays nothing and changes no file.
+TEST_F(AutoSeasonTest, ARecordIsBelievedOnlyWhileItsStatisticsFilesHoldWhatItsRunLeft) {
+    g->seasonFile = dir.path("sample.vud");
+    g->league.NumTeams = 10;
+    g->league.Teams[10] = g->league.Teams[1];
+    g->league.Teams[10].TeamFile = dir.path("nowhere.tm");
+    std::vector<std::string> lines(schedule.begin(), schedule.begin() + 7 + 36 * 6);
+    lines[0] = " 6";
+    lines[7 + 36 * 3] = " 10"; // the visitors of game 4
+    const std::string six = Schedule(lines, "six.as");
+    ASSERT_EQ(RunAutoSeason(*g, six, dir.path("Game.dat")).gamesPlayed, 3);
+    g->league.Teams[10].TeamFile = g->league.Teams[1].TeamFile;
+    const auto cutShort = FolderState(dir.dir);
+    const std::string record = dir.path("sample.vud.progress");
+    const std::string first = g->league.Teams[std::stoi(lines[7])].StatFile; // game 1's visitors
+    const ProgressReading read = ReadAutoSeasonProgress(record);
+    ASSERT_TRUE(read.progress && read.progress->files);
+    EXPECT_EQ(read.progress->files->front().file, first);
+
+    const std::string goOn = "The last run of this schedule on this season stopped after game 3 of "
+                             "6: games 1 to 3 are already in the season statistics. Go on with "
+                             "game 4? (No plays none. To play every game from game 1, set the "
+                             "season statistics to 0 first: Zero Stats Files in the league "
+                             "manager.)";
+    const auto doubted = [&](const std::string& why) {
+        return "The record of how far Auto Season got on this season, \"" + record +
+               "\", says that games 1 to 3 of this schedule are already in the season "
+               "statistics, but " +
+               why +
+               ": the statistics may not hold those games. Play every game from game 1? "
+               "(No plays none.)";
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string question;
+    };
+    const Case cases[] = {
+        {"as the run left it", [] {}, goOn},
+        {"a statistics file edited by hand",
+         [&] {
+             SeasonStats stats;
+             ASSERT_TRUE(ReadSeasonStatsFile(first, stats, nullptr));
+             stats.Totals[T::Wins] += 1;
+             std::ofstream(first, std::ios::binary) << SeasonStatsText(stats, ReservedLines::Empty);
+         },
+         doubted("\"" + first +
+                 "\" was changed since that run wrote it, by something else (Zero Stats Files "
+                 "through another league file, a game added outside the run, an edit)")},
+        {"a statistics file removed", [&] { fs::remove(first); },
+         doubted("\"" + first + "\" is missing")},
+        {"a file the league does not name",
+         [&] {
+             std::string text = Slurp(record);
+             text.replace(text.find(first), first.size(), dir.path("elsewhere.sts"));
+             dir.file("sample.vud.progress", text);
+         },
+         doubted("\"" + dir.path("elsewhere.sts") +
+                 "\", which it names, is no statistics file of this league")},
+        {"an older version's record, which names no file",
+         [&] {
+             AutoSeasonProgress older = *read.progress;
+             older.files.reset();
+             dir.file("sample.vud.progress", AutoSeasonProgressText(older));
+         },
+         goOn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, bytes] : cutShort) dir.file(name, bytes);
+        c.change();
+        const auto before = FolderState(dir.dir);
+        std::vector<std::string> asked;
+        const AutoSeasonResult r =
+            RunAutoSeason(*g, six, dir.path("Game.dat"), [&asked](const std::string& question) {
+                asked.push_back(question);
+                return false;
+            });
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.gamesPlayed, 0);
+        EXPECT_EQ(r.message, "Auto Season played no game.");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], c.question);
+        EXPECT_EQ(FolderState(dir.dir), before);
+    }
 }
 
 TEST_F(AutoSeasonTest, ABadFilePlaysNoGame) {

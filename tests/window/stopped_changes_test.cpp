@@ -78,12 +78,14 @@ struct Program {
         g->statisticsToAdd = true;
         return UpdateSeasonStatistics(*g);
     }
-    // Game | Auto Season over the sample schedule; every question asked is kept and answered Yes.
-    AutoSeasonResult AutoSeason(std::vector<std::string>* asked = nullptr) {
-        return RunAutoSeason(*g, "sample.as", "Game.dat", [asked](const std::string& question) {
-            if (asked) asked->push_back(question);
-            return true;
-        });
+    // Game | Auto Season over the sample schedule; every question asked is kept and answered
+    // with yes.
+    AutoSeasonResult AutoSeason(std::vector<std::string>* asked = nullptr, bool yes = true) {
+        return RunAutoSeason(*g, "sample.as", "Game.dat",
+                             [asked, yes](const std::string& question) {
+                                 if (asked) asked->push_back(question);
+                                 return yes;
+                             });
     }
 };
 
@@ -186,13 +188,26 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
     EXPECT_EQ(GamesRecorded(), StoppedGame);
     ExpectEachGameOnce(StoppedGame, {{game.VisitorTeam, other}});
 
+    // The game added through the copy changed a statistics file the record names since the run
+    // wrote it: the record is no longer believed, and a No plays nothing.
     std::vector<std::string> asked;
-    const AutoSeasonResult rest = again.AutoSeason(&asked);
-    ASSERT_TRUE(rest.ok) << rest.message;
+    const auto before = FolderSnapshot(dir.dir);
+    const AutoSeasonResult rest = again.AutoSeason(&asked, false);
+    EXPECT_FALSE(rest.ok);
+    EXPECT_EQ(rest.gamesPlayed, 0);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].find("games 1 to 5 are already in the season statistics"), std::string::npos)
-        << asked[0];
-    ExpectEachGameOnce(81, {{game.VisitorTeam, other}});
+    EXPECT_EQ(asked[0], "The record of how far Auto Season got on this season, "
+                        "\"sample.vud.progress\", says that games 1 to 5 of this schedule are "
+                        "already in the season statistics, but \"" +
+                            StatFile(game.VisitorTeam) +
+                            "\" was changed since that run wrote it, by something else (Zero "
+                            "Stats Files through another league file, a game added outside the "
+                            "run, an edit), and 1 other statistics file it names does not hold "
+                            "what the run left either: the statistics may not hold those games. "
+                            "Play every game from game 1? (No plays none.)");
+    EXPECT_EQ(rest.message, "Auto Season played no game.");
+    EXPECT_EQ(FolderSnapshot(dir.dir), before);
+    ExpectEachGameOnce(StoppedGame, {{game.VisitorTeam, other}});
 }
 
 // The copy opened before the stop: its Update Statistics finishes the stopped change's part in
@@ -244,16 +259,18 @@ TEST_F(StoppedChangesTest, AnAutoSeasonGoesOnAfterAnotherProgramsStop) {
     const AutoSeasonResult run = one.AutoSeason(&asked);
     ASSERT_TRUE(run.ok) << run.message;
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].find("stopped after game 10 of 81: games 1 to 10 are already in the "
-                            "season statistics. Go on with game 11?"),
-              std::string::npos)
-        << asked[0];
+    // What the run finished is told in front of the question it concerns, and not again.
     const AutoSeasonGame& game = schedule.Games[9];
-    EXPECT_EQ(run.message, "A change that a program stopped part-way was finished: \"" +
-                               StatFile(game.HomeTeam) +
-                               "\" and \"sample.vud.progress\" now hold their new "
-                               "versions.\r\nAuto Season is over: 71 games played and added to "
-                               "the season statistics, from game 11 on.");
+    EXPECT_EQ(asked[0], "A change that a program stopped part-way was finished: \"" +
+                            StatFile(game.HomeTeam) +
+                            "\" and \"sample.vud.progress\" now hold their new versions.\r\n"
+                            "The last run of this schedule on this season stopped after game 10 "
+                            "of 81: games 1 to 10 are already in the season statistics. Go on "
+                            "with game 11? (No plays none. To play every game from game 1, set "
+                            "the season statistics to 0 first: Zero Stats Files in the league "
+                            "manager.)");
+    EXPECT_EQ(run.message, "Auto Season is over: 71 games played and added to the season "
+                           "statistics, from game 11 on.");
     EXPECT_EQ(GamesRecorded(), 81);
     ExpectEachGameOnce(81, {});
 }

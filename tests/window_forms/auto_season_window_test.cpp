@@ -144,7 +144,7 @@ TEST(AutoSeasonInTheWindow, ARunCutShortIsOfferedToGoOn) {
     w.item("mnuAutoSeason")->trigger();
     ASSERT_EQ(w.dialogs.shown().size(), 6u);
     const auto& question = w.dialogs.shown()[4];
-    EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(question.buttons, platform::MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(question.caption, "VIZ Evuzezav uro Durizad");
     EXPECT_NE(question.text.find("Go on with game 4?"), std::string::npos) << question.text;
     EXPECT_NE(w.dialogs.shown()[5].text.find("3 games played"), std::string::npos)

@@ -17,6 +17,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,54 @@ std::string GameName(const Game& g, int number, const AutoSeasonGame& game) {
 
 std::string GamesText(int n) {
     return std::to_string(n) + (n == 1 ? " game" : " games");
+}
+
+// The statistics files the season's rows name, the only ones a record may speak of.
+std::vector<std::string> SeasonStatFiles(const Game& g) {
+    std::vector<std::string> files;
+    for (int row = 1; row <= g.league.NumTeams && row < static_cast<int>(g.league.Teams.size());
+         ++row)
+        files.push_back(g.league.Teams[row].StatFile);
+    return files;
+}
+
+// The game a run starts with, from the season's record of how far the last run got: 1, or the
+// game after the last added when a run of this schedule was cut short and the user says to go on.
+// Nothing when no game is to be played: a No (or no one to ask) to a question, or a record that
+// no run can write. What a writer finished first (repairs) is told in front of the question it
+// concerns, and is then cleared: it is not told again.
+std::optional<int> StartOfRun(const Game& g, const AutoSeasonFile& file, const std::string& path,
+                              const ProgressReading& last, std::string& repairs,
+                              const AutoSeasonQuestion& ask) {
+    const auto asked = [&](const std::string& question) {
+        const bool yes = ask && ask(ToldInTurn({repairs, question}));
+        if (ask) repairs.clear();
+        return yes;
+    };
+    switch (last.found) {
+    case ProgressFound::None:
+        return 1;
+    case ProgressFound::Folder:
+        return std::nullopt;
+    case ProgressFound::Unreadable:
+        // Never taken for no record: the games it names would be added a second time.
+        if (!asked(UnreadableProgressQuestion(last.why))) return std::nullopt;
+        return 1;
+    case ProgressFound::Read:
+        break;
+    }
+    const std::optional<int> next = GameToGoOnFrom(last.progress, file);
+    if (!next) return 1;
+    // Believed only while the statistics files hold what its run left in them.
+    const std::string doubt = ProgressRecordDoubt(*last.progress, g.seasonFile, SeasonStatFiles(g));
+    if (!doubt.empty()) {
+        if (!asked(DoubtedProgressQuestion(path, last.progress->gamesAdded, doubt)))
+            return std::nullopt;
+        return 1;
+    }
+    if (!asked(GoOnQuestion(last.progress->gamesAdded, static_cast<int>(file.Games.size()))))
+        return std::nullopt;
+    return next;
 }
 
 } // namespace
@@ -133,7 +183,8 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
     // How far this schedule got on this season, written with every game's update.
     const std::string progressPath =
         g.seasonFile.empty() ? std::string() : AutoSeasonProgressPath(g.seasonFile);
-    AutoSeasonProgress progress{ScheduleIdentity(*file), 0, result.gamesInFile};
+    AutoSeasonProgress progress{ScheduleIdentity(*file), 0, result.gamesInFile,
+                                std::vector<StatisticsVersion>{}};
     int first = 1;
     std::string repairs;
     if (!progressPath.empty()) {
@@ -146,17 +197,17 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             return result;
         }
         const ProgressReading last = ReadAutoSeasonProgress(progressPath);
-        if (last.found == ProgressFound::Unreadable) {
-            // Never taken for no record: the games it names would be added a second time.
-            if (!ask || !ask(UnreadableProgressQuestion(last.why))) {
-                result.message = "Auto Season played no game. " + last.why;
-                return result;
-            }
-        } else if (const auto next = GameToGoOnFrom(last.progress, *file);
-                   next && ask &&
-                   ask(GoOnQuestion(last.progress->gamesAdded, result.gamesInFile))) {
-            first = *next;
+        const std::optional<int> from = StartOfRun(g, *file, progressPath, last, repairs, ask);
+        if (!from) {
+            result.message =
+                ToldInTurn({repairs, "Auto Season played no game." +
+                                         (last.why.empty() ? std::string() : " " + last.why)});
+            return result;
         }
+        first = *from;
+        // Going on, the record keeps the versions of the files the earlier games wrote.
+        if (first > 1 && last.progress && last.progress->files)
+            progress.files = last.progress->files;
     }
     result.firstGame = first;
     g.screen.AutoSeasonGames = result.gamesInFile;
@@ -182,10 +233,19 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
         bool played = PrepareAutoSeasonGame(g, game, &error) && PlayComputerGame(g, &error);
         if (played) {
             progress.gamesAdded = number;
-            std::vector<FileChange> alongside;
+            // The record holds the version each statistics file is about to have, written in
+            // the same step: it is known exactly.
+            std::vector<StatisticsVersion> versions;
+            FileFromStatistics record;
             if (!progressPath.empty())
-                alongside.push_back({progressPath, AutoSeasonProgressText(progress)});
-            SeasonUpdateResult update = UpdateSeasonStatistics(g, alongside);
+                record = {progressPath, [&](const std::vector<FileChange>& statistics) {
+                              versions = VersionsAfterWrite(*progress.files, statistics);
+                              AutoSeasonProgress next = progress;
+                              next.files = versions;
+                              return AutoSeasonProgressText(next);
+                          }};
+            SeasonUpdateResult update = UpdateSeasonStatistics(g, {}, record);
+            if (update.ok && !progressPath.empty()) progress.files = std::move(versions);
             played = update.ok;
             error = update.error;
             repairs = ToldInTurn({repairs, update.repairs});

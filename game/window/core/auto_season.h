@@ -37,10 +37,15 @@ using AutoSeasonQuestion = std::function<bool(const std::string& question)>;
 // played and added with UpdateSeasonStatistics. With the season's league file known
 // (Game.seasonFile), what a stopped program left half made in the season's files (LeagueFiles)
 // is finished first, or no game is played (FinishStoppedChanges), and each game's update also
-// records how far the run got (common/auto_season_progress.h); when the last run of the same
-// schedule on this season stopped part-way, ask is put GoOnQuestion first, and a Yes starts the
-// run after the last game added. A record that cannot be read is never taken for none: ask is put
-// UnreadableProgressQuestion, and without a Yes no game is played. The first failure ends
+// records how far the run got, with the version it leaves in each statistics file
+// (common/auto_season_progress.h). When the last run of the same schedule on this season stopped
+// part-way, ask is put GoOnQuestion first while the files hold what that run left in them, and
+// DoubtedProgressQuestion when one does not (ProgressRecordDoubt); a Yes starts the run after
+// the last game added, or from game 1 over a record not believed. A record that cannot be read
+// is never taken for none: ask is put UnreadableProgressQuestion, and a Yes plays from game 1. A
+// No to any of them (or no ask) plays no game, and so does a folder where the record should be
+// (the closing message names it). What was finished first is told in front of the question, or
+// else in the closing message. The first failure ends
 // the run: the games before it stay added, the failing game adds nothing, and the message names
 // the game and the reason. After each game added the game data are reset (ResetGameData).
 // ScreenState.AutoSeason is 1 while the run lasts and 0 again however it ends. A run over a game

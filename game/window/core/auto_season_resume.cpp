@@ -37,7 +37,18 @@ std::string GoOnQuestion(int gamesAdded, int gamesInSchedule) {
     return "The last run of this schedule on this season stopped after game " + added + " of " +
            std::to_string(gamesInSchedule) + ": games 1 to " + added +
            " are already in the season statistics. Go on with game " +
-           std::to_string(gamesAdded + 1) + "? (No plays every game again from game 1.)";
+           std::to_string(gamesAdded + 1) +
+           "? (No plays none. To play every game from game 1, set the season statistics to 0 "
+           "first: Zero Stats Files in the league manager.)";
+}
+
+std::string DoubtedProgressQuestion(const std::string& record, int gamesAdded,
+                                    const std::string& doubt) {
+    return "The record of how far Auto Season got on this season, \"" + record +
+           "\", says that games 1 to " + std::to_string(gamesAdded) +
+           " of this schedule are already in the season statistics, but " + doubt +
+           ": the statistics may not hold those games. Play every game from game 1? (No plays "
+           "none.)";
 }
 
 std::string UnreadableProgressQuestion(const std::string& why) {

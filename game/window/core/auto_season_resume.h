@@ -18,8 +18,15 @@ std::uint64_t ScheduleIdentity(const AutoSeasonFile& file);
 std::optional<int> GameToGoOnFrom(const std::optional<AutoSeasonProgress>& progress,
                                   const AutoSeasonFile& file);
 
-// The question put before such a run; Yes goes on from that game, No plays from game 1.
+// The question put before such a run when its record is believed; Yes goes on from that game, No
+// plays none (every game from game 1 would add games 1..gamesAdded a second time).
 std::string GoOnQuestion(int gamesAdded, int gamesInSchedule);
+
+// The question put before such a run when its record is not believed (ProgressRecordDoubt: doubt
+// says which statistics file no longer holds what the run left): Yes plays every game from game
+// 1, No plays none.
+std::string DoubtedProgressQuestion(const std::string& record, int gamesAdded,
+                                    const std::string& doubt);
 
 // The question put before a run when the season's record cannot be read (why names it): Yes
 // plays every game from game 1, No plays none.

@@ -75,9 +75,11 @@ void GameMenu::AutoSeason() {
     // The run replaces the game in memory: only after a Yes, as Select Season does.
     if (path && !window_.MayEndGame("Auto Season")) return;
     AutoSeasonResult result;
-    // Going on after the last game a run cut short added is asked in a box.
+    // Going on after the last game a run cut short added, or playing from game 1 over a record
+    // not believed, is asked in a box. Either Yes may add games twice: Enter answers No.
     const AutoSeasonQuestion ask = [&dialogs](const std::string& question) {
-        return dialogs.MessageBox(question, ProgramCaption, platform::MessageButtons::YesNo,
+        return dialogs.MessageBox(question, ProgramCaption,
+                                  platform::MessageButtons::YesNoDefaultNo,
                                   platform::MessageIcon::None) == platform::Answer::Yes;
     };
     window_.EnterEngine(
