@@ -7,7 +7,8 @@
 // (FinishBeforeWriting), or nothing is written. Zero Stats Files also clears the league's record
 // of how far Auto Season got (auto_season_progress.h), in the same step as the files: the games
 // it names are no longer in the statistics. Create Stat File leaves that record: the other
-// teams' files still hold those games, and a run going on after them adds each game once.
+// teams' files still hold those games. The record no longer matches the file zeroed, so the next
+// run of its schedule asks before it plays (ProgressRecordDoubt).
 
 #include "manager/core/manager.h"
 

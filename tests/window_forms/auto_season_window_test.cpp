@@ -155,6 +155,64 @@ TEST(AutoSeasonInTheWindow, ARunCutShortIsOfferedToGoOn) {
     EXPECT_EQ(s.pointsFor, s.pointsAgainst);
 }
 
+// After a run cut short, a record that is not believed (a statistics file it names edited by
+// hand) or cannot be read is asked about in a box whose Enter answers No; the No plays nothing
+// and changes no statistics file.
+TEST(AutoSeasonInTheWindow, AQuestionAboutTheRecordHasNoAsItsDefault) {
+    GameWindow w;
+    w.ReadSeason();
+    Game& g = w.g();
+    g.league.NumTeams = 10;
+    g.league.Teams[10] = g.league.Teams[1];
+    g.league.Teams[10].TeamFile = "nowhere.tm";
+    std::ifstream in(w.folder.path("sample.as"), std::ios::binary);
+    std::vector<std::string> lines = Lines(std::string(std::istreambuf_iterator<char>(in), {}));
+    lines.resize(7 + 36 * 6);
+    lines[0] = " 6\r";
+    lines[7 + 36 * 3] = " 10\r"; // the visitors of game 4
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    const std::string six = w.folder.file("six.as", text);
+    w.dialogs.ChooseFile(six);
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    w.item("mnuAutoSeason")->trigger();
+    g.league.Teams[10].TeamFile = g.league.Teams[1].TeamFile;
+
+    const std::string edited = w.folder.path(g.league.Teams[std::stoi(lines[7])].StatFile);
+    struct Case {
+        const char* name;
+        std::string file, text, question;
+    };
+    const Case cases[] = {
+        {"a statistics file edited by hand", edited, Slurp(edited) + " ",
+         "The record of how far Auto Season got on this season, \"" + g.seasonFile +
+             ".progress\", says that games 1 to 3 of this schedule are already in the season "
+             "statistics, but \""},
+        {"a damaged record", w.folder.path(g.seasonFile + ".progress"), "damaged",
+         "The record of how far Auto Season got on this season, \"" + g.seasonFile +
+             ".progress\", is not such a record."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(c.file, std::ios::binary) << c.text;
+        const std::string season = Slurp(edited);
+        const std::size_t shown = w.dialogs.shown().size();
+        w.dialogs.ChooseFile(six);
+        w.dialogs.AnswerMessage(platform::Answer::No);
+        w.dialogs.AnswerMessage(platform::Answer::Ok);
+        w.item("mnuAutoSeason")->trigger();
+        ASSERT_EQ(w.dialogs.shown().size(), shown + 3);
+        const auto& question = w.dialogs.shown()[shown + 1];
+        EXPECT_EQ(question.buttons, platform::MessageButtons::YesNoDefaultNo);
+        EXPECT_EQ(question.text.rfind(c.question, 0), 0u) << question.text;
+        EXPECT_NE(question.text.find("Play every game from game 1? (No plays none.)"),
+                  std::string::npos)
+            << question.text;
+        EXPECT_EQ(w.dialogs.shown()[shown + 2].text.rfind("Auto Season played no game.", 0), 0u);
+        EXPECT_EQ(Slurp(edited), season);
+    }
+}
+
 // A cancelled dialog plays nothing and says nothing.
 TEST(AutoSeasonInTheWindow, ACancelledDialogPlaysNothing) {
     GameWindow w;

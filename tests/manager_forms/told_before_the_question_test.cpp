@@ -1,0 +1,82 @@
+// A button that finishes a stopped change over the file it then asks about tells what it finished
+// in the box of its question, in front of it, and not again afterwards; each such question has No
+// as its default, and a No writes nothing.
+
+#include "forms_fixture.h"
+
+#include "common/league_file.h"
+#include "common/team_file.h"
+#include "common/word_lists.h"
+
+#include "hostile_folders.h"
+
+namespace {
+
+std::string Finished(const std::string& file) {
+    return "A change that a program stopped part-way was finished: \"" + file +
+           "\" now holds its new version.";
+}
+
+std::string Waits(const std::string& file) {
+    return "A change that a program stopped part-way also changes \"" + file +
+           "\", which is not written here: that part waits for a league that names it to be "
+           "opened.";
+}
+
+} // namespace
+
+TEST_F(FormsTest, WhatAButtonFinishedIsToldInFrontOfItsQuestion) {
+    TempDir dir(ScratchName("mgrforms_told_first"));
+    TempDir elsewhere(ScratchName("mgrforms_told_elsewhere"));
+    const std::string league = dir.path("league.vud");
+    m().League.FileName = league;
+    m().League.LeagueName = "L";
+    m().League.NumTeams = 1;
+    m().League.NumDivisions = 1;
+    m().League.TeamsInDivision[1] = 1;
+    m().League.MaxDressed = 40;
+    SetRow(m(), 1, 1, "Ashby", dir.path("ashby.tm"), dir.path("ashby.sts"));
+    ASSERT_TRUE(WriteTeamFile(dir.path("ashby.tm"), *MakeTeam(5), nullptr));
+    ASSERT_TRUE(WriteLeagueFile(league, m().League, LeagueRows::ByDivision, nullptr));
+    MarkLeagueSaved(m());
+    static_cast<Team&>(m().CurrentTeam) = *MakeTeam(5);
+    m().CurrentTeam.Loaded = true;
+    m().CurrentDivision = 1;
+    m().CurrentTeamRow = 1;
+    m().RosterMode = RosterMode::RosterShown;
+    w->OpenRosterScreen();
+
+    struct Case {
+        const char* name;
+        const char* button;
+        std::string file;
+        std::string prompt; // the name typed at the button's prompt, when it has one
+        std::string question;
+    };
+    const std::string dos = dir.path("ashby.dos");
+    const Case cases[] = {
+        {"Create Stat File", "cmdStatFile", dir.path("ashby.sts"), "",
+         "Create Stat File sets every figure to 0 in the season statistics file \"" +
+             dir.path("ashby.sts") + "\"; the season it holds is lost. Go on?"},
+        {"Convert to DOS", "cmdConvertDos", dos, dos,
+         "The file \"" + dos + "\" already exists. Do you want to replace it?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A stopped change, of the file and of another league's, whose new versions are not in
+        // place yet.
+        const std::string other = elsewhere.file(std::string(c.button) + ".tm", "other");
+        WriteKilledAt(FileSetStep::JournalWritten,
+                      {{c.file, "what a stopped change wrote"}, {other, "new other"}});
+        TestDialogs dialogs;
+        if (!c.prompt.empty()) dialogs.AnswerPrompt(c.prompt);
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(roster(), c.button);
+        const std::size_t asked = c.prompt.empty() ? 0 : 1;
+        ASSERT_EQ(dialogs.shown().size(), asked + 1);
+        EXPECT_EQ(dialogs.shown()[asked].text,
+                  ToldInTurn({Finished(c.file), Waits(other), c.question}));
+        EXPECT_EQ(dialogs.shown()[asked].buttons, platform::MessageButtons::YesNoDefaultNo);
+        EXPECT_EQ(Slurp(c.file), "what a stopped change wrote");
+    }
+}
