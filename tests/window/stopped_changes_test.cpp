@@ -326,6 +326,12 @@ TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
         {"damaged",
          [this] { dir.file("sample.vud.progress", "VUD Auto Season progress\r\nx\r\n"); },
          "where a schedule's number is expected"},
+        {"its statistics files cut short",
+         [this] {
+             dir.file("sample.vud.progress",
+                      "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n2\r\nquillmoor.sts\r\n");
+         },
+         "ends before its last item"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
