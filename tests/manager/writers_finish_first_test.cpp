@@ -260,7 +260,7 @@ const WriterCase Writers[] = {
 struct Outcome {
     bool wrote = false;
     std::string message;
-    std::vector<std::string> asked; // the questions put, in turn (each answered Yes)
+    std::vector<std::string> asked = {}; // the questions put, in turn (each answered Yes)
 };
 
 // Runs the writer over the sample league, Quillmoor on the roster screen with a figure changed,
