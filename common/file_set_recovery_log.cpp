@@ -1,0 +1,87 @@
+#include "common/file_set_recovery_log.h"
+
+#include "common/auto_season_progress.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+} // namespace
+
+void RecoveryLog::note(const SetFile* file, FileOutcome outcome, int errnum) {
+    if (!file) return;
+    const auto found = outcomes_.find(file);
+    if (found == outcomes_.end()) {
+        outcomes_[file] = {outcome, errnum};
+        order_.push_back(file);
+        return;
+    }
+    // A removed leftover changes nothing of what a file was told to hold, and what keeps it from
+    // being used is never hidden.
+    if (outcome >= found->second.outcome) found->second = {outcome, errnum};
+}
+
+void RecoveryLog::keep(const std::vector<Change>& changes) {
+    for (const Change& c : changes) keep_.insert(c.temp);
+}
+
+void RecoveryLog::leave(const std::vector<Change>& changes) {
+    keep(changes);
+    ++report_.left;
+}
+
+void RecoveryLog::otherSet(const FoundJournal& journal, const std::vector<Change>& changes) {
+    leave(changes);
+    if (otherTold_.insert(KeyOf(journal)).second) ++notes_[journal.path.parent_path()].other;
+}
+
+void RecoveryLog::wait(const FoundJournal& journal, const std::vector<Change>& changes,
+                       const std::vector<TempState>& states, bool tell) {
+    leave(changes);
+    if (!tell || !waitingTold_.insert(KeyOf(journal)).second) return;
+    std::string league;
+    for (const Change& c : changes)
+        if (const auto made = c.file ? std::nullopt : LeagueOfProgressRecord(c.target.string()))
+            league = set_.shownOther(*made);
+    WaitingParts& parts = waiting_[league];
+    ++parts.changes;
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        if (!changes[i].file && states[i] != TempState::Renamed)
+            AddOnce(parts.others, set_.shownOther(changes[i].target));
+}
+
+void RecoveryLog::unread(const FoundJournal& journal, int errnum) {
+    FolderNotes& n = notes_[journal.path.parent_path()];
+    if (n.unread++ == 0) n.unreadErr = errnum;
+    sweepUnsafe = true;
+    ++report_.left;
+}
+
+void RecoveryLog::busy(const std::vector<Change>& changes) {
+    for (const Change& c : changes)
+        if (c.file) AddOnce(busy_, set_.shown(*c.file));
+}
+
+void RecoveryLog::completed(const FoundJournal& journal) {
+    if (completed_.insert(KeyOf(journal)).second) ++report_.completed;
+}
+
+void RecoveryLog::undone(const FoundJournal& journal) {
+    if (undone_.insert(KeyOf(journal)).second) ++report_.undone;
+}
+
+std::vector<std::pair<const SetFile*, FileNote>> RecoveryLog::files() const {
+    std::vector<std::pair<const SetFile*, FileNote>> files;
+    for (const SetFile* file : order_) files.emplace_back(file, outcomes_.at(file));
+    return files;
+}
+
+bool RecoveryLog::anyBlocks() const {
+    return std::any_of(outcomes_.begin(), outcomes_.end(),
+                       [](const auto& o) { return Blocks(o.second.outcome); });
+}
