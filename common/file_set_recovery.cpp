@@ -70,6 +70,7 @@ void Note(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
     case Meaning::Gone:
     case Meaning::Damaged:
     case Meaning::Undo:
+    case Meaning::UndoChanged:
         return;
     case Meaning::Unread:
         log.unread(journal, plan.errnum);

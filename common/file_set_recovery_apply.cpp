@@ -97,8 +97,9 @@ bool RemoveJournal(const FoundJournal& journal, const std::vector<Change>& chang
     return true;
 }
 
-// Undoes a change stopped before any rename whose new versions are not all whole: the journal
-// goes first, so that its temporary files missing are never taken for renamed ones.
+// Undoes a change stopped before any rename (whose new versions are not all whole, or one of
+// whose files changed since): the journal goes first, so that its temporary files missing are
+// never taken for renamed ones.
 void Undo(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log) {
     const std::vector<Change>& changes = plan.changes;
     if (!RemoveJournal(journal, changes, log.set())) {
@@ -112,6 +113,10 @@ void Undo(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
     for (const Change& c : changes)
         if (Removed(c.temp)) temps.push_back(c.temp);
     SyncFoldersOf(temps);
+    if (plan.meaning == Meaning::UndoChanged) {
+        log.undoneAsChanged(journal, plan);
+        return;
+    }
     log.undone(journal);
     for (const Change& c : changes) log.note(c.file, FileOutcome::Dropped);
 }
@@ -132,6 +137,27 @@ void Finish(const FoundJournal& journal, JournalPlan& plan, RecoveryLog& log, bo
             } else {
                 pendingHere = true;
                 log.note(c.file, FileOutcome::NotReplaced, errno);
+            }
+            touched.push_back(c.target);
+        } else if (plan.steps[i] == FileStep::Keep) {
+            // Never over another file: a name of its own, beside the file.
+            int errnum = EEXIST;
+            for (int attempt = 1; attempt <= 100 && errnum == EEXIST; ++attempt) {
+                const fs::path kept = KeptVersionPath(c, journal, attempt);
+                if (const int failure = WriteFailureForTests(kept.string())) {
+                    errnum = failure;
+                } else if (::renameat2(AT_FDCWD, c.temp.c_str(), AT_FDCWD, kept.c_str(),
+                                       RENAME_NOREPLACE) == 0) {
+                    errnum = 0;
+                    states[i] = TempState::Renamed; // gone from its temporary name
+                    log.keptAside(plan, i, kept);
+                } else {
+                    errnum = errno;
+                }
+            }
+            if (errnum != 0) {
+                pendingHere = true;
+                log.note(c.file, FileOutcome::NotReplaced, errnum);
             }
             touched.push_back(c.target);
         } else if (plan.steps[i] == FileStep::Drop) {
@@ -170,6 +196,7 @@ void ApplyPlan(const FoundJournal& journal, JournalPlan& plan, RecoveryLog& log,
         SetAside(journal.path, log);
         return;
     case Meaning::Undo:
+    case Meaning::UndoChanged:
         Undo(journal, plan, log);
         return;
     case Meaning::Finish:

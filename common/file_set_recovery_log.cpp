@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
@@ -73,6 +75,38 @@ void RecoveryLog::completed(const FoundJournal& journal) {
 
 void RecoveryLog::undone(const FoundJournal& journal) {
     if (undone_.insert(KeyOf(journal)).second) ++report_.undone;
+}
+
+namespace {
+
+std::string Shown(const RecoverySet& set, const Change& change) {
+    return change.file ? set.shown(*change.file) : set.shownOther(change.target);
+}
+
+} // namespace
+
+void RecoveryLog::undoneAsChanged(const FoundJournal& journal, const JournalPlan& plan) {
+    for (const Change& c : plan.changes) note(c.file, FileOutcome::UndoneAsChanged);
+    if (!undone_.insert(KeyOf(journal)).second) return;
+    ++report_.undone;
+    ChangeNote told;
+    for (std::size_t i = 0; i < plan.changes.size(); ++i) {
+        told.files.push_back(Shown(set_, plan.changes[i]));
+        if (plan.changed[i]) told.changed.push_back(told.files.back());
+    }
+    changeNotes_.push_back(std::move(told));
+}
+
+void RecoveryLog::keptAside(const JournalPlan& plan, std::size_t index, const fs::path& kept) {
+    const Change& change = plan.changes[index];
+    note(change.file, FileOutcome::KeptAside);
+    ChangeNote told;
+    for (const Change& c : plan.changes) told.files.push_back(Shown(set_, c));
+    told.changed.push_back(Shown(set_, change));
+    // Beside the file: named as the file is, with the kept name's ending.
+    told.kept = told.changed.back() +
+                kept.filename().string().substr(change.target.filename().string().size());
+    changeNotes_.push_back(std::move(told));
 }
 
 std::vector<std::pair<const SetFile*, FileNote>> RecoveryLog::files() const {

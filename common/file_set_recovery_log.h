@@ -34,6 +34,14 @@ struct FileNote {
     int errnum = 0;
 };
 
+// A change told on its own: undone whole as files of it changed after its journal, or one whose
+// new version of a file that changed since is kept beside it.
+struct ChangeNote {
+    std::vector<std::string> changed; // the files changed since, as the user knows them
+    std::vector<std::string> files;   // every file of the change
+    std::string kept;                 // the kept new version, when one is
+};
+
 class RecoveryLog {
   public:
     RecoveryLog(const RecoverySet& set, FileSetRecovery& report) : set_(set), report_(report) {}
@@ -63,6 +71,11 @@ class RecoveryLog {
     // Counted once for each change.
     void completed(const FoundJournal& journal);
     void undone(const FoundJournal& journal);
+    // A change undone whole as files of it changed since (plan.changed), told once.
+    void undoneAsChanged(const FoundJournal& journal, const JournalPlan& plan);
+    // The new version of a file of the change that changed since, kept at kept.
+    void keptAside(const JournalPlan& plan, std::size_t index, const std::filesystem::path& kept);
+    const std::vector<ChangeNote>& changeNotes() const { return changeNotes_; }
 
     FolderNotes& notes(const std::filesystem::path& folder) { return notes_[folder]; }
     const std::map<std::filesystem::path, FolderNotes>& notes() const { return notes_; }
@@ -84,4 +97,5 @@ class RecoveryLog {
     std::vector<const SetFile*> order_;
     std::map<std::filesystem::path, FolderNotes> notes_;
     std::map<std::string, WaitingParts> waiting_; // by the league that made them
+    std::vector<ChangeNote> changeNotes_;
 };

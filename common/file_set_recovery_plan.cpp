@@ -50,24 +50,32 @@ std::optional<std::vector<Change>> WellFormed(const RecoverySet& set, const Foun
     return changes;
 }
 
-// What a target holds now, read as the programs read it.
+// What a target holds now, as far as the journal's versions of it go: a file is read only when
+// its length is one of theirs, and never beyond the largest file the readers read.
 struct TargetNow {
     Found found = Found::Missing;
-    std::optional<FileVersion> version; // when found a regular file read whole
+    bool holdsNew = false;
+    bool holdsPrior = false;
     int errnum = 0;
 };
 
-TargetNow ReadTarget(const fs::path& target) {
-    FoundFile found = OpenFoundFile(target.string(), Links::Follow);
-    TargetNow now{found.found, std::nullopt, found.errnum};
-    if (found.found == Found::RegularFile) {
-        errno = 0;
-        now.version = VersionOfFile(found.file);
-        if (!now.version) {
-            now.found = Found::Unreadable;
-            now.errnum = errno != 0 ? errno : EIO;
-        }
+TargetNow ReadTarget(const Change& change) {
+    FoundFile found = OpenFoundFile(change.target.string(), Links::Follow);
+    TargetNow now{found.found, false, false, found.errnum};
+    if (found.found != Found::RegularFile) return now;
+    const std::uint64_t size = found.file.size();
+    const bool mayBeNew = size == change.version.size;
+    const bool mayBePrior = change.prior == Prior::Present && size == change.priorVersion.size;
+    if ((!mayBeNew && !mayBePrior) || size > ItemFileSizeLimit) return now;
+    errno = 0;
+    const auto version = VersionOfFile(found.file);
+    if (!version) {
+        now.found = Found::Unreadable;
+        now.errnum = errno != 0 ? errno : EIO;
+        return now;
     }
+    now.holdsNew = *version == change.version;
+    now.holdsPrior = change.prior == Prior::Present && *version == change.priorVersion;
     return now;
 }
 
@@ -79,7 +87,7 @@ bool Unchanged(const Change& change, const TargetNow& now) {
     case Prior::Absent:
         return now.found == Found::Missing;
     case Prior::Present:
-        return now.version && *now.version == change.priorVersion;
+        return now.holdsPrior;
     }
     return false;
 }
@@ -162,6 +170,7 @@ void PlanChange(JournalPlan& plan) {
     plan.meaning = Meaning::Finish;
     plan.steps.assign(n, FileStep::None);
     plan.outcomes.assign(n, FileOutcome::NewVersion);
+    plan.changed.assign(n, false);
     for (std::size_t i = 0; i < n; ++i) {
         const Change& c = changes[i];
         if (!c.file || states[i] == TempState::Renamed) continue;
@@ -170,22 +179,34 @@ void PlanChange(JournalPlan& plan) {
             plan.outcomes[i] = FileOutcome::Lost;
             continue;
         }
-        const TargetNow now = ReadTarget(c.target);
+        const TargetNow now = ReadTarget(c);
         if (now.found == Found::Unreadable) {
             plan.meaning = Meaning::NotReadable;
             plan.blocked = c.file;
             plan.errnum = now.errnum;
             return;
         }
-        if (now.version && *now.version == c.version) {
+        if (now.holdsNew) {
             plan.steps[i] = FileStep::Drop; // the new version is there already
         } else if (Unchanged(c, now)) {
             plan.steps[i] = FileStep::Rename;
         } else {
-            plan.steps[i] = FileStep::Drop;
-            plan.outcomes[i] = FileOutcome::ChangedSince;
+            plan.steps[i] = FileStep::Keep;
+            plan.outcomes[i] = FileOutcome::KeptAside;
+            plan.changed[i] = true;
         }
     }
+    if (anyRenamed) return; // part of it is in place: finished, what changed since kept beside
+    // Nothing of it is in place yet: when any of its files changed since (another league's
+    // too, as far as it can be read now), the whole change is undone, and nothing is lost.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Change& c = changes[i];
+        if (c.file) continue;
+        const TargetNow now = ReadTarget(c);
+        plan.changed[i] = now.found != Found::Unreadable && !now.holdsNew && !Unchanged(c, now);
+    }
+    if (std::find(plan.changed.begin(), plan.changed.end(), true) != plan.changed.end())
+        plan.meaning = Meaning::UndoChanged;
 }
 
 } // namespace
@@ -223,6 +244,11 @@ std::string RecoverySet::shownOther(const fs::path& path) const {
 // Made only when told: most calls tell nothing.
 std::string RecoverySet::shown(const SetFile& file) const {
     return file.ownName ? shownOther(file.path) : LeagueFileInMessage(league_, file.given);
+}
+
+fs::path KeptVersionPath(const Change& change, const FoundJournal& journal, int attempt) {
+    return change.target.string() + ".unapplied-" + std::to_string(journal.writer) + "-" +
+           std::to_string(journal.count) + (attempt > 1 ? "-" + std::to_string(attempt) : "");
 }
 
 bool Blocks(FileOutcome outcome) {

@@ -82,6 +82,8 @@ enum class FileStep {
     None,   // nothing: another set's file, or one renamed already
     Rename, // its new version renamed over it
     Drop,   // its new version removed: there already, or not whole
+    Keep,   // the file changed after the journal: its new version kept beside it, under a name
+            // of its own that no recovery removes (KeptVersionPath)
 };
 
 // What became of one file of the set, told once: the most telling of what happened to it.
@@ -89,7 +91,8 @@ enum class FileOutcome {
     LeftoverRemoved, // an unfinished new version of a stopped write removed
     Dropped,         // a change undone: its new version dropped, the file left as it is
     NewVersion,      // a change's new version renamed over it
-    ChangedSince,    // changed after the journal was written: left, the new version dropped
+    UndoneAsChanged, // a change undone whole, as a file of it changed after its journal
+    KeptAside,       // changed after the journal was written: left, the new version kept beside
     Lost,            // its new version was not whole: left as it is
     Unreadable,      // it or its new version cannot be read now: not finished
     NotReplaced,     // its new version cannot be renamed over it now: not finished
@@ -109,6 +112,7 @@ enum class Meaning {
     OtherSet,    // a whole change of other files alone: their league finishes it
     NotReadable, // a file of the set, or its new version, cannot be read now
     Undo,        // stopped before any rename, not whole: undone, journal first
+    UndoChanged, // stopped before any rename, and a file of it changed since: undone whole
     Wait,        // stopped before any rename, not whole, with other files: their league undoes it
     Finish,      // the set's part carried out file by file (steps)
 };
@@ -123,9 +127,15 @@ struct JournalPlan {
     std::vector<TempState> states; // a change's each
     std::vector<FileStep> steps;   // when Finish
     std::vector<FileOutcome> outcomes;
+    std::vector<bool> changed; // changed after the journal was written (as far as read)
     OpenFile journalLock;
     std::vector<ProbedFile> temps;
 };
+
+// Where the new version of a file that changed after its journal is kept: beside the file, named
+// after it and the change ("<file>.unapplied-<writer>-<count>", then "-2", "-3" ... when taken).
+std::filesystem::path KeptVersionPath(const Change& change, const FoundJournal& journal,
+                                      int attempt);
 
 JournalPlan PlanJournal(const RecoverySet& set, const FoundJournal& journal);
 

@@ -126,11 +126,34 @@ void Words::TellAll() {
                     "undone: ") +
              NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
              (names.size() == 1 ? "it is." : "they are."));
-    for (const std::string& name : byOutcome[FileOutcome::ChangedSince])
-        Tell("The file \"" + name +
-                 "\" was changed after a program stopped part-way through a change of it: it was "
-                 "left as it is, and that change's new version of it was dropped.",
+    for (const ChangeNote& change : log_.changeNotes()) {
+        const bool one = change.changed.size() == 1;
+        const std::string of = std::string(one ? "it" : "them");
+        if (change.kept.empty()) {
+            Tell(std::string(one ? "The file " : "The files ") + NamesInWords(change.changed) +
+                 (one ? " was" : " were") +
+                 " changed after a program stopped part-way through a "
+                 "change of " +
+                 of +
+                 ", before any file of that change was replaced: the whole "
+                 "change was undone, and " +
+                 NamesInWords(change.files) +
+                 " were left as they "
+                 "are.");
+            continue;
+        }
+        const std::string file = "\"" + change.changed.front() + "\"";
+        const std::string kept = "\"" + change.kept + "\"";
+        Tell("The file " + file +
+                 " was changed after a program stopped part-way through a "
+                 "change of " +
+                 NamesInWords(change.files) + ", so that change's new version of " + file +
+                 " was not put in its place: it is kept beside it as " + kept +
+                 ". Compare the two and copy what that change made (a player moved, a game added) "
+                 "into " +
+                 file + ", then remove " + kept + ".",
              true);
+    }
     for (const std::string& name : byOutcome[FileOutcome::Lost])
         Tell("The file \"" + name +
                  "\" lost the new version a program stopped part-way was writing (it was not "

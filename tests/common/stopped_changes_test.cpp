@@ -99,24 +99,100 @@ TEST(StoppedChanges, AWriterFinishesThePartOverItsFilesFirstAndNothingIsUndone) 
     EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
-// A file changed after the journal was written, by a program that did not finish the change
-// first (an older version) or by hand: its new version is never renamed over it. It is left as
-// it is and told; the rest of the change is finished.
-TEST(StoppedChanges, AFileChangedSinceTheJournalIsLeftAsItIs) {
-    const TwoLeagues f;
-    f.stopAfterJournal();
-    f.dir.file("a.sts", "changed by hand");
+// A transfer of a player between two team files, stopped at a step, then one of the files written
+// by a program that did not finish it first (an older version, or a hand edit): what the change
+// moves is never lost. Nothing in place yet: the whole change is undone. Part in place: the
+// change's new version of the changed file is kept beside it, named, and told.
+struct StoppedTransfer {
+    TempDir dir{"vud_changed_since"};
+    std::string from = dir.file("quillmoor.tm", "Quillmoor: Dalinger Ashby\n");
+    std::string to = dir.file("tarrowvale.tm", "Tarrowvale: Corbel\n");
+    std::string league = dir.path("league.vud");
+    StoppedTransfer() {
+        WriteLeague(league, {{from, dir.file("q.sts", "")}, {to, dir.file("t.sts", "")}});
+    }
+    std::vector<std::string> leagueFiles() const {
+        return {league,
+                from,
+                dir.path("q.sts"),
+                to,
+                dir.path("t.sts"),
+                dir.path("league.vud.progress")};
+    }
+    void stopAt(FileSetStep step) const {
+        WriteKilledAt(step, {{from, "Quillmoor: Ashby\n"}, {to, "Tarrowvale: Corbel Dalinger\n"}});
+    }
+    std::string journalName() const {
+        for (const std::string& name : ChangeLeftovers(dir.dir))
+            if (name.ends_with(".journal")) return name;
+        return {};
+    }
+    // Every player on exactly one of the two teams.
+    void expectEachPlayerOnce(const std::string& fromText, const std::string& toText) const {
+        for (const std::string player : {"Dalinger", "Ashby", "Corbel", "Sholto"})
+            EXPECT_LE((fromText.find(player) != std::string::npos) +
+                          (toText.find(player) != std::string::npos),
+                      1)
+                << player;
+    }
+};
+
+TEST(StoppedChanges, AFileChangedSinceTheJournalWithNothingInPlaceUndoesTheWholeChange) {
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "an opening" : "a writer");
+        const StoppedTransfer f;
+        f.stopAt(FileSetStep::JournalWritten);
+        // An older program signs Sholto to Tarrowvale over the stopped transfer.
+        f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto\n");
+        const FileSetRecovery r = opening ? RecoverFileSets(f.leagueFiles())
+                                          : FinishStoppedChanges(f.league, {f.from, f.to});
+        EXPECT_TRUE(r.ready);
+        EXPECT_EQ(r.undone, 1);
+        EXPECT_EQ(FileSetRecoveryText(r),
+                  "The file \"" + f.to +
+                      "\" was changed after a program stopped part-way through a change of it, "
+                      "before any file of that change was replaced: the whole change was undone, "
+                      "and \"" +
+                      f.from + "\" and \"" + f.to + "\" were left as they are.");
+        EXPECT_EQ(Slurp(f.from), "Quillmoor: Dalinger Ashby\n");
+        EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
+        f.expectEachPlayerOnce(Slurp(f.from), Slurp(f.to));
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+        EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).told.empty());
+    }
+}
+
+TEST(StoppedChanges, AFileChangedSinceTheFirstRenameKeepsTheChangesNewVersionBesideIt) {
+    const StoppedTransfer f;
+    f.stopAt(FileSetStep::FirstFileRenamed); // Quillmoor no longer holds Dalinger
+    const auto owner = JournalOwner(f.journalName());
+    ASSERT_TRUE(owner);
+    f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto\n");
     const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
     EXPECT_TRUE(r.ready);
-    EXPECT_EQ(Slurp(f.a), "changed by hand");
-    EXPECT_EQ(Slurp(f.b), "new b");
+    const std::string kept = "tarrowvale.tm.unapplied-" + std::to_string(owner->processId) + "-" +
+                             std::to_string(owner->count);
+    const std::string shownKept = f.to + kept.substr(std::string("tarrowvale.tm").size());
     EXPECT_EQ(FileSetRecoveryText(r),
-              "A change that a program stopped part-way was finished: \"" + f.b +
-                  "\" and \"league.vud.progress\" now hold their new versions.\r\nThe file \"" +
-                  f.a +
-                  "\" was changed after a program stopped part-way through a change of it: it "
-                  "was left as it is, and that change's new version of it was dropped.");
+              "The file \"" + f.to +
+                  "\" was changed after a program stopped part-way through a change of \"" +
+                  f.from + "\" and \"" + f.to + "\", so that change's new version of \"" + f.to +
+                  "\" was not put in its place: it is kept beside it as \"" + shownKept +
+                  "\". Compare the two and copy what that change made (a player moved, a game "
+                  "added) into \"" +
+                  f.to + "\", then remove \"" + shownKept + "\".");
+    EXPECT_EQ(Slurp(f.from), "Quillmoor: Ashby\n");
+    EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
+    // The only copy of the moved player is the kept new version, which stays, and which the
+    // next openings neither remove nor tell again.
+    EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
     EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+    EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).told.empty());
+    EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
+    // Copied by hand as told: every player on one team, nothing lost.
+    f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto Dalinger\n");
+    f.expectEachPlayerOnce(Slurp(f.from), Slurp(f.to));
+    EXPECT_NE(Slurp(f.to).find("Dalinger"), std::string::npos);
 }
 
 // What cannot be finished now keeps the league from being opened and the writers from writing,
