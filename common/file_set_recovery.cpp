@@ -68,6 +68,7 @@ void Note(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
           RecoveryFor purpose) {
     switch (plan.meaning) {
     case Meaning::Gone:
+    case Meaning::NotKnown:
     case Meaning::Damaged:
     case Meaning::Undo:
     case Meaning::UndoChanged:
@@ -113,6 +114,17 @@ void Recover(const std::vector<std::string>& paths, RecoveryFor purpose,
     std::sort(journals.begin(), journals.end(), [](const FoundJournal& a, const FoundJournal& b) {
         return std::tie(a.writer, a.count, a.path) < std::tie(b.writer, b.count, b.path);
     });
+    // Journals of other files alone are known at a glance and left as they are: however many
+    // there are, they never keep the set's own from being reached.
+    std::vector<FoundJournal> toJudge;
+    for (const FoundJournal& journal : journals) {
+        const JournalPlan glance = GlanceAtJournal(set, journal);
+        if (glance.meaning == Meaning::NotKnown)
+            toJudge.push_back(journal);
+        else
+            Note(journal, glance, log, purpose);
+    }
+    journals = std::move(toJudge);
     if (journals.size() > MaxJournalsLooked) {
         for (std::size_t i = MaxJournalsLooked; i < journals.size(); ++i)
             ++log.notes(journals[i].path.parent_path()).notLooked;

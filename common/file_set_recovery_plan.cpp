@@ -20,6 +20,9 @@ namespace {
 // twice, with two sizes and hashes.
 constexpr std::size_t MaxJournalEntries = 64;
 constexpr std::uint64_t MaxJournalSize = 64 + MaxJournalEntries * (2 * 4096 + 128);
+// The journals read at a glance: a journal the writer writes for a league's files, with paths of
+// common lengths, is under a kilobyte.
+constexpr std::uint64_t GlanceSize = 16 * 1024;
 
 // The journal's changes when every entry meets the writer's naming rules (file_set_recovery.h);
 // nothing when it is damaged or hostile.
@@ -294,5 +297,23 @@ JournalPlan PlanJournal(const RecoverySet& set, const FoundJournal& journal) {
     plan.changes = std::move(*changes);
     plan.journalLock = std::move(probed.file);
     if (ChangesGivenFile(plan.changes)) PlanChange(plan);
+    return plan;
+}
+
+JournalPlan GlanceAtJournal(const RecoverySet& set, const FoundJournal& journal) {
+    ProbedFile probed = LockExistingFile(journal.path.string());
+    if (probed.state == FileProbe::Missing) return Meant(Meaning::Gone);
+    if (probed.state == FileProbe::InUse) {
+        JournalPlan plan = PlanInUse(set, journal);
+        // Its program's, unless it writes the set's files: then judged in turn.
+        if (plan.meaning == Meaning::Busy) return Meant(Meaning::NotKnown);
+        return plan;
+    }
+    if (probed.state != FileProbe::Locked || probed.file.size() > GlanceSize)
+        return Meant(Meaning::NotKnown);
+    auto changes = ChangesIn(set, journal, probed.file);
+    if (!changes || ChangesGivenFile(*changes)) return Meant(Meaning::NotKnown);
+    JournalPlan plan = Meant(Meaning::OtherSet);
+    plan.changes = std::move(*changes);
     return plan;
 }

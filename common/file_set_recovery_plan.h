@@ -105,6 +105,7 @@ bool Blocks(FileOutcome outcome);
 // What a journal means for the set.
 enum class Meaning {
     Gone,        // removed by its writer meanwhile
+    NotKnown,    // not known at a glance: to be judged in full
     Damaged,     // damaged or hostile: to be set aside, nothing it names touched
     Unread,      // cannot be read now: it may name any file of the set
     Foreign,     // a running program's journal of other files (or not its text): its own
@@ -138,6 +139,13 @@ std::filesystem::path KeptVersionPath(const Change& change, const FoundJournal& 
                                       int attempt);
 
 JournalPlan PlanJournal(const RecoverySet& set, const FoundJournal& journal);
+
+// A first, cheap look at a journal, so that journals of other files never keep the set's own
+// from being reached: its lock taken and, when it is small (as the writer's journals are), its
+// text read. Foreign for a running program's journal, OtherSet (with its changes) for a whole,
+// well-formed change of other files alone; Gone when it went; NotKnown for anything else, to be
+// judged by PlanJournal.
+JournalPlan GlanceAtJournal(const RecoverySet& set, const FoundJournal& journal);
 
 // The changes of an open journal read whole within its bound, when it is well-formed; nothing
 // otherwise, whatever the reason.

@@ -291,6 +291,44 @@ TEST(StoppedChanges, JournalsNotReachedKeepTheLeagueClosed) {
     EXPECT_EQ(Slurp(f.progress), "new progress");
 }
 
+// More well-formed journals of other files than one opening judges, all sorting before the
+// stopped change: they are known at a glance and left as they are, so the league opens, its change
+// is finished, and writers write.
+TEST(StoppedChanges, JournalsOfOtherFilesNeverKeepTheLeagueClosed) {
+    const TwoLeagues f;
+    f.stopAfterJournal();
+    for (int i = 1; i <= 1001; ++i) {
+        const std::string n = std::to_string(i);
+        f.dir.file("vud-files.1-" + n + ".journal",
+                   JournalText({EntryOf("o.sts", "o.sts.1-" + n + "1.vudtmp", "new o"),
+                                EntryOf("p.sts", "p.sts.1-" + n + "2.vudtmp", "new p")}));
+    }
+    const auto others = [&f] {
+        int count = 0;
+        for (const std::string& name : ChangeLeftovers(f.dir.dir))
+            count += name.starts_with("vud-files.1-");
+        return count;
+    };
+    std::string error;
+    EXPECT_FALSE(WriteSharedFile(f.a, "x", &error)); // the league's own change waits over it
+    const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
+    EXPECT_TRUE(r.ready) << FileSetRecoveryText(r);
+    EXPECT_EQ(Slurp(f.a), "new a");
+    EXPECT_EQ(Slurp(f.progress), "new progress");
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "A change that a program stopped part-way was finished: \"" + f.a + "\", \"" + f.b +
+                  "\" and \"league.vud.progress\" now hold their new versions.\r\nIn the folder "
+                  "\"" +
+                  fs::canonical(f.dir.dir).string() +
+                  "\", 1001 changes of other files that programs stopped part-way wait for the "
+                  "leagues that made them: they change no file of this league and were left as "
+                  "they are.");
+    EXPECT_EQ(others(), 1001);
+    EXPECT_TRUE(FinishStoppedChanges(f.league, {f.a, f.b}).ready);
+    EXPECT_TRUE(WriteFileSet({{f.a, "a again"}, {f.b, "b again"}}, &error)) << error;
+    EXPECT_EQ(others(), 1001);
+}
+
 // An undo that cannot remove its journal keeps the new versions beside it: a journal never stands
 // beside a missing new version that was not renamed.
 TEST(StoppedChanges, AnUndoRemovesTheJournalBeforeTheNewVersions) {
