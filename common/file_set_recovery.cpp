@@ -53,11 +53,11 @@ void Scan(const RecoverySet& set, const fs::path& folder, FolderScan& scan, Reco
                 ++log.notes(folder).notLooked;
         } else if (const auto temp = TemporaryFileOf(name)) {
             if (const SetFile* file = set.at(folder / temp->target)) {
-                scan.leftovers.push_back({path, file});
+                scan.leftovers.push_back({path, file, temp->processId});
             } else if (const auto unfinished = JournalOwner(temp->target);
                        unfinished && unfinished->processId == temp->processId) {
                 // A journal killed before it was whole, under its temporary name.
-                scan.leftovers.push_back({path, nullptr});
+                scan.leftovers.push_back({path, nullptr, temp->processId});
             }
         }
     }
@@ -85,7 +85,8 @@ void Note(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
         return;
     case Meaning::NotReadable:
         log.leave(plan.changes);
-        log.note(plan.blocked, FileOutcome::Unreadable, plan.errnum);
+        log.note(plan.blocked, FileOutcome::Unreadable, plan.errnum,
+                 plan.blockedTemp.filename().string());
         return;
     case Meaning::Wait:
         log.wait(journal, plan.changes, plan.states, purpose == RecoveryFor::Opening);
@@ -105,8 +106,8 @@ void Note(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
 void Recover(const std::vector<std::string>& paths, RecoveryFor purpose,
              const std::string& leagueFile, FileSetRecovery& report) {
     const bool finishing = purpose != RecoveryFor::Looking;
-    const RecoverySet set(paths, purpose == RecoveryFor::Opening && !paths.empty() ? paths.front()
-                                                                                   : leagueFile);
+    const bool opening = purpose == RecoveryFor::Opening;
+    const RecoverySet set(paths, opening && !paths.empty() ? paths.front() : leagueFile, opening);
     RecoveryLog log(set, report);
     FolderScan scan;
     for (const fs::path& folder : set.folders()) Scan(set, folder, scan, log);
@@ -149,7 +150,11 @@ void Recover(const std::vector<std::string>& paths, RecoveryFor purpose,
         if (plan.meaning == Meaning::Busy) log.busy(plan.changes);
         unread = unread || plan.meaning == Meaning::Unread;
         Note(journal, plan, log, purpose);
+        const int acted = report.setAside + report.completed + report.undone;
         if (finishing) ApplyPlan(journal, plan, log, purpose == RecoveryFor::Opening);
+        if (plan.meaning == Meaning::Gone ||
+            report.setAside + report.completed + report.undone > acted)
+            log.madeWay = true;
     }
     if (finishing) RemoveLeftovers(scan.leftovers, log);
     report.ready = log.busyFiles().empty() && !unread && looked && !log.anyBlocks();

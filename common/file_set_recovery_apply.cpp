@@ -5,6 +5,7 @@
 #include "common/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,12 @@ bool HoldsStartOfJournal(const OpenFile& file) {
         n = ::pread(file.fd(), bytes, want, 0);
     } while (n < 0 && errno == EINTR);
     return n == static_cast<ssize_t>(want) && BeginsAsJournal(std::string_view(bytes, want));
+}
+
+// Whether a process of that id runs here (perhaps not the one that made the file: ids are
+// reused, and then a leftover merely waits until it ends).
+bool Runs(int processId) {
+    return processId > 0 && (::kill(processId, 0) == 0 || errno == EPERM);
 }
 
 // Renamed in its folder to a name no recovery reads: a journal ending in ".refused".
@@ -216,6 +223,7 @@ void RemoveLeftovers(const std::vector<Leftover>& leftovers, RecoveryLog& log) {
         // Locked here: its writer is no longer at work on it.
         const ProbedFile file = LockExistingFile(leftover.path.string());
         if (file.state != FileProbe::Locked) continue;
+        if (file.file.size() == 0 && Runs(leftover.writer)) continue;
         if (!leftover.file && !HoldsStartOfJournal(file.file)) continue;
         if (!Removed(leftover.path)) continue;
         ++log.report().removed;

@@ -13,6 +13,7 @@
 struct Leftover {
     std::filesystem::path path;
     const SetFile* file = nullptr;
+    int writer = 0; // the process its name says made it
 };
 
 // Carries out the plan of a journal whose meaning is Damaged, Undo or Finish (nothing else is
@@ -22,5 +23,7 @@ struct Leftover {
 void ApplyPlan(const FoundJournal& journal, JournalPlan& plan, RecoveryLog& log, bool opening);
 
 // Removes the leftovers that no journal left in place names, at most a bounded number, each only
-// once its lock is taken here.
+// once its lock is taken here, and an empty one only when the process that made it no longer
+// runs: a writer that names its file before it locks it (where the file system cannot make a
+// file without a name) holds it empty and unlocked for a moment.
 void RemoveLeftovers(const std::vector<Leftover>& leftovers, RecoveryLog& log);

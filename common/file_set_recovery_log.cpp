@@ -9,23 +9,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Journals that cannot be read named in a folder's note: the words show at most 8 of them.
+constexpr std::size_t MaxUnreadNames = 8;
+
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
 } // namespace
 
-void RecoveryLog::note(const SetFile* file, FileOutcome outcome, int errnum) {
+void RecoveryLog::note(const SetFile* file, FileOutcome outcome, int errnum,
+                       const std::string& temp) {
     if (!file) return;
     const auto found = outcomes_.find(file);
     if (found == outcomes_.end()) {
-        outcomes_[file] = {outcome, errnum};
+        outcomes_[file] = {outcome, errnum, temp};
         order_.push_back(file);
         return;
     }
     // A removed leftover changes nothing of what a file was told to hold, and what keeps it from
     // being used is never hidden.
-    if (outcome >= found->second.outcome) found->second = {outcome, errnum};
+    if (outcome >= found->second.outcome) found->second = {outcome, errnum, temp};
 }
 
 void RecoveryLog::keep(const std::vector<Change>& changes) {
@@ -47,19 +51,30 @@ void RecoveryLog::wait(const FoundJournal& journal, const std::vector<Change>& c
     leave(changes);
     if (!tell || !waitingTold_.insert(KeyOf(journal)).second) return;
     std::string league;
+    bool own = false; // made by the league open in a writer, or of files it names
     for (const Change& c : changes)
-        if (const auto made = c.file ? std::nullopt : LeagueOfProgressRecord(c.target.string()))
+        if (const auto made = c.file ? std::nullopt : LeagueOfProgressRecord(c.target.string())) {
             league = set_.shownOther(*made);
-    WaitingParts& parts = waiting_[league];
-    ++parts.changes;
+            own = set_.isLeague(*made);
+        }
+    std::vector<fs::path> others;
     for (std::size_t i = 0; i < changes.size(); ++i)
         if (!changes[i].file && states[i] != TempState::Renamed)
-            AddOnce(parts.others, set_.shownOther(changes[i].target));
+            others.push_back(changes[i].target);
+    if (!own && league.empty() && !set_.opening() && set_.leagueNames(others)) {
+        own = true;
+        league = set_.shownOther(set_.leaguePath());
+    }
+    WaitingParts& parts = waiting_[{own, league}];
+    ++parts.changes;
+    for (const fs::path& other : others) AddOnce(parts.others, set_.shownOther(other));
 }
 
 void RecoveryLog::unread(const FoundJournal& journal, int errnum) {
     FolderNotes& n = notes_[journal.path.parent_path()];
     if (n.unread++ == 0) n.unreadErr = errnum;
+    if (n.unreadNames.size() <= MaxUnreadNames)
+        n.unreadNames.push_back(journal.path.filename().string());
     sweepUnsafe = true;
     ++report_.left;
 }

@@ -14,11 +14,12 @@
 // What is told once for a folder.
 struct FolderNotes {
     int setAside = 0;
-    int other = 0;     // changes of other files only, left as they are
-    int unread = 0;    // journals that could not be read now
-    int unreadErr = 0; // the first reason
-    int notLooked = 0; // journals beyond this call's bound
-    int notMoved = 0;  // journals that could not be set aside
+    int other = 0;                        // changes of other files only, left as they are
+    int unread = 0;                       // journals that could not be read now
+    int unreadErr = 0;                    // the first reason
+    std::vector<std::string> unreadNames; // their file names, the first few
+    int notLooked = 0;                    // journals beyond this call's bound
+    int notMoved = 0;                     // journals that could not be set aside
     int notMovedErr = 0;
 };
 
@@ -32,6 +33,8 @@ struct WaitingParts {
 struct FileNote {
     FileOutcome outcome = FileOutcome::NewVersion;
     int errnum = 0;
+    std::string temp; // when Unreadable: the file name of its new version when that is what
+                      // cannot be read, empty when the file itself cannot be
 };
 
 // A change told on its own: undone whole as files of it changed after its journal, or one whose
@@ -51,7 +54,8 @@ class RecoveryLog {
     const FileSetRecovery& report() const { return report_; }
 
     // What became of a file of the set: the most telling outcome stands.
-    void note(const SetFile* file, FileOutcome outcome, int errnum = 0);
+    void note(const SetFile* file, FileOutcome outcome, int errnum = 0,
+              const std::string& temp = {});
     // The temporary files of a journal left in place: never swept.
     void keep(const std::vector<Change>& changes);
     bool kept(const std::filesystem::path& temp) const { return keep_.count(temp) > 0; }
@@ -80,12 +84,16 @@ class RecoveryLog {
     FolderNotes& notes(const std::filesystem::path& folder) { return notes_[folder]; }
     const std::map<std::filesystem::path, FolderNotes>& notes() const { return notes_; }
     const std::vector<std::string>& busyFiles() const { return busy_; }
-    const std::map<std::string, WaitingParts>& waiting() const { return waiting_; }
+    // By whether the league open in a writer names them (so that opening it again finishes
+    // them), and the league that made them.
+    using WaitingBy = std::pair<bool, std::string>;
+    const std::map<WaitingBy, WaitingParts>& waiting() const { return waiting_; }
     // Every file told of, in the order first told, with its outcome.
     std::vector<std::pair<const SetFile*, FileNote>> files() const;
     bool anyBlocks() const;
 
     bool sweepUnsafe = false; // a journal not read may name any temporary file
+    bool madeWay = false;     // a journal judged was set aside, removed or acted on
 
   private:
     const RecoverySet& set_;
@@ -96,6 +104,6 @@ class RecoveryLog {
     std::map<const SetFile*, FileNote> outcomes_;
     std::vector<const SetFile*> order_;
     std::map<std::filesystem::path, FolderNotes> notes_;
-    std::map<std::string, WaitingParts> waiting_; // by the league that made them
+    std::map<WaitingBy, WaitingParts> waiting_;
     std::vector<ChangeNote> changeNotes_;
 };

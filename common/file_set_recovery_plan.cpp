@@ -2,7 +2,9 @@
 
 #include "common/auto_season_progress.h"
 #include "common/folder_paths.h"
+#include "common/league_file.h"
 #include "common/league_file_names.h"
+#include "common/league_file_set.h"
 #include "common/regular_file.h"
 #include "common/text_file.h"
 
@@ -140,6 +142,7 @@ void PlanChange(JournalPlan& plan) {
             }
             plan.meaning = Meaning::NotReadable;
             plan.blocked = changes[i].file;
+            plan.blockedTemp = changes[i].temp;
             plan.errnum = temp.errnum;
             return;
         case FileProbe::Locked: {
@@ -148,6 +151,7 @@ void PlanChange(JournalPlan& plan) {
             if (!version && changes[i].file) {
                 plan.meaning = Meaning::NotReadable;
                 plan.blocked = changes[i].file;
+                plan.blockedTemp = changes[i].temp;
                 plan.errnum = errno != 0 ? errno : EIO;
                 return;
             }
@@ -214,8 +218,9 @@ void PlanChange(JournalPlan& plan) {
 
 } // namespace
 
-RecoverySet::RecoverySet(const std::vector<std::string>& paths, const std::string& league)
-    : league_(league) {
+RecoverySet::RecoverySet(const std::vector<std::string>& paths, const std::string& league,
+                         bool opening)
+    : league_(league), opening_(opening) {
     const auto leaguePath = league.empty() ? std::nullopt : ResolvedPath(league);
     if (leaguePath) leagueFolder_ = leaguePath->parent_path();
     const auto progressPath =
@@ -252,6 +257,30 @@ std::string RecoverySet::shown(const SetFile& file) const {
 fs::path KeptVersionPath(const Change& change, const FoundJournal& journal, int attempt) {
     return change.target.string() + ".unapplied-" + std::to_string(journal.writer) + "-" +
            std::to_string(journal.count) + (attempt > 1 ? "-" + std::to_string(attempt) : "");
+}
+
+fs::path RecoverySet::leaguePath() const {
+    const auto league = league_.empty() ? std::nullopt : ResolvedPath(league_);
+    return league ? *league : fs::path();
+}
+
+bool RecoverySet::isLeague(const fs::path& path) const {
+    return !league_.empty() && leaguePath() == path;
+}
+
+bool RecoverySet::leagueNames(const std::vector<fs::path>& paths) const {
+    if (league_.empty()) return false;
+    if (!leagueFiles_) {
+        leagueFiles_.emplace();
+        League league;
+        std::string error;
+        if (ReadLeagueFile(league_, league, &error))
+            for (const std::string& file : LeagueFiles(league_, league, LeagueRows::List))
+                if (const auto path = ResolvedPath(file)) leagueFiles_->push_back(*path);
+    }
+    return std::all_of(paths.begin(), paths.end(), [this](const fs::path& path) {
+        return std::find(leagueFiles_->begin(), leagueFiles_->end(), path) != leagueFiles_->end();
+    });
 }
 
 bool Blocks(FileOutcome outcome) {

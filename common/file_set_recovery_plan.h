@@ -29,11 +29,21 @@ struct SetFile {
 // The files handed over, their league and their folders.
 class RecoverySet {
   public:
-    // league names the league file (empty when none is known).
-    RecoverySet(const std::vector<std::string>& paths, const std::string& league);
+    // league names the league file (empty when none is known); opening when the paths are all
+    // of its files.
+    RecoverySet(const std::vector<std::string>& paths, const std::string& league, bool opening);
+    bool opening() const { return opening_; }
+    // The league file, its folder resolved (empty when none is known).
+    std::filesystem::path leaguePath() const;
 
     const SetFile* at(const std::filesystem::path& path) const;
     const std::vector<std::filesystem::path>& folders() const { return folders_; }
+    const std::vector<SetFile>& files() const { return files_; }
+    // Whether the league file names each of the paths (read once, when first asked; false when
+    // no league is known or it cannot be read).
+    bool leagueNames(const std::vector<std::filesystem::path>& paths) const;
+    // Whether path is the league file.
+    bool isLeague(const std::filesystem::path& path) const;
     // A file of the set as the user knows it: the league file and its progress record by their
     // own names, the files its rows name as every message names them.
     std::string shown(const SetFile& file) const;
@@ -43,8 +53,10 @@ class RecoverySet {
   private:
     std::vector<SetFile> files_;
     std::string league_; // as the caller named it
+    bool opening_ = false;
     std::filesystem::path leagueFolder_;
     std::vector<std::filesystem::path> folders_;
+    mutable std::optional<std::vector<std::filesystem::path>> leagueFiles_;
 };
 
 struct FoundJournal {
@@ -122,8 +134,9 @@ enum class Meaning {
 // journal's and its temporary files') are held here until the plan is carried out.
 struct JournalPlan {
     Meaning meaning = Meaning::Gone;
-    int errnum = 0;                   // why, when Unread or NotReadable
-    const SetFile* blocked = nullptr; // the file not readable now
+    int errnum = 0;                    // why, when Unread or NotReadable
+    const SetFile* blocked = nullptr;  // the file not readable now
+    std::filesystem::path blockedTemp; // its new version, when that is what cannot be read
     std::vector<Change> changes;
     std::vector<TempState> states; // a change's each
     std::vector<FileStep> steps;   // when Finish

@@ -2,8 +2,10 @@
 
 #include "common/word_lists.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -11,12 +13,15 @@ namespace {
 constexpr std::size_t MaxNamesTold = 8;
 constexpr std::size_t MaxLinesTold = 12;
 
-// The names quoted, at most MaxNamesTold of them: "\"a\", \"b\" and 3 more files".
-std::string NamesInWords(const std::vector<std::string>& names) {
-    if (names.size() <= MaxNamesTold) return QuotedNames(names);
+// The names quoted, at most MaxNamesTold of them: "\"a\", \"b\" and 3 more files". of counts
+// every file named, when names holds only the first few of them.
+std::string NamesInWords(const std::vector<std::string>& names, std::size_t of = 0) {
+    of = std::max(of, names.size());
+    if (of <= MaxNamesTold) return QuotedNames(names);
     std::vector<std::string> shown;
-    for (std::size_t i = 0; i < MaxNamesTold; ++i) shown.push_back("\"" + names[i] + "\"");
-    shown.push_back(std::to_string(names.size() - MaxNamesTold) + " more files");
+    for (std::size_t i = 0; i < MaxNamesTold && i < names.size(); ++i)
+        shown.push_back("\"" + names[i] + "\"");
+    shown.push_back(std::to_string(of - shown.size()) + " more files");
     return ListInWords(shown);
 }
 
@@ -63,7 +68,10 @@ std::string Words::Again(const std::string& when) const {
 // Every outcome in words: first why the files are not ready, then a line per kind for the files
 // and a line per folder and kind for the journals not acted on.
 void Words::TellAll() {
-    const std::string these = purpose_ == RecoveryFor::Opening ? "this league's files" : "them";
+    std::vector<std::string> given;
+    for (const SetFile& file : log_.set().files()) given.push_back(log_.set().shown(file));
+    const std::string these =
+        purpose_ == RecoveryFor::Opening ? "this league's files" : NamesInWords(given);
     if (const auto& busy = log_.busyFiles(); !busy.empty())
         Tell("Another program is writing " + NamesInWords(busy) + " now, so " + Stopped() +
                  ": nothing is " + (purpose_ == RecoveryFor::Opening ? "read" : "written") +
@@ -71,9 +79,14 @@ void Words::TellAll() {
              true);
     std::map<FileOutcome, std::vector<std::string>> byOutcome;
     std::map<std::pair<FileOutcome, int>, std::vector<std::string>> failures; // by the reason
+    std::vector<std::tuple<std::string, std::string, int>> unreadableTemps;   // file, new version
     for (const auto& [file, o] : log_.files()) {
         const std::string shown = log_.set().shown(*file);
-        if (o.outcome == FileOutcome::NotReplaced || o.outcome == FileOutcome::Unreadable)
+        if (o.outcome == FileOutcome::Unreadable && !o.temp.empty())
+            // Beside the file, named as the file is, with the temporary name's ending.
+            unreadableTemps.emplace_back(
+                shown, shown + o.temp.substr(file->path.filename().string().size()), o.errnum);
+        else if (o.outcome == FileOutcome::NotReplaced || o.outcome == FileOutcome::Unreadable)
             failures[{o.outcome, o.errnum}].push_back(shown);
         else
             byOutcome[o.outcome].push_back(shown);
@@ -90,6 +103,14 @@ void Words::TellAll() {
                        (why.first == FileOutcome::NotReplaced ? "be replaced" : "be read")),
              true);
     }
+    for (const auto& [file, temp, errnum] : unreadableTemps) {
+        const std::string name = "\"" + file + "\"";
+        Tell("The new version of " + name + " that a program stopped part-way was writing, \"" +
+                 temp + "\", cannot be read now: " + Reason(errnum) +
+                 ". That change is not finished in " + name + ", so " + Stopped() + ". " +
+                 Again("once that new version can be read"),
+             true);
+    }
     if (const auto& names = byOutcome[FileOutcome::NotFinished]; !names.empty())
         Tell("A change that a program stopped part-way is not finished in " + NamesInWords(names) +
                  ", so nothing was written. Open the league again, which finishes it, and try "
@@ -98,9 +119,11 @@ void Words::TellAll() {
     for (const auto& [folder, n] : log_.notes()) {
         const std::string in = "In the folder \"" + folder.string() + "\", ";
         if (n.unread > 0)
-            Tell(in + Records(n.unread) + " that a program stopped part-way cannot be read now (" +
-                     Reason(n.unreadErr) + "): " + (n.unread == 1 ? "it" : "they") +
-                     " may change " + these + ", so " + Stopped() + ". " +
+            Tell(in + Records(n.unread) + " that a program stopped part-way, " +
+                     NamesInWords(n.unreadNames, static_cast<std::size_t>(n.unread)) +
+                     ", cannot be read now (" + Reason(n.unreadErr) +
+                     "): " + (n.unread == 1 ? "it" : "they") + " may change " + these + ", so " +
+                     Stopped() + ". " +
                      Again("once " + std::string(n.unread == 1 ? "it" : "they") + " can be read"),
                  true);
         if (n.notLooked > 0)
@@ -110,7 +133,12 @@ void Words::TellAll() {
                           : std::to_string(n.notLooked) + " more records of changes were") +
                      " not looked at this time: " + (n.notLooked == 1 ? "it" : "one of them") +
                      " may change " + these + ", so " + Stopped() + ". " +
-                     Again("to look at " + std::string(n.notLooked == 1 ? "it" : "them")),
+                     (log_.madeWay
+                          ? Again("to look at " + std::string(n.notLooked == 1 ? "it" : "them"))
+                          : std::string(purpose_ == RecoveryFor::Opening ? "Opening it again"
+                                                                         : "Trying again") +
+                                " reaches no more of them until the records looked at first can "
+                                "be read and set aside or finished."),
                  true);
     }
     if (const auto& names = byOutcome[FileOutcome::NewVersion]; !names.empty())
@@ -163,8 +191,18 @@ void Words::TellAll() {
         Tell("Unfinished new versions that a program stopped while writing them were removed: " +
              NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
              (names.size() == 1 ? "it is." : "they are."));
-    for (const auto& [league, parts] : log_.waiting()) {
+    for (const auto& [by, parts] : log_.waiting()) {
+        const auto& [ownLeague, league] = by;
         const bool one = parts.changes == 1, oneFile = parts.others.size() == 1;
+        std::string when;
+        if (ownLeague)
+            when = std::string(one ? "that part is" : "those parts are") +
+                   " finished when the league \"" + league + "\" is opened again.";
+        else
+            when = std::string(one ? "that part waits" : "those parts wait") + " for " +
+                   (league.empty() ? std::string("a league that names ") +
+                                         (oneFile ? "it" : "them") + " to be opened."
+                                   : "the league \"" + league + "\" to be opened.");
         Tell((one ? "A change that a program stopped part-way also changes "
                   : std::to_string(parts.changes) +
                         " changes that programs stopped part-way also change ") +
@@ -172,10 +210,7 @@ void Words::TellAll() {
              (purpose_ == RecoveryFor::Opening
                   ? std::string(", which this league does not name")
                   : std::string(", which ") + (oneFile ? "is" : "are") + " not written here") +
-             ": " + (one ? "that part waits" : "those parts wait") + " for " +
-             (league.empty() ? std::string("a league that names ") + (oneFile ? "it" : "them") +
-                                   " to be opened."
-                             : "the league \"" + league + "\" to be opened."));
+             ": " + when);
     }
     for (const auto& [folder, n] : log_.notes()) {
         const std::string in = "In the folder \"" + folder.string() + "\", ";

@@ -99,6 +99,44 @@ TEST(StoppedChanges, AWriterFinishesThePartOverItsFilesFirstAndNothingIsUndone) 
     EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
+// A writer of a league that finishes its part of that league's own stopped change says truly
+// where the rest goes: the league open in it names those files, so opening it again finishes them
+// (whether the change names the league's progress record or only files its rows name).
+TEST(StoppedChanges, TheRestOfTheOpenLeaguesOwnChangeIsFinishedByOpeningItAgain) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<FileChange>(const TwoLeagues&)> change;
+        std::string waiting;
+    };
+    const std::vector<Case> cases = {
+        {"with its progress record",
+         [](const TwoLeagues& f) {
+             return std::vector<FileChange>{{f.a, "new a"}, {f.b, "new b"}, {f.progress, "new"}};
+         },
+         "\"b.sts\" and \"league.vud.progress\", which are not written here"},
+        {"of its rows' files only",
+         [](const TwoLeagues& f) {
+             return std::vector<FileChange>{{f.a, "new a"}, {f.dir.path("b.tm"), "new team b"}};
+         },
+         "\"b.tm\", which is not written here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwoLeagues f;
+        WriteKilledAt(FileSetStep::JournalWritten, c.change(f));
+        const FileSetRecovery r = FinishStoppedChanges(f.league, {f.a});
+        EXPECT_TRUE(r.ready);
+        EXPECT_EQ(FileSetRecoveryText(r),
+                  "A change that a program stopped part-way was finished: \"" + f.a +
+                      "\" now holds its new version.\r\nA change that a program stopped "
+                      "part-way also changes " +
+                      c.waiting +
+                      ": that part is finished when the league \"league.vud\" is opened again.");
+        EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).ready);
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+    }
+}
+
 // A transfer of a player between two team files, stopped at a step, then one of the files written
 // by a program that did not finish it first (an older version, or a hand edit): what the change
 // moves is never lost. Nothing in place yet: the whole change is undone. Part in place: the
@@ -201,11 +239,19 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
     struct Case {
         const char* name;
         std::function<std::function<void()>(const TwoLeagues&)> hinder; // gives the undoing
-        std::string told;
+        std::function<std::string(const TwoLeagues&)> told, writingTold;
     };
     const auto journalOf = [](const TwoLeagues& f) {
         for (const std::string& name : ChangeLeftovers(f.dir.dir))
             if (name.ends_with(".journal")) return f.dir.path(name);
+        return std::string();
+    };
+    const auto named = [](const std::string& text) {
+        return [text](const TwoLeagues&) { return text; };
+    };
+    const auto newVersionOfB = [](const TwoLeagues& f) {
+        for (const std::string& name : ChangeLeftovers(f.dir.dir))
+            if (name.starts_with("b.sts.")) return f.dir.path(name);
         return std::string();
     };
     const std::vector<Case> cases = {
@@ -214,9 +260,10 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
              auto folder = std::make_shared<ReadOnlyFolder>(fs::canonical(f.dir.dir));
              return std::function<void()>([folder]() mutable { folder.reset(); });
          },
-         "cannot be replaced: Read-only file system. A change that a program stopped part-way "
-         "is not finished in them, so the league is not opened. Open it again once they can be "
-         "replaced."},
+         named("cannot be replaced: Read-only file system. A change that a program stopped "
+               "part-way is not finished in them, so the league is not opened. Open it again once "
+               "they can be replaced."),
+         named("so nothing was written. Try again once they can be replaced.")},
         {"a journal that cannot be read now",
          [&journalOf](const TwoLeagues& f) {
              const std::string journal = fs::canonical(journalOf(f)).string();
@@ -224,9 +271,17 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
                  [journal](const std::string& path) { return path == journal ? EACCES : 0; });
              return std::function<void()>([] { SetReadFailureForTests(nullptr); });
          },
-         "a record of a change that a program stopped part-way cannot be read now (Permission "
-         "denied): it may change this league's files, so the league is not opened. Open it "
-         "again once it can be read."},
+         [&journalOf](const TwoLeagues& f) {
+             return "In the folder \"" + fs::canonical(f.dir.dir).string() +
+                    "\", a record of a change that a program stopped part-way, \"" +
+                    fs::path(journalOf(f)).filename().string() +
+                    "\", cannot be read now (Permission denied): it may change this league's "
+                    "files, so the league is not opened. Open it again once it can be read.";
+         },
+         [](const TwoLeagues& f) {
+             return "cannot be read now (Permission denied): it may change \"" + f.a + "\" and \"" +
+                    f.b + "\", so nothing was written. Try again once it can be read.";
+         }},
         {"a new version that cannot be read now",
          [](const TwoLeagues&) {
              SetReadFailureForTests([](const std::string& path) {
@@ -234,8 +289,15 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
              });
              return std::function<void()>([] { SetReadFailureForTests(nullptr); });
          },
-         "cannot be read now: Permission denied. A change that a program stopped part-way is not "
-         "finished in it, so the league is not opened. Open it again once it can be read."},
+         [&newVersionOfB](const TwoLeagues& f) {
+             return "The new version of \"" + f.b +
+                    "\" that a program stopped part-way was writing, \"" + newVersionOfB(f) +
+                    "\", cannot be read now: Permission denied. That change is not finished in \"" +
+                    f.b +
+                    "\", so the league is not opened. Open it again once that new version can be "
+                    "read.";
+         },
+         named("so nothing was written. Try again once that new version can be read.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,9 +314,9 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
         EXPECT_FALSE(writing.ready);
         EXPECT_FALSE(wrote);
         const std::string told = FileSetRecoveryText(opening);
-        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_NE(told.find(c.told(f)), std::string::npos) << told;
         EXPECT_EQ(told.find("finished:"), std::string::npos) << told;
-        EXPECT_NE(FileSetRecoveryText(writing).find("so nothing was written"), std::string::npos)
+        EXPECT_NE(FileSetRecoveryText(writing).find(c.writingTold(f)), std::string::npos)
             << FileSetRecoveryText(writing);
         EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
 
