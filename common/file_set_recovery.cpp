@@ -51,7 +51,7 @@ void Scan(const RecoverySet& set, const fs::path& folder, FolderScan& scan, Reco
                 scan.journals.push_back({path, journal->processId, journal->count});
             else
                 ++log.notes(folder).notLooked;
-        } else if (const auto temp = TemporaryFileOf(name)) {
+        } else if (const auto temp = ChangeTemporaryFileOf(name)) {
             if (const SetFile* file = set.at(folder / temp->target)) {
                 scan.leftovers.push_back({path, file, temp->processId});
             } else if (const auto unfinished = JournalOwner(temp->target);

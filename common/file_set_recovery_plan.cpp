@@ -36,13 +36,15 @@ std::optional<std::vector<Change>> WellFormed(const RecoverySet& set, const Foun
         const auto target = ResolvedPath(folder / e.target);
         if (!target || (changes.empty() && target->parent_path() != folder)) return std::nullopt;
         const std::string name = target->filename().string();
-        if (JournalOwner(name) || TemporaryFileOf(name) || name.ends_with(SetAsideEnding) ||
+        if (JournalOwner(name) || ChangeTemporaryFileOf(name) || name.ends_with(SetAsideEnding) ||
             std::any_of(changes.begin(), changes.end(),
                         [&](const Change& c) { return c.target == *target; }))
             return std::nullopt;
         // The target's own temporary name, of the journal's writer, beside it.
         const auto temp = ResolvedPath(folder / e.temp);
-        const auto owner = temp ? TemporaryFileOf(temp->filename().string()) : std::nullopt;
+        const auto owner = temp ? ChangeTemporaryFileOf(temp->filename().string(),
+                                                        journal.path.filename().string())
+                                : std::nullopt;
         if (!owner || temp->parent_path() != target->parent_path() || owner->target != name ||
             owner->processId != journal.writer || set.at(*temp))
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/regular_file.h"
+#include "common/text_file.h"
 
 #include "hostile_folders.h"
 #include "test_files.h"
@@ -231,6 +232,35 @@ TEST(StoppedChanges, AFileChangedSinceTheFirstRenameKeepsTheChangesNewVersionBes
     f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto Dalinger\n");
     f.expectEachPlayerOnce(Slurp(f.from), Slurp(f.to));
     EXPECT_NE(Slurp(f.to).find("Dalinger"), std::string::npos);
+}
+
+// An older version of these programs knew journals only as "vud-files.<pid>-<n>.journal" and new
+// versions only as "<file>.<pid>-<n>.vudtmp", and set aside (removing its new versions) any such
+// journal it could not read. Today's stopped change has names it does not know, so it passes over
+// them; when it then writes over a file of the change, today's opening undoes the change whole.
+TEST(StoppedChanges, AnOlderVersionPassesOverTodaysStoppedChange) {
+    const StoppedTransfer f;
+    f.stopAt(FileSetStep::JournalWritten);
+    const std::vector<std::string> left = ChangeLeftovers(f.dir.dir);
+    ASSERT_EQ(left.size(), 3u);
+    for (const std::string& name : left) {
+        SCOPED_TRACE(name);
+        const auto olderJournal = OwnedFileOf(name, ".journal");
+        EXPECT_FALSE(olderJournal && olderJournal->target == "vud-files");
+        const auto olderTemp = TemporaryFileOf(name);
+        EXPECT_FALSE(olderTemp &&
+                     (olderTemp->target == "quillmoor.tm" || olderTemp->target == "tarrowvale.tm"));
+        // Today's recovery knows each of them.
+        EXPECT_TRUE(JournalOwner(name) || ChangeTemporaryFileOf(name));
+    }
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(f.to, "Tarrowvale: Corbel Sholto\n", &error)) << error;
+    const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
+    EXPECT_TRUE(r.ready);
+    EXPECT_EQ(r.undone, 1);
+    EXPECT_EQ(Slurp(f.from), "Quillmoor: Dalinger Ashby\n");
+    EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
+    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
 // What cannot be finished now keeps the league from being opened and the writers from writing,
