@@ -167,6 +167,8 @@ void Finish(const FoundJournal& journal, JournalPlan& plan, RecoveryLog& log, bo
                 log.note(c.file, FileOutcome::NotReplaced, errnum);
             }
             touched.push_back(c.target);
+        } else if (plan.steps[i] == FileStep::Kept) {
+            log.keptAside(plan, i, KeptVersionPath(c, journal, 1));
         } else if (plan.steps[i] == FileStep::Drop) {
             if (Removed(c.temp)) {
                 states[i] = TempState::Renamed; // gone: nothing of it is left to rename

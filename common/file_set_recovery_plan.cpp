@@ -120,7 +120,7 @@ JournalPlan PlanInUse(const RecoverySet& set, const FoundJournal& journal) {
 
 // The set's part of a whole, well-formed change: every temporary file locked and read, and every
 // file of the set whose new version waits read, before anything is decided.
-void PlanChange(JournalPlan& plan) {
+void PlanChange(JournalPlan& plan, const FoundJournal& journal) {
     const std::vector<Change>& changes = plan.changes;
     const std::size_t n = changes.size();
     plan.temps.resize(n);
@@ -182,7 +182,16 @@ void PlanChange(JournalPlan& plan) {
     plan.changed.assign(n, false);
     for (std::size_t i = 0; i < n; ++i) {
         const Change& c = changes[i];
-        if (!c.file || states[i] == TempState::Renamed) continue;
+        if (!c.file) continue;
+        if (states[i] == TempState::Renamed) {
+            // Kept beside it by a recovery stopped before it told so: told now.
+            struct stat st {};
+            if (::lstat(KeptVersionPath(c, journal, 1).c_str(), &st) == 0) {
+                plan.steps[i] = FileStep::Kept;
+                plan.outcomes[i] = FileOutcome::KeptAside;
+            }
+            continue;
+        }
         if (states[i] == TempState::Damaged) {
             plan.steps[i] = FileStep::Drop;
             plan.outcomes[i] = FileOutcome::Lost;
@@ -327,7 +336,7 @@ JournalPlan PlanJournal(const RecoverySet& set, const FoundJournal& journal) {
     JournalPlan plan = Meant(Meaning::OtherSet); // another set's change alone: its league's
     plan.changes = std::move(*changes);
     plan.journalLock = std::move(probed.file);
-    if (ChangesGivenFile(plan.changes)) PlanChange(plan);
+    if (ChangesGivenFile(plan.changes)) PlanChange(plan, journal);
     return plan;
 }
 

@@ -96,6 +96,7 @@ enum class FileStep {
     Drop,   // its new version removed: there already, or not whole
     Keep,   // the file changed after the journal: its new version kept beside it, under a name
             // of its own that no recovery removes (KeptVersionPath)
+    Kept,   // kept so already, by a recovery stopped before it told so
 };
 
 // What became of one file of the set, told once: the most telling of what happened to it.

@@ -45,6 +45,7 @@ class Words {
     void Tell(std::string text, bool problem = false);
     std::string Stopped() const;
     std::string Again(const std::string& when) const;
+    std::string NotLookedAgain(bool one) const;
 
     RecoveryLog& log_;
     FileSetRecovery& report_;
@@ -63,6 +64,17 @@ std::string Words::Stopped() const {
 
 std::string Words::Again(const std::string& when) const {
     return (purpose_ == RecoveryFor::Opening ? "Open it again " : "Try again ") + when + ".";
+}
+
+// What to do about journals not looked at: what helps, and only that.
+std::string Words::NotLookedAgain(bool one) const {
+    if (purpose_ == RecoveryFor::Looking)
+        return "Open the league again, which looks at them, and try again.";
+    if (log_.madeWay) return Again(std::string("to look at ") + (one ? "it" : "them"));
+    // Nothing looked at this time was set aside or finished: the next time looks at the same.
+    return std::string(purpose_ == RecoveryFor::Opening ? "Opening it again" : "Trying again") +
+           " reaches no more of them until the records looked at first can be read and set "
+           "aside or finished.";
 }
 
 // Every outcome in words: first why the files are not ready, then a line per kind for the files
@@ -133,12 +145,7 @@ void Words::TellAll() {
                           : std::to_string(n.notLooked) + " more records of changes were") +
                      " not looked at this time: " + (n.notLooked == 1 ? "it" : "one of them") +
                      " may change " + these + ", so " + Stopped() + ". " +
-                     (log_.madeWay
-                          ? Again("to look at " + std::string(n.notLooked == 1 ? "it" : "them"))
-                          : std::string(purpose_ == RecoveryFor::Opening ? "Opening it again"
-                                                                         : "Trying again") +
-                                " reaches no more of them until the records looked at first can "
-                                "be read and set aside or finished."),
+                     NotLookedAgain(n.notLooked == 1),
                  true);
     }
     if (const auto& names = byOutcome[FileOutcome::NewVersion]; !names.empty())
@@ -156,26 +163,21 @@ void Words::TellAll() {
              (names.size() == 1 ? "it is." : "they are."));
     for (const ChangeNote& change : log_.changeNotes()) {
         const bool one = change.changed.size() == 1;
-        const std::string of = std::string(one ? "it" : "them");
+        const std::string changedSince = std::string(one ? " was" : " were") +
+                                         " changed after a program stopped part-way through a "
+                                         "change of ";
         if (change.kept.empty()) {
             Tell(std::string(one ? "The file " : "The files ") + NamesInWords(change.changed) +
-                 (one ? " was" : " were") +
-                 " changed after a program stopped part-way through a "
-                 "change of " +
-                 of +
-                 ", before any file of that change was replaced: the whole "
-                 "change was undone, and " +
-                 NamesInWords(change.files) +
-                 " were left as they "
-                 "are.");
+                 changedSince + (one ? "it" : "them") +
+                 ", before any file of that change was replaced: the whole change was undone, "
+                 "and " +
+                 NamesInWords(change.files) + " were left as they are.");
             continue;
         }
         const std::string file = "\"" + change.changed.front() + "\"";
         const std::string kept = "\"" + change.kept + "\"";
-        Tell("The file " + file +
-                 " was changed after a program stopped part-way through a "
-                 "change of " +
-                 NamesInWords(change.files) + ", so that change's new version of " + file +
+        Tell("The file " + file + changedSince + NamesInWords(change.files) +
+                 ", so that change's new version of " + file +
                  " was not put in its place: it is kept beside it as " + kept +
                  ". Compare the two and copy what that change made (a player moved, a game added) "
                  "into " +

@@ -202,36 +202,44 @@ TEST(StoppedChanges, AFileChangedSinceTheJournalWithNothingInPlaceUndoesTheWhole
 }
 
 TEST(StoppedChanges, AFileChangedSinceTheFirstRenameKeepsTheChangesNewVersionBesideIt) {
-    const StoppedTransfer f;
-    f.stopAt(FileSetStep::FirstFileRenamed); // Quillmoor no longer holds Dalinger
-    const auto owner = JournalOwner(f.journalName());
-    ASSERT_TRUE(owner);
-    f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto\n");
-    const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
-    EXPECT_TRUE(r.ready);
-    const std::string kept = "tarrowvale.tm.unapplied-" + std::to_string(owner->processId) + "-" +
-                             std::to_string(owner->count);
-    const std::string shownKept = f.to + kept.substr(std::string("tarrowvale.tm").size());
-    EXPECT_EQ(FileSetRecoveryText(r),
-              "The file \"" + f.to +
-                  "\" was changed after a program stopped part-way through a change of \"" +
-                  f.from + "\" and \"" + f.to + "\", so that change's new version of \"" + f.to +
-                  "\" was not put in its place: it is kept beside it as \"" + shownKept +
-                  "\". Compare the two and copy what that change made (a player moved, a game "
-                  "added) into \"" +
-                  f.to + "\", then remove \"" + shownKept + "\".");
-    EXPECT_EQ(Slurp(f.from), "Quillmoor: Ashby\n");
-    EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
-    // The only copy of the moved player is the kept new version, which stays, and which the
-    // next openings neither remove nor tell again.
-    EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
-    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
-    EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).told.empty());
-    EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
-    // Copied by hand as told: every player on one team, nothing lost.
-    f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto Dalinger\n");
-    f.expectEachPlayerOnce(Slurp(f.from), Slurp(f.to));
-    EXPECT_NE(Slurp(f.to).find("Dalinger"), std::string::npos);
+    for (const bool keptBefore : {false, true}) {
+        // An opening stopped after it kept the new version, before it told so: the next tells it.
+        SCOPED_TRACE(keptBefore ? "kept by an opening stopped before it told" : "kept now");
+        const StoppedTransfer f;
+        f.stopAt(FileSetStep::FirstFileRenamed); // Quillmoor no longer holds Dalinger
+        const auto owner = JournalOwner(f.journalName());
+        ASSERT_TRUE(owner);
+        f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto\n");
+        const std::string kept = "tarrowvale.tm.unapplied-" + std::to_string(owner->processId) +
+                                 "-" + std::to_string(owner->count);
+        if (keptBefore)
+            for (const std::string& name : ChangeLeftovers(f.dir.dir))
+                if (name.starts_with("tarrowvale.tm."))
+                    fs::rename(f.dir.path(name), f.dir.path(kept));
+        const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
+        EXPECT_TRUE(r.ready);
+        const std::string shownKept = f.to + kept.substr(std::string("tarrowvale.tm").size());
+        EXPECT_EQ(FileSetRecoveryText(r),
+                  "The file \"" + f.to +
+                      "\" was changed after a program stopped part-way through a change of \"" +
+                      f.from + "\" and \"" + f.to + "\", so that change's new version of \"" +
+                      f.to + "\" was not put in its place: it is kept beside it as \"" + shownKept +
+                      "\". Compare the two and copy what that change made (a player moved, a game "
+                      "added) into \"" +
+                      f.to + "\", then remove \"" + shownKept + "\".");
+        EXPECT_EQ(Slurp(f.from), "Quillmoor: Ashby\n");
+        EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
+        // The only copy of the moved player is the kept new version, which stays, and which the
+        // next openings neither remove nor tell again.
+        EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+        EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).told.empty());
+        EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
+        // Copied by hand as told: every player on one team, nothing lost.
+        f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto Dalinger\n");
+        f.expectEachPlayerOnce(Slurp(f.from), Slurp(f.to));
+        EXPECT_NE(Slurp(f.to).find("Dalinger"), std::string::npos);
+    }
 }
 
 // An older version of these programs knew journals only as "vud-files.<pid>-<n>.journal" and new
@@ -366,6 +374,19 @@ TEST(StoppedChanges, JournalsNotReachedKeepTheLeagueClosed) {
     f.stopAfterJournal();
     for (int i = 1; i <= 1100; ++i)
         f.dir.file("vud-files.1-" + std::to_string(i) + ".journal", "junk");
+    {
+        // In a read-only folder none can be set aside: opening again would not help, and the
+        // text does not say it would.
+        const ReadOnlyFolder readOnly(fs::canonical(f.dir.dir));
+        const std::string told = FileSetRecoveryText(RecoverFileSets(f.leagueFiles()));
+        EXPECT_NE(told.find("101 more records of changes were not looked at this time: one of "
+                            "them may change this league's files, so the league is not opened. "
+                            "Opening it again reaches no more of them until the records looked "
+                            "at first can be read and set aside or finished."),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("Open it again"), std::string::npos) << told;
+    }
     // No writer writes while a journal it did not reach may name its files.
     std::string error;
     EXPECT_FALSE(WriteSharedFile(f.c, "c", &error));
