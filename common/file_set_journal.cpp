@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view JournalStem = "vud-files";
+constexpr std::string_view JournalStem = "vud-changes";
+constexpr std::string_view OlderJournalStem = "vud-files";
 constexpr std::string_view JournalEnding = ".journal";
 // Today's journals say what each file held before; the first kind did not.
 constexpr std::string_view PriorMark = " 2";
@@ -160,6 +161,20 @@ std::string NewJournalName() {
 
 std::optional<TemporaryFileOwner> JournalOwner(std::string_view fileName) {
     auto owner = OwnedFileOf(fileName, JournalEnding);
-    if (!owner || owner->target != JournalStem) return std::nullopt;
+    if (!owner || (owner->target != JournalStem && owner->target != OlderJournalStem))
+        return std::nullopt;
     return owner;
+}
+
+std::optional<TemporaryFileOwner> ChangeTemporaryFileOf(std::string_view fileName) {
+    if (auto owner = OwnedFileOf(fileName, ChangeTemporaryEnding)) return owner;
+    return TemporaryFileOf(fileName);
+}
+
+std::optional<TemporaryFileOwner> ChangeTemporaryFileOf(std::string_view fileName,
+                                                        std::string_view journalName) {
+    const auto journal = JournalOwner(journalName);
+    if (!journal) return std::nullopt;
+    return journal->target == JournalStem ? OwnedFileOf(fileName, ChangeTemporaryEnding)
+                                          : TemporaryFileOf(fileName);
 }

@@ -1,8 +1,16 @@
 #pragma once
 // The journal of files written together (file_set_write.h): a small file beside them (a copy in
-// each of their folders), "vud-files.<pid>-<count>.journal", that names each file and the
-// temporary file holding its new version, written before the renames so that whoever opens the
-// files next can finish them. Its text, lines ending in LF:
+// each of their folders), "vud-changes.<pid>-<count>.journal", that names each file and the
+// temporary file holding its new version ("<file>.<pid>-<count>.change.vudtmp"), written before
+// the renames so that whoever opens the files next can finish them.
+//
+// Older versions of these programs wrote "vud-files.<pid>-<count>.journal" beside temporary files
+// "<file>.<pid>-<count>.vudtmp", and took any journal of that name they could not read for a
+// damaged one (set it aside and removed the new versions beside it). Today's names are ones they
+// do not know: they pass over today's journals and new versions, and today's recovery reads
+// both kinds of names, each journal with its own kind of temporary names.
+//
+// Its text, lines ending in LF:
 //
 //   vud file set 2
 //   <count of files>
@@ -69,7 +77,17 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text,
 // A path as a journal in folder names it: relative to the folder when it can be.
 std::string JournalLine(const std::filesystem::path& folder, const std::filesystem::path& path);
 
-// A new journal's file name; the process that wrote a journal of this name and its count
-// (nothing when it is no journal's name).
+// A new journal's file name; the process that wrote a journal of this name (of either kind) and
+// its count (nothing when it is no journal's name).
 std::string NewJournalName();
 std::optional<TemporaryFileOwner> JournalOwner(std::string_view fileName);
+
+// How today's writer ends the name of a new version it writes for a journal, after
+// "<file>.<pid>-<count>" (older versions ended it in ".vudtmp" alone).
+inline constexpr std::string_view ChangeTemporaryEnding = ".change.vudtmp";
+// For a temporary file's name: its target, writer and count when it is a new version of a change
+// of files written together, of either kind (nothing otherwise).
+std::optional<TemporaryFileOwner> ChangeTemporaryFileOf(std::string_view fileName);
+// The same only when it is of the kind the journal of that name writes.
+std::optional<TemporaryFileOwner> ChangeTemporaryFileOf(std::string_view fileName,
+                                                        std::string_view journalName);

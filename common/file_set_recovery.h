@@ -19,7 +19,8 @@ enum class RecoveryFor {
 
 struct FileSetRecovery {
     int completed = 0; // changes whose part in the given files was finished
-    int undone = 0;    // changes stopped before their new versions were whole: dropped
+    int undone = 0;    // changes stopped before any rename, not whole or with a file changed
+                       // since: dropped, every file left as it is
     int removed = 0;   // temporary files of stopped writes removed
     int setAside = 0;  // journals not acted on, renamed so that they are never read again
     int left = 0;      // changes left for another league, or for later
@@ -36,35 +37,47 @@ struct FileSetRecovery {
 // For an opening, paths are the league's (LeagueFiles: the league file first); for a writer,
 // leagueFile names its league (empty when none is known) and paths the files it changes.
 //
-// Journals are opened, judged and closed one at a time, at most a bounded number in one call, in
-// the order of their writers' ids and counts:
+// Every journal is first glanced at (its lock taken and, when small, its text read): a running
+// program's journal of other files, and a whole, well-formed change of other files alone, are
+// left as they are then, so that however many there are they never keep the given files' own
+// journals from being reached. The rest are opened, judged and closed one at a time, at most a
+// bounded number in one call, in the order of their writers' ids and counts:
 // - A journal is damaged or hostile when it cannot be read as the writer writes one (its text,
 //   within a size and a count of files), when it is a link or no regular file, or when an entry
 //   breaks the writer's naming rules: its first file in the journal's own folder, every file
 //   named once, as the writer resolves it (folder resolved, own name kept) and not itself a
 //   journal, a temporary file or a set-aside journal, with its temporary file exactly that file's
-//   own temporary name of the journal's writer beside it, a regular file when present. Such a
-//   journal is not acted on at all: none of the files it names is opened, renamed or removed; it
-//   is set aside (renamed in its folder with ".refused" added) and told once for the folder.
+//   own temporary name of the journal's writer beside it (of the journal's kind of names:
+//   file_set_journal.h), a regular file when present. Such a journal is not acted on at all: none
+//   of the files it names is opened, renamed or removed; it is set aside (renamed in its folder
+//   with ".refused" added) and told once for the folder.
 // - A journal stands only once every new version it names is whole and on disk: a temporary
 //   file missing beside it was renamed. A change with a file renamed is finished, never undone,
 //   whatever that file holds now; one stopped before any rename whose new versions are not all
 //   whole is undone (the journal removed first, then the temporary files).
-// - Each file of a change is finished on its own: its new version is renamed over it, unless the
-//   file changed after the journal was written (it holds neither the version the journal says it
-//   held nor the new one), which is left as it is, the new version dropped and the user told.
+// - Each file of a change is finished on its own: its new version is renamed over it. A file that
+//   changed after the journal was written (it holds neither the version the journal says it held
+//   nor the new one) is never replaced, and nothing the change moves is lost: while no file of
+//   the change was renamed, the whole change is undone (every file of it looked at, another
+//   league's too); once part of it is in place, the change's new version of the changed file is
+//   kept beside it ("<file>.unapplied-<writer>-<count>", which no recovery removes) and the user
+//   told its name, what it is and what to do.
 //   Only the given files are finished; the rest of a change, and its journal, are left for the
 //   league they belong to, and told (which league, when the change names its progress record,
-//   else its other files). The last to finish a change removes its journal, every copy of it.
+//   else its other files; a writer whose own league names them says that opening it again
+//   finishes them). The last to finish a change removes its journal, every copy of it.
 // - A journal or temporary file whose lock a running program holds is that program's, and left
 //   to it. When it changes given files, recovery waits for the writer a moment; if it is still
 //   at work, the files are not ready.
 // - A file that cannot be read or replaced now, a journal that cannot be read now and journals
-//   beyond the bound are never taken for nothing: the files are not ready, and the text says so.
+//   beyond the bound are never taken for nothing: the files are not ready, and the text says so,
+//   naming the journal or temporary file that cannot be read.
 // - Last (not when Looking), the leftover temporary files of the given files ("<file>.<pid>-
-//   <n>.vudtmp" beside it, regular, not links, lock free, named by no journal left in place) are
-//   removed, and those of journals killed before they were whole (only when they hold the start
-//   of a journal); none when a journal could not be read or looked at.
+//   <n>.vudtmp" or ".change.vudtmp" beside it, regular, not links, lock free, named by no journal
+//   left in place; an empty one only when no process of its writer's id runs, as a writer without
+//   unnamed files names it before it locks it) are removed, and those of journals killed before
+//   they were whole (only when they hold the start of a journal); none when a journal could not
+//   be read or looked at.
 // When Looking, nothing is changed: a change that would finish a given file makes it not ready.
 // Never throws: a failure is a problem of the report, and the files are then not ready.
 FileSetRecovery RecoverFileSets(const std::vector<std::string>& paths,

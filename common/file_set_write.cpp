@@ -111,7 +111,7 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
         for (const TemporaryFile& t : temps) ::unlink(t.path.c_str());
     };
     for (const FileChange& f : files) {
-        auto temp = WriteTemporaryFile(f.path, f.content, error);
+        auto temp = WriteTemporaryFile(f.path, f.content, error, nullptr, ChangeTemporaryEnding);
         if (!temp) {
             removeTemps();
             return false;

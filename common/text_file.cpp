@@ -147,8 +147,8 @@ namespace {
 constexpr std::string_view TemporarySuffix = ".vudtmp";
 
 // A name beside the target that no other save uses, in this process or another.
-std::string TemporaryName(const std::string& path) {
-    return OwnedFileName(path, TemporarySuffix);
+std::string TemporaryName(const std::string& path, std::string_view ending) {
+    return OwnedFileName(path, ending.empty() ? TemporarySuffix : ending);
 }
 
 // 0, or the errno of the failed write.
@@ -236,7 +236,8 @@ std::string FolderOf(const std::string& path) {
 // at work for a killed one's leftover. Nothing, with no file left, when the file system cannot
 // make such a file (the caller makes it the older way); errnum says why it failed otherwise.
 std::optional<TemporaryFile> WholeUnnamedFirst(const std::string& path, std::string_view content,
-                                               int& errnum, bool& unsupported) {
+                                               std::string_view ending, int& errnum,
+                                               bool& unsupported) {
     unsupported = false;
     OpenFile file(::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (!file) {
@@ -253,7 +254,7 @@ std::optional<TemporaryFile> WholeUnnamedFirst(const std::string& path, std::str
     if (errnum != 0) return std::nullopt;
     const std::string self = "/proc/self/fd/" + std::to_string(file.fd());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        TemporaryFile temp{TemporaryName(path), OpenFile()};
+        TemporaryFile temp{TemporaryName(path, ending), OpenFile()};
         if (::linkat(file.fd(), "", AT_FDCWD, temp.path.c_str(), AT_EMPTY_PATH) == 0 ||
             ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             temp.lock = std::move(file);
@@ -271,7 +272,8 @@ std::optional<TemporaryFile> WholeUnnamedFirst(const std::string& path, std::str
 } // namespace
 
 std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::string_view content,
-                                                std::string* error, int* reason) {
+                                                std::string* error, int* reason,
+                                                std::string_view ending) {
     const auto fail = [&](int errnum) -> std::optional<TemporaryFile> {
         if (error) *error = FileFailure(path, "cannot be written", errnum);
         if (reason) *reason = errnum;
@@ -281,13 +283,13 @@ std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::st
         if (const int errnum = WriteFailure()(path); errnum != 0) return fail(errnum);
     int errnum = 0;
     bool unsupported = false;
-    if (auto whole = WholeUnnamedFirst(path, content, errnum, unsupported)) return whole;
+    if (auto whole = WholeUnnamedFirst(path, content, ending, errnum, unsupported)) return whole;
     if (!unsupported) return fail(errnum);
     // The older way, on a file system without unnamed files: the file is named first. A name left
     // by a save that was killed is passed over, never reused.
     TemporaryFile temp;
     for (int attempt = 0; attempt < 100 && !temp.lock; ++attempt) {
-        temp.path = TemporaryName(path);
+        temp.path = TemporaryName(path, ending);
         OpenFile file(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!file) {
             errnum = errno;

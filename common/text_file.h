@@ -82,9 +82,11 @@ struct TemporaryFile {
 // The first half of a safe write, shared with the writing of several files as one step
 // (file_set_write.h): content written to a temporary file beside path and put on disk. Gives the
 // temporary file, locked; on failure nothing, error says why (errnum gets the system's reason,
-// 0 for none), and no file is left behind.
+// 0 for none), and no file is left behind. Its name is "<path>.<pid>-<n>" followed by ending
+// (".vudtmp" when empty).
 std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::string_view content,
-                                                std::string* error, int* errnum = nullptr);
+                                                std::string* error, int* errnum = nullptr,
+                                                std::string_view ending = {});
 // Puts the folder of path on disk, so that the names made, renamed or removed in it survive a
 // power cut. Best effort: the files are in place whatever this gives.
 void SyncFolderOf(const std::string& path);

@@ -392,6 +392,27 @@ TEST(FileSetRecovery, ATemporaryFileOfAWriterAtWorkStays) {
                   f.league.Teams[2].StatFile + "\" was left as it is.");
 }
 
+// Where the file system cannot make a file without a name, a writer names its temporary file
+// first and locks it a moment later: an empty file whose writer still runs is never removed nor
+// told as removed; once that process has ended, it is a leftover like any other.
+TEST(FileSetRecovery, AnEmptyTemporaryFileOfARunningWriterIsNotALeftover) {
+    const LeagueFolder f;
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string live = f.season.file("a.sts." + std::to_string(::getpid()) + "-1.vudtmp", "");
+    const std::string dead = f.season.file("b.sts." + std::to_string(ended) + "-1.vudtmp", "");
+    const FileSetRecovery r = RecoverFileSets(f.files());
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_EQ(r.removed, 1);
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "Unfinished new versions that a program stopped while writing them were removed: "
+              "\"" +
+                  f.league.Teams[2].StatFile + "\" was left as it is.");
+}
+
 // A journal that meets every rule of the writer but names a file that is not one of the set (the
 // user's notes, as a copy of the league or another league would): another set's change. Its part
 // in the set's files is finished; the rest, the journal and the other file's new version, are

@@ -115,7 +115,9 @@ TEST(JournalReaderFuzz, MutatedJournalsInAFolderTouchNoFile) {
     const auto leagueFiles = FolderSnapshot(league.dir), teamFiles = FolderSnapshot(teams.dir);
     std::mt19937 draw(2031);
     for (int i = 0; i < 300; ++i) {
-        const std::string name = "vud-files.4242-" + std::to_string(i) + ".journal";
+        // Today's journal name and the older one, by turns.
+        const std::string name = std::string(i % 2 ? "vud-changes" : "vud-files") + ".4242-" +
+                                 std::to_string(i) + ".journal";
         league.file(name, Mutated(genuine, draw));
         RecoverFileSets(set);
         auto now = FolderSnapshot(league.dir);

@@ -6,6 +6,7 @@
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/regular_file.h"
+#include "common/text_file.h"
 
 #include "hostile_folders.h"
 #include "test_files.h"
@@ -99,23 +100,174 @@ TEST(StoppedChanges, AWriterFinishesThePartOverItsFilesFirstAndNothingIsUndone) 
     EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
-// A file changed after the journal was written, by a program that did not finish the change
-// first (an older version) or by hand: its new version is never renamed over it. It is left as
-// it is and told; the rest of the change is finished.
-TEST(StoppedChanges, AFileChangedSinceTheJournalIsLeftAsItIs) {
-    const TwoLeagues f;
-    f.stopAfterJournal();
-    f.dir.file("a.sts", "changed by hand");
+// A writer of a league that finishes its part of that league's own stopped change says truly
+// where the rest goes: the league open in it names those files, so opening it again finishes them
+// (whether the change names the league's progress record or only files its rows name).
+TEST(StoppedChanges, TheRestOfTheOpenLeaguesOwnChangeIsFinishedByOpeningItAgain) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<FileChange>(const TwoLeagues&)> change;
+        std::string waiting;
+    };
+    const std::vector<Case> cases = {
+        {"with its progress record",
+         [](const TwoLeagues& f) {
+             return std::vector<FileChange>{{f.a, "new a"}, {f.b, "new b"}, {f.progress, "new"}};
+         },
+         "\"b.sts\" and \"league.vud.progress\", which are not written here"},
+        {"of its rows' files only",
+         [](const TwoLeagues& f) {
+             return std::vector<FileChange>{{f.a, "new a"}, {f.dir.path("b.tm"), "new team b"}};
+         },
+         "\"b.tm\", which is not written here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwoLeagues f;
+        WriteKilledAt(FileSetStep::JournalWritten, c.change(f));
+        const FileSetRecovery r = FinishStoppedChanges(f.league, {f.a});
+        EXPECT_TRUE(r.ready);
+        EXPECT_EQ(FileSetRecoveryText(r),
+                  "A change that a program stopped part-way was finished: \"" + f.a +
+                      "\" now holds its new version.\r\nA change that a program stopped "
+                      "part-way also changes " +
+                      c.waiting +
+                      ": that part is finished when the league \"league.vud\" is opened again.");
+        EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).ready);
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+    }
+}
+
+// A transfer of a player between two team files, stopped at a step, then one of the files written
+// by a program that did not finish it first (an older version, or a hand edit): what the change
+// moves is never lost. Nothing in place yet: the whole change is undone. Part in place: the
+// change's new version of the changed file is kept beside it, named, and told.
+struct StoppedTransfer {
+    TempDir dir{"vud_changed_since"};
+    std::string from = dir.file("quillmoor.tm", "Quillmoor: Dalinger Ashby\n");
+    std::string to = dir.file("tarrowvale.tm", "Tarrowvale: Corbel\n");
+    std::string league = dir.path("league.vud");
+    StoppedTransfer() {
+        WriteLeague(league, {{from, dir.file("q.sts", "")}, {to, dir.file("t.sts", "")}});
+    }
+    std::vector<std::string> leagueFiles() const {
+        return {league,
+                from,
+                dir.path("q.sts"),
+                to,
+                dir.path("t.sts"),
+                dir.path("league.vud.progress")};
+    }
+    void stopAt(FileSetStep step) const {
+        WriteKilledAt(step, {{from, "Quillmoor: Ashby\n"}, {to, "Tarrowvale: Corbel Dalinger\n"}});
+    }
+    std::string journalName() const {
+        for (const std::string& name : ChangeLeftovers(dir.dir))
+            if (name.ends_with(".journal")) return name;
+        return {};
+    }
+    // Every player on exactly one of the two teams.
+    void expectEachPlayerOnce(const std::string& fromText, const std::string& toText) const {
+        for (const std::string player : {"Dalinger", "Ashby", "Corbel", "Sholto"})
+            EXPECT_LE((fromText.find(player) != std::string::npos) +
+                          (toText.find(player) != std::string::npos),
+                      1)
+                << player;
+    }
+};
+
+TEST(StoppedChanges, AFileChangedSinceTheJournalWithNothingInPlaceUndoesTheWholeChange) {
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "an opening" : "a writer");
+        const StoppedTransfer f;
+        f.stopAt(FileSetStep::JournalWritten);
+        // An older program signs Sholto to Tarrowvale over the stopped transfer.
+        f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto\n");
+        const FileSetRecovery r = opening ? RecoverFileSets(f.leagueFiles())
+                                          : FinishStoppedChanges(f.league, {f.from, f.to});
+        EXPECT_TRUE(r.ready);
+        EXPECT_EQ(r.undone, 1);
+        EXPECT_EQ(FileSetRecoveryText(r),
+                  "The file \"" + f.to +
+                      "\" was changed after a program stopped part-way through a change of it, "
+                      "before any file of that change was replaced: the whole change was undone, "
+                      "and \"" +
+                      f.from + "\" and \"" + f.to + "\" were left as they are.");
+        EXPECT_EQ(Slurp(f.from), "Quillmoor: Dalinger Ashby\n");
+        EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
+        f.expectEachPlayerOnce(Slurp(f.from), Slurp(f.to));
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+        EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).told.empty());
+    }
+}
+
+TEST(StoppedChanges, AFileChangedSinceTheFirstRenameKeepsTheChangesNewVersionBesideIt) {
+    for (const bool keptBefore : {false, true}) {
+        // An opening stopped after it kept the new version, before it told so: the next tells it.
+        SCOPED_TRACE(keptBefore ? "kept by an opening stopped before it told" : "kept now");
+        const StoppedTransfer f;
+        f.stopAt(FileSetStep::FirstFileRenamed); // Quillmoor no longer holds Dalinger
+        const auto owner = JournalOwner(f.journalName());
+        ASSERT_TRUE(owner);
+        f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto\n");
+        const std::string kept = "tarrowvale.tm.unapplied-" + std::to_string(owner->processId) +
+                                 "-" + std::to_string(owner->count);
+        if (keptBefore)
+            for (const std::string& name : ChangeLeftovers(f.dir.dir))
+                if (name.starts_with("tarrowvale.tm."))
+                    fs::rename(f.dir.path(name), f.dir.path(kept));
+        const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
+        EXPECT_TRUE(r.ready);
+        const std::string shownKept = f.to + kept.substr(std::string("tarrowvale.tm").size());
+        EXPECT_EQ(FileSetRecoveryText(r),
+                  "The file \"" + f.to +
+                      "\" was changed after a program stopped part-way through a change of \"" +
+                      f.from + "\" and \"" + f.to + "\", so that change's new version of \"" +
+                      f.to + "\" was not put in its place: it is kept beside it as \"" + shownKept +
+                      "\". Compare the two and copy what that change made (a player moved, a game "
+                      "added) into \"" +
+                      f.to + "\", then remove \"" + shownKept + "\".");
+        EXPECT_EQ(Slurp(f.from), "Quillmoor: Ashby\n");
+        EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
+        // The only copy of the moved player is the kept new version, which stays, and which the
+        // next openings neither remove nor tell again.
+        EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+        EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).told.empty());
+        EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
+        // Copied by hand as told: every player on one team, nothing lost.
+        f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto Dalinger\n");
+        f.expectEachPlayerOnce(Slurp(f.from), Slurp(f.to));
+        EXPECT_NE(Slurp(f.to).find("Dalinger"), std::string::npos);
+    }
+}
+
+// An older version of these programs knew journals only as "vud-files.<pid>-<n>.journal" and new
+// versions only as "<file>.<pid>-<n>.vudtmp", and set aside (removing its new versions) any such
+// journal it could not read. Today's stopped change has names it does not know, so it passes over
+// them; when it then writes over a file of the change, today's opening undoes the change whole.
+TEST(StoppedChanges, AnOlderVersionPassesOverTodaysStoppedChange) {
+    const StoppedTransfer f;
+    f.stopAt(FileSetStep::JournalWritten);
+    const std::vector<std::string> left = ChangeLeftovers(f.dir.dir);
+    ASSERT_EQ(left.size(), 3u);
+    for (const std::string& name : left) {
+        SCOPED_TRACE(name);
+        const auto olderJournal = OwnedFileOf(name, ".journal");
+        EXPECT_FALSE(olderJournal && olderJournal->target == "vud-files");
+        const auto olderTemp = TemporaryFileOf(name);
+        EXPECT_FALSE(olderTemp &&
+                     (olderTemp->target == "quillmoor.tm" || olderTemp->target == "tarrowvale.tm"));
+        // Today's recovery knows each of them.
+        EXPECT_TRUE(JournalOwner(name) || ChangeTemporaryFileOf(name));
+    }
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(f.to, "Tarrowvale: Corbel Sholto\n", &error)) << error;
     const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
     EXPECT_TRUE(r.ready);
-    EXPECT_EQ(Slurp(f.a), "changed by hand");
-    EXPECT_EQ(Slurp(f.b), "new b");
-    EXPECT_EQ(FileSetRecoveryText(r),
-              "A change that a program stopped part-way was finished: \"" + f.b +
-                  "\" and \"league.vud.progress\" now hold their new versions.\r\nThe file \"" +
-                  f.a +
-                  "\" was changed after a program stopped part-way through a change of it: it "
-                  "was left as it is, and that change's new version of it was dropped.");
+    EXPECT_EQ(r.undone, 1);
+    EXPECT_EQ(Slurp(f.from), "Quillmoor: Dalinger Ashby\n");
+    EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
     EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
@@ -125,11 +277,19 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
     struct Case {
         const char* name;
         std::function<std::function<void()>(const TwoLeagues&)> hinder; // gives the undoing
-        std::string told;
+        std::function<std::string(const TwoLeagues&)> told, writingTold;
     };
     const auto journalOf = [](const TwoLeagues& f) {
         for (const std::string& name : ChangeLeftovers(f.dir.dir))
             if (name.ends_with(".journal")) return f.dir.path(name);
+        return std::string();
+    };
+    const auto named = [](const std::string& text) {
+        return [text](const TwoLeagues&) { return text; };
+    };
+    const auto newVersionOfB = [](const TwoLeagues& f) {
+        for (const std::string& name : ChangeLeftovers(f.dir.dir))
+            if (name.starts_with("b.sts.")) return f.dir.path(name);
         return std::string();
     };
     const std::vector<Case> cases = {
@@ -138,9 +298,10 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
              auto folder = std::make_shared<ReadOnlyFolder>(fs::canonical(f.dir.dir));
              return std::function<void()>([folder]() mutable { folder.reset(); });
          },
-         "cannot be replaced: Read-only file system. A change that a program stopped part-way "
-         "is not finished in them, so the league is not opened. Open it again once they can be "
-         "replaced."},
+         named("cannot be replaced: Read-only file system. A change that a program stopped "
+               "part-way is not finished in them, so the league is not opened. Open it again once "
+               "they can be replaced."),
+         named("so nothing was written. Try again once they can be replaced.")},
         {"a journal that cannot be read now",
          [&journalOf](const TwoLeagues& f) {
              const std::string journal = fs::canonical(journalOf(f)).string();
@@ -148,9 +309,17 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
                  [journal](const std::string& path) { return path == journal ? EACCES : 0; });
              return std::function<void()>([] { SetReadFailureForTests(nullptr); });
          },
-         "a record of a change that a program stopped part-way cannot be read now (Permission "
-         "denied): it may change this league's files, so the league is not opened. Open it "
-         "again once it can be read."},
+         [&journalOf](const TwoLeagues& f) {
+             return "In the folder \"" + fs::canonical(f.dir.dir).string() +
+                    "\", a record of a change that a program stopped part-way, \"" +
+                    fs::path(journalOf(f)).filename().string() +
+                    "\", cannot be read now (Permission denied): it may change this league's "
+                    "files, so the league is not opened. Open it again once it can be read.";
+         },
+         [](const TwoLeagues& f) {
+             return "cannot be read now (Permission denied): it may change \"" + f.a + "\" and \"" +
+                    f.b + "\", so nothing was written. Try again once it can be read.";
+         }},
         {"a new version that cannot be read now",
          [](const TwoLeagues&) {
              SetReadFailureForTests([](const std::string& path) {
@@ -158,8 +327,15 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
              });
              return std::function<void()>([] { SetReadFailureForTests(nullptr); });
          },
-         "cannot be read now: Permission denied. A change that a program stopped part-way is not "
-         "finished in it, so the league is not opened. Open it again once it can be read."},
+         [&newVersionOfB](const TwoLeagues& f) {
+             return "The new version of \"" + f.b +
+                    "\" that a program stopped part-way was writing, \"" + newVersionOfB(f) +
+                    "\", cannot be read now: Permission denied. That change is not finished in \"" +
+                    f.b +
+                    "\", so the league is not opened. Open it again once that new version can be "
+                    "read.";
+         },
+         named("so nothing was written. Try again once that new version can be read.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,9 +352,9 @@ TEST(StoppedChanges, AChangeThatCannotBeFinishedNowKeepsTheFilesUnused) {
         EXPECT_FALSE(writing.ready);
         EXPECT_FALSE(wrote);
         const std::string told = FileSetRecoveryText(opening);
-        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_NE(told.find(c.told(f)), std::string::npos) << told;
         EXPECT_EQ(told.find("finished:"), std::string::npos) << told;
-        EXPECT_NE(FileSetRecoveryText(writing).find("so nothing was written"), std::string::npos)
+        EXPECT_NE(FileSetRecoveryText(writing).find(c.writingTold(f)), std::string::npos)
             << FileSetRecoveryText(writing);
         EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
 
@@ -198,6 +374,19 @@ TEST(StoppedChanges, JournalsNotReachedKeepTheLeagueClosed) {
     f.stopAfterJournal();
     for (int i = 1; i <= 1100; ++i)
         f.dir.file("vud-files.1-" + std::to_string(i) + ".journal", "junk");
+    {
+        // In a read-only folder none can be set aside: opening again would not help, and the
+        // text does not say it would.
+        const ReadOnlyFolder readOnly(fs::canonical(f.dir.dir));
+        const std::string told = FileSetRecoveryText(RecoverFileSets(f.leagueFiles()));
+        EXPECT_NE(told.find("101 more records of changes were not looked at this time: one of "
+                            "them may change this league's files, so the league is not opened. "
+                            "Opening it again reaches no more of them until the records looked "
+                            "at first can be read and set aside or finished."),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("Open it again"), std::string::npos) << told;
+    }
     // No writer writes while a journal it did not reach may name its files.
     std::string error;
     EXPECT_FALSE(WriteSharedFile(f.c, "c", &error));
@@ -213,6 +402,44 @@ TEST(StoppedChanges, JournalsNotReachedKeepTheLeagueClosed) {
     EXPECT_TRUE(second.ready) << FileSetRecoveryText(second);
     EXPECT_EQ(Slurp(f.a), "new a");
     EXPECT_EQ(Slurp(f.progress), "new progress");
+}
+
+// More well-formed journals of other files than one opening judges, all sorting before the
+// stopped change: they are known at a glance and left as they are, so the league opens, its change
+// is finished, and writers write.
+TEST(StoppedChanges, JournalsOfOtherFilesNeverKeepTheLeagueClosed) {
+    const TwoLeagues f;
+    f.stopAfterJournal();
+    for (int i = 1; i <= 1001; ++i) {
+        const std::string n = std::to_string(i);
+        f.dir.file("vud-files.1-" + n + ".journal",
+                   JournalText({EntryOf("o.sts", "o.sts.1-" + n + "1.vudtmp", "new o"),
+                                EntryOf("p.sts", "p.sts.1-" + n + "2.vudtmp", "new p")}));
+    }
+    const auto others = [&f] {
+        int count = 0;
+        for (const std::string& name : ChangeLeftovers(f.dir.dir))
+            count += name.starts_with("vud-files.1-");
+        return count;
+    };
+    std::string error;
+    EXPECT_FALSE(WriteSharedFile(f.a, "x", &error)); // the league's own change waits over it
+    const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
+    EXPECT_TRUE(r.ready) << FileSetRecoveryText(r);
+    EXPECT_EQ(Slurp(f.a), "new a");
+    EXPECT_EQ(Slurp(f.progress), "new progress");
+    EXPECT_EQ(FileSetRecoveryText(r),
+              "A change that a program stopped part-way was finished: \"" + f.a + "\", \"" + f.b +
+                  "\" and \"league.vud.progress\" now hold their new versions.\r\nIn the folder "
+                  "\"" +
+                  fs::canonical(f.dir.dir).string() +
+                  "\", 1001 changes of other files that programs stopped part-way wait for the "
+                  "leagues that made them: they change no file of this league and were left as "
+                  "they are.");
+    EXPECT_EQ(others(), 1001);
+    EXPECT_TRUE(FinishStoppedChanges(f.league, {f.a, f.b}).ready);
+    EXPECT_TRUE(WriteFileSet({{f.a, "a again"}, {f.b, "b again"}}, &error)) << error;
+    EXPECT_EQ(others(), 1001);
 }
 
 // An undo that cannot remove its journal keeps the new versions beside it: a journal never stands

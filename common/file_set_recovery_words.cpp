@@ -1,0 +1,257 @@
+#include "common/file_set_recovery_words.h"
+
+#include "common/word_lists.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// Names told in one line, and lines told, before "and N more".
+constexpr std::size_t MaxNamesTold = 8;
+constexpr std::size_t MaxLinesTold = 12;
+
+// The names quoted, at most MaxNamesTold of them: "\"a\", \"b\" and 3 more files". of counts
+// every file named, when names holds only the first few of them.
+std::string NamesInWords(const std::vector<std::string>& names, std::size_t of = 0) {
+    of = std::max(of, names.size());
+    if (of <= MaxNamesTold) return QuotedNames(names);
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < MaxNamesTold && i < names.size(); ++i)
+        shown.push_back("\"" + names[i] + "\"");
+    shown.push_back(std::to_string(of - shown.size()) + " more files");
+    return ListInWords(shown);
+}
+
+// "a record of a change" / "3 records of changes"
+std::string Records(int count) {
+    return count == 1 ? std::string("a record of a change")
+                      : std::to_string(count) + " records of changes";
+}
+
+std::string Reason(int errnum) {
+    return errnum != 0 ? std::string(std::strerror(errnum)) : std::string("a read failed");
+}
+
+class Words {
+  public:
+    Words(RecoveryLog& log, RecoveryFor purpose)
+        : log_(log), report_(log.report()), purpose_(purpose) {}
+    void TellAll();
+
+  private:
+    void Tell(std::string text, bool problem = false);
+    std::string Stopped() const;
+    std::string Again(const std::string& when) const;
+    std::string NotLookedAgain(bool one) const;
+
+    RecoveryLog& log_;
+    FileSetRecovery& report_;
+    RecoveryFor purpose_;
+};
+
+void Words::Tell(std::string text, bool problem) {
+    if (problem) report_.problems.push_back(text);
+    report_.told.push_back(std::move(text));
+}
+
+// What is not done when the files are not ready.
+std::string Words::Stopped() const {
+    return purpose_ == RecoveryFor::Opening ? "the league is not opened" : "nothing was written";
+}
+
+std::string Words::Again(const std::string& when) const {
+    return (purpose_ == RecoveryFor::Opening ? "Open it again " : "Try again ") + when + ".";
+}
+
+// What to do about journals not looked at: what helps, and only that.
+std::string Words::NotLookedAgain(bool one) const {
+    if (purpose_ == RecoveryFor::Looking)
+        return "Open the league again, which looks at them, and try again.";
+    if (log_.madeWay) return Again(std::string("to look at ") + (one ? "it" : "them"));
+    // Nothing looked at this time was set aside or finished: the next time looks at the same.
+    return std::string(purpose_ == RecoveryFor::Opening ? "Opening it again" : "Trying again") +
+           " reaches no more of them until the records looked at first can be read and set "
+           "aside or finished.";
+}
+
+// Every outcome in words: first why the files are not ready, then a line per kind for the files
+// and a line per folder and kind for the journals not acted on.
+void Words::TellAll() {
+    std::vector<std::string> given;
+    for (const SetFile& file : log_.set().files()) given.push_back(log_.set().shown(file));
+    const std::string these =
+        purpose_ == RecoveryFor::Opening ? "this league's files" : NamesInWords(given);
+    if (const auto& busy = log_.busyFiles(); !busy.empty())
+        Tell("Another program is writing " + NamesInWords(busy) + " now, so " + Stopped() +
+                 ": nothing is " + (purpose_ == RecoveryFor::Opening ? "read" : "written") +
+                 " half made. " + Again("once that program is done"),
+             true);
+    std::map<FileOutcome, std::vector<std::string>> byOutcome;
+    std::map<std::pair<FileOutcome, int>, std::vector<std::string>> failures; // by the reason
+    std::vector<std::tuple<std::string, std::string, int>> unreadableTemps;   // file, new version
+    for (const auto& [file, o] : log_.files()) {
+        const std::string shown = log_.set().shown(*file);
+        if (o.outcome == FileOutcome::Unreadable && !o.temp.empty())
+            // Beside the file, named as the file is, with the temporary name's ending.
+            unreadableTemps.emplace_back(
+                shown, shown + o.temp.substr(file->path.filename().string().size()), o.errnum);
+        else if (o.outcome == FileOutcome::NotReplaced || o.outcome == FileOutcome::Unreadable)
+            failures[{o.outcome, o.errnum}].push_back(shown);
+        else
+            byOutcome[o.outcome].push_back(shown);
+    }
+    for (const auto& [why, names] : failures) {
+        const bool one = names.size() == 1;
+        const std::string can =
+            why.first == FileOutcome::NotReplaced ? "be replaced" : "be read now";
+        Tell((one ? "The file " : "The files ") + NamesInWords(names) + " cannot " + can + ": " +
+                 Reason(why.second) +
+                 ". A change that a program stopped part-way is not finished " +
+                 (one ? "in it" : "in them") + ", so " + Stopped() + ". " +
+                 Again("once " + std::string(one ? "it" : "they") + " can " +
+                       (why.first == FileOutcome::NotReplaced ? "be replaced" : "be read")),
+             true);
+    }
+    for (const auto& [file, temp, errnum] : unreadableTemps) {
+        const std::string name = "\"" + file + "\"";
+        Tell("The new version of " + name + " that a program stopped part-way was writing, \"" +
+                 temp + "\", cannot be read now: " + Reason(errnum) +
+                 ". That change is not finished in " + name + ", so " + Stopped() + ". " +
+                 Again("once that new version can be read"),
+             true);
+    }
+    if (const auto& names = byOutcome[FileOutcome::NotFinished]; !names.empty())
+        Tell("A change that a program stopped part-way is not finished in " + NamesInWords(names) +
+                 ", so nothing was written. Open the league again, which finishes it, and try "
+                 "again.",
+             true);
+    for (const auto& [folder, n] : log_.notes()) {
+        const std::string in = "In the folder \"" + folder.string() + "\", ";
+        if (n.unread > 0)
+            Tell(in + Records(n.unread) + " that a program stopped part-way, " +
+                     NamesInWords(n.unreadNames, static_cast<std::size_t>(n.unread)) +
+                     ", cannot be read now (" + Reason(n.unreadErr) +
+                     "): " + (n.unread == 1 ? "it" : "they") + " may change " + these + ", so " +
+                     Stopped() + ". " +
+                     Again("once " + std::string(n.unread == 1 ? "it" : "they") + " can be read"),
+                 true);
+        if (n.notLooked > 0)
+            Tell(in +
+                     (n.notLooked == 1
+                          ? std::string("one more record of a change was")
+                          : std::to_string(n.notLooked) + " more records of changes were") +
+                     " not looked at this time: " + (n.notLooked == 1 ? "it" : "one of them") +
+                     " may change " + these + ", so " + Stopped() + ". " +
+                     NotLookedAgain(n.notLooked == 1),
+                 true);
+    }
+    if (const auto& names = byOutcome[FileOutcome::NewVersion]; !names.empty())
+        Tell((report_.completed > 1 ? "Changes that programs stopped part-way were finished: "
+                                    : "A change that a program stopped part-way was finished: ") +
+             NamesInWords(names) +
+             (names.size() == 1 ? " now holds its new version." : " now hold their new versions."));
+    if (const auto& names = byOutcome[FileOutcome::Dropped]; !names.empty())
+        Tell((report_.undone > 1
+                  ? "Changes that programs stopped before their new versions were whole were "
+                    "undone: "
+                  : "A change that a program stopped before its new versions were whole was "
+                    "undone: ") +
+             NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
+             (names.size() == 1 ? "it is." : "they are."));
+    for (const ChangeNote& change : log_.changeNotes()) {
+        const bool one = change.changed.size() == 1;
+        const std::string changedSince = std::string(one ? " was" : " were") +
+                                         " changed after a program stopped part-way through a "
+                                         "change of ";
+        if (change.kept.empty()) {
+            Tell(std::string(one ? "The file " : "The files ") + NamesInWords(change.changed) +
+                 changedSince + (one ? "it" : "them") +
+                 ", before any file of that change was replaced: the whole change was undone, "
+                 "and " +
+                 NamesInWords(change.files) + " were left as they are.");
+            continue;
+        }
+        const std::string file = "\"" + change.changed.front() + "\"";
+        const std::string kept = "\"" + change.kept + "\"";
+        Tell("The file " + file + changedSince + NamesInWords(change.files) +
+                 ", so that change's new version of " + file +
+                 " was not put in its place: it is kept beside it as " + kept +
+                 ". Compare the two and copy what that change made (a player moved, a game added) "
+                 "into " +
+                 file + ", then remove " + kept + ".",
+             true);
+    }
+    for (const std::string& name : byOutcome[FileOutcome::Lost])
+        Tell("The file \"" + name +
+                 "\" lost the new version a program stopped part-way was writing (it was not "
+                 "whole): the file was left as it is.",
+             true);
+    if (const auto& names = byOutcome[FileOutcome::LeftoverRemoved]; !names.empty())
+        Tell("Unfinished new versions that a program stopped while writing them were removed: " +
+             NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
+             (names.size() == 1 ? "it is." : "they are."));
+    for (const auto& [by, parts] : log_.waiting()) {
+        const auto& [ownLeague, league] = by;
+        const bool one = parts.changes == 1, oneFile = parts.others.size() == 1;
+        std::string when;
+        if (ownLeague)
+            when = std::string(one ? "that part is" : "those parts are") +
+                   " finished when the league \"" + league + "\" is opened again.";
+        else
+            when = std::string(one ? "that part waits" : "those parts wait") + " for " +
+                   (league.empty() ? std::string("a league that names ") +
+                                         (oneFile ? "it" : "them") + " to be opened."
+                                   : "the league \"" + league + "\" to be opened.");
+        Tell((one ? "A change that a program stopped part-way also changes "
+                  : std::to_string(parts.changes) +
+                        " changes that programs stopped part-way also change ") +
+             NamesInWords(parts.others) +
+             (purpose_ == RecoveryFor::Opening
+                  ? std::string(", which this league does not name")
+                  : std::string(", which ") + (oneFile ? "is" : "are") + " not written here") +
+             ": " + when);
+    }
+    for (const auto& [folder, n] : log_.notes()) {
+        const std::string in = "In the folder \"" + folder.string() + "\", ";
+        if (n.other > 0 && purpose_ == RecoveryFor::Opening)
+            Tell(in +
+                 (n.other == 1 ? "a change of other files that a program stopped part-way "
+                                 "waits for the league that made it"
+                               : std::to_string(n.other) +
+                                     " changes of other files that programs stopped part-way "
+                                     "wait for the leagues that made them") +
+                 ": " + (n.other == 1 ? "it changes" : "they change") +
+                 " no file of this league and " + (n.other == 1 ? "was" : "were") + " left as " +
+                 (n.other == 1 ? "it is." : "they are."));
+        if (n.setAside > 0)
+            Tell(in + Records(n.setAside) + " that " + (n.setAside == 1 ? "is" : "are") +
+                 " damaged or not as this system writes one " + (n.setAside == 1 ? "was" : "were") +
+                 " set aside, renamed to end in \"" + std::string(SetAsideEnding) +
+                 "\": no file was changed by " + (n.setAside == 1 ? "it." : "them."));
+        if (n.notMoved > 0)
+            Tell(in + Records(n.notMoved) + " that " + (n.notMoved == 1 ? "is" : "are") +
+                     " damaged or not as this system writes one could not be set aside (" +
+                     Reason(n.notMovedErr) + "): no file was changed by " +
+                     (n.notMoved == 1 ? "it." : "them."),
+                 true);
+    }
+}
+
+} // namespace
+
+void TellRecovery(RecoveryLog& log, RecoveryFor purpose) {
+    Words(log, purpose).TellAll();
+}
+
+std::string FileSetRecoveryText(const FileSetRecovery& recovery) {
+    std::string text;
+    const std::size_t lines = recovery.told.size();
+    for (std::size_t i = 0; i < lines && i < MaxLinesTold; ++i)
+        text += (text.empty() ? "" : "\r\n") + recovery.told[i];
+    if (lines > MaxLinesTold)
+        text += "\r\nAnd " + std::to_string(lines - MaxLinesTold) + " more notes like these.";
+    return text;
+}
