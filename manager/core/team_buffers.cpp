@@ -1,7 +1,9 @@
 #include "manager/core/team_buffers.h"
 #include "common/formations.h"
 
+#include "common/changed_file_question.h"
 #include "common/file_set_recovery.h"
+#include "common/file_set_write.h"
 #include "common/lineup_places.h"
 #include "common/team_file.h"
 #include "common/word_lists.h"
@@ -19,15 +21,46 @@ std::string TeamName(const LeagueTeam& row) {
 
 } // namespace
 
-bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error) {
-    if (!ReadTeamFile(path, static_cast<Team&>(m.CurrentTeam), error)) {
-        if (error) *error = NamingFolders(m, *error, {path});
+namespace {
+
+constexpr const char* TeamNotLoaded = "The team was not loaded.";
+
+// The team file at path read whole into team (as ReadTeamFile reads it) once what a stopped
+// program left over it is finished (told in told), with the version read in found.
+bool ReadTeamAsFound(const Manager& m, const std::string& path, const std::string& notRead,
+                     Team& team, FoundVersion& found, std::string* error, std::string* told) {
+    std::string finished;
+    if (!FinishBeforeWriting(m.League.FileName, {path}, notRead, &finished, error)) return false;
+    if (told) *told = finished;
+    auto scratch = std::make_unique<Team>();
+    const bool read = ReadAsFound(
+        path,
+        [&] {
+            *scratch = team;
+            return ReadTeamFile(path, *scratch, error);
+        },
+        &found, error);
+    if (!read) {
+        if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
+        return false;
+    }
+    team = *scratch;
+    return true;
+}
+
+} // namespace
+
+bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error, std::string* told) {
+    if (told) told->clear();
+    FoundVersion found;
+    if (!ReadTeamAsFound(m, path, TeamNotLoaded, m.CurrentTeam, found, error, told)) {
         m.CurrentTeam.Loaded = false;
         return false;
     }
     m.CurrentTeam.FileName = path;
     m.CurrentTeam.Loaded = true;
     m.CurrentTeam.FromOldLayout = false;
+    m.CurrentTeam.Read = FileAsRead{path, found};
     return true;
 }
 
@@ -73,11 +106,40 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
             return false;
         }
     }
-    m.CurrentTeam.FileName = path;
-    if (!WriteTeamFile(path, m.CurrentTeam, error)) {
+    if (!TeamFileWritable(path, m.CurrentTeam, error)) {
         if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
         return false;
     }
+    m.CurrentTeam.FileName = path;
+    // The file is replaced only while it holds what this program read of it, or after a Yes.
+    const std::string content = FormatTeamFile(m.CurrentTeam);
+    const std::string named = FileInMessage(m, path);
+    std::string failure;
+    const WriteOutcome written = WriteFilesAsking(
+        {{path, content, ExpectedVersion(m.CurrentTeam.Read, path)}},
+        [&](std::size_t) {
+            return ask && *ask &&
+                   (*ask)(ChangedTeamFileQuestion(named, path, m.CurrentTeam,
+                                                  "Saving writes the team as it is here",
+                                                  "Save anyway?"));
+        },
+        &failure);
+    if (written == WriteOutcome::ChangedSinceRead) {
+        // After a No nothing is said but what was finished; without a question, why.
+        if (ask) {
+            if (told) *told = finished;
+        } else if (error) {
+            *error = ToldInTurn({finished, "The team file \"" + named +
+                                               "\" has changed since this program read it. " +
+                                               TeamNotSaved});
+        }
+        return false;
+    }
+    if (written == WriteOutcome::Failed) {
+        if (error) *error = ToldInTurn({finished, NamingFolders(m, failure, {path})});
+        return false;
+    }
+    m.CurrentTeam.Read = WrittenAs(path, content);
     m.CurrentTeam.FromOldLayout = false;
     MarkTeamSaved(m);
     if (told) *told = finished;
@@ -129,26 +191,47 @@ std::string EmptyPlacesNotice(const Manager& m) {
            " is saved, but the game will not play it yet.\n" + EmptyNeededPlacesText(m.CurrentTeam);
 }
 
-bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error) {
-    if (!ReadTeamFile(path, static_cast<Team&>(m.TransferTeam), error)) {
-        if (error) *error = NamingFolders(m, *error, {path});
+bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error, std::string* told) {
+    if (told) told->clear();
+    FoundVersion found;
+    if (!ReadTeamAsFound(m, path, "The receiving team was not loaded.", m.TransferTeam, found,
+                         error, told))
         return false;
-    }
     m.TransferTeam.FileName = path;
+    m.TransferTeam.Read = FileAsRead{path, found};
     return true;
 }
 
-bool SaveTransferTeam(Manager& m, std::string* error, std::string* told) {
+bool SaveTransferTeam(Manager& m, const AskYesNo& ask, std::string* error, std::string* told) {
+    if (error) error->clear();
     if (told) told->clear();
-    const std::string& path = m.TransferTeam.FileName;
+    const std::string path = m.TransferTeam.FileName;
+    constexpr const char* NotSaved = "The receiving team was not saved.";
     std::string finished;
-    if (!FinishBeforeWriting(m.League.FileName, {path}, "The receiving team was not saved.",
-                             &finished, error))
-        return false;
-    if (!WriteTeamFile(path, m.TransferTeam, error)) {
+    if (!FinishBeforeWriting(m.League.FileName, {path}, NotSaved, &finished, error)) return false;
+    if (!TeamFileWritable(path, m.TransferTeam, error)) {
         if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
         return false;
     }
+    const std::string content = FormatTeamFile(m.TransferTeam);
+    std::string failure;
+    const WriteOutcome written = WriteFilesAsking(
+        {{path, content, ExpectedVersion(m.TransferTeam.Read, path)}},
+        [&](std::size_t) {
+            return ask && ask(ChangedTeamFileQuestion(FileInMessage(m, path), path, m.TransferTeam,
+                                                      "Saving writes the team as it is here",
+                                                      "Save anyway?"));
+        },
+        &failure);
+    if (written == WriteOutcome::ChangedSinceRead) {
+        if (told) *told = finished;
+        return false;
+    }
+    if (written == WriteOutcome::Failed) {
+        if (error) *error = ToldInTurn({finished, NamingFolders(m, failure, {path})});
+        return false;
+    }
+    m.TransferTeam.Read = WrittenAs(path, content);
     if (told) *told = finished;
     return true;
 }
@@ -168,4 +251,14 @@ void CreateTeam(Manager& m, int row) {
     m.CurrentTeam.DefFormation = Alignment::Def426;
     m.CurrentTeam.Loaded = true;
     m.CurrentTeam.FromOldLayout = false;
+    // The new team replaces what its row's file holds now (Create asks first when it holds
+    // something): a save asks again when the file changes before it.
+    m.CurrentTeam.Read.reset();
+    if (leagueRow && !leagueRow->TeamFile.empty()) {
+        const FileLook look = LookAtFile(leagueRow->TeamFile);
+        // A file that cannot be looked at now is taken as changed: the save looks again.
+        m.CurrentTeam.Read =
+            FileAsRead{leagueRow->TeamFile,
+                       look.look == Look::Found ? look.found : PresentVersion({look.size, 0})};
+    }
 }
