@@ -177,8 +177,7 @@ SaveTeamOutcome SaveTeamFile(Game& g, const std::function<bool(const std::string
     const WriteOutcome written = WriteFilesAsking(
         {{path, content, read ? *expected : PresentVersion({~std::uint64_t{0}, 0})}},
         [&](std::size_t) {
-            const std::string saving =
-                "Saving writes the " + std::string(SideName(side)) + " as they are here";
+            const std::string saving = "Saving writes the team as it is here";
             return ask &&
                    ask(read ? ChangedTeamFileQuestion(path, path, team, saving, "Save anyway?")
                             : "The team file \"" + path + "\" was not read by this game: the " +
