@@ -55,7 +55,7 @@ std::optional<FoundVersion> PriorOf(const fs::path& target, const std::string& p
     const FileLook look = LookAtFile(target.string());
     if (look.look == Look::Found) return look.found;
     failure = look.look == Look::TooLarge
-                  ? "The file \"" + path + "\" " + LookFailure(look) + ", so nothing was written."
+                  ? "The file \"" + path + "\" " + LookFailure(look) + "."
                   : FileFailure(path, "cannot be read", look.errnum != 0 ? look.errnum : EIO);
     return std::nullopt;
 }

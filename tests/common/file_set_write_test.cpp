@@ -155,7 +155,7 @@ TEST(FileSet, ATargetAboveTheCapIsRefusedWithoutBeingRead) {
         EXPECT_EQ(result.outcome, WriteOutcome::Failed);
         EXPECT_EQ(result.error, "The file \"" + f.b +
                                     "\" is 3221225472 bytes long; such a file is at most 4194304 "
-                                    "bytes long, so nothing was written.");
+                                    "bytes long.");
         EXPECT_EQ(Slurp(f.a), "old a");
         EXPECT_EQ(fs::file_size(f.b), ThreeGigabytes);
         EXPECT_EQ(f.files(), f.clean());

@@ -16,11 +16,11 @@
 #include "manager/core/league_files.h"
 #include "manager/core/league_screen.h"
 #include "manager/core/player_editor.h"
+#include "manager/core/roster_screen.h"
+#include "manager/core/stat_files.h"
 #include "manager/core/team_buffers.h"
 #include "manager/core/transfers.h"
 #include "manager_fixture.h"
-
-#include "hostile_folders.h"
 
 #include <filesystem>
 #include <map>
@@ -52,6 +52,16 @@ std::unique_ptr<Manager> Opened(LeagueScreen& s, std::string* repairs = nullptr)
     EXPECT_TRUE(ClickLoadNew(*m, s, std::string("sample.vud"), &error, &told)) << error;
     if (repairs) *repairs = told;
     return m;
+}
+
+// The journals and temporary files of the system left in a folder, by name (no file is read).
+std::vector<std::string> Leftovers(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".journal") || name.ends_with(".vudtmp")) names.push_back(name);
+    }
+    return names;
 }
 
 std::unique_ptr<Team> TeamIn(const std::string& file) {
@@ -303,7 +313,7 @@ TEST_P(ChangedSinceRead, ATeamHeldWhileAnotherProgramMovesAPlayerIsWrittenOverIt
             LeagueScreen s;
             std::string repairs;
             Opened(s, &repairs);
-            EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+            EXPECT_TRUE(Leftovers(f.dir.dir).empty());
             // What A wrote is kept; what it did not write is not in the file.
             EXPECT_EQ(YearsOf(*TeamIn(held.file), edited) == a.years, wrote);
             if (writer == Writer::Transfer) {
@@ -323,3 +333,84 @@ TEST_P(ChangedSinceRead, ATeamHeldWhileAnotherProgramMovesAPlayerIsWrittenOverIt
 
 INSTANTIATE_TEST_SUITE_P(EveryWriterAndStop, ChangedSinceRead,
                          testing::Combine(testing::Range(0, 4), testing::Range(0, 4)));
+
+// A team's own Load finishes what a stopped change left over its file before reading it: over a
+// league typed by hand (no league file opened, so no opening finished it), the row Load of
+// Quillmoor after B's transfer of Dalinger was killed shows Quillmoor without him once the
+// change stood, and Save Team then writes no second copy of him.
+TEST(EveryReaderFinishesFirst, ARowLoadOverAStoppedChangeReadsTheFileAsTheChangeLeavesIt) {
+    for (const auto& [step, stepName] : Stops) {
+        if (!step) continue;
+        SCOPED_TRACE(std::string("B's transfer ") + stepName);
+        const SampleFolder f("mgr_row_load_finishes_first");
+        const std::map<std::string, int> before = TeamsHolding();
+        const Moved moved = TransferDalinger(step);
+        const bool stood = step != FileSetStep::TemporaryFilesWritten;
+
+        auto m = NewManager();
+        m->League.NumDivisions = 1;
+        m->League.TeamsInDivision[1] = 1;
+        SetRow(*m, 1, 1, "Quillmoor", "quillmoor.tm", "quillmoor.sts");
+        LeagueScreen s;
+        std::string error, told;
+        ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error, &told)) << error;
+        // With no league file, the change's other file is named by its whole path.
+        std::string first = FinishedFirst(step, Quillmoor);
+        if (const auto at = first.find("\"tarrowvale.tm\""); at != std::string::npos)
+            first.replace(at + 1, 13, f.dir.path("tarrowvale.tm"));
+        EXPECT_EQ(told, first);
+        EXPECT_EQ(YearsOf(m->CurrentTeam, moved.id) >= 0, !stood);
+        m->CurrentTeam.Players[1].num(PF::Years) += 1;
+        std::vector<std::string> asked;
+        const AskYesNo ask = [&asked](const std::string& q) {
+            asked.push_back(q);
+            return true;
+        };
+        ASSERT_TRUE(SaveTeamAsked(*m, ask, &error, &told)) << error;
+        EXPECT_EQ(told, "");
+        EXPECT_TRUE(asked.empty());
+
+        Opened(s);
+        EXPECT_TRUE(Leftovers(f.dir.dir).empty());
+        EXPECT_EQ(Holds("tarrowvale.tm", moved.id), stood);
+        EXPECT_EQ(Holds("quillmoor.tm", moved.id), !stood);
+        const std::map<std::string, int> after = TeamsHolding();
+        EXPECT_EQ(after.size(), before.size());
+        for (const auto& [id, teams] : after) EXPECT_EQ(teams, 1) << id;
+    }
+}
+
+// The manager's writers over a 3 GB sparse file of the league (a team file padded with zeros, a
+// statistics file): the file is refused at once, named, never read whole, and nothing changes.
+TEST(EveryReaderFinishesFirst, AWriterRefusesATargetAboveTheCapWithoutReadingIt) {
+    const SampleFolder f("mgr_writer_over_the_cap");
+    LeagueScreen s;
+    auto m = Opened(s);
+    std::string error, told;
+    ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error)) << error;
+    ASSERT_TRUE(PadWithZeros("quillmoor.tm", ThreeGigabytes));
+    const std::string tooLarge =
+        " is 3221225472 bytes long; such a file is at most 4194304 bytes long.";
+    const AskYesNo yes = [](const std::string&) { return true; };
+    EXPECT_FALSE(SaveTeamAsked(*m, yes, &error, &told));
+    EXPECT_EQ(error, "The file \"quillmoor.tm\"" + tooLarge);
+    EXPECT_EQ(told, "");
+    RosterScreen screen;
+    m->PlayerToMove = 1;
+    const TransferResult moved = TransferPlayer(*m, screen, BuildTransferList(*m), "2", yes);
+    EXPECT_EQ(moved.Outcome, TransferOutcome::Failed);
+    EXPECT_EQ(moved.Message, "The file \"quillmoor.tm\"" + tooLarge + " Nothing was transferred.");
+    EXPECT_EQ(fs::file_size("quillmoor.tm"), ThreeGigabytes);
+
+    // Zero Stats Files writes every statistics file as one step: a padded one is refused first.
+    ASSERT_TRUE(PadWithZeros("tarrowvale.sts", ThreeGigabytes));
+    const std::string before = Slurp("quillmoor.sts");
+    const auto zeroed = ClickZeroStats(*m, yes);
+    ASSERT_TRUE(zeroed.has_value());
+    EXPECT_EQ(zeroed->Written, 0);
+    EXPECT_EQ(zeroed->Message(),
+              "The file \"tarrowvale.sts\"" + tooLarge + " No statistics file was written.");
+    EXPECT_EQ(Slurp("quillmoor.sts"), before);
+    EXPECT_EQ(fs::file_size("tarrowvale.sts"), ThreeGigabytes);
+    EXPECT_TRUE(Leftovers(f.dir.dir).empty());
+}
