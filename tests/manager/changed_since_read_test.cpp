@@ -414,3 +414,43 @@ TEST(EveryReaderFinishesFirst, AWriterRefusesATargetAboveTheCapWithoutReadingIt)
     EXPECT_EQ(fs::file_size("tarrowvale.sts"), ThreeGigabytes);
     EXPECT_TRUE(Leftovers(f.dir.dir).empty());
 }
+
+// Save League over a league file another program saved since this one read it: the question
+// names the file; No writes nothing and keeps the league's edit, Yes writes it. A league saved
+// under a name never read is written without a question.
+TEST(ChangedSinceReadLeague, SaveLeagueAsksBeforeItWritesOverAnotherProgramsSave) {
+    const SampleFolder f("mgr_league_changed_since_read");
+    LeagueScreen s, sb;
+    auto a = Opened(s);
+    auto b = Opened(sb);
+    const AskYesNo yes = [](const std::string&) { return true; };
+    std::string error, told;
+    SetHeaderText(*b, sb, HeaderBox::LeagueName, "Saved by B");
+    ASSERT_TRUE(ClickSaveNew(*b, yes, &error, &told)) << error;
+    const std::string byB = Slurp("sample.vud");
+
+    SetHeaderText(*a, s, HeaderBox::LeagueName, "Saved by A");
+    const std::string question =
+        "The league file \"sample.vud\" has changed since this program read it: another program, "
+        "or an edit by hand, wrote it since. Saving writes the league as it is here over that "
+        "change. Save anyway?";
+    for (const bool answer : {false, true}) {
+        std::vector<std::string> asked;
+        const AskYesNo ask = [&](const std::string& q) {
+            asked.push_back(q);
+            return answer;
+        };
+        EXPECT_EQ(ClickSaveNew(*a, ask, &error, &told), answer) << error;
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(told, "");
+        EXPECT_EQ(asked, std::vector<std::string>{question});
+        EXPECT_EQ(Slurp("sample.vud") == byB, !answer);
+        EXPECT_EQ(LeagueChanged(*a), !answer);
+    }
+    // Saved by A, then B's copy is older: B asks in turn. Under a new name, nobody asks.
+    EXPECT_FALSE(SaveLeagueNewFormat(*b, &error));
+    EXPECT_EQ(error, "The league file \"sample.vud\" has changed since this program read it. The "
+                     "league was not saved; it keeps its changes until a save succeeds.");
+    SetHeaderText(*b, sb, HeaderBox::LeagueFilename, "copy.vud");
+    EXPECT_TRUE(SaveLeagueNewFormat(*b, &error)) << error;
+}
