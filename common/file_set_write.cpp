@@ -300,13 +300,13 @@ WriteOutcome WriteFilesAsking(std::vector<FileChange> files,
             files[result.changed[k]].expected = result.now[k];
         }
     }
-    if (error)
-        *error = "The files " + QuotedNames([&files] {
-                     std::vector<std::string> names;
-                     for (const FileChange& f : files) names.push_back(f.path);
-                     return names;
-                 }()) +
-                 " kept changing while they were written: another program is writing "
-                 "them. Nothing was written; try again in a moment.";
+    if (error) {
+        std::vector<std::string> names;
+        for (const FileChange& f : files) names.push_back(f.path);
+        *error = (names.size() == 1 ? "The file " : "The files ") + QuotedNames(names) +
+                 " kept changing while this program wrote: another program is writing " +
+                 (names.size() == 1 ? "it" : "them") +
+                 ". Nothing was written; try again in a moment.";
+    }
     return WriteOutcome::Failed;
 }

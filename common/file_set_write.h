@@ -17,8 +17,8 @@ struct FileChange {
     std::string path;
     std::string content;
     // What the writer read of the file before it changed its copy in memory; the file is not
-    // replaced unless it holds that still (or was removed since: nothing of it is lost). None when the writer read nothing of it (a file the
-    // user names anew).
+    // replaced unless it holds that still (or was removed since: nothing of it is lost). None
+    // when the writer read nothing of it (a file the user names anew).
     std::optional<FoundVersion> expected = std::nullopt;
 };
 
@@ -47,8 +47,8 @@ WriteResult WriteFiles(const std::vector<FileChange>& files);
 
 // WriteFiles, with each file found changed since read put to ask (by its index in files) first:
 // after a Yes to each, the files are written over what they hold now (asked again should one
-// change yet again meanwhile). Written; ChangedSinceRead after a No, nothing written; or Failed
-// with error saying why.
+// change yet again meanwhile, a few times at most). Written; ChangedSinceRead after a No,
+// nothing written; or Failed with error saying why.
 WriteOutcome WriteFilesAsking(std::vector<FileChange> files,
                               const std::function<bool(std::size_t)>& ask, std::string* error);
 

@@ -48,6 +48,28 @@ bool ReadTeamAsFound(const Manager& m, const std::string& path, const std::strin
     return true;
 }
 
+// The team written to path, a team file read into memory as read says: only while the file holds
+// that version, or after a Yes to ask (null: no question, a changed file is not written); read
+// becomes the version written. A failure is told in error, naming the file.
+WriteOutcome WriteHeldTeam(const Manager& m, const std::string& path, const Team& team,
+                           std::optional<FileAsRead>& read, const AskYesNo* ask,
+                           std::string* error) {
+    const std::string content = FormatTeamFile(team);
+    std::string failure;
+    const WriteOutcome written = WriteFilesAsking(
+        {{path, content, ExpectedVersion(read, path)}},
+        [&](std::size_t) {
+            return ask && *ask &&
+                   (*ask)(ChangedTeamFileQuestion(FileInMessage(m, path), path, team,
+                                                  "Saving writes the team as it is here",
+                                                  "Save anyway?"));
+        },
+        &failure);
+    if (written == WriteOutcome::Failed && error) *error = NamingFolders(m, failure, {path});
+    if (written == WriteOutcome::Written) read = WrittenAs(path, content);
+    return written;
+}
+
 } // namespace
 
 bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error, std::string* told) {
@@ -112,34 +134,24 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
     }
     m.CurrentTeam.FileName = path;
     // The file is replaced only while it holds what this program read of it, or after a Yes.
-    const std::string content = FormatTeamFile(m.CurrentTeam);
-    const std::string named = FileInMessage(m, path);
     std::string failure;
-    const WriteOutcome written = WriteFilesAsking(
-        {{path, content, ExpectedVersion(m.CurrentTeam.Read, path)}},
-        [&](std::size_t) {
-            return ask && *ask &&
-                   (*ask)(ChangedTeamFileQuestion(named, path, m.CurrentTeam,
-                                                  "Saving writes the team as it is here",
-                                                  "Save anyway?"));
-        },
-        &failure);
+    const WriteOutcome written =
+        WriteHeldTeam(m, path, m.CurrentTeam, m.CurrentTeam.Read, ask, &failure);
     if (written == WriteOutcome::ChangedSinceRead) {
         // After a No nothing is said but what was finished; without a question, why.
         if (ask) {
             if (told) *told = finished;
         } else if (error) {
-            *error = ToldInTurn({finished, "The team file \"" + named +
+            *error = ToldInTurn({finished, "The team file \"" + FileInMessage(m, path) +
                                                "\" has changed since this program read it. " +
                                                TeamNotSaved});
         }
         return false;
     }
     if (written == WriteOutcome::Failed) {
-        if (error) *error = ToldInTurn({finished, NamingFolders(m, failure, {path})});
+        if (error) *error = ToldInTurn({finished, failure});
         return false;
     }
-    m.CurrentTeam.Read = WrittenAs(path, content);
     m.CurrentTeam.FromOldLayout = false;
     MarkTeamSaved(m);
     if (told) *told = finished;
@@ -213,27 +225,12 @@ bool SaveTransferTeam(Manager& m, const AskYesNo& ask, std::string* error, std::
         if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
         return false;
     }
-    const std::string content = FormatTeamFile(m.TransferTeam);
     std::string failure;
-    const WriteOutcome written = WriteFilesAsking(
-        {{path, content, ExpectedVersion(m.TransferTeam.Read, path)}},
-        [&](std::size_t) {
-            return ask && ask(ChangedTeamFileQuestion(FileInMessage(m, path), path, m.TransferTeam,
-                                                      "Saving writes the team as it is here",
-                                                      "Save anyway?"));
-        },
-        &failure);
-    if (written == WriteOutcome::ChangedSinceRead) {
-        if (told) *told = finished;
-        return false;
-    }
-    if (written == WriteOutcome::Failed) {
-        if (error) *error = ToldInTurn({finished, NamingFolders(m, failure, {path})});
-        return false;
-    }
-    m.TransferTeam.Read = WrittenAs(path, content);
-    if (told) *told = finished;
-    return true;
+    const WriteOutcome written =
+        WriteHeldTeam(m, path, m.TransferTeam, m.TransferTeam.Read, &ask, &failure);
+    if (written == WriteOutcome::Failed && error) *error = ToldInTurn({finished, failure});
+    if (told && written != WriteOutcome::Failed) *told = finished;
+    return written == WriteOutcome::Written;
 }
 
 void CreateTeam(Manager& m, int row) {
