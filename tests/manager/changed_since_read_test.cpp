@@ -22,6 +22,7 @@
 #include "manager/core/transfers.h"
 #include "manager_fixture.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -453,4 +454,32 @@ TEST(ChangedSinceReadLeague, SaveLeagueAsksBeforeItWritesOverAnotherProgramsSave
                      "league was not saved; it keeps its changes until a save succeeds.");
     SetHeaderText(*b, sb, HeaderBox::LeagueFilename, "copy.vud");
     EXPECT_TRUE(SaveLeagueNewFormat(*b, &error)) << error;
+}
+
+// A row Load over a stopped change that cannot be finished now (its file cannot be replaced, as in
+// a read-only folder) reads nothing: the team on the screen stays as it was, and the message says
+// why, then that the team was not loaded.
+TEST(EveryReaderFinishesFirst, ARowLoadOverAChangeThatCannotBeFinishedNowReadsNothing) {
+    const SampleFolder f("mgr_row_load_refused");
+    LeagueScreen s;
+    auto m = Opened(s);
+    std::string error, told;
+    ASSERT_TRUE(ClickLoadNewTeam(*m, s, 2, &error)) << error;
+    const std::string shown = FormatTeamFile(m->CurrentTeam);
+    const Moved moved = TransferDalinger(FileSetStep::JournalWritten);
+    SetWriteFailureForTests(
+        [](const std::string& path) { return path.ends_with("quillmoor.tm") ? EACCES : 0; });
+    EXPECT_FALSE(ClickLoadNewTeam(*m, s, 1, &error, &told));
+    SetWriteFailureForTests(nullptr);
+    EXPECT_TRUE(error.ends_with("\r\nThe team was not loaded.")) << error;
+    EXPECT_NE(error.find("\"quillmoor.tm\""), std::string::npos) << error;
+    EXPECT_EQ(told, "");
+    EXPECT_EQ(FormatTeamFile(m->CurrentTeam), shown);
+    EXPECT_EQ(m->CurrentTeamRow, 2);
+
+    // Once it can be, the league's opening finishes the change: Dalinger is on Tarrowvale alone.
+    Opened(s);
+    EXPECT_TRUE(Leftovers(f.dir.dir).empty());
+    EXPECT_TRUE(Holds("tarrowvale.tm", moved.id));
+    EXPECT_FALSE(Holds("quillmoor.tm", moved.id));
 }
