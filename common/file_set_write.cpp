@@ -48,23 +48,75 @@ std::string ChangeFailure(const std::vector<FileChange>& files, int errnum) {
 }
 
 // What the target holds as the journal is written, by which recovery knows a file that changed
-// after it. Nothing, with errnum, when it cannot be read.
-std::optional<JournalEntry> WithPrior(JournalEntry entry, const fs::path& target, int& errnum) {
-    FoundFile found = OpenFoundFile(target.string(), Links::Follow);
-    if (found.found == Found::Missing) {
-        entry.prior = Prior::Absent;
-        return entry;
+// after it; looked at within the reader's cap, so that no file is read whole beyond it. Nothing
+// when it cannot be looked at, with why in failure.
+std::optional<FoundVersion> PriorOf(const fs::path& target, const std::string& path,
+                                    std::string& failure) {
+    const FileLook look = LookAtFile(target.string());
+    if (look.look == Look::Found) return look.found;
+    failure = look.look == Look::TooLarge
+                  ? "The file \"" + path + "\" " + LookFailure(look) + "."
+                  : FileFailure(path, "cannot be read", look.errnum != 0 ? look.errnum : EIO);
+    return std::nullopt;
+}
+
+JournalEntry EntryOf(const FileChange& f, const FoundVersion& prior) {
+    JournalEntry entry{{}, {}, VersionOfBytes(f.content), Prior::Absent, {}};
+    if (prior.presence == Presence::Present) {
+        entry.prior = Prior::Present;
+        entry.priorVersion = prior.version;
     }
-    errno = 0;
-    const auto version =
-        found.found == Found::RegularFile ? VersionOfFile(found.file) : std::nullopt;
-    if (!version) {
-        errnum = found.errnum != 0 ? found.errnum : errno != 0 ? errno : EIO;
-        return std::nullopt;
-    }
-    entry.prior = Prior::Present;
-    entry.priorVersion = *version;
     return entry;
+}
+
+WriteResult Fail(std::string error) {
+    WriteResult result;
+    result.outcome = WriteOutcome::Failed;
+    result.error = std::move(error);
+    return result;
+}
+
+// The files whose version now is not the one their writer read: a ChangedSinceRead naming them,
+// or Written when there is none.
+WriteResult ChangedFiles(const std::vector<FileChange>& files,
+                         const std::vector<FoundVersion>& now) {
+    WriteResult result;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        // A file removed since it was read holds nothing the write would destroy.
+        if (files[i].expected && *files[i].expected != now[i] &&
+            now[i].presence == Presence::Present) {
+            result.outcome = WriteOutcome::ChangedSinceRead;
+            result.changed.push_back(i);
+            result.now.push_back(now[i]);
+        }
+    return result;
+}
+
+// A single file, through the safe writer; its version looked at only when it is expected, with
+// the new version already whole beside it.
+WriteResult WriteOne(const FileChange& f) {
+    std::string error;
+    if (!f.expected)
+        return WriteFileSafely(f.path, f.content, &error) ? WriteResult{} : Fail(error);
+    const std::optional<TemporaryFile> temp = WriteTemporaryFile(f.path, f.content, &error);
+    if (!temp) return Fail(error);
+    const auto prior = PriorOf(TargetOf(f.path), f.path, error);
+    if (!prior) {
+        ::unlink(temp->path.c_str());
+        return Fail(error);
+    }
+    if (WriteResult changed = ChangedFiles({f}, {*prior});
+        changed.outcome != WriteOutcome::Written) {
+        ::unlink(temp->path.c_str());
+        return changed;
+    }
+    if (std::rename(temp->path.c_str(), f.path.c_str()) != 0) {
+        const int errnum = errno;
+        ::unlink(temp->path.c_str());
+        return Fail(FileFailure(f.path, "cannot be replaced", errnum));
+    }
+    SyncFolderOf(f.path);
+    return {};
 }
 
 // Whether the files may be replaced now: no change a program stopped part-way waits to be
@@ -86,24 +138,46 @@ void SetFileSetStepForTests(std::function<void(FileSetStep)> step) {
     StepForTests() = std::move(step);
 }
 
+namespace {
+
+std::string ChangedSinceReadText(const std::vector<FileChange>& files, const WriteResult& result) {
+    std::vector<std::string> names;
+    for (const std::size_t i : result.changed) names.push_back(files[i].path);
+    return (names.size() == 1
+                ? "The file " + QuotedNames(names) + " has changed since it was"
+                : "The files " + QuotedNames(names) + " have changed since they were") +
+           " read, so nothing was written.";
+}
+
+} // namespace
+
 bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
-    if (files.empty()) return true;
-    if (files.size() == 1) return WriteSharedFile(files[0].path, files[0].content, error);
+    const WriteResult result = WriteFiles(files);
+    if (result.outcome == WriteOutcome::Written) return true;
+    if (error)
+        *error = result.outcome == WriteOutcome::Failed ? result.error
+                                                        : ChangedSinceReadText(files, result);
+    return false;
+}
+
+WriteResult WriteFiles(const std::vector<FileChange>& files) {
+    std::string failure;
+    const auto fail = [&failure] { return Fail(failure); };
+    std::string* error = &failure;
+    if (files.empty()) return {};
+    if (files.size() == 1) return MayReplace({files[0].path}, error) ? WriteOne(files[0]) : fail();
     std::vector<fs::path> targets;
     std::vector<std::string> paths;
     for (const FileChange& f : files) {
         const fs::path target = TargetOf(f.path);
         const bool twice = std::find(targets.begin(), targets.end(), target) != targets.end();
-        if (twice || f.path.find('\n') != std::string::npos) {
-            if (error)
-                *error = "The file \"" + f.path + "\" cannot be written: " +
-                         (twice ? "the change names it twice." : "its name holds a line break.");
-            return false;
-        }
+        if (twice || f.path.find('\n') != std::string::npos)
+            return Fail("The file \"" + f.path + "\" cannot be written: " +
+                        (twice ? "the change names it twice." : "its name holds a line break."));
         targets.push_back(target);
         paths.push_back(f.path);
     }
-    if (!MayReplace(paths, error)) return false;
+    if (!MayReplace(paths, error)) return fail();
     // Each temporary file stays locked until it is renamed: no other program takes it for a
     // killed one's leftover meanwhile.
     std::vector<TemporaryFile> temps;
@@ -114,7 +188,7 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
         auto temp = WriteTemporaryFile(f.path, f.content, error, nullptr, ChangeTemporaryEnding);
         if (!temp) {
             removeTemps();
-            return false;
+            return fail();
         }
         temps.push_back(std::move(*temp));
     }
@@ -124,18 +198,23 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
     Reached(FileSetStep::TemporaryFilesWritten);
     // What each file holds now goes into the journal, so that a file changed after it (by a
     // program that did not finish this change first, or by hand) is never replaced by recovery.
-    std::vector<JournalEntry> entries;
+    // It is also what the writer's expected versions are checked against: looked at with the new
+    // versions whole and locked, the last moment before the change stands.
+    std::vector<FoundVersion> now;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        int errnum = 0;
-        const auto entry = WithPrior({{}, {}, VersionOfBytes(files[i].content), Prior::Unknown, {}},
-                                     targets[i], errnum);
-        if (!entry) {
+        const auto prior = PriorOf(targets[i], files[i].path, failure);
+        if (!prior) {
             removeTemps();
-            if (error) *error = FileFailure(files[i].path, "cannot be read", errnum);
-            return false;
+            return fail();
         }
-        entries.push_back(*entry);
+        now.push_back(*prior);
     }
+    if (WriteResult changed = ChangedFiles(files, now); changed.outcome != WriteOutcome::Written) {
+        removeTemps();
+        return changed;
+    }
+    std::vector<JournalEntry> entries;
+    for (std::size_t i = 0; i < files.size(); ++i) entries.push_back(EntryOf(files[i], now[i]));
     // A copy of the journal in every folder the change touches, naming the files from there,
     // that folder's first: a league that shares one of the files walks only its own folders, and
     // so finds the change and leaves its temporary files alone.
@@ -177,38 +256,57 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error) {
         }
         if (!journalFile) {
             dropChange();
-            if (error) *error = ChangeFailure(files, errnum);
-            return false;
+            return Fail(ChangeFailure(files, errnum));
         }
         journalLocks.push_back(std::move(*journalFile));
         journals.push_back(journal);
     }
     SyncFoldersOf(journals);
     Reached(FileSetStep::JournalWritten);
+    std::string renameFailure;
     std::size_t renamed = 0;
-    std::string failure;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (std::rename(temps[i].path.c_str(), targets[i].c_str()) == 0) {
             if (++renamed == 1) Reached(FileSetStep::FirstFileRenamed);
-        } else if (failure.empty()) {
-            failure = FileFailure(files[i].path, "cannot be replaced", errno);
+        } else if (renameFailure.empty()) {
+            renameFailure = FileFailure(files[i].path, "cannot be replaced", errno);
         }
     }
-    if (!failure.empty() && renamed == 0) {
+    if (!renameFailure.empty() && renamed == 0) {
         // Nothing changed yet: the change is dropped whole.
         dropChange();
-        if (error) *error = failure;
-        return false;
+        return Fail(renameFailure);
     }
-    if (!failure.empty()) {
+    if (!renameFailure.empty()) {
         // Part of the change is in place: the journal stays (its lock goes with this call), so
         // that the next program to open or write these files finishes it.
-        if (error)
-            *error = failure + " The change is finished when these files are next opened or "
-                               "written.";
-        return false;
+        return Fail(renameFailure + " The change is finished when these files are next opened or "
+                                    "written.");
     }
     SyncFoldersOf(targets);
     for (const fs::path& journal : journals) ::unlink(journal.c_str());
-    return true;
+    return {};
+}
+
+WriteOutcome WriteFilesAsking(std::vector<FileChange> files,
+                              const std::function<bool(std::size_t)>& ask, std::string* error) {
+    // Each round needs a Yes; a file rewritten again and again by another program ends it.
+    for (int round = 0; round < 5; ++round) {
+        const WriteResult result = WriteFiles(files);
+        if (result.outcome == WriteOutcome::Failed && error) *error = result.error;
+        if (result.outcome != WriteOutcome::ChangedSinceRead) return result.outcome;
+        for (std::size_t k = 0; k < result.changed.size(); ++k) {
+            if (!(ask && ask(result.changed[k]))) return WriteOutcome::ChangedSinceRead;
+            files[result.changed[k]].expected = result.now[k];
+        }
+    }
+    if (error) {
+        std::vector<std::string> names;
+        for (const FileChange& f : files) names.push_back(f.path);
+        *error = (names.size() == 1 ? "The file " : "The files ") + QuotedNames(names) +
+                 " kept changing while this program wrote: another program is writing " +
+                 (names.size() == 1 ? "it" : "them") +
+                 ". Nothing was written; try again in a moment.";
+    }
+    return WriteOutcome::Failed;
 }

@@ -184,8 +184,8 @@ std::string FormatLeagueFile(const League& league, LeagueRows rows) {
     return LinesEndedByCrLf(lines);
 }
 
-bool WriteLeagueFile(const std::string& path, const League& league, LeagueRows rows,
-                     std::string* error) {
+bool LeagueFileWritable(const std::string& path, const League& league, LeagueRows rows,
+                        std::string* error) {
     std::string why;
     const auto written = RowsToWrite(league, rows, why);
     if (!why.empty()) {
@@ -206,5 +206,11 @@ bool WriteLeagueFile(const std::string& path, const League& league, LeagueRows r
             return false;
         }
     }
-    return WriteSharedFile(path, FormatLeagueFile(league, rows), error);
+    return true;
+}
+
+bool WriteLeagueFile(const std::string& path, const League& league, LeagueRows rows,
+                     std::string* error) {
+    return LeagueFileWritable(path, league, rows, error) &&
+           WriteSharedFile(path, FormatLeagueFile(league, rows), error);
 }

@@ -92,6 +92,11 @@ LeagueLayout LeagueFileLayout(const std::string& path);
 // of each). With LeagueRows::List the rows of the divisions follow one another in the list.
 std::string FormatLeagueFile(const League& league, LeagueRows rows);
 
+// Whether the league can be written to path as WriteLeagueFile writes it (its checks, for a
+// writer that writes the text itself); error says why not.
+bool LeagueFileWritable(const std::string& path, const League& league, LeagueRows rows,
+                        std::string* error);
+
 // Writes the league through a temporary file, so that a failure leaves the previous file as it
 // was. Refuses (false, with error) a division count outside 0..4, a division's team count
 // outside 0..8 and a text holding a comma or a line break.

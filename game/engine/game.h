@@ -2,6 +2,7 @@
 // The whole state of one game and of the season around it, as one plain object. Every
 // engine procedure is a free function over it: void RunPlay(Game& g).
 
+#include "common/file_as_read.h"
 #include "common/formations.h"
 #include "common/league.h"
 #include "common/season_stats_file.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -156,6 +158,9 @@ struct GameTeam : Team {
     int DefenseTotal = 0;
     int DBTotal = 0;
     bool Loaded = false; // false until a team file was read whole; such a side is never played
+    // The team file as the game last read or wrote it: Save Team asks before it replaces a file
+    // that holds something else now. None for a side restored from a saved game.
+    std::optional<FileAsRead> Read;
 };
 
 struct TeamTally {

@@ -1,6 +1,9 @@
 #include "game/engine/setup.h"
 
+#include "common/changed_file_question.h"
+#include "common/file_as_read.h"
 #include "common/file_set_recovery.h"
+#include "common/file_set_write.h"
 #include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/team_file.h"
@@ -47,10 +50,16 @@ bool LoadTeam(Game& g, int side, std::string* error) {
         return false;
     }
     // Read into a copy: a file that fails leaves the side as it was, marked not loaded.
-    if (!ReadTeamFile(row->TeamFile, static_cast<Team&>(team), error)) {
+    // The version read is what Save Team expects to find in the file.
+    FoundVersion found;
+    if (!ReadAsFound(
+            row->TeamFile,
+            [&] { return ReadTeamFile(row->TeamFile, static_cast<Team&>(team), error); }, &found,
+            error)) {
         team.Loaded = false;
         return false;
     }
+    team.Read = FileAsRead{row->TeamFile, found};
     // Nothing of a team read before stays reachable: rows beyond the roster are empty records,
     // and a place naming one of them is an empty place.
     for (int r = team.NumPlayers + 1; r <= MaxPlayers; ++r) team.Players[r] = PlayerRecord{};
@@ -134,27 +143,58 @@ bool LoadVisitorTeam(Game& g, std::string* error) {
     return LoadTeam(g, TeamSide::Visitors, error);
 }
 
-bool SaveTeamFile(Game& g, std::string* error, std::string* repairs) {
+SaveTeamOutcome SaveTeamFile(Game& g, const std::function<bool(const std::string&)>& ask,
+                             std::string* error, std::string* repairs) {
     const int side =
         g.screen.LineupTeam == TeamSide::Visitors ? TeamSide::Visitors : TeamSide::Home;
-    const GameTeam& team = g.team[side];
+    GameTeam& team = g.team[side];
     // A side whose team file failed to read holds another team's players: never write them.
     if (!team.Loaded) {
         if (error)
             *error = "The " + std::string(SideName(side)) +
                      " were not loaded from a team file, so there is nothing to save.";
-        return false;
+        return SaveTeamOutcome::Failed;
     }
     const LeagueTeam* row = ChosenRow(g, side);
     if (!row || row->TeamFile.empty()) {
         if (error)
             *error = "The season names no team file for the " + std::string(SideName(side)) + ".";
-        return false;
+        return SaveTeamOutcome::Failed;
     }
     // A change a stopped program left half made in the file is finished first, or nothing is
     // written (the lineup stays as edited, to be saved later).
-    return FinishBeforeWriting(g.seasonFile, {row->TeamFile}, {}, repairs, error) &&
-           WriteTeamFile(row->TeamFile, team, error);
+    const std::string& path = row->TeamFile;
+    if (!FinishBeforeWriting(g.seasonFile, {path}, {}, repairs, error) ||
+        !TeamFileWritable(path, team, error))
+        return SaveTeamOutcome::Failed;
+    // The file is replaced only while it holds what the game read of it, or after a Yes: another
+    // program (the manager's transfer, finished here first or not) may have changed it since. A
+    // side restored from a saved game was not read from its file: it is always asked about.
+    const std::optional<FoundVersion> expected = ExpectedVersion(team.Read, path);
+    const bool read = expected.has_value();
+    const std::string content = FormatTeamFile(team);
+    // A version no file holds: whatever the file holds is asked about.
+    const WriteOutcome written = WriteFilesAsking(
+        {{path, content, read ? *expected : PresentVersion({~std::uint64_t{0}, 0})}},
+        [&](std::size_t) {
+            const std::string saving = "Saving writes the team as it is here";
+            return ask &&
+                   ask(read ? ChangedTeamFileQuestion(path, path, team, saving, "Save anyway?")
+                            : "The team file \"" + path + "\" was not read by this game: the " +
+                                  std::string(SideName(side)) + " come from a saved game. " +
+                                  saving + " over what the file holds now. Save anyway?");
+        },
+        error);
+    if (written == WriteOutcome::Written) team.Read = WrittenAs(path, content);
+    if (written == WriteOutcome::ChangedSinceRead && !ask && error)
+        *error = "The team file \"" + path + "\" " +
+                 (read ? "has changed since this game read it"
+                       : "was not read by this game (the " + std::string(SideName(side)) +
+                             " come from a saved game)") +
+                 ", so it was not saved.";
+    return written == WriteOutcome::Written            ? SaveTeamOutcome::Saved
+           : written == WriteOutcome::ChangedSinceRead ? SaveTeamOutcome::Declined
+                                                       : SaveTeamOutcome::Failed;
 }
 
 void ResetGameData(Game& g) {

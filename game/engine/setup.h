@@ -4,6 +4,7 @@
 // except that a side whose team file failed is marked not loaded (GameTeam.Loaded), so that no
 // game starts with it and Save Team never writes it.
 
+#include <functional>
 #include <string>
 
 struct Game;
@@ -20,8 +21,18 @@ bool LoadVisitorTeam(Game& g, std::string* error = nullptr);
 
 // Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file,
 // once what a stopped program left half made in it is finished (repairs tells what was; when it
-// cannot be now, nothing is written and error says why).
-bool SaveTeamFile(Game& g, std::string* error = nullptr, std::string* repairs = nullptr);
+// cannot be now, nothing is written and error says why). The file is replaced only while it
+// holds the version the side was read from (GameTeam.Read); otherwise (another program changed
+// it since, or the side comes from a saved game) ask is put the question first
+// (ChangedTeamFileQuestion), and without a Yes nothing is written: Declined, the lineup kept.
+enum class SaveTeamOutcome { Saved, Declined, Failed };
+SaveTeamOutcome SaveTeamFile(Game& g, const std::function<bool(const std::string&)>& ask,
+                             std::string* error, std::string* repairs);
+// The same without a question: a file changed since it was read is not written (false, and
+// error says so).
+inline bool SaveTeamFile(Game& g, std::string* error = nullptr, std::string* repairs = nullptr) {
+    return SaveTeamFile(g, {}, error, repairs) == SaveTeamOutcome::Saved;
+}
 
 // Clears the finished game (ClearGame) and zeroes the numbers of both rosters' players. Both
 // sides are then marked not loaded: their players' numbers are gone until the team files are

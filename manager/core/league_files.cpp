@@ -1,6 +1,9 @@
 #include "manager/core/league_files.h"
 
+#include "common/changed_file_question.h"
+#include "common/file_as_read.h"
 #include "common/file_set_recovery.h"
+#include "common/file_set_write.h"
 #include "common/league_file.h"
 #include "common/league_file_set.h"
 #include "common/league_folders.h"
@@ -37,7 +40,14 @@ bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* err
     }
     // A clean league: no division, row or field of the league held before survives the read.
     auto read = std::make_unique<ManagerLeague>();
-    if (!ReadLeagueFileByDivision(path, *read, error, textsPerRow)) {
+    FoundVersion found;
+    if (!ReadAsFound(
+            path,
+            [&] {
+                *read = ManagerLeague{};
+                return ReadLeagueFileByDivision(path, *read, error, textsPerRow);
+            },
+            &found, error)) {
         if (textsPerRow == 8 && error && LeagueFileLayout(path) == LeagueLayout::Older)
             *error = OtherLayoutText(path, LeagueFormat::Old);
         return false;
@@ -54,6 +64,7 @@ bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* err
     }
     m.League = std::move(*read);
     m.League.FileName = path;
+    m.League.Read = FileAsRead{path, found};
     if (folders) *folders = LeagueFolderNotice(path, m.League, LeagueRows::ByDivision);
     if (repairs) *repairs = FileSetRecoveryText(recovery);
     return true;
@@ -177,10 +188,39 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
                 if (told) *told = finished;
                 return false;
             }
-    if (!WriteLeagueFile(m.League.FileName, m.League, LeagueRows::ByDivision, error)) {
+    const std::string& path = m.League.FileName;
+    if (!LeagueFileWritable(path, m.League, LeagueRows::ByDivision, error)) {
         if (error) *error = ToldInTurn({finished, *error});
         return false;
     }
+    // The file is replaced only while it holds what this program read or wrote of it, or after a
+    // Yes: another program's save of the league since would be lost.
+    const std::string content = FormatLeagueFile(m.League, LeagueRows::ByDivision);
+    std::string failure;
+    const WriteOutcome written = WriteFilesAsking(
+        {{path, content, ExpectedVersion(m.League.Read, path)}},
+        [&](std::size_t) {
+            return ask && *ask &&
+                   (*ask)(ChangedFileQuestion("league file", path,
+                                              "Saving writes the league as it is here",
+                                              "Save anyway?"));
+        },
+        &failure);
+    if (written == WriteOutcome::ChangedSinceRead) {
+        if (ask) {
+            if (told) *told = finished;
+        } else if (error) {
+            *error = ToldInTurn({finished, "The league file \"" + path +
+                                               "\" has changed since this program read it. " +
+                                               LeagueNotSaved});
+        }
+        return false;
+    }
+    if (written == WriteOutcome::Failed) {
+        if (error) *error = ToldInTurn({finished, failure});
+        return false;
+    }
+    m.League.Read = WrittenAs(path, content);
     MarkLeagueSaved(m);
     if (told) *told = finished;
     return true;

@@ -1,7 +1,10 @@
 #include "manager/core/league_screen.h"
 
+#include "common/file_as_read.h"
+#include "common/file_set_recovery.h"
 #include "common/numbers.h"
 #include "common/team_file.h"
+#include "common/word_lists.h"
 #include "manager/core/old_team_format.h"
 #include "manager/core/team_buffers.h"
 
@@ -223,13 +226,27 @@ void PointAtOtherLayout(const Manager& m, const std::string& path, int r, bool r
 
 } // namespace
 
-bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error) {
+bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error, std::string* told) {
+    if (told) told->clear();
     const std::string* path = RowTeamFile(m, r, error);
     if (!path) return false;
-    if (!LoadTeamOldFormat(m, *path, error)) {
-        PointAtOtherLayout(m, *path, r, false, error);
+    // What a stopped program left over the file is finished before it is read, as every read
+    // of a league's file does; the version read is what a save expects to find.
+    std::string finished;
+    if (!FinishBeforeWriting(m.League.FileName, {*path}, "The team was not loaded.", &finished,
+                             error))
+        return false;
+    FoundVersion found;
+    bool layout = true; // false when the file was read but not as the older layout
+    if (!ReadAsFound(
+            *path, [&] { return layout = LoadTeamOldFormat(m, *path, error); }, &found, error)) {
+        if (!layout) PointAtOtherLayout(m, *path, r, false, error);
+        m.CurrentTeam.Loaded = false;
+        if (error) *error = ToldInTurn({finished, *error});
         return false;
     }
+    if (told) *told = finished;
+    m.CurrentTeam.Read = FileAsRead{*path, found};
     m.CurrentTeamRow = r;
     m.RosterMode = RosterMode::RosterShown;
     ApplyOldTeamDefaults(m);
@@ -237,13 +254,21 @@ bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error) {
     return true;
 }
 
-bool ClickLoadNewTeam(Manager& m, LeagueScreen&, int r, std::string* error) {
+bool ClickLoadNewTeam(Manager& m, LeagueScreen&, int r, std::string* error, std::string* told) {
+    if (told) told->clear();
     const std::string* path = RowTeamFile(m, r, error);
     if (!path) return false;
+    // Finished first here, so that a failure of the read below is the file's own.
+    std::string finished;
+    if (!FinishBeforeWriting(m.League.FileName, {*path}, "The team was not loaded.", &finished,
+                             error))
+        return false;
     if (!LoadTeamNewFormat(m, *path, error)) {
         PointAtOtherLayout(m, *path, r, true, error);
+        if (error) *error = ToldInTurn({finished, *error});
         return false;
     }
+    if (told) *told = finished;
     m.CurrentTeamRow = r;
     m.RosterMode = RosterMode::RosterShown;
     m.CurrentTeam.Games = WholeNumberOfText(LeagueRow(m, m.CurrentDivision, r)->Games).value_or(0);

@@ -78,8 +78,15 @@ void ClickCreateTeam(Manager& m, LeagueScreen& s, int r);
 // What Create asks first when row r's team file already holds something: the new team, once
 // saved, replaces it. Empty when the row names no existing file.
 std::string CreateTeamQuestion(const Manager& m, int r);
+// Both loads first finish what a program stopped part-way left over the row's team file
+// (FinishBeforeWriting), as every reader of a league's file does: told gets what was finished
+// (empty when nothing), to be told over the roster screen; when it cannot be finished now the
+// team is not loaded and error says why and what to do. The version read is kept
+// (CurrentTeam.Read) for the saves to check.
 // Load under "Old": the row's team file in the older layout, then the default lineups; the
 // games from the text the row's Games box shows.
-bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error);
+bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error,
+                   std::string* told = nullptr);
 // Load under "New": the row's team file; the games from the row's field.
-bool ClickLoadNewTeam(Manager& m, LeagueScreen& s, int r, std::string* error);
+bool ClickLoadNewTeam(Manager& m, LeagueScreen& s, int r, std::string* error,
+                      std::string* told = nullptr);

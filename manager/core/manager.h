@@ -3,6 +3,7 @@
 // team that receives a transfer, the screen state that ties them together, the tables of
 // Manager.dat and the player form's model. The forms hold one Manager and mirror it.
 
+#include "common/file_as_read.h"
 #include "common/league.h"
 #include "common/league_file.h"
 #include "common/team.h"
@@ -34,6 +35,9 @@ enum class RosterMode { RosterHidden = 1, RosterShown = 2 };
 // The league as the manager holds it: rows by division (DivisionRow), and the file it edits.
 struct ManagerLeague : League {
     std::string FileName;
+    // The league file as this program last read or wrote it: a save over it asks first when it
+    // holds something else now (another program's save, an edit by hand).
+    std::optional<FileAsRead> Read;
 };
 
 // The team on the roster screen, with what the manager keeps beside the file's values.
@@ -47,11 +51,15 @@ struct ManagerTeam : Team {
     // Read from an older-layout file and not saved since: the first save replaces that file
     // with the new layout, and asks first.
     bool FromOldLayout = false;
+    // The team file of its league row as this program last read or wrote it (or found it, for
+    // a team created over it): a write over it asks first when it holds something else now.
+    std::optional<FileAsRead> Read;
 };
 
 // The team that receives a transferred player.
 struct TransferBuffer : Team {
     std::string FileName;
+    std::optional<FileAsRead> Read; // as for ManagerTeam
 };
 
 struct Manager {

@@ -1,7 +1,9 @@
 #include "manager/core/team_buffers.h"
 #include "common/formations.h"
 
+#include "common/changed_file_question.h"
 #include "common/file_set_recovery.h"
+#include "common/file_set_write.h"
 #include "common/lineup_places.h"
 #include "common/team_file.h"
 #include "common/word_lists.h"
@@ -19,15 +21,68 @@ std::string TeamName(const LeagueTeam& row) {
 
 } // namespace
 
-bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error) {
-    if (!ReadTeamFile(path, static_cast<Team&>(m.CurrentTeam), error)) {
-        if (error) *error = NamingFolders(m, *error, {path});
+namespace {
+
+constexpr const char* TeamNotLoaded = "The team was not loaded.";
+
+// The team file at path read whole into team (as ReadTeamFile reads it) once what a stopped
+// program left over it is finished (told in told), with the version read in found.
+bool ReadTeamAsFound(const Manager& m, const std::string& path, const std::string& notRead,
+                     Team& team, FoundVersion& found, std::string* error, std::string* told) {
+    std::string finished;
+    if (!FinishBeforeWriting(m.League.FileName, {path}, notRead, &finished, error)) return false;
+    if (told) *told = finished;
+    auto scratch = std::make_unique<Team>();
+    const bool read = ReadAsFound(
+        path,
+        [&] {
+            *scratch = team;
+            return ReadTeamFile(path, *scratch, error);
+        },
+        &found, error);
+    if (!read) {
+        if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
+        return false;
+    }
+    team = *scratch;
+    return true;
+}
+
+// The team written to path, a team file read into memory as read says: only while the file holds
+// that version, or after a Yes to ask (null: no question, a changed file is not written); read
+// becomes the version written. A failure is told in error, naming the file.
+WriteOutcome WriteHeldTeam(const Manager& m, const std::string& path, const Team& team,
+                           std::optional<FileAsRead>& read, const AskYesNo* ask,
+                           std::string* error) {
+    const std::string content = FormatTeamFile(team);
+    std::string failure;
+    const WriteOutcome written = WriteFilesAsking(
+        {{path, content, ExpectedVersion(read, path)}},
+        [&](std::size_t) {
+            return ask && *ask &&
+                   (*ask)(ChangedTeamFileQuestion(FileInMessage(m, path), path, team,
+                                                  "Saving writes the team as it is here",
+                                                  "Save anyway?"));
+        },
+        &failure);
+    if (written == WriteOutcome::Failed && error) *error = NamingFolders(m, failure, {path});
+    if (written == WriteOutcome::Written) read = WrittenAs(path, content);
+    return written;
+}
+
+} // namespace
+
+bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error, std::string* told) {
+    if (told) told->clear();
+    FoundVersion found;
+    if (!ReadTeamAsFound(m, path, TeamNotLoaded, m.CurrentTeam, found, error, told)) {
         m.CurrentTeam.Loaded = false;
         return false;
     }
     m.CurrentTeam.FileName = path;
     m.CurrentTeam.Loaded = true;
     m.CurrentTeam.FromOldLayout = false;
+    m.CurrentTeam.Read = FileAsRead{path, found};
     return true;
 }
 
@@ -73,9 +128,28 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
             return false;
         }
     }
-    m.CurrentTeam.FileName = path;
-    if (!WriteTeamFile(path, m.CurrentTeam, error)) {
+    if (!TeamFileWritable(path, m.CurrentTeam, error)) {
         if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
+        return false;
+    }
+    m.CurrentTeam.FileName = path;
+    // The file is replaced only while it holds what this program read of it, or after a Yes.
+    std::string failure;
+    const WriteOutcome written =
+        WriteHeldTeam(m, path, m.CurrentTeam, m.CurrentTeam.Read, ask, &failure);
+    if (written == WriteOutcome::ChangedSinceRead) {
+        // After a No nothing is said but what was finished; without a question, why.
+        if (ask) {
+            if (told) *told = finished;
+        } else if (error) {
+            *error = ToldInTurn({finished, "The team file \"" + FileInMessage(m, path) +
+                                               "\" has changed since this program read it. " +
+                                               TeamNotSaved});
+        }
+        return false;
+    }
+    if (written == WriteOutcome::Failed) {
+        if (error) *error = ToldInTurn({finished, failure});
         return false;
     }
     m.CurrentTeam.FromOldLayout = false;
@@ -129,28 +203,34 @@ std::string EmptyPlacesNotice(const Manager& m) {
            " is saved, but the game will not play it yet.\n" + EmptyNeededPlacesText(m.CurrentTeam);
 }
 
-bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error) {
-    if (!ReadTeamFile(path, static_cast<Team&>(m.TransferTeam), error)) {
-        if (error) *error = NamingFolders(m, *error, {path});
+bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error, std::string* told) {
+    if (told) told->clear();
+    FoundVersion found;
+    if (!ReadTeamAsFound(m, path, "The receiving team was not loaded.", m.TransferTeam, found,
+                         error, told))
         return false;
-    }
     m.TransferTeam.FileName = path;
+    m.TransferTeam.Read = FileAsRead{path, found};
     return true;
 }
 
-bool SaveTransferTeam(Manager& m, std::string* error, std::string* told) {
+bool SaveTransferTeam(Manager& m, const AskYesNo& ask, std::string* error, std::string* told) {
+    if (error) error->clear();
     if (told) told->clear();
-    const std::string& path = m.TransferTeam.FileName;
+    const std::string path = m.TransferTeam.FileName;
+    constexpr const char* NotSaved = "The receiving team was not saved.";
     std::string finished;
-    if (!FinishBeforeWriting(m.League.FileName, {path}, "The receiving team was not saved.",
-                             &finished, error))
-        return false;
-    if (!WriteTeamFile(path, m.TransferTeam, error)) {
+    if (!FinishBeforeWriting(m.League.FileName, {path}, NotSaved, &finished, error)) return false;
+    if (!TeamFileWritable(path, m.TransferTeam, error)) {
         if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
         return false;
     }
-    if (told) *told = finished;
-    return true;
+    std::string failure;
+    const WriteOutcome written =
+        WriteHeldTeam(m, path, m.TransferTeam, m.TransferTeam.Read, &ask, &failure);
+    if (written == WriteOutcome::Failed && error) *error = ToldInTurn({finished, failure});
+    if (told && written != WriteOutcome::Failed) *told = finished;
+    return written == WriteOutcome::Written;
 }
 
 void CreateTeam(Manager& m, int row) {
@@ -168,4 +248,14 @@ void CreateTeam(Manager& m, int row) {
     m.CurrentTeam.DefFormation = Alignment::Def426;
     m.CurrentTeam.Loaded = true;
     m.CurrentTeam.FromOldLayout = false;
+    // The new team replaces what its row's file holds now (Create asks first when it holds
+    // something): a save asks again when the file changes before it.
+    m.CurrentTeam.Read.reset();
+    if (leagueRow && !leagueRow->TeamFile.empty()) {
+        const FileLook look = LookAtFile(leagueRow->TeamFile);
+        // A file that cannot be looked at now is taken as changed: the save looks again.
+        m.CurrentTeam.Read =
+            FileAsRead{leagueRow->TeamFile,
+                       look.look == Look::Found ? look.found : PresentVersion({look.size, 0})};
+    }
 }

@@ -8,10 +8,14 @@
 #include <string>
 
 // Reads the team file at path into CurrentTeam (rows 1..NumPlayers, the lineups and the four
-// team values; rows beyond keep what they held) and sets CurrentTeam.FileName. On a failure
-// CurrentTeam keeps its contents, is marked not loaded (so it is never saved) and error says
-// what is wrong with which file.
-bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error);
+// team values; rows beyond keep what they held) and sets CurrentTeam.FileName, and Read to the
+// version read. What a program stopped part-way left over the file is finished first
+// (FinishBeforeWriting; told gets what was, empty when nothing), so that no player a stopped
+// transfer moved is read where he no longer is. On a failure (that change cannot be finished
+// now, or the file cannot be read) CurrentTeam keeps its contents, is marked not loaded (so it
+// is never saved) and error says what is wrong with which file.
+bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error,
+                       std::string* told = nullptr);
 
 // Writes CurrentTeam to the team file of its league row (CurrentTeamRow of CurrentDivision) and
 // stores that path in CurrentTeam.FileName. Refuses a team that was not read whole, a row that
@@ -20,9 +24,12 @@ bool LoadTeamNewFormat(Manager& m, const std::string& path, std::string* error);
 // file is written, what a program stopped part-way left over it is finished
 // (FinishBeforeWriting); when that cannot be done now nothing is written and error says why and
 // what to do. told gets what was finished (empty when nothing), for the keeper to be told with
-// the save; on a failure it is in error. A failed write keeps the previous file and says so;
+// the save; on a failure it is in error. The file is replaced only while it holds the version
+// this program last read or wrote (CurrentTeam.Read): when it holds another (another program's
+// transfer or save, even one just finished here, an older program's write, an edit by hand),
+// nothing is written and error says so. A failed write keeps the previous file and says so;
 // CurrentTeam keeps its changes whatever fails. A team written counts as saved (nothing to ask
-// on leaving).
+// on leaving) and Read becomes the version written.
 bool SaveTeamNewFormat(Manager& m, std::string* error, std::string* told = nullptr);
 
 // What to ask before the first save of a team read from an older-layout file: the save replaces
@@ -33,7 +40,9 @@ std::string SaveTeamQuestion(const Manager& m);
 // A save the keeper asked for (Save Team, the player form's Return, Yes on leaving): what a
 // stopped program left over the file is finished first, then SaveTeamQuestion is asked when
 // there is one, and a No writes nothing (false, error empty, told holding what was finished);
-// then the team is written as SaveTeamNewFormat writes it.
+// then the team is written as SaveTeamNewFormat writes it, except that a file changed since it
+// was read is put to ask (ChangedTeamFileQuestion: the file, and the players it holds now that
+// the team here does not, or the reverse): a Yes writes over it, a No as above.
 bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error,
                    std::string* told = nullptr);
 
@@ -48,14 +57,18 @@ std::string SavedTeamNotice(const Manager& m, const std::string& told);
 // the game needs holds a player of the team.
 std::string EmptyPlacesNotice(const Manager& m);
 
-// The receiving team of a transfer: read from path (whole or nothing), written back to the path
-// it was read from, as SaveTeamNewFormat writes (what a stopped program left over the file
-// finished first, told in told). The transfer itself writes both teams in one step
+// The receiving team of a transfer: read from path (whole or nothing) as LoadTeamNewFormat reads,
+// written back to the path it was read from as SaveTeamAsked writes (what a stopped program left
+// over the file finished first, told in told; a file changed since it was read put to ask, a No
+// writing nothing with error empty). The transfer itself writes both teams in one step
 // (TransferPlayer).
-bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error);
-bool SaveTransferTeam(Manager& m, std::string* error, std::string* told = nullptr);
+bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error,
+                      std::string* told = nullptr);
+bool SaveTransferTeam(Manager& m, const AskYesNo& ask, std::string* error,
+                      std::string* told = nullptr);
 
 // A new team on league row (CurrentDivision, row): a clean record (no player, no lineup, no
 // penalty average or rushing share of an earlier team), receivers set 2 and alignment 2, the
-// games of the row, roster buttons hidden.
+// games of the row, roster buttons hidden. Read is what the row's team file holds now, so that
+// a save over it asks when it changes before.
 void CreateTeam(Manager& m, int row);

@@ -1,5 +1,7 @@
 #include "manager/core/transfers.h"
 
+#include "common/changed_file_question.h"
+#include "common/file_as_read.h"
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/numbers.h"
@@ -88,12 +90,20 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     };
 
     // The receiving team first: nothing changes when it cannot be read.
+    // The version read is what its write expects to find still there.
     auto receiver = std::make_unique<TransferBuffer>();
-    static_cast<Team&>(*receiver) = m.TransferTeam;
-    if (!ReadTeamFile(to.TeamFile, *receiver, &error))
+    FoundVersion receiverRead;
+    if (!ReadAsFound(
+            to.TeamFile,
+            [&] {
+                static_cast<Team&>(*receiver) = m.TransferTeam;
+                return ReadTeamFile(to.TeamFile, *receiver, &error);
+            },
+            &receiverRead, &error))
         return tell(TransferOutcome::Failed,
                     NamingFolders(m, error, {to.TeamFile}) + " Nothing was transferred.");
     receiver->FileName = to.TeamFile;
+    const auto asRead = std::make_unique<Team>(*receiver);
     if (receiver->NumPlayers >= MaxPlayers)
         return tell(TransferOutcome::Refused, to.City + " already has " +
                                                   std::to_string(MaxPlayers) +
@@ -128,16 +138,32 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     static_cast<Team&>(current) = std::move(*remaining);
     RefreshLineupScreen(m, screen);
     // Both files change as one step: the player is never on both teams or on neither, even
-    // when the program is killed part-way.
-    if (!WriteFileSet(
-            {{homePath, FormatTeamFile(current)}, {receiver->FileName, FormatTeamFile(*receiver)}},
-            &error)) {
+    // when the program is killed part-way. Neither is replaced while it holds another version
+    // than the one this program read, unless the keeper says so: the team on the screen may
+    // have been changed by another program since it was read (a player moved out of it or into
+    // it), and writing it would undo that change.
+    const std::vector<FileChange> files = {
+        {homePath, FormatTeamFile(current), ExpectedVersion(before->Read, homePath)},
+        {receiver->FileName, FormatTeamFile(*receiver), receiverRead}};
+    const auto question = [&](std::size_t i) {
+        const std::string& path = files[i].path;
+        return ask && ask(ChangedTeamFileQuestion(
+                          FileInMessage(m, path), path, i == 0 ? *before : *asRead,
+                          "The transfer writes " + std::string(i == 0 ? "the team" : to.City) +
+                              " as it is here",
+                          "Transfer " + FullName(before->Players[k]) + " anyway?"));
+    };
+    const WriteOutcome written = WriteFilesAsking(files, question, &error);
+    if (written != WriteOutcome::Written) {
         current = *before;
         screen = *shown;
+        if (written == WriteOutcome::ChangedSinceRead) return tell(TransferOutcome::Declined, {});
         return tell(TransferOutcome::Failed,
                     NamingFolders(m, error, {homePath, receiver->FileName}) +
                         " Nothing was transferred.");
     }
+    current.Read = WrittenAs(homePath, files[0].content);
+    receiver->Read = WrittenAs(receiver->FileName, files[1].content);
     current.FileName = homePath;
     // The team on the screen is its file again, written in the current layout.
     current.FromOldLayout = false;

@@ -29,7 +29,7 @@ enum class TransferOutcome {
     Nothing,  // the Team box is empty: nothing happens
     Refused,  // the message says why (a box naming no team of the list among them); nothing
               // changed
-    Declined, // the user answered No to the question; nothing changed
+    Declined, // the user answered No to a question; nothing changed
     Failed,   // a file could not be read or written; both files and both teams as they were
     Moved,    // both files written: refresh the roster screen and hide the transfer screen; the
               // message, when there is one, tells the places the game needs that the team on the
@@ -51,8 +51,10 @@ struct TransferResult {
 // is refreshed (which renames the position codes of players moving up into offensive places), and
 // the team on the screen is written to its league row's file and the receiving team (with him last)
 // to its own, as one step (WriteFileSet): both files change or neither does, even when the program
-// is killed part-way. A failure leaves both files, both teams in memory and the screen as they
-// were.
+// is killed part-way. A file holding another version than the one this program read (the team on
+// the screen as CurrentTeam.Read says, the receiving team as just read) is put to ask first
+// (ChangedTeamFileQuestion): a No is Declined. A failure or a No leaves both files, both teams in
+// memory and the screen as they were.
 TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
                               const std::vector<TransferRow>& list, const std::string& teamBoxText,
                               const AskYesNo& ask);

@@ -162,20 +162,24 @@ void LeaguesForm::CreateTeamClick(int r) {
 }
 
 void LeaguesForm::EditTeamClick(int r) {
-    std::string error;
-    if (!ClickEditTeam(w_.manager(), w_.leagueScreen(), r, &error)) {
+    std::string error, told;
+    if (!ClickEditTeam(w_.manager(), w_.leagueScreen(), r, &error, &told)) {
         ShowFailure(this, error);
         return;
     }
+    // What the load finished first is told before the team it read is shown.
+    if (!told.empty()) ShowFailure(this, told);
     w_.OpenRosterScreen();
 }
 
 void LeaguesForm::LoadNewTeamClick(int r) {
-    std::string error;
-    if (!ClickLoadNewTeam(w_.manager(), w_.leagueScreen(), r, &error)) {
+    std::string error, told;
+    if (!ClickLoadNewTeam(w_.manager(), w_.leagueScreen(), r, &error, &told)) {
         ShowFailure(this, error);
         return;
     }
+    // What the load finished first is told before the team it read is shown.
+    if (!told.empty()) ShowFailure(this, told);
     w_.OpenRosterScreen();
 }
 

@@ -71,6 +71,101 @@ TEST(FileSet, WritesEveryFileAndLeavesNothingElse) {
     EXPECT_EQ(f.files(), f.clean());
 }
 
+// A writer that read a file replaces it only while it holds the version read: one changed since
+// (by another program, an older program or by hand) is a ChangedSinceRead, nothing written and
+// nothing left; one removed since loses nothing and is written. For one file and for a set.
+TEST(FileSet, AFileChangedSinceItWasReadIsNotReplaced) {
+    enum class Since { Unchanged, Changed, Removed, NeverRead };
+    const std::pair<Since, const char*> cases[] = {{Since::Unchanged, "unchanged"},
+                                                   {Since::Changed, "changed"},
+                                                   {Since::Removed, "removed"},
+                                                   {Since::NeverRead, "never read"}};
+    for (const bool set : {false, true})
+        for (const auto& [since, name] : cases) {
+            SCOPED_TRACE(std::string(name) + (set ? ", in a set" : ", alone"));
+            const TwoFiles f;
+            const FoundVersion read = PresentVersion(VersionOfBytes("old a"));
+            if (since == Since::Changed) f.tmp.file("a.sts", "a by hand");
+            if (since == Since::Removed) fs::remove(f.a);
+            std::vector<FileChange> change = {{f.a, "new a", read}};
+            if (since == Since::NeverRead) change[0].expected.reset();
+            if (set) change.push_back({f.b, "new b", PresentVersion(VersionOfBytes("old b"))});
+            const WriteResult result = WriteFiles(change);
+            if (since != Since::Changed) {
+                EXPECT_EQ(result.outcome, WriteOutcome::Written) << result.error;
+                EXPECT_EQ(Slurp(f.a), "new a");
+                continue;
+            }
+            ASSERT_EQ(result.outcome, WriteOutcome::ChangedSinceRead) << result.error;
+            EXPECT_EQ(result.changed, std::vector<std::size_t>{0});
+            EXPECT_EQ(result.now,
+                      std::vector<FoundVersion>{PresentVersion(VersionOfBytes("a by hand"))});
+            EXPECT_EQ(Slurp(f.a), "a by hand");
+            EXPECT_EQ(Slurp(f.b), "old b");
+            EXPECT_EQ(f.files(), f.clean());
+            std::string error;
+            EXPECT_FALSE(WriteFileSet(change, &error));
+            EXPECT_EQ(error, "The file \"" + f.a +
+                                 "\" has changed since it was read, so nothing was written.");
+        }
+}
+
+// The question comes before a file changed since it was read is replaced: No writes nothing; Yes
+// writes over what the file holds when asked, and asks again when it changes once more.
+TEST(FileSet, AFileChangedSinceItWasReadIsReplacedAfterAYes) {
+    const TwoFiles f;
+    const FoundVersion read = PresentVersion(VersionOfBytes("old a"));
+    f.tmp.file("a.sts", "a by hand");
+    std::vector<std::size_t> asked;
+    const auto no = [&](std::size_t i) {
+        asked.push_back(i);
+        return false;
+    };
+    std::string error;
+    EXPECT_EQ(WriteFilesAsking({{f.b, "new b"}, {f.a, "new a", read}}, no, &error),
+              WriteOutcome::ChangedSinceRead);
+    EXPECT_EQ(asked, std::vector<std::size_t>{1});
+    EXPECT_EQ(Slurp(f.a), "a by hand");
+    EXPECT_EQ(Slurp(f.b), "old b");
+    // Changed again while the question is open: asked again, then written.
+    int questions = 0;
+    const auto yes = [&](std::size_t) {
+        if (++questions == 1) f.tmp.file("a.sts", "a by hand, again");
+        return true;
+    };
+    EXPECT_EQ(WriteFilesAsking({{f.b, "new b"}, {f.a, "new a", read}}, yes, &error),
+              WriteOutcome::Written)
+        << error;
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(Slurp(f.a), "new a");
+    EXPECT_EQ(Slurp(f.b), "new b");
+    EXPECT_EQ(f.files(), f.clean());
+}
+
+// A writer looks at what each target holds (for its journal, and for a version read) within the
+// reader's cap: a 3 GB target is refused at once, never read whole, and nothing is written.
+TEST(FileSet, ATargetAboveTheCapIsRefusedWithoutBeingRead) {
+    for (const bool expected : {false, true}) {
+        SCOPED_TRACE(expected ? "a version read" : "no version read");
+        const TwoFiles f;
+        ASSERT_TRUE(PadWithZeros(f.b, ThreeGigabytes));
+        std::vector<FileChange> change = f.change();
+        if (expected) change[1].expected = PresentVersion(VersionOfBytes("old b"));
+        const WriteResult result = WriteFiles(change);
+        EXPECT_EQ(result.outcome, WriteOutcome::Failed);
+        EXPECT_EQ(result.error, "The file \"" + f.b +
+                                    "\" is 3221225472 bytes long; such a file is at most 4194304 "
+                                    "bytes long.");
+        EXPECT_EQ(Slurp(f.a), "old a");
+        EXPECT_EQ(fs::file_size(f.b), ThreeGigabytes);
+        EXPECT_EQ(f.files(), f.clean());
+        // Alone, with a version read, the same.
+        if (expected) {
+            EXPECT_EQ(WriteFiles({change[1]}).error, result.error);
+        }
+    }
+}
+
 // A file that cannot be written, or a journal that cannot: no file changes, nothing is left.
 TEST(FileSet, AFailureBeforeTheRenamesChangesNothing) {
     struct Case {

@@ -3,9 +3,14 @@
 #include "game/engine/window_ops.h"
 #include "game_forms_fixture.h"
 
+#include "common/team_file.h"
+#include "game/engine/setup.h"
 #include "game/window/core/lineup_form_view.h"
 #include "game/window/forms/game_lineups_form_table.h"
 #include "platform/palette.h"
+
+#include <filesystem>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QDragEnterEvent>
@@ -288,4 +293,47 @@ TEST_F(GameFormsTest, SaveTeamSaysWhenItFails) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_NE(dialogs.shown()[0].text.find("not saved"), std::string::npos);
     EXPECT_EQ(dialogs.shown()[0].caption, "VIZ Evuzezav uro Durizad");
+}
+
+// Save Team over a team file another program changed since the side was read: the question
+// names the file and the player it holds now, with No as its default; No writes nothing, Yes
+// writes the side.
+TEST_F(GameFormsTest, SaveTeamAsksBeforeItWritesOverAFileChangedSinceItWasRead) {
+    TempDir dir("vud_lineups_form_changed");
+    const std::string path = dir.path("visitors.tm");
+    std::filesystem::copy_file(g().league.Teams[1].TeamFile, path);
+    g().league.Teams[1].TeamFile = path;
+    std::string error;
+    ASSERT_TRUE(LoadVisitorTeam(g(), &error)) << error;
+    // Another program adds a player.
+    auto other = std::make_unique<Team>();
+    ASSERT_TRUE(ReadTeamFile(path, *other, &error)) << error;
+    PlayerRecord& added = other->Players[++other->NumPlayers];
+    added = other->Players[1];
+    added.text(PT::FirstName) = "Zed";
+    added.text(PT::LastName) = "Other";
+    added.text(PT::PlayerId) = "ZZ1";
+    ASSERT_TRUE(WriteTeamFile(path, *other, &error)) << error;
+    const std::string byOther = Slurp(path);
+
+    OpenLineups(V);
+    const std::string question =
+        "The team file \"" + path +
+        "\" has changed since this program read it: another program, or an edit by hand, wrote "
+        "it since. It now holds Zed Other, who is not on the team here. Saving writes the team "
+        "as it is here over that change. Save anyway?";
+    dialogs.AnswerMessage(platform::Answer::No);
+    static_cast<QPushButton*>(on(&lineups(), "cmdSaveNew"))->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, question);
+    EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
+    EXPECT_EQ(dialogs.shown()[0].owner, "frmLineups");
+    EXPECT_EQ(Slurp(path), byOther);
+
+    dialogs.AnswerMessage(platform::Answer::Yes);
+    static_cast<QPushButton*>(on(&lineups(), "cmdSaveNew"))->click();
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text, question);
+    EXPECT_EQ(Slurp(path), FormatTeamFile(g().team[V]));
+    lineups().Exit();
 }

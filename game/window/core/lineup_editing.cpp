@@ -135,9 +135,15 @@ LineupExit LeaveLineupForm(Game& g) {
     return LineupExit::BackToWindow;
 }
 
-std::optional<std::string> SaveLineupTeam(Game& g) {
+std::optional<std::string> SaveLineupTeam(Game& g,
+                                          const std::function<bool(const std::string&)>& ask) {
     std::string error, repairs;
-    if (SaveTeamFile(g, &error, &repairs))
+    switch (SaveTeamFile(g, ask, &error, &repairs)) {
+    case SaveTeamOutcome::Saved:
+    case SaveTeamOutcome::Declined: // what was finished before the question, if anything
         return repairs.empty() ? std::nullopt : std::optional<std::string>(repairs);
+    case SaveTeamOutcome::Failed:
+        break;
+    }
     return "The team file was not saved.\r\n" + error;
 }

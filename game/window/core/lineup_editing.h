@@ -6,6 +6,7 @@
 
 #include "game/window/core/lineup_form_view.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -58,7 +59,9 @@ enum class LineupExit {
 // hid is offered again. Before the opening kickoff and after the game no play panel is shown.
 LineupExit LeaveLineupForm(Game& g);
 
-// cmdSaveNew: writes the side to its team file. The message to show when it could not, or what
-// was finished of a change a stopped program left in the file before it was written; nothing
-// otherwise.
-std::optional<std::string> SaveLineupTeam(Game& g);
+// cmdSaveNew: writes the side to its team file (SaveTeamFile; ask is put the question about a
+// file changed since the side was read, and a No writes nothing and keeps the lineup). The
+// message to show when it could not, or what was finished of a change a stopped program left in
+// the file before it was written (also after a No); nothing otherwise.
+std::optional<std::string> SaveLineupTeam(Game& g,
+                                          const std::function<bool(const std::string&)>& ask = {});

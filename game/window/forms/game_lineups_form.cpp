@@ -152,7 +152,13 @@ void LineupsForm::Exit() {
 
 void LineupsForm::SaveTeam() {
     std::optional<std::string> failure;
-    main_.EnterEngine([&] { failure = SaveLineupTeam(main_.game()); });
+    // A file changed since the side was read is replaced only after a Yes; Enter answers No.
+    const auto ask = [this](const std::string& question) {
+        return platform::DialogsOver(this).MessageBox(
+                   question, ProgramCaption, platform::MessageButtons::YesNoDefaultNo,
+                   platform::MessageIcon::Exclamation) == platform::Answer::Yes;
+    };
+    main_.EnterEngine([&] { failure = SaveLineupTeam(main_.game(), ask); });
     if (failure)
         platform::DialogsOver(this).MessageBox(*failure, ProgramCaption,
                                                platform::MessageButtons::Ok,
