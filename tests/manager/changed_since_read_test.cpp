@@ -215,10 +215,11 @@ std::string Finished(const std::string& file) {
            "\" now holds its new version.";
 }
 
+// The rest of B's change lies in a file of the very league A has open.
 std::string Waits(const std::string& file) {
     return "A change that a program stopped part-way also changes \"" + file +
-           "\", which is not written here: that part waits for a league that names it to be "
-           "opened.";
+           "\", which is not written here: that part is finished when the league "
+           "\"sample.vud\" is opened again.";
 }
 
 std::string LeftoverRemoved(const std::string& file) {

@@ -160,8 +160,9 @@ TEST_F(MainWindowTest, KeysPressTheDefenseOkAndTheOkOnlyFrame) {
     // whole games with both in tests/window_forms/game_window_fixture.h), or with a menu.
     for (auto* button : window->findChildren<QAbstractButton*>()) {
         if (button == ok) continue;
-        if (button != control("cmdOPlay", 4))
+        if (button != control("cmdOPlay", 4)) {
             EXPECT_NE(button->shortcut(), ok->shortcut()) << button->objectName().toStdString();
+        }
         EXPECT_NE(button->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O))
             << button->objectName().toStdString();
     }
