@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
+#include "common/word_lists.h"
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
 #include "game/engine/window_ops.h"
@@ -39,7 +40,7 @@ const LeagueTeam* ChosenRow(const Game& g, int side) {
     return &g.league.Teams[index];
 }
 
-bool LoadTeam(Game& g, int side, std::string* error) {
+bool LoadTeam(Game& g, int side, std::string* error, std::string* told) {
     GameTeam& team = g.team[side];
     const LeagueTeam* row = ChosenRow(g, side);
     if (!row) {
@@ -49,6 +50,15 @@ bool LoadTeam(Game& g, int side, std::string* error) {
                      " (team number " + std::to_string(team.TeamIndex) + ").";
         return false;
     }
+    // A change a stopped program left half made in the file is finished before it is read, so
+    // that the side never holds what that change moved out of the team (or lacks what it moved in).
+    std::string finished;
+    if (!FinishBeforeWriting(g.seasonFile, {row->TeamFile}, "The team was not loaded.", &finished,
+                             error)) {
+        team.Loaded = false;
+        return false;
+    }
+    if (told) *told = ToldInTurn({*told, finished});
     // Read into a copy: a file that fails leaves the side as it was, marked not loaded.
     // The version read is what Save Team expects to find in the file.
     FoundVersion found;
@@ -135,12 +145,12 @@ bool LoadGameTables(Game& g, std::string* error, const std::string& path) {
     return true;
 }
 
-bool LoadHomeTeam(Game& g, std::string* error) {
-    return LoadTeam(g, TeamSide::Home, error);
+bool LoadHomeTeam(Game& g, std::string* error, std::string* told) {
+    return LoadTeam(g, TeamSide::Home, error, told);
 }
 
-bool LoadVisitorTeam(Game& g, std::string* error) {
-    return LoadTeam(g, TeamSide::Visitors, error);
+bool LoadVisitorTeam(Game& g, std::string* error, std::string* told) {
+    return LoadTeam(g, TeamSide::Visitors, error, told);
 }
 
 SaveTeamOutcome SaveTeamFile(Game& g, const std::function<bool(const std::string&)>& ask,

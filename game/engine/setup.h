@@ -15,9 +15,11 @@ bool LoadGameTables(Game& g, std::string* error = nullptr, const std::string& pa
 
 // Read the team file of the side's chosen team (GameTeam.TeamIndex) into the side. Rows beyond
 // the new roster become empty records and a lineup place naming one of them an empty place, so
-// that no row of a team read before can be played.
-bool LoadHomeTeam(Game& g, std::string* error = nullptr);
-bool LoadVisitorTeam(Game& g, std::string* error = nullptr);
+// that no row of a team read before can be played. A change a stopped program left half made in
+// the file is finished first (told adds what was finished); when it cannot be finished now
+// nothing is read and error says why.
+bool LoadHomeTeam(Game& g, std::string* error = nullptr, std::string* told = nullptr);
+bool LoadVisitorTeam(Game& g, std::string* error = nullptr, std::string* told = nullptr);
 
 // Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file,
 // once what a stopped program left half made in it is finished (repairs tells what was; when it

@@ -215,11 +215,12 @@ std::string Finished(const std::string& file) {
            "\" now holds its new version.";
 }
 
-// The rest of B's change lies in a file of the very league A has open.
-std::string Waits(const std::string& file) {
+// The rest of B's change lies in a file of the league A has open, when A knows its league file.
+std::string Waits(const std::string& file, bool leagueKnown) {
     return "A change that a program stopped part-way also changes \"" + file +
-           "\", which is not written here: that part is finished when the league "
-           "\"sample.vud\" is opened again.";
+           "\", which is not written here: that part " +
+           (leagueKnown ? "is finished when the league \"sample.vud\" is opened again."
+                        : "waits for a league that names it to be opened.");
 }
 
 std::string LeftoverRemoved(const std::string& file) {
@@ -228,11 +229,12 @@ std::string LeftoverRemoved(const std::string& file) {
 }
 
 // What A's writer finished of B's change over the held file before anything else.
-std::string FinishedFirst(const std::optional<FileSetStep>& step, const HeldTeam& held) {
+std::string FinishedFirst(const std::optional<FileSetStep>& step, const HeldTeam& held,
+                          bool leagueKnown = true) {
     const HeldTeam& other = held.row == Quillmoor.row ? Tarrowvale : Quillmoor;
     if (step == FileSetStep::TemporaryFilesWritten) return LeftoverRemoved(held.file);
     if (step == FileSetStep::JournalWritten)
-        return ToldInTurn({Finished(held.file), Waits(other.file)});
+        return ToldInTurn({Finished(held.file), Waits(other.file, leagueKnown)});
     // Quillmoor is renamed first: only Tarrowvale waits after the first rename.
     if (step == FileSetStep::FirstFileRenamed && held.row == Tarrowvale.row)
         return Finished(held.file);
@@ -357,7 +359,7 @@ TEST(EveryReaderFinishesFirst, ARowLoadOverAStoppedChangeReadsTheFileAsTheChange
         std::string error, told;
         ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error, &told)) << error;
         // With no league file, the change's other file is named by its whole path.
-        std::string first = FinishedFirst(step, Quillmoor);
+        std::string first = FinishedFirst(step, Quillmoor, false);
         if (const auto at = first.find("\"tarrowvale.tm\""); at != std::string::npos)
             first.replace(at + 1, 13, f.dir.path("tarrowvale.tm"));
         EXPECT_EQ(told, first);
@@ -380,6 +382,65 @@ TEST(EveryReaderFinishesFirst, ARowLoadOverAStoppedChangeReadsTheFileAsTheChange
         EXPECT_EQ(after.size(), before.size());
         for (const auto& [id, teams] : after) EXPECT_EQ(teams, 1) << id;
     }
+}
+
+// The game's own read of a team (New Game's choice of a team, every game of Auto Season) finishes
+// a stopped change over the team file first, as the manager's row Load does: the side holds
+// the team as the change leaves it, and what was finished is told.
+TEST(EveryReaderFinishesFirst, TheGamesTeamReadOverAStoppedChangeReadsTheFileAsTheChangeLeavesIt) {
+    for (const auto& [step, stepName] : Stops) {
+        if (!step) continue;
+        for (const HeldTeam& held : {Quillmoor, Tarrowvale}) {
+            SCOPED_TRACE(std::string("B's transfer ") + stepName + ", the game reads " + held.city);
+            const SampleFolder f("game_team_read_finishes_first");
+            const std::map<std::string, int> before = TeamsHolding();
+            const Moved moved = TransferDalinger(step);
+            const bool stood = step != FileSetStep::TemporaryFilesWritten;
+
+            auto g = std::make_unique<Game>();
+            InitGame(*g);
+            std::string error, told;
+            ASSERT_TRUE(ReadLeagueFile("sample.vud", g->league, &error)) << error;
+            g->seasonFile = "sample.vud";
+            g->team[TeamSide::Home].TeamIndex = held.row;
+            ASSERT_TRUE(LoadHomeTeam(*g, &error, &told)) << error;
+            EXPECT_EQ(told, FinishedFirst(step, held));
+            const bool onTeam = YearsOf(g->team[TeamSide::Home], moved.id) >= 0;
+            EXPECT_EQ(onTeam, held.row == Quillmoor.row ? !stood : stood);
+
+            LeagueScreen s;
+            Opened(s);
+            EXPECT_TRUE(Leftovers(f.dir.dir).empty());
+            const std::map<std::string, int> after = TeamsHolding();
+            EXPECT_EQ(after.size(), before.size());
+            for (const auto& [id, teams] : after) EXPECT_EQ(teams, 1) << id;
+        }
+    }
+}
+
+// A team file that a stopped change cannot be finished in now is not read: the side is not
+// loaded and the message says why.
+TEST(EveryReaderFinishesFirst, TheGamesTeamReadOverAChangeThatCannotBeFinishedNowReadsNothing) {
+    const SampleFolder f("game_team_read_not_now");
+    TransferDalinger(FileSetStep::JournalWritten);
+    auto g = std::make_unique<Game>();
+    InitGame(*g);
+    std::string error, told;
+    ASSERT_TRUE(ReadLeagueFile("sample.vud", g->league, &error)) << error;
+    g->seasonFile = "sample.vud";
+    g->team[TeamSide::Home].TeamIndex = Quillmoor.row;
+    SetWriteFailureForTests(
+        [](const std::string& path) { return path.ends_with("quillmoor.tm") ? EACCES : 0; });
+    EXPECT_FALSE(LoadHomeTeam(*g, &error, &told));
+    SetWriteFailureForTests(nullptr);
+    EXPECT_FALSE(g->team[TeamSide::Home].Loaded);
+    EXPECT_TRUE(error.ends_with("\r\nThe team was not loaded.")) << error;
+    EXPECT_NE(error.find("\"quillmoor.tm\""), std::string::npos) << error;
+    EXPECT_EQ(told, "");
+
+    LeagueScreen s;
+    Opened(s);
+    EXPECT_TRUE(Leftovers(f.dir.dir).empty());
 }
 
 // The manager's writers over a 3 GB sparse file of the league (a team file padded with zeros, a

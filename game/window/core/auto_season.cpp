@@ -90,7 +90,8 @@ std::optional<int> StartOfRun(const Game& g, const AutoSeasonFile& file, const s
 
 } // namespace
 
-bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* error) {
+bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* error,
+                           std::string* told) {
     if (const std::string why = AutoSeasonGameFault(game, &g.league); !why.empty()) {
         if (error) *error = "The game cannot be played: " + why + ".";
         return false;
@@ -99,9 +100,9 @@ bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* err
     // not) must neither be added to the season nor stop the computer's loop before a snap.
     ClearGame(g);
     g.team[V].TeamIndex = game.VisitorTeam;
-    if (!LoadVisitorTeam(g, error)) return false;
+    if (!LoadVisitorTeam(g, error, told)) return false;
     g.team[H].TeamIndex = game.HomeTeam;
-    if (!LoadHomeTeam(g, error)) return false;
+    if (!LoadHomeTeam(g, error, told)) return false;
     for (int side : {V, H}) {
         const auto& swaps = side == V ? game.VisitorSwaps : game.HomeSwaps;
         for (int k = 1; k <= SwapNumbers; k += 2) {
@@ -230,7 +231,8 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
     for (int number = first; number <= result.gamesInFile; ++number) {
         const AutoSeasonGame& game = file->Games[number - 1];
         g.screen.AutoSeasonCurrentGame = number;
-        bool played = PrepareAutoSeasonGame(g, game, &error) && PlayComputerGame(g, &error);
+        bool played =
+            PrepareAutoSeasonGame(g, game, &error, &repairs) && PlayComputerGame(g, &error);
         if (played) {
             progress.gamesAdded = number;
             // The record holds the version each statistics file is about to have, written in

@@ -12,8 +12,9 @@ struct Game;
 // Sets up game `number` of a run from a game not begun (ClearGame): both teams read fresh from
 // their team files, then the roster exchanges (each on the result of the ones before) and the
 // specialists of the file. Refused when a side then has an empty place the game needs
-// (EmptyPlaceProblem).
-bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* error);
+// (EmptyPlaceProblem). told adds what was finished of a stopped change in the team files first.
+bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* error,
+                           std::string* told = nullptr);
 
 // Plays the prepared game from the coin toss to its end with the computer on both sides. False,
 // with why, when the engine stopped or the game did not end.

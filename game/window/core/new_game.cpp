@@ -82,10 +82,11 @@ NewGameFormView OpenGameOptions(Game& g) {
     return FormView(g, false);
 }
 
-bool ChooseTeam(Game& g, int side, int listIndex, std::string* error) {
+bool ChooseTeam(Game& g, int side, int listIndex, std::string* error, std::string* told) {
     if (!IsTeamSide(side)) return false;
     g.team[side].TeamIndex = listIndex + 1;
-    return side == TeamSide::Visitors ? LoadVisitorTeam(g, error) : LoadHomeTeam(g, error);
+    return side == TeamSide::Visitors ? LoadVisitorTeam(g, error, told)
+                                      : LoadHomeTeam(g, error, told);
 }
 
 void ChooseComputerRole(Game& g, int index) {

@@ -38,8 +38,10 @@ NewGameFormView OpenGameOptions(Game& g);
 
 // comVisitor / comHome Click: loads the chosen team (list position 0 is league row 1) into
 // the side. False, with the loader's message, when its team file did not read; the side is
-// then not loaded and must be chosen again.
-bool ChooseTeam(Game& g, int side, int listIndex, std::string* error = nullptr);
+// then not loaded and must be chosen again. told gets what was finished of a change a stopped
+// program left in the team file before it was read.
+bool ChooseTeam(Game& g, int side, int listIndex, std::string* error = nullptr,
+                std::string* told = nullptr);
 
 // The option buttons and boxes of the form, stored the moment they are clicked.
 void ChooseComputerRole(Game& g, int index);        // optComputerRole(1..5); 5 is 4 stepped

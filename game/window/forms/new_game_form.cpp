@@ -145,15 +145,16 @@ void NewGameForm::ShowOptions() {
 }
 
 void NewGameForm::TeamChosen(int side, int listIndex) {
-    std::string error;
+    std::string error, told;
     bool loaded = false;
-    main_.EnterEngine([&] { loaded = ChooseTeam(g_, side, listIndex, &error); });
+    main_.EnterEngine([&] { loaded = ChooseTeam(g_, side, listIndex, &error, &told); });
     auto* box = FindControl<QLabel>(this, LogoBox(side));
     if (!loaded) {
         platform::ClearPicture(box);
         if (!error.empty()) platform::DialogsOver(this).MessageBox(error, ProgramCaption);
         return;
     }
+    if (!told.empty()) platform::DialogsOver(this).MessageBox(told, ProgramCaption);
     platform::LoadPicture(box, g_.team[side].LogoFile);
 }
 
