@@ -21,6 +21,7 @@
 #include "manager/core/team_buffers.h"
 #include "manager/core/transfers.h"
 #include "manager_fixture.h"
+#include "recovery_texts.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -34,17 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Killed {};
-
-// The sample league copied into a scratch folder, which is the working folder while it lives.
-struct SampleFolder {
-    TempDir dir;
-    InFolder in;
-    explicit SampleFolder(const std::string& name) : dir(name), in(dir.dir) {
-        for (const auto& entry : fs::directory_iterator(VUD_DATA))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), dir.path(entry.path().filename()));
-    }
-};
 
 std::unique_ptr<Manager> Opened(LeagueScreen& s, std::string* repairs = nullptr) {
     auto m = NewManager();
@@ -210,34 +200,17 @@ const std::pair<Writer, const char*> Writers[] = {
     {Writer::Transfer, "a transfer"},
     {Writer::LineupSaveTeam, "the lineup's Save Team"}};
 
-std::string Finished(const std::string& file) {
-    return "A change that a program stopped part-way was finished: \"" + file +
-           "\" now holds its new version.";
-}
-
-// The rest of B's change lies in a file of the league A has open, when A knows its league file.
-std::string Waits(const std::string& file, bool leagueKnown) {
-    return "A change that a program stopped part-way also changes \"" + file +
-           "\", which is not written here: that part " +
-           (leagueKnown ? "is finished when the league \"sample.vud\" is opened again."
-                        : "waits for a league that names it to be opened.");
-}
-
-std::string LeftoverRemoved(const std::string& file) {
-    return "Unfinished new versions that a program stopped while writing them were removed: \"" +
-           file + "\" was left as it is.";
-}
-
 // What A's writer finished of B's change over the held file before anything else.
 std::string FinishedFirst(const std::optional<FileSetStep>& step, const HeldTeam& held,
                           bool leagueKnown = true) {
     const HeldTeam& other = held.row == Quillmoor.row ? Tarrowvale : Quillmoor;
-    if (step == FileSetStep::TemporaryFilesWritten) return LeftoverRemoved(held.file);
+    if (step == FileSetStep::TemporaryFilesWritten) return LeftoverRemovedText(held.file);
     if (step == FileSetStep::JournalWritten)
-        return ToldInTurn({Finished(held.file), Waits(other.file, leagueKnown)});
+        return ToldInTurn(
+            {FinishedText(held.file), WaitsText(other.file, leagueKnown ? "sample.vud" : "")});
     // Quillmoor is renamed first: only Tarrowvale waits after the first rename.
     if (step == FileSetStep::FirstFileRenamed && held.row == Tarrowvale.row)
-        return Finished(held.file);
+        return FinishedText(held.file);
     return {};
 }
 

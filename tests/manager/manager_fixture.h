@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -68,3 +69,21 @@ inline bool SameRows(const League& a, const League& b) {
         if (fields(a.Teams[i]) != fields(b.Teams[i])) return false;
     return true;
 }
+
+// The sample league copied into a scratch folder, which is the working folder while it lives.
+struct SampleFolder {
+    TempDir dir;
+    InFolder in;
+    explicit SampleFolder(const std::string& name) : dir(name), in(dir.dir) {
+        for (const auto& entry : std::filesystem::directory_iterator(VUD_DATA))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), dir.path(entry.path().filename()));
+    }
+    // An older backup of the league beside it, whose Tarrowvale row names its own team file.
+    void MakeBackup() const {
+        std::string text = Slurp("sample.vud");
+        text.replace(text.find("tarrowvale.tm"), 13, "tarrowvale2025.tm");
+        dir.file("backup2025.vud", text);
+        std::filesystem::copy_file("tarrowvale.tm", "tarrowvale2025.tm");
+    }
+};

@@ -26,6 +26,7 @@
 #include "manager_fixture.h"
 
 #include "hostile_folders.h"
+#include "recovery_texts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -41,24 +42,6 @@ namespace fs = std::filesystem;
 struct Killed {};
 
 const AskYesNo Yes = [](const std::string&) { return true; };
-
-// The sample league copied into a scratch folder, which is the working folder while it lives.
-struct SampleFolder {
-    TempDir dir;
-    InFolder in;
-    explicit SampleFolder(const std::string& name) : dir(name), in(dir.dir) {
-        for (const auto& entry : fs::directory_iterator(VUD_DATA))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), dir.path(entry.path().filename()));
-    }
-    // An older backup of the league beside it, whose Tarrowvale row names its own team file.
-    void MakeBackup() const {
-        std::string text = Slurp("sample.vud");
-        text.replace(text.find("tarrowvale.tm"), 13, "tarrowvale2025.tm");
-        dir.file("backup2025.vud", text);
-        fs::copy_file("tarrowvale.tm", "tarrowvale2025.tm");
-    }
-};
 
 // A manager with the tables of Manager.dat that has just loaded the league file at path; repairs
 // gets what the load repaired.
@@ -124,16 +107,6 @@ const std::string WaitsForALeagueNamingIt =
     "A change that a program stopped part-way also changes \"tarrowvale.tm\", which this league "
     "does not name: that part waits for a league that names it to be opened.";
 
-std::string Finished(const std::string& file) {
-    return "A change that a program stopped part-way was finished: \"" + file +
-           "\" now holds its new version.";
-}
-
-std::string LeftoverRemoved(const std::string& file) {
-    return "Unfinished new versions that a program stopped while writing them were removed: \"" +
-           file + "\" was left as it is.";
-}
-
 } // namespace
 
 // A transfer of Quillmoor's last player to Tarrowvale stopped part-way; then an older backup of the
@@ -171,11 +144,12 @@ TEST(WritersFinishFirst, ASaveAndATransferThroughABackupLeaveEveryPlayerOnOneTea
             LeagueScreen s;
             std::string repairs, error, told;
             auto m = Opened("backup2025.vud", s, &repairs);
-            EXPECT_EQ(repairs, step == FileSetStep::TemporaryFilesWritten
-                                   ? LeftoverRemoved("quillmoor.tm")
-                               : step == FileSetStep::JournalWritten
-                                   ? ToldInTurn({Finished("quillmoor.tm"), WaitsForALeagueNamingIt})
-                                   : WaitsForALeagueNamingIt);
+            EXPECT_EQ(repairs,
+                      step == FileSetStep::TemporaryFilesWritten
+                          ? LeftoverRemovedText("quillmoor.tm")
+                      : step == FileSetStep::JournalWritten
+                          ? ToldInTurn({FinishedText("quillmoor.tm"), WaitsForALeagueNamingIt})
+                          : WaitsForALeagueNamingIt);
             ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error)) << error;
             // The backup's opening finished its part: its writers have nothing to finish or tell.
             std::string second;
@@ -201,7 +175,7 @@ TEST(WritersFinishFirst, ASaveAndATransferThroughABackupLeaveEveryPlayerOnOneTea
             LeagueScreen real;
             Opened("sample.vud", real, &repairs);
             EXPECT_EQ(repairs,
-                      stood ? Finished("tarrowvale.tm") : LeftoverRemoved("tarrowvale.tm"));
+                      stood ? FinishedText("tarrowvale.tm") : LeftoverRemovedText("tarrowvale.tm"));
 
             std::map<std::string, int> after = TeamsHolding();
             EXPECT_EQ(after.size(), before.size());
@@ -382,9 +356,9 @@ TEST_P(EachWriter, FinishesTheStoppedChangeOverItsFileFirst) {
     const Outcome out = RunWriter(w, *x.m, x.screen);
     EXPECT_TRUE(out.wrote) << out.message;
     const std::string finished = ToldInTurn(
-        {Finished(file), "A change that a program stopped part-way also changes \"" + x.other +
-                             "\", which is not written here: that part waits for a "
-                             "league that names it to be opened."});
+        {FinishedText(file), "A change that a program stopped part-way also changes \"" + x.other +
+                                 "\", which is not written here: that part waits for a "
+                                 "league that names it to be opened."});
     // A writer that asks about the file tells what it finished in front of its question (the
     // file asked about is the one just finished), and not again; the others tell it first in
     // their message.
@@ -411,7 +385,7 @@ TEST_P(EachWriter, FinishesTheStoppedChangeOverItsFileFirst) {
     std::string error, repairs;
     auto later = NewManager();
     ASSERT_TRUE(LoadLeagueNewFormat(*later, x.otherLeague, &error, &repairs)) << error;
-    EXPECT_EQ(repairs, Finished(x.other));
+    EXPECT_EQ(repairs, FinishedText(x.other));
     EXPECT_EQ(Slurp(x.other), "new other");
     EXPECT_TRUE(ChangeLeftovers(x.f.dir.dir).empty());
     EXPECT_TRUE(ChangeLeftovers(x.elsewhere.dir).empty());
@@ -530,7 +504,7 @@ TEST(WritersFinishFirst, ZeroStatsReadsATeamFileOnlyOnceItsChangeIsFinished) {
     ASSERT_TRUE(report);
     // What was finished is told in front of the question, which speaks of the files it holds.
     const std::string finished =
-        ToldInTurn({Finished("quillmoor.tm"),
+        ToldInTurn({FinishedText("quillmoor.tm"),
                     "A change that a program stopped part-way also changes \"" + other +
                         "\", which is not written here: that part waits for a league that names "
                         "it to be opened."});

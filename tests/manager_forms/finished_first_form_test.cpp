@@ -11,23 +11,9 @@
 #include "manager/core/team_buffers.h"
 
 #include "hostile_folders.h"
+#include "recovery_texts.h"
 
 #include <fstream>
-
-namespace {
-
-std::string Finished(const std::string& file) {
-    return "A change that a program stopped part-way was finished: \"" + file +
-           "\" now holds its new version.";
-}
-
-std::string Waits(const std::string& file) {
-    return "A change that a program stopped part-way also changes \"" + file +
-           "\", which is not written here: that part waits for a league that names it to be "
-           "opened.";
-}
-
-} // namespace
 
 TEST_F(FormsTest, TheButtonsThatWriteTellWhatTheyFinishedFirst) {
     TempDir dir(ScratchName("mgrforms_finished_first"));
@@ -58,8 +44,8 @@ TEST_F(FormsTest, TheButtonsThatWriteTellWhatTheyFinishedFirst) {
         dialogs.AnswerMessage(platform::Answer::Ok);
         Click(roster(), "cmdSaveTeam");
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, ToldInTurn({Finished(dir.path("ashby.tm")), Waits(other),
-                                                       EmptyPlacesNotice(m())}));
+        EXPECT_EQ(dialogs.shown()[0].text, ToldInTurn({FinishedText(dir.path("ashby.tm")),
+                                                       WaitsText(other), EmptyPlacesNotice(m())}));
         EXPECT_EQ(dialogs.shown()[0].owner, "frmLineups");
     }
     EXPECT_EQ(Slurp(dir.path("ashby.tm")), FormatTeamFile(m().CurrentTeam));
@@ -73,8 +59,9 @@ TEST_F(FormsTest, TheButtonsThatWriteTellWhatTheyFinishedFirst) {
         dialogs.AnswerMessage(platform::Answer::Ok);
         Click(leagues(), "cmdSaveNew");
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text,
-                  ToldInTurn({Finished("league.vud"), Waits(another), "The league is saved."}));
+        EXPECT_EQ(
+            dialogs.shown()[0].text,
+            ToldInTurn({FinishedText("league.vud"), WaitsText(another), "The league is saved."}));
         EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
     }
 

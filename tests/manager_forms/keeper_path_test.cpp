@@ -10,35 +10,13 @@
 
 #include <filesystem>
 
-namespace {
-
-// The working folder moved into a copy of the sample season for the life of the object.
-class SampleFolder {
-  public:
-    SampleFolder()
-        : dir_(::testing::UnitTest::GetInstance()->current_test_info()->name()),
-          previous_(std::filesystem::current_path()) {
-        std::filesystem::copy(VUD_DATA, dir_.dir, std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(dir_.dir);
-    }
-    ~SampleFolder() { std::filesystem::current_path(previous_); }
-    std::string path(const std::string& name) const { return dir_.path(name); }
-    std::string folder() const { return dir_.dir.string(); }
-
-  private:
-    TempDir dir_;
-    std::filesystem::path previous_;
-};
-
-} // namespace
-
 TEST_F(FormsTest, KeeperAddsAPlayerWhoPlaysInTheGame) {
-    SampleFolder folder;
+    const SampleFolder folder("mgrforms_keeper_path");
     w->StartUp(); // Manager.dat of the working folder
     ASSERT_EQ(m().Tables.Label(1, 1, Unit::Offense), "QB");
     {
         TestDialogs dialogs;
-        dialogs.ChooseFile(folder.path("sample.vud"));
+        dialogs.ChooseFile(folder.dir.path("sample.vud"));
         Click(leagues(), "cmdLoadNew");
     }
     ASSERT_EQ(Text(leagues(), "txtCity", 1), "Quillmoor");
@@ -94,7 +72,7 @@ TEST_F(FormsTest, KeeperAddsAPlayerWhoPlaysInTheGame) {
     }
 
     SeasonStats stats;
-    ASSERT_TRUE(ReadSeasonStatsFile(folder.path("quillmoor.sts"), stats, nullptr));
+    ASSERT_TRUE(ReadSeasonStatsFile(folder.dir.path("quillmoor.sts"), stats, nullptr));
     EXPECT_EQ(stats.NumPlayers, row);
     EXPECT_EQ(stats.Names[back][3], "RB99");
 
@@ -103,7 +81,7 @@ TEST_F(FormsTest, KeeperAddsAPlayerWhoPlaysInTheGame) {
     InitGame(*g);
     sim::Simulator simulator(*g);
     std::string error;
-    ASSERT_TRUE(simulator.Load(folder.folder(), "sample.vud", &error)) << error;
+    ASSERT_TRUE(simulator.Load(folder.dir.dir.string(), "sample.vud", &error)) << error;
     int carries = 0;
     simulator.afterGame = [&](const Game& game) {
         for (int side : {TeamSide::Visitors, TeamSide::Home})

@@ -9,21 +9,7 @@
 #include "common/word_lists.h"
 
 #include "hostile_folders.h"
-
-namespace {
-
-std::string Finished(const std::string& file) {
-    return "A change that a program stopped part-way was finished: \"" + file +
-           "\" now holds its new version.";
-}
-
-std::string Waits(const std::string& file) {
-    return "A change that a program stopped part-way also changes \"" + file +
-           "\", which is not written here: that part waits for a league that names it to be "
-           "opened.";
-}
-
-} // namespace
+#include "recovery_texts.h"
 
 TEST_F(FormsTest, WhatAButtonFinishedIsToldInFrontOfItsQuestion) {
     TempDir dir(ScratchName("mgrforms_told_first"));
@@ -75,7 +61,7 @@ TEST_F(FormsTest, WhatAButtonFinishedIsToldInFrontOfItsQuestion) {
         const std::size_t asked = c.prompt.empty() ? 0 : 1;
         ASSERT_EQ(dialogs.shown().size(), asked + 1);
         EXPECT_EQ(dialogs.shown()[asked].text,
-                  ToldInTurn({Finished(c.file), Waits(other), c.question}));
+                  ToldInTurn({FinishedText(c.file), WaitsText(other), c.question}));
         EXPECT_EQ(dialogs.shown()[asked].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_EQ(Slurp(c.file), "what a stopped change wrote");
     }
