@@ -323,7 +323,9 @@ void AnswerMomentsOf(const std::string& key) {
         {
             // The player is told what the OK answers: the text the decision was posted with.
             const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
-            EXPECT_FALSE(saved.screen.DisplayText.empty());
+            if (saved.state.PendingChoice != PendingChoice::KickChoice) {
+                EXPECT_FALSE(saved.screen.DisplayText.empty()); // the kick choice tells nothing
+            }
             EXPECT_EQ(opened->recording.lastDisplay, saved.screen.DisplayText);
         }
         AnswerEveryWay([&] { return OpenedInFreshProgram(path); }, saved, expected, seed);
@@ -552,31 +554,33 @@ TEST(SavedGameSearch, EveryMomentSavedOpensAgain) {
     EXPECT_EQ(failures, "");
 }
 
-// Games saved at decisions by the version before the saved file kept what an answer needs
-// (files of 28000 lines): each opens in a fresh program and plays on, whoever answers.
-struct OlderFile {
+// Games saved at decisions: by the version before the saved file kept what an answer needs
+// (files of 28000 lines), and by this one where the ball lies beyond an end line. Each opens in a
+// fresh program and plays on, whoever answers.
+struct SavedFile {
     const char* name;
     PendingChoice choice;
     int injuredSide; // the side whose lineup an injury decision opens: the human's
+    int lines = SaveGameLines;
 };
 
-void PrintTo(const OlderFile& file, std::ostream* out) {
+void PrintTo(const SavedFile& file, std::ostream* out) {
     *out << file.name;
 }
 
-class OlderSavedGame : public ::testing::TestWithParam<OlderFile> {};
+class OlderSavedGame : public ::testing::TestWithParam<SavedFile> {};
 
 TEST_P(OlderSavedGame, OpensAndPlaysOnWhoeverAnswers) {
-    const OlderFile& file = GetParam();
+    const SavedFile& file = GetParam();
     const std::string path = std::string(VUD_FIXTURES) + "/window/saved_games/" + file.name;
-    ASSERT_EQ(CountLines(Slurp(path)), SaveGameLines);
+    ASSERT_EQ(CountLines(Slurp(path)), file.lines);
     const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
     const Game saved = opened->g;
     ASSERT_EQ(saved.state.PendingChoice, file.choice);
     AnswerEveryWay([&] { return OpenedInFreshProgram(path); }, saved, {file.injuredSide}, 77);
 }
 
-std::string FileName(const ::testing::TestParamInfo<OlderFile>& info) {
+std::string FileName(const ::testing::TestParamInfo<SavedFile>& info) {
     std::string name = info.param.name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -589,13 +593,94 @@ std::string FileName(const ::testing::TestParamInfo<OlderFile>& info) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, OlderSavedGame,
     ::testing::Values(
-        OlderFile{"declined_run_penalty.dat", PendingChoice::RunPenaltyDeclined, 0},
-        OlderFile{"declined_pass_penalty.dat", PendingChoice::PassPenaltyDeclined, 0},
-        OlderFile{"penalty_to_accept_or_decline.dat", PendingChoice::AcceptOrDecline, 0},
-        OlderFile{"kick_down_in_end_zone.dat", PendingChoice::ConcedeOrReturn, 0},
-        OlderFile{"home_convert.dat", PendingChoice::ConvertChoice, 0},
-        OlderFile{"visitors_convert.dat", PendingChoice::ConvertChoice, 0},
-        OlderFile{"visitor_injured.dat", PendingChoice::InjuryLineup, TeamSide::Visitors}),
+        SavedFile{"declined_run_penalty.dat", PendingChoice::RunPenaltyDeclined, 0},
+        SavedFile{"declined_pass_penalty.dat", PendingChoice::PassPenaltyDeclined, 0},
+        SavedFile{"penalty_to_accept_or_decline.dat", PendingChoice::AcceptOrDecline, 0},
+        SavedFile{"kick_down_in_end_zone.dat", PendingChoice::ConcedeOrReturn, 0},
+        SavedFile{"home_convert.dat", PendingChoice::ConvertChoice, 0},
+        SavedFile{"visitors_convert.dat", PendingChoice::ConvertChoice, 0},
+        SavedFile{"visitor_injured.dat", PendingChoice::InjuryLineup, TeamSide::Visitors}),
     FileName);
+
+constexpr int TheseLines = SaveGameLines + SavedDecisionLines + SavedShownLines;
+// The ball where a return scored: 30 yards and 7 yards beyond an end line, the convert waiting;
+// and a pass intercepted 5 yards beyond the home end line, a penalty on it to accept or decline.
+INSTANTIATE_TEST_SUITE_P(BeyondAnEndLine, OlderSavedGame,
+                         ::testing::Values(SavedFile{"visitors_convert_ball_140.dat",
+                                                     PendingChoice::ConvertChoice, 0, TheseLines},
+                                           SavedFile{"home_convert_ball_minus_27.dat",
+                                                     PendingChoice::ConvertChoice, 0, TheseLines},
+                                           SavedFile{"interception_beyond_end_line_ball_135.dat",
+                                                     PendingChoice::AcceptOrDecline, 0,
+                                                     TheseLines}),
+                         FileName);
+
+// A file of the earlier layout at a declined pass penalty after an interception in an end zone:
+// the play the penalty waits on is not in the file, and it is rebuilt from the nearest spot of
+// the field, never from behind the goal line.
+TEST(OlderSavedGameRebuilt, ADeclinedPenaltyNeverSnapsFromBehindAGoalLine) {
+    const std::string path = FixturePath("window/saved_games", "declined_pass_penalty.dat");
+    std::vector<std::string> lines = FileLines(Slurp(path));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(SaveGameLines));
+    for (const int ball : {112, 125, -3, -20}) {
+        SCOPED_TRACE(ball);
+        lines[42 - 1] = std::to_string(ball);
+        TempDir dir("vud_older_rebuilt");
+        const std::string file = dir.file("VUDSave.dat", FileOf(lines));
+        const std::unique_ptr<WindowGame> w = OpenedInFreshProgram(file);
+        const Game& g = w->g;
+        EXPECT_GE(g.snap.BallPosition, Field::FirstSpot);
+        EXPECT_LE(g.snap.BallPosition, Field::LastSpot);
+        EXPECT_EQ(g.snap.BallPosition, g.state.BallPosition);
+        int lineupTeam = -1;
+        const std::string problem =
+            AnswerAndPlayOut(*OpenedInFreshProgram(file), 1, 5, {}, &lineupTeam);
+        EXPECT_EQ(problem, "");
+    }
+}
+
+// Values each within its range that together would make a game the engine never holds are
+// refused, naming their line, and change nothing.
+TEST(SavedGameLegality, ValuesThatMakeAnIllegalGameAreRefused) {
+    const std::vector<Moment> moments = MomentsOf("11"); // a run's penalty, declined
+    ASSERT_FALSE(moments.empty());
+    const Game& saved = *moments[0].game;
+    ASSERT_TRUE(IsTeamSide(saved.snap.Possession));
+    const std::vector<std::string> good = FileLines(SaveGameText(saved));
+    constexpr int Gain = 28008, SnapDown = 28017, PenaltyYards = 28023, Down = 41;
+    struct Case {
+        const char* name;
+        int line;
+        std::string value;
+        const char* said;
+    } cases[] = {
+        {"a run past the goal line with no touchdown", Gain, " 150",
+         "as yards of a play (line 28008)"},
+        {"a snap on down 0", SnapDown, " 0", "as the down (line 28017)"},
+        {"penalty yards of -150", PenaltyYards, "-150", "as penalty yards (line 28023)"},
+    };
+    TempDir dir("vud_illegal_saved");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = good;
+        lines[c.line - 1] = c.value;
+        const std::string file = dir.file("VUDSave.dat", FileOf(lines));
+        auto w = FreshProgram();
+        const OpenGameResult result = OpenGame(w->g, file, GameDat);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.said), std::string::npos) << result.error;
+        EXPECT_EQ(w->g.state.Quarter, 0);
+        EXPECT_FALSE(w->g.tables.Loaded);
+    }
+    // A snap comes next: the down, the ball and the distance are a snap's.
+    std::vector<std::string> lines = good;
+    lines[50 - 1] = " 0"; // no decision waits
+    lines[Down - 1] = " 0";
+    auto w = FreshProgram();
+    const OpenGameResult result = OpenGame(w->g, dir.file("VUDSave.dat", FileOf(lines)), GameDat);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("as the down (line 41); it must be 1 to 3"), std::string::npos)
+        << result.error;
+}
 
 } // namespace
