@@ -41,7 +41,6 @@ struct SavedRecords {
     // The working values of the last play and of an injury, which the answer of a decision
     // reads (those of a game not begun when the file ends with the game, an older version's).
     WorkingRecords work;
-    bool hasDecisionValues = false;
     // What the window showed: whether the computer's loop played the game (Game::playedByLoop)
     // and the result label's text. A file without them is an older version's.
     bool hasShownValues = false;
@@ -355,7 +354,6 @@ class Reader {
         if (*item < range.lo || *item > range.hi || (range.endsOnly && between))
             return Fail(OutOfRange(*item, range, in_.line()));
         v = *item;
-        // The line of a value with a range, for a check of the whole game that refuses it.
         if (range.what) lines[&v] = in_.line();
     }
     void Label(std::string& v) {
@@ -370,7 +368,6 @@ class Reader {
         }
         v = *text;
     }
-    std::unordered_map<const int*, int> lines;
     void Single(float& v) {
         if (failed()) return;
         const auto item = in_.nextSingle();
@@ -385,6 +382,8 @@ class Reader {
     }
     bool failed() const { return !why.empty(); }
     std::string why;
+    // The line each value with a range was read from, for a check of the whole game.
+    std::unordered_map<const int*, int> lines;
 
   private:
     void Fail(const std::string& text) { why = text; }
@@ -580,7 +579,6 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     // one of the last version ends with them, before what the window showed.
     if (!reader.failed() && !in.atEnd() && in.nextText() == SavedDecisionMarker) {
         WalkDecisionValues(reader, *r);
-        r->hasDecisionValues = true;
         if (!reader.failed() && !in.atEnd() && in.nextText() == SavedShownMarker) {
             WalkShownValues(reader, *r);
             r->hasShownValues = true;
