@@ -672,6 +672,25 @@ TEST(SavedGameLegality, ValuesThatMakeAnIllegalGameAreRefused) {
         EXPECT_EQ(w->g.state.Quarter, 0);
         EXPECT_FALSE(w->g.tables.Loaded);
     }
+    // The ball where no decision of its kind waits: a kick to return or concede that lies on
+    // the field, a punt called from behind a goal line.
+    const struct {
+        const char* kind;
+        int ball;
+    } spots[] = {{"6", 50}, {"4 out of range", 0}};
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.kind);
+        const std::vector<Moment> at = MomentsOf(spot.kind);
+        ASSERT_FALSE(at.empty());
+        std::vector<std::string> lines = FileLines(SaveGameText(*at[0].game));
+        lines[42 - 1] = " " + std::to_string(spot.ball);
+        auto w = FreshProgram();
+        const OpenGameResult result =
+            OpenGame(w->g, dir.file("VUDSave.dat", FileOf(lines)), GameDat);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("as the ball position (line 42)"), std::string::npos)
+            << result.error;
+    }
     // A snap comes next: the down, the ball and the distance are a snap's.
     std::vector<std::string> lines = good;
     lines[50 - 1] = " 0"; // no decision waits

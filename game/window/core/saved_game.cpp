@@ -466,7 +466,10 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader, bool playe
     const bool kickoffNext =
         s.KickoffPending == 1 ||
         (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
-    if (choice == PendingChoice::None && !kickoffNext) {
+    // (The kick choice is the player's own call of that snap, half made.)
+    const bool snapNext =
+        (choice == PendingChoice::None && !kickoffNext) || choice == PendingChoice::KickChoice;
+    if (snapNext) {
         const std::string next = "when a snap comes next";
         if (s.Down < 1 || s.Down > 3)
             return RefusedHere(s.Down, 1, 3, "the down", reader, s.Down, next);
@@ -480,6 +483,15 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader, bool playe
         if (s.YardsToGo < 1 || s.YardsToGo > Field::HomeGoalLine)
             return RefusedHere(s.YardsToGo, 1, Field::HomeGoalLine, "the yards to go", reader,
                                s.YardsToGo, next);
+    }
+    // A kick to return or concede came down in the receivers' own end zone.
+    if (choice == PendingChoice::ConcedeOrReturn) {
+        const bool home = s.Possession == TeamSide::Home;
+        const int lo = home ? Field::HomeGoalLine + 1 : Field::VisitorsEndLine;
+        const int hi = home ? Field::HomeEndLine : Field::VisitorsGoalLine - 1;
+        if (s.BallPosition < lo || s.BallPosition > hi)
+            return RefusedHere(s.BallPosition, lo, hi, "the ball position", reader, s.BallPosition,
+                               "for a kick down in the receivers' end zone");
     }
     // The scrimmage play a penalty waits on, when the file knows it: snapped on the field, and a
     // gain that agrees with what the play was decided to be at the snap.
