@@ -19,6 +19,8 @@
 #include "game/engine/singles.h"
 #include "game/engine/window_ops.h"
 
+#include <algorithm>
+
 namespace {
 
 // Empties the result label; the display text stays.
@@ -248,9 +250,18 @@ bool AnswerReadsThePlay(PendingChoice choice) {
 
 // The play a penalty waits on, when nothing of it is known: snapped where the ball lies, by the
 // side that has it, and gaining nothing: a run, or an incomplete pass when the computer declined
-// a pass's penalty. The penalty is of no kind: enforcing it changes nothing.
+// a pass's penalty. The penalty is of no kind: enforcing it changes nothing. No play is snapped
+// from behind a goal line: a ball that lies there (a pass intercepted in an end zone) was thrown
+// from the nearest spot of the field, and the play starts there, on a down of the game.
 void PlayOfNoGain(Game& g) {
-    const GameState& s = g.state;
+    GameState& s = g.state;
+    if (!Field::BetweenGoalLines(s.BallPosition) || s.BallPosition == Field::VisitorsGoalLine ||
+        s.BallPosition == Field::HomeGoalLine) {
+        s.BallPosition = std::clamp(s.BallPosition, Field::FirstSpot, Field::LastSpot);
+        ComputeYardsToGoal(g);
+    }
+    s.Down = std::clamp(s.Down, 1, 3);
+    s.YardsToGo = std::max(s.YardsToGo, 1);
     g.snap = {s.Possession, s.Down, s.BallPosition, s.YardsToGo, s.YardsToGoal};
     g.result = PlayResult{};
     g.call.SelectedPlayer = 0;
@@ -302,6 +313,25 @@ PendingChoice CarryOutDecision(Game& g, int option) {
     Dispatch(g, choice, option);
     OfferWaitingInjury(g);
     return choice;
+}
+
+bool SettledWhenPostedByLoop(PendingChoice choice) {
+    switch (choice) {
+    case PendingChoice::PassPenaltyDeclined:
+    case PendingChoice::PenaltyAccepted:
+    case PendingChoice::RunPenaltyDeclined:
+    case PendingChoice::AutomaticPenalty:
+    case PendingChoice::ComputerTakesBallAfterFieldGoal:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReleaseLoopDecision(Game& g) {
+    if (!g.playedByLoop) return;
+    g.playedByLoop = false;
+    if (SettledWhenPostedByLoop(g.state.PendingChoice)) Withdraw(g);
 }
 
 bool AnswerPendingChoice(Game& g, ComputerAnswer when) {

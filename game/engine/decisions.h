@@ -3,8 +3,9 @@
 // "Choose Option" frame carries out for each option, the computer's answer to a decision left
 // to it, and what an answer reads that a game resumed from a saved file may not know.
 
+#include "game/engine/pending_choice.h"
+
 struct Game;
-enum class PendingChoice : int;
 
 // Whether the pending decision takes the option: one of the options it offers in the game's
 // situation, or any for a decision answered by OK alone. False with nothing pending.
@@ -31,6 +32,31 @@ enum class ComputerAnswer {
 // The computer's answer to the pending decision, and to an injury that waited for it. Returns
 // true when it carried something out. Does nothing unless the computer plays both sides.
 bool AnswerPendingChoice(Game& g, ComputerAnswer when);
+
+// Whether BetweenSnaps may have anything to answer: an injury that waits, or a decision the loop
+// answers (a convert, a safety's restart, an injury). False for every other decision and for
+// none, so that the loop's every step tests this inline and calls out only then.
+inline constexpr bool LoopMayAnswer(PendingChoice choice, int injuryWaiting) {
+    return injuryWaiting == 1 || choice == PendingChoice::ConvertChoice ||
+           choice == PendingChoice::SafetyChoice ||
+           choice == PendingChoice::SafetyComputerReceives || choice == PendingChoice::InjuryLineup;
+}
+
+// How Game Options' Done hands the game to the computer on both sides: a decision the loop
+// left (Game::playedByLoop) as the loop answers it between its snaps, so that nothing it has
+// settled is carried out twice; a decision posted for the OK button as its answer at a handover.
+inline ComputerAnswer HandoverAnswer(bool playedByLoop) {
+    return playedByLoop ? ComputerAnswer::BetweenSnaps : ComputerAnswer::AtHandover;
+}
+
+// A decision the engine settles itself when it posts it with the computer on both sides: its
+// action has been carried out already (a penalty enforced or a declined play finished, the ball
+// taken at the 35 after a field goal).
+bool SettledWhenPostedByLoop(PendingChoice choice);
+// A game the computer's loop played handed to a human side (Game Options' Done with another
+// role): a decision the loop had settled is withdrawn, so that no OK carries it out again; one
+// still to be answered (a convert, a safety's restart, a kickoff) stays for the OK.
+void ReleaseLoopDecision(Game& g);
 
 // What the pending decision's answer reads and a game resumed from an older saved file does not
 // hold, taken from what it does hold: the touchdown a posted convert stands for, the side that

@@ -338,6 +338,13 @@ struct OneGame : WorkingRecords {
     // the end of a game offers the update, cleared by the update.
     bool statisticsToAdd = false;
 
+    // The computer's loop has played this game on both sides (RunComputerGame): a decision it
+    // left posted was settled by the engine when posted (a penalty enforced or declined, the
+    // ball taken after a field goal), is kicked by the next snap's kickoff, or is answered by the
+    // loop between its snaps. No OK carries such a decision out: Game Options' Done hands it
+    // back to the loop as it stands. Saved with the game.
+    bool playedByLoop = false;
+
     // A game is under way from its coin toss until it is over: a question before ending it is
     // asked then, and only then.
     bool UnderWay() const {

@@ -113,12 +113,16 @@ void RunNextSnap(Game& g) {
 }
 
 void RunComputerGame(Game& g) {
+    g.playedByLoop = true;
     HideOffensePanel(g);
     HideDefensePanel(g);
     for (int step = 0; step < MaxSnapsPerGame; ++step) {
         if (g.state.GameOverState != GameOverState::Playing) return;
-        // What its last snap left waiting; its kickoff may have ended the game.
-        if (AnswerPendingChoice(g, ComputerAnswer::BetweenSnaps)) continue;
+        // What its last snap left waiting; its kickoff may have ended the game. Mostly nothing
+        // is: tested inline before calling out.
+        if (LoopMayAnswer(g.state.PendingChoice, g.injury.InjuryWaiting) &&
+            AnswerPendingChoice(g, ComputerAnswer::BetweenSnaps))
+            continue;
         if (g.beforeSnap) g.beforeSnap(g);
         RunNextSnap(g);
         if (g.options.SteppedMode == 1) g.window->Pause("Click on OK to Continue");

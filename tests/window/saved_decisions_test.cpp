@@ -4,6 +4,7 @@
 #include "game/window/core/saved_game.h"
 
 #include "common/league_file.h"
+#include "game/engine/decisions.h"
 #include "game/engine/field.h"
 #include "game/engine/snap_driver.h"
 #include "tools/vud-sim/simulation.h"
@@ -13,8 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 using namespace window_fixture;
@@ -24,9 +33,115 @@ namespace {
 const std::string DataDir = VUD_DATA;
 const std::string GameDat = DataDir + "/Game.dat";
 
+// Seeded game n of the harvest, as a person plays it: the role cycles over the three a person
+// plays, the teams over the season's rows.
+struct PlayedGame {
+    std::unique_ptr<WindowGame> w;
+    std::unique_ptr<Clicker> person;
+};
+PlayedGame StartGame(int n) {
+    PlayedGame p{std::make_unique<WindowGame>(), nullptr};
+    p.w->ReadSeason();
+    p.w->NewGame(n % 9, (n + 4) % 9, 1 + n % 3, 4242 + static_cast<std::uint64_t>(n));
+    p.person = std::make_unique<Clicker>(*p.w, static_cast<std::uint32_t>(n) + 11);
+    return p;
+}
+bool DecisionShown(const WindowGame& w) {
+    return w.g.state.PendingChoice != PendingChoice::None && w.panels.optionsVisible &&
+           w.panels.mainWindowVisible;
+}
+
+// Where a moment was met: before action `step` of seeded game `game`. A seeded game replays
+// alike, so the place is the moment.
+struct MomentAt {
+    int game = 0, step = 0;
+};
+using MomentPlaces = std::map<std::string, std::vector<MomentAt>>;
+
+// Up to perKind places of each decision a person meets, each from another game.
+MomentPlaces HarvestPlaces(int perKind, int games) {
+    MomentPlaces found;
+    const auto complete = [&] {
+        if (found.size() < DecisionKinds) return false;
+        for (const auto& [key, places] : found)
+            if (static_cast<int>(places.size()) < perKind) return false;
+        return true;
+    };
+    for (int n = 0; n < games && !complete(); ++n) {
+        PlayedGame p = StartGame(n);
+        std::set<std::string> inThisGame;
+        for (int i = 0; i < 20000; ++i) {
+            if (DecisionShown(*p.w)) {
+                const std::string key = DecisionKey(p.w->g);
+                auto& places = found[key];
+                if (static_cast<int>(places.size()) < perKind && inThisGame.insert(key).second)
+                    places.push_back({n, i});
+            }
+            if (!p.person->Step()) break;
+        }
+    }
+    return found;
+}
+
+Moment Replay(const MomentAt& at) {
+    PlayedGame p = StartGame(at.game);
+    for (int i = 0; i < at.step; ++i) p.person->Step();
+    return Capture(*p.w, DecisionKey(p.w->g));
+}
+
+// The places are harvested once for every test of this program that needs them, whichever
+// process ctest runs them in: the first writes them beside the program (under a lock, for the
+// processes running at once) and the others read them. A rebuilt program harvests again.
+std::string ProgramIdentity() {
+    struct stat st {};
+    if (stat("/proc/self/exe", &st) != 0) return "unknown";
+    return std::to_string(st.st_size) + "-" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+std::optional<MomentPlaces> ReadPlaces(const std::string& path, const std::string& identity) {
+    std::ifstream in(path);
+    std::string line;
+    if (!std::getline(in, line) || line != identity) return std::nullopt;
+    MomentPlaces places;
+    while (std::getline(in, line)) {
+        const auto bar = line.find('|');
+        if (bar == std::string::npos) return std::nullopt;
+        std::istringstream at(line.substr(bar + 1));
+        MomentAt m;
+        if (!(at >> m.game >> m.step)) return std::nullopt;
+        places[line.substr(0, bar)].push_back(m);
+    }
+    return places;
+}
+MomentPlaces PlacesOnce() {
+    const std::string path = "saved_decision_moments.txt";
+    const std::string identity = ProgramIdentity();
+    const int lock = ::open("saved_decision_moments.lock", O_CREAT | O_RDWR, 0644);
+    if (lock >= 0) ::flock(lock, LOCK_EX);
+    std::optional<MomentPlaces> places = ReadPlaces(path, identity);
+    if (!places) {
+        places = HarvestPlaces(3, 400);
+        std::ofstream out(path + ".new", std::ios::trunc);
+        out << identity << "\n";
+        for (const auto& [key, list] : *places)
+            for (const MomentAt& m : list) out << key << "|" << m.game << " " << m.step << "\n";
+        out.close();
+        std::filesystem::rename(path + ".new", path);
+    }
+    if (lock >= 0) ::close(lock); // and the lock with it
+    return *places;
+}
+
 // Three moments of every decision, each from another seeded game.
-const std::map<std::string, std::vector<Moment>>& Moments() {
-    static const auto moments = HarvestDecisionMoments(3, 400);
+const MomentPlaces& Places() {
+    static const MomentPlaces places = PlacesOnce();
+    return places;
+}
+std::vector<Moment> MomentsOf(const std::string& key) {
+    std::vector<Moment> moments;
+    const auto found = Places().find(key);
+    if (found == Places().end()) return moments;
+    for (const MomentAt& at : found->second) moments.push_back(Replay(at));
     return moments;
 }
 
@@ -187,12 +302,13 @@ void AnswerEveryWay(const std::function<std::unique_ptr<WindowGame>()>& open, co
 // Every moment of a decision: answered without the save, and saved, opened in a fresh program
 // and answered there, every way it can be.
 void AnswerMomentsOf(const std::string& key) {
-    const auto found = Moments().find(key);
-    ASSERT_NE(found, Moments().end()) << "no seeded game met the decision " << key;
+    const std::vector<Moment> moments = MomentsOf(key);
+    ASSERT_FALSE(moments.empty()) << "no seeded game met the decision " << key;
     TempDir dir("vud_saved_decisions");
     std::uint32_t seed = 900;
-    for (std::size_t m = 0; m < found->second.size(); ++m) {
-        const Moment& moment = found->second[m];
+    for (std::size_t m = 0; m < moments.size(); ++m) {
+        const Moment& moment = moments[m];
+        ASSERT_EQ(moment.what, key) << "the replayed game met another decision";
         const Game& saved = *moment.game;
         SCOPED_TRACE("moment " + std::to_string(m) + " of " + key);
         const Expected expected{saved.injury.InjuredTeam};
@@ -204,6 +320,14 @@ void AnswerMomentsOf(const std::string& key) {
         std::string error;
         ASSERT_TRUE(SaveGame(saved, &error, path)) << error;
         SCOPED_TRACE("saved and opened");
+        {
+            // The player is told what the OK answers: the text the decision was posted with.
+            const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
+            if (saved.state.PendingChoice != PendingChoice::KickChoice) {
+                EXPECT_FALSE(saved.screen.DisplayText.empty()); // the kick choice tells nothing
+            }
+            EXPECT_EQ(opened->recording.lastDisplay, saved.screen.DisplayText);
+        }
         AnswerEveryWay([&] { return OpenedInFreshProgram(path); }, saved, expected, seed);
         seed += 10;
     }
@@ -228,31 +352,235 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SavedDecision,
                                            "12", "13", "14", "15", "16", "17", "18", "19"),
                          KindName);
 
-// Games saved at decisions by the version before the saved file kept what an answer needs
-// (files of 28000 lines): each opens in a fresh program and plays on, whoever answers.
-struct OlderFile {
+// The lines of a saved file, and the file again from them.
+std::vector<std::string> FileLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+std::string FileOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+constexpr int ComputerRoleLine = 30;
+
+// What Open Game of a file whose computer plays both teams must leave: nothing played, the
+// offence panel, the decision still posted and offered to nobody.
+void NothingPlayed(const WindowGame& w, const Game& saved, int snaps) {
+    const Game& g = w.g;
+    EXPECT_EQ(snaps, 0);
+    EXPECT_EQ(g.state.PendingChoice, saved.state.PendingChoice);
+    for (int side : {TeamSide::Visitors, TeamSide::Home})
+        EXPECT_EQ(g.state.Score[side], saved.state.Score[side]);
+    EXPECT_EQ(g.state.BallPosition, saved.state.BallPosition);
+    EXPECT_EQ(g.state.QuarterSeconds, saved.state.QuarterSeconds);
+    EXPECT_EQ(KickoffsKicked(g), KickoffsKicked(saved));
+    EXPECT_TRUE(w.panels.offenseVisible);
+    EXPECT_FALSE(w.panels.defenseVisible);
+    EXPECT_FALSE(w.panels.optionsVisible);
+}
+
+// A game saved at a player's decision, with the computer on both sides in its file: Open Game
+// plays nothing and shows the offence panel; Game Options' Done answers the decision as the
+// computer coach does and plays the game to its end, legally. The decisions are those the
+// computer's loop never answers between its snaps: the kick down in an end zone before its
+// single, the choice after a field goal, the kickoff after a convert, a penalty to accept or
+// decline.
+class ComputerBothFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ComputerBothFile, OpensToTheOffencePanelAndDonePlaysItOut) {
+    const std::vector<Moment> moments = MomentsOf(GetParam());
+    ASSERT_FALSE(moments.empty());
+    TempDir dir("vud_computer_both_file");
+    std::uint32_t seed = 300;
+    for (const Moment& moment : moments) {
+        const Game& saved = *moment.game;
+        std::vector<std::string> lines = FileLines(SaveGameText(saved));
+        ASSERT_EQ(lines.size(),
+                  static_cast<std::size_t>(SaveGameLines + SavedDecisionLines + SavedShownLines));
+        lines[ComputerRoleLine - 1] = " 4";
+        // Also as the last version wrote it, without what the window showed.
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown ? "this version's file" : "the last version's file");
+            std::vector<std::string> kept = lines;
+            if (!shown) kept.resize(SaveGameLines + SavedDecisionLines);
+            const std::string path = dir.file("VUDSave.dat", FileOf(kept));
+            auto w = FreshProgram();
+            int snaps = 0;
+            w->g.beforeSnap = [&](Game&) { ++snaps; };
+            const OpenGameResult result = OpenGame(w->g, path, GameDat);
+            ASSERT_TRUE(result.ok) << result.error;
+            EXPECT_EQ(result.resume, ResumePoint::ComputerTakesOver);
+            NothingPlayed(*w, saved, snaps);
+            // Leaving a lineup offers nobody the decision either.
+            ReturnFromLineup(w->g);
+            EXPECT_FALSE(w->panels.optionsVisible);
+            w->g.beforeSnap = nullptr;
+            AfterAnswer check;
+            int lineupTeam = -1;
+            const std::string problem =
+                AnswerAndPlayOut(*w, ByTheComputer, seed++, check, &lineupTeam);
+            EXPECT_EQ(problem, "") << w->g.screen.DisplayText;
+            EXPECT_EQ(w->g.state.GameOverState, GameOverState::GameOver);
+            // The decision was answered once: the ball never snapped from where it waited.
+            if (saved.state.PendingChoice == PendingChoice::KickoffChoice) {
+                EXPECT_EQ(KickoffsKicked(w->g) > KickoffsKicked(saved), true);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decisions, ComputerBothFile,
+                         ::testing::Values("6", "14", "3 convert", "8"), KindName);
+
+// A game the computer played on both sides, stopped right after the engine settled a penalty
+// (enforced, or the declined play finished) or took the ball after a field goal, and saved:
+// Open Game plays nothing, and Game Options' Done carries none of it out again. The snap after
+// Done starts where the settled play left the ball.
+TEST(SavedComputerGame, ASettledDecisionIsNeverCarriedOutTwice) {
+    TempDir dir("vud_saved_settled");
+    const std::string path = dir.path("VUDSave.dat");
+    int found = 0;
+    for (int n = 0; n < 40 && found < 6; ++n) {
+        window_fixture::WindowGame w;
+        w.ReadSeason();
+        w.NewGame(n % 9, (n + 3) % 9, 4, 700 + static_cast<std::uint64_t>(n));
+        PendingChoice stoppedAt = PendingChoice::None;
+        w.g.beforeSnap = [&](Game& g) {
+            if (SettledWhenPostedByLoop(g.state.PendingChoice) &&
+                g.state.PendingChoice != PendingChoice::PenaltyAccepted) {
+                stoppedAt = g.state.PendingChoice;
+                throw std::runtime_error("stopped");
+            }
+        };
+        try {
+            CoinToss(w.g);
+        } catch (const std::runtime_error&) {
+        }
+        w.g.beforeSnap = nullptr;
+        if (stoppedAt == PendingChoice::None) continue;
+        ++found;
+        SCOPED_TRACE("game " + std::to_string(n) + " stopped at decision " +
+                     std::to_string(PendingChoiceNumber(stoppedAt)));
+        std::string error;
+        ASSERT_TRUE(SaveGame(w.g, &error, path)) << error;
+        const std::vector<std::string> lines = FileLines(Slurp(path));
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown ? "this version's file" : "the last version's file");
+            std::vector<std::string> kept = lines;
+            if (!shown) kept.resize(SaveGameLines + SavedDecisionLines);
+            const std::string file = dir.file("kept.dat", FileOf(kept));
+            auto fresh = FreshProgram();
+            int snaps = 0;
+            GameState atFirstSnap;
+            sim::GameChecker checker;
+            fresh->g.beforeSnap = [&](Game& g) {
+                if (snaps++ == 0) atFirstSnap = g.state;
+                checker.BeforeSnap(g);
+            };
+            const OpenGameResult result = OpenGame(fresh->g, file, GameDat);
+            ASSERT_TRUE(result.ok) << result.error;
+            NothingPlayed(*fresh, w.g, snaps);
+            OpenGameOptions(fresh->g);
+            EXPECT_EQ(PressDone(fresh->g).outcome, DoneOutcome::PlayedByComputer);
+            ASSERT_GT(snaps, 0);
+            EXPECT_EQ(atFirstSnap.BallPosition, w.g.state.BallPosition);
+            EXPECT_EQ(atFirstSnap.Down, w.g.state.Down);
+            EXPECT_EQ(atFirstSnap.YardsToGo, w.g.state.YardsToGo);
+            EXPECT_EQ(atFirstSnap.Possession, w.g.state.Possession);
+            for (int side : {TeamSide::Visitors, TeamSide::Home})
+                EXPECT_EQ(atFirstSnap.Score[side], w.g.state.Score[side]);
+            checker.AtEnd(fresh->g);
+            EXPECT_EQ(checker.problem, "");
+        }
+    }
+    EXPECT_GE(found, 3);
+}
+
+// Seeded games of each role saved at each kind of decision they meet and at a sample of other
+// moments (the computer's own games between its snaps, and wherever its engine settled a
+// decision), each opened in a program that has played nothing: every one opens. Bounded for the
+// sanitizers' build: an opening there costs about a tenth of a second.
+TEST(SavedGameSearch, EveryMomentSavedOpensAgain) {
+    TempDir dir("vud_saved_search");
+    const std::string path = dir.path("VUDSave.dat");
+    int opened = 0;
+    std::string failures;
+    const auto saveAndOpen = [&](const Game& g, const std::string& where) {
+        std::string error;
+        const std::string text = SaveGameText(g, &error);
+        if (text.empty()) {
+            failures += where + ": not saved: " + error + "\n";
+            return;
+        }
+        // What Save Game writes, without its wait for the disk.
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        WindowGame fresh;
+        fresh.g.league = g.league;
+        const OpenGameResult result = OpenGame(fresh.g, path, GameDat);
+        ++opened;
+        if (!result.ok) failures += where + ": " + result.error + "\n";
+    };
+    for (int n = 0; n < 9; ++n) {
+        PlayedGame p = StartGame(1000 + n);
+        std::set<std::string> kinds;
+        for (int i = 0; i < 20000; ++i) {
+            const bool newKind = DecisionShown(*p.w) && kinds.insert(DecisionKey(p.w->g)).second;
+            if (newKind || i % 200 == 0)
+                saveAndOpen(p.w->g,
+                            "game " + std::to_string(1000 + n) + " step " + std::to_string(i));
+            if (!p.person->Step()) break;
+        }
+    }
+    for (int n = 0; n < 3; ++n) {
+        WindowGame w;
+        w.ReadSeason();
+        w.NewGame(n % 9, (n + 2) % 9, 4, 5000 + static_cast<std::uint64_t>(n));
+        int snap = 0;
+        std::set<PendingChoice> kinds;
+        w.g.beforeSnap = [&](Game& g) {
+            const PendingChoice c = g.state.PendingChoice;
+            if (++snap % 50 == 0 || (c != PendingChoice::None && kinds.insert(c).second))
+                saveAndOpen(g,
+                            "computer game " + std::to_string(n) + " snap " + std::to_string(snap));
+        };
+        CoinToss(w.g);
+        w.g.beforeSnap = nullptr;
+    }
+    EXPECT_GT(opened, 120);
+    EXPECT_EQ(failures, "");
+}
+
+// Games saved at decisions: by the version before the saved file kept what an answer needs
+// (files of 28000 lines), and by this one where the ball lies beyond an end line. Each opens in a
+// fresh program and plays on, whoever answers.
+struct SavedFile {
     const char* name;
     PendingChoice choice;
     int injuredSide; // the side whose lineup an injury decision opens: the human's
+    int lines = SaveGameLines;
 };
 
-void PrintTo(const OlderFile& file, std::ostream* out) {
+void PrintTo(const SavedFile& file, std::ostream* out) {
     *out << file.name;
 }
 
-class OlderSavedGame : public ::testing::TestWithParam<OlderFile> {};
+class OlderSavedGame : public ::testing::TestWithParam<SavedFile> {};
 
 TEST_P(OlderSavedGame, OpensAndPlaysOnWhoeverAnswers) {
-    const OlderFile& file = GetParam();
+    const SavedFile& file = GetParam();
     const std::string path = std::string(VUD_FIXTURES) + "/window/saved_games/" + file.name;
-    ASSERT_EQ(CountLines(Slurp(path)), SaveGameLines);
+    ASSERT_EQ(CountLines(Slurp(path)), file.lines);
     const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
     const Game saved = opened->g;
     ASSERT_EQ(saved.state.PendingChoice, file.choice);
     AnswerEveryWay([&] { return OpenedInFreshProgram(path); }, saved, {file.injuredSide}, 77);
 }
 
-std::string FileName(const ::testing::TestParamInfo<OlderFile>& info) {
+std::string FileName(const ::testing::TestParamInfo<SavedFile>& info) {
     std::string name = info.param.name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -265,13 +593,113 @@ std::string FileName(const ::testing::TestParamInfo<OlderFile>& info) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, OlderSavedGame,
     ::testing::Values(
-        OlderFile{"declined_run_penalty.dat", PendingChoice::RunPenaltyDeclined, 0},
-        OlderFile{"declined_pass_penalty.dat", PendingChoice::PassPenaltyDeclined, 0},
-        OlderFile{"penalty_to_accept_or_decline.dat", PendingChoice::AcceptOrDecline, 0},
-        OlderFile{"kick_down_in_end_zone.dat", PendingChoice::ConcedeOrReturn, 0},
-        OlderFile{"home_convert.dat", PendingChoice::ConvertChoice, 0},
-        OlderFile{"visitors_convert.dat", PendingChoice::ConvertChoice, 0},
-        OlderFile{"visitor_injured.dat", PendingChoice::InjuryLineup, TeamSide::Visitors}),
+        SavedFile{"declined_run_penalty.dat", PendingChoice::RunPenaltyDeclined, 0},
+        SavedFile{"declined_pass_penalty.dat", PendingChoice::PassPenaltyDeclined, 0},
+        SavedFile{"penalty_to_accept_or_decline.dat", PendingChoice::AcceptOrDecline, 0},
+        SavedFile{"kick_down_in_end_zone.dat", PendingChoice::ConcedeOrReturn, 0},
+        SavedFile{"home_convert.dat", PendingChoice::ConvertChoice, 0},
+        SavedFile{"visitors_convert.dat", PendingChoice::ConvertChoice, 0},
+        SavedFile{"visitor_injured.dat", PendingChoice::InjuryLineup, TeamSide::Visitors}),
     FileName);
+
+constexpr int TheseLines = SaveGameLines + SavedDecisionLines + SavedShownLines;
+// The ball where a return scored: 30 yards and 7 yards beyond an end line, the convert waiting;
+// and a pass intercepted 5 yards beyond the home end line, a penalty on it to accept or decline.
+INSTANTIATE_TEST_SUITE_P(BeyondAnEndLine, OlderSavedGame,
+                         ::testing::Values(SavedFile{"visitors_convert_ball_140.dat",
+                                                     PendingChoice::ConvertChoice, 0, TheseLines},
+                                           SavedFile{"home_convert_ball_minus_27.dat",
+                                                     PendingChoice::ConvertChoice, 0, TheseLines},
+                                           SavedFile{"interception_beyond_end_line_ball_135.dat",
+                                                     PendingChoice::AcceptOrDecline, 0,
+                                                     TheseLines}),
+                         FileName);
+
+// A file of the earlier layout at a declined pass penalty after an interception in an end zone:
+// the play the penalty waits on is not in the file, and it is rebuilt from the nearest spot of
+// the field, never from behind the goal line.
+TEST(OlderSavedGameRebuilt, ADeclinedPenaltyNeverSnapsFromBehindAGoalLine) {
+    const std::string path = FixturePath("window/saved_games", "declined_pass_penalty.dat");
+    std::vector<std::string> lines = FileLines(Slurp(path));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(SaveGameLines));
+    for (const int ball : {112, 125, -3, -20}) {
+        SCOPED_TRACE(ball);
+        lines[42 - 1] = std::to_string(ball);
+        TempDir dir("vud_older_rebuilt");
+        const std::string file = dir.file("VUDSave.dat", FileOf(lines));
+        const std::unique_ptr<WindowGame> w = OpenedInFreshProgram(file);
+        const Game& g = w->g;
+        EXPECT_GE(g.snap.BallPosition, Field::FirstSpot);
+        EXPECT_LE(g.snap.BallPosition, Field::LastSpot);
+        EXPECT_EQ(g.snap.BallPosition, g.state.BallPosition);
+        int lineupTeam = -1;
+        const std::string problem =
+            AnswerAndPlayOut(*OpenedInFreshProgram(file), 1, 5, {}, &lineupTeam);
+        EXPECT_EQ(problem, "");
+    }
+}
+
+// Values each within its range that together would make a game the engine never holds are
+// refused, naming their line, and change nothing.
+TEST(SavedGameLegality, ValuesThatMakeAnIllegalGameAreRefused) {
+    const std::vector<Moment> moments = MomentsOf("11"); // a run's penalty, declined
+    ASSERT_FALSE(moments.empty());
+    const Game& saved = *moments[0].game;
+    ASSERT_TRUE(IsTeamSide(saved.snap.Possession));
+    const std::vector<std::string> good = FileLines(SaveGameText(saved));
+    constexpr int Gain = 28008, SnapDown = 28017, PenaltyYards = 28023, Down = 41;
+    struct Case {
+        const char* name;
+        int line;
+        std::string value;
+        const char* said;
+    } cases[] = {
+        {"a run past the goal line with no touchdown", Gain, " 150",
+         "as yards of a play (line 28008)"},
+        {"a snap on down 0", SnapDown, " 0", "as the down (line 28017)"},
+        {"penalty yards of -150", PenaltyYards, "-150", "as penalty yards (line 28023)"},
+    };
+    TempDir dir("vud_illegal_saved");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = good;
+        lines[c.line - 1] = c.value;
+        const std::string file = dir.file("VUDSave.dat", FileOf(lines));
+        auto w = FreshProgram();
+        const OpenGameResult result = OpenGame(w->g, file, GameDat);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.said), std::string::npos) << result.error;
+        EXPECT_EQ(w->g.state.Quarter, 0);
+        EXPECT_FALSE(w->g.tables.Loaded);
+    }
+    // The ball where no decision of its kind waits: a kick to return or concede that lies on
+    // the field, a punt called from behind a goal line.
+    const struct {
+        const char* kind;
+        int ball;
+    } spots[] = {{"6", 50}, {"4 out of range", 0}};
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.kind);
+        const std::vector<Moment> at = MomentsOf(spot.kind);
+        ASSERT_FALSE(at.empty());
+        std::vector<std::string> lines = FileLines(SaveGameText(*at[0].game));
+        lines[42 - 1] = " " + std::to_string(spot.ball);
+        auto w = FreshProgram();
+        const OpenGameResult result =
+            OpenGame(w->g, dir.file("VUDSave.dat", FileOf(lines)), GameDat);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("as the ball position (line 42)"), std::string::npos)
+            << result.error;
+    }
+    // A snap comes next: the down, the ball and the distance are a snap's.
+    std::vector<std::string> lines = good;
+    lines[50 - 1] = " 0"; // no decision waits
+    lines[Down - 1] = " 0";
+    auto w = FreshProgram();
+    const OpenGameResult result = OpenGame(w->g, dir.file("VUDSave.dat", FileOf(lines)), GameDat);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("as the down (line 41); it must be 1 to 3"), std::string::npos)
+        << result.error;
+}
 
 } // namespace

@@ -195,7 +195,7 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
 
     const std::string path = Save();
     const std::string text = Slurp(path);
-    EXPECT_EQ(CountLines(text), SaveGameLines + SavedDecisionLines);
+    EXPECT_EQ(CountLines(text), SaveGameLines + SavedDecisionLines + SavedShownLines);
 
     const OpenGameResult result = OpenGame(fresh, path, GameDat);
     ASSERT_TRUE(result.ok) << result.error;
@@ -225,8 +225,9 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
 }
 
 TEST_F(SavedGameTest, SingledOutValuesStandOnTheirLines) {
+    saved.screen.DisplayText = "Penalty, then\r\na% OK";
     const std::vector<std::string> line = Lines(SaveGameText(saved));
-    ASSERT_EQ(line.size(), 28187u);
+    ASSERT_EQ(line.size(), 28190u);
     struct Golden {
         int number;
         std::string text;
@@ -244,35 +245,38 @@ TEST_F(SavedGameTest, SingledOutValuesStandOnTheirLines) {
         {47, " 1.375"}, // run frequency
         {52, " 2"},     // the home team's coverage before the visitors'
         {53, " 1"},
-        {58, " 7"},                 // visitors' lineup (1, 1, 1)
-        {202, " 14"},               // home lineup (1, 1, 1)
-        {346, "1T1.1"},             // visitors' texts from field 1
-        {1065, "1T72.10"},          //
-        {1066, ""},                 // home texts from the unused field 0
-        {1067, "2T1.1"},            //
-        {1857, "2T72.10"},          //
-        {1858, " 1001.5"},          // visitors' numbers
-        {9778, " 1002"},            // home numbers
-        {17698, " 10101"},          // visitors' statistics
-        {27777, " 27270"},          // home statistics, the last column of row 72
-        {27778, " 33"},             // scoring plays
-        {27779, "L11"},             // scoring log row 1
-        {27988, "L307"},            // row 30, column 7
-        {27989, " 301"},            // visitors' first downs rushing
-        {28000, " 312"},            // home possession seconds
-        {28001, "Decision values"}, // the working values of a decision follow
-        {28002, " 15"},             // the play code
-        {28005, " 14"},             // the ball carrier or receiver
-        {28008, "-7"},              // the gain
-        {28016, " 1"},              // the side with the ball at the snap
-        {28022, " 6"},              // the penalty's kind
-        {28029, " 2"},              // the side receiving the kick
-        {28036, " 2"},              // the injured side
-        {28040, "LB"},              // the position he was hurt in
-        {28043, " 1"},              // his injury waits for the open decision
-        {28115, " 6"},              // the visitors' games injured, row 72
-        {28120, " 3"},              // the home team's, row 5
-        {28187, " 0"},              // the home team's, row 72
+        {58, " 7"},                                  // visitors' lineup (1, 1, 1)
+        {202, " 14"},                                // home lineup (1, 1, 1)
+        {346, "1T1.1"},                              // visitors' texts from field 1
+        {1065, "1T72.10"},                           //
+        {1066, ""},                                  // home texts from the unused field 0
+        {1067, "2T1.1"},                             //
+        {1857, "2T72.10"},                           //
+        {1858, " 1001.5"},                           // visitors' numbers
+        {9778, " 1002"},                             // home numbers
+        {17698, " 10101"},                           // visitors' statistics
+        {27777, " 27270"},                           // home statistics, the last column of row 72
+        {27778, " 33"},                              // scoring plays
+        {27779, "L11"},                              // scoring log row 1
+        {27988, "L307"},                             // row 30, column 7
+        {27989, " 301"},                             // visitors' first downs rushing
+        {28000, " 312"},                             // home possession seconds
+        {28001, "Decision values"},                  // the working values of a decision follow
+        {28002, " 15"},                              // the play code
+        {28005, " 14"},                              // the ball carrier or receiver
+        {28008, "-7"},                               // the gain
+        {28016, " 1"},                               // the side with the ball at the snap
+        {28022, " 6"},                               // the penalty's kind
+        {28029, " 2"},                               // the side receiving the kick
+        {28036, " 2"},                               // the injured side
+        {28040, "LB"},                               // the position he was hurt in
+        {28043, " 1"},                               // his injury waits for the open decision
+        {28115, " 6"},                               // the visitors' games injured, row 72
+        {28120, " 3"},                               // the home team's, row 5
+        {28187, " 0"},                               // the home team's, row 72
+        {28188, "Shown values"},                     // what the window showed follows
+        {28189, " 0"},                               // the computer's loop did not play the game
+        {28190, "Penalty%2C%20then%0D%0Aa%25%20OK"}, // the result label's text, escaped
     };
     for (const Golden& gl : golden) EXPECT_EQ(line[gl.number - 1], gl.text) << "line " << gl.number;
 }
@@ -537,8 +541,9 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
 }
 
 // A game of the computer on both sides stopped part-way (the engine stopped, or an Auto Season
-// game failed) and saved is not a dead end when a fresh program opens it: the computer plays it
-// on to its end, settling a decision left open, and Game Options is offered.
+// game failed) and saved is not a dead end when a fresh program opens it: Open Game plays
+// nothing and shows the offence panel; Game Options' Done hands it to the computer, which plays
+// it on to its end, settling a decision left open.
 TEST(SavedComputerGame, OpensAndPlaysOn) {
     TempDir dir("vud_saved_computer_game");
     const std::string path = dir.path("VUDSave.dat");
@@ -563,7 +568,12 @@ TEST(SavedComputerGame, OpensAndPlaysOn) {
         fresh.g.beforeSnap = [&](Game&) { ++played; };
         const OpenGameResult result = OpenGame(fresh.g, path, GameDat);
         ASSERT_TRUE(result.ok) << result.error;
-        EXPECT_EQ(result.resume, ResumePoint::ComputerPlays);
+        EXPECT_EQ(result.resume, ResumePoint::ComputerTakesOver);
+        EXPECT_EQ(played, 0);
+        EXPECT_TRUE(fresh.panels.offenseVisible);
+        EXPECT_FALSE(fresh.panels.optionsVisible);
+        OpenGameOptions(fresh.g);
+        EXPECT_EQ(PressDone(fresh.g).outcome, DoneOutcome::PlayedByComputer);
         EXPECT_GT(played, 20); // the rest of the game, snap by snap
         EXPECT_EQ(fresh.g.state.GameOverState, GameOverState::GameOver);
         EXPECT_GE(fresh.g.state.Quarter, 4);

@@ -396,7 +396,8 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     Game& g = w.g();
     ASSERT_TRUE(PlayUntil(person, [&] { return w.offenseReady() && g.state.Quarter >= 2; }));
     w.item("mnuSaveGame")->trigger();
-    EXPECT_EQ(CountLines(Slurp(w.folder.path("VUDSave.dat"))), SaveGameLines + SavedDecisionLines);
+    EXPECT_EQ(CountLines(Slurp(w.folder.path("VUDSave.dat"))),
+              SaveGameLines + SavedDecisionLines + SavedShownLines);
     const int visitors = g.state.Score[TeamSide::Visitors], ball = g.state.BallPosition;
     const std::string name = w.text("lblVisitorName");
     for (int i = 0; i < 30; ++i) ASSERT_TRUE(person.Step());
@@ -451,9 +452,9 @@ TEST(SavedGame, OpenGameShowsTheSavedTeamsLogos) {
 }
 
 // A game of the computer on both sides that stopped part-way (the engine stopped) and was
-// saved is no dead end when a fresh program opens it: the computer plays it on to its end, and
-// Game Options is offered.
-TEST(SavedGame, AStoppedComputerGamePlaysOnWhenOpened) {
+// saved is no dead end when a fresh program opens it: Open Game plays nothing and shows the
+// offence panel, and Game Options' Done hands the game to the computer, which plays it out.
+TEST(SavedGame, AStoppedComputerGameWaitsForGameOptionsWhenOpened) {
     std::string saved;
     {
         GameWindow w;
@@ -477,8 +478,17 @@ TEST(SavedGame, AStoppedComputerGamePlaysOnWhenOpened) {
     fresh.folder.file("VUDSave.dat", saved);
     EXPECT_FALSE(fresh.item("mnuGameOptions")->isEnabled());
     fresh.item("mnuOpenGame")->trigger();
+    // Nothing is played: the offence panel, until Game Options hands the game to the computer.
+    const GameState opened = fresh.g().state;
+    EXPECT_EQ(opened.GameOverState, GameOverState::Playing);
+    EXPECT_TRUE(fresh.shown("fraOffense1"));
+    EXPECT_FALSE(fresh.shown("fraDefense1"));
+    EXPECT_FALSE(fresh.shown("fraOptions"));
+    ASSERT_TRUE(fresh.item("mnuGameOptions")->isEnabled());
+    fresh.item("mnuGameOptions")->trigger();
+    EXPECT_TRUE(fresh.formControl<QRadioButton>("optComputerRole", 4)->isChecked());
+    fresh.formControl<QPushButton>("PlayGameButton")->click();
     EXPECT_EQ(fresh.g().state.GameOverState, GameOverState::GameOver);
-    EXPECT_TRUE(fresh.item("mnuGameOptions")->isEnabled());
     for (const char* panel : {"fraOffense1", "fraDefense1", "fraOptions"})
         EXPECT_FALSE(fresh.shown(panel)) << panel;
 }

@@ -97,6 +97,24 @@ void GameChecker::Fail(const std::string& what) {
 }
 
 void GameChecker::BeforeSnap(const Game& g) {
+    // Every snap of every game comes here: the common case, a legal game, is one test, and
+    // only a game that fails it is looked at again for what to tell.
+    const GameState& s = g.state;
+    const bool kickoffNext =
+        s.KickoffPending == 1 ||
+        (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
+    const bool home = s.Possession == TeamSide::Home;
+    const bool legal =
+        static_cast<unsigned>(s.Down - 1) < 3u && (home || s.Possession == TeamSide::Visitors) &&
+        (kickoffNext || (static_cast<unsigned>(s.BallPosition - Field::FirstSpot) <
+                             static_cast<unsigned>(Field::LastSpot - Field::FirstSpot + 1) &&
+                         s.YardsToGo >= 1 &&
+                         s.YardsToGoal == (home ? s.BallPosition - Field::VisitorsGoalLine
+                                                : Field::HomeGoalLine - s.BallPosition)));
+    if (!legal) TellWhyIllegal(g);
+}
+
+void GameChecker::TellWhyIllegal(const Game& g) {
     const GameState& s = g.state;
     // A kickoff places the ball itself: a safety that ended the half leaves it behind the goal
     // line for the half-time kickoff, which is all that can come next.

@@ -55,6 +55,9 @@ struct GameChecker {
     void Fail(const std::string& what);
     void BeforeSnap(const Game& g);
     void AtEnd(const Game& g);
+
+  private:
+    [[gnu::cold, gnu::noinline]] void TellWhyIllegal(const Game& g);
 };
 
 struct GameOutcome {

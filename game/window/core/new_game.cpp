@@ -167,10 +167,15 @@ DoneResult PressDone(Game& g) {
     // The computer takes over only a game under way: before the toss the coin starts the
     // game (and runs it, the computer playing both), after the end there is nothing to play.
     if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
-        AnswerPendingChoice(g, ComputerAnswer::AtHandover);
+        // A decision the loop itself left (a game it played, stopped or saved) goes back to it
+        // as it stands: what it settled is not carried out again.
+        AnswerPendingChoice(g, HandoverAnswer(g.playedByLoop));
         RunComputerGame(g);
         result.outcome = DoneOutcome::PlayedByComputer;
-    } else if (g.state.PendingChoice == PendingChoice::None) {
+        return result;
+    }
+    ReleaseLoopDecision(g);
+    if (g.state.PendingChoice == PendingChoice::None) {
         // Who plays which side may have changed: the panels follow the side with the ball.
         ApplyPanelRule(g);
     }

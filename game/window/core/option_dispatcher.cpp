@@ -40,6 +40,8 @@ bool OfferHiddenDecision(Game& g) {
     const int number = PendingChoiceNumber(choice);
     if (number < 1 || number > PendingChoiceCount) return false;
     if (g.state.GameOverState == GameOverState::GameOver) return false;
+    // With the computer on both sides no OK answers it: Game Options' Done hands it over.
+    if (g.options.ComputerRole == ComputerRole::ComputerBoth) return false;
     HideDefensePanel(g);
     if (choice == PendingChoice::ConvertChoice) {
         // The convert is offered beside the offence panel, which stays shown but unusable.
@@ -66,6 +68,7 @@ void ReturnFromLineup(Game& g) {
             HideOffensePanel(g);
             ShowDefensePanel(g);
         } else if (g.result.TouchdownFlag == 1 &&
+                   g.options.ComputerRole != ComputerRole::ComputerBoth &&
                    (g.state.PendingChoice == PendingChoice::None ||
                     g.state.PendingChoice == PendingChoice::ConvertChoice)) {
             // The touchdown's convert is offered again. Another decision of the touchdown play

@@ -10,12 +10,13 @@
 #include "game/engine/lineup_strength.h"
 #include "game/engine/scoreboard.h"
 #include "game/engine/setup.h"
-#include "game/engine/snap_driver.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/option_dispatcher.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -40,6 +41,11 @@ struct SavedRecords {
     // The working values of the last play and of an injury, which the answer of a decision
     // reads (those of a game not begun when the file ends with the game, an older version's).
     WorkingRecords work;
+    // What the window showed: whether the computer's loop played the game (Game::playedByLoop)
+    // and the result label's text. A file without them is an older version's.
+    bool hasShownValues = false;
+    int playedByLoop = 0;
+    std::string resultText;
 };
 
 std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
@@ -57,6 +63,8 @@ std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
     r->options = g.options;
     r->pendingChoice = PendingChoiceNumber(g.state.PendingChoice);
     r->work = g;
+    r->playedByLoop = g.playedByLoop ? 1 : 0;
+    r->resultText = g.screen.DisplayText;
     return r;
 }
 
@@ -66,6 +74,20 @@ struct Range {
     const char* what = nullptr;
     bool endsOnly = false; // only lo or hi, nothing between
 };
+
+// The yards a play gains or a return runs, either way: the engine's gains come from the yardage
+// charts and the players' longest returns, and no play of the game reaches this far.
+constexpr Range PlayYards{-150, 150, "yards of a play"};
+// Where the ball can lie when the game can be saved. Between plays it lies on the field, but a
+// decision can wait on a play that ended beyond a goal line or an end line: a return or a run
+// that scored (the convert waits), a pass intercepted deep in an end zone (a penalty waits), a
+// kick that came down in an end zone. Such a play started within the end zones and ran at most
+// a play's yards from there.
+constexpr Range BallReach{Field::VisitorsEndLine - PlayYards.hi, Field::HomeEndLine + PlayYards.hi,
+                          "the ball position"};
+// A penalty's yards: at most 15 from the table, 25 for pass interference (10 and up to 15
+// more), never negative.
+constexpr Range PenaltyYards{0, 25, "penalty yards"};
 
 // The layout of the file, once, for the writer and the reader alike.
 template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
@@ -116,9 +138,9 @@ template <class Io> void WalkSavedGame(Io& io, SavedRecords& r) {
     io.Int(th.Color1);
     io.Int(th.Color2);
     io.Int(s.Down, {0, 3, "the down"});
-    io.Int(s.BallPosition, {-20, 130, "the ball position"});
-    io.Int(s.YardsToGoal);
-    io.Int(s.YardsToGo);
+    io.Int(s.BallPosition, {BallReach.lo, BallReach.hi, "the ball position"});
+    io.Int(s.YardsToGoal, {BallReach.lo, BallReach.hi, "the yards to the goal"});
+    io.Int(s.YardsToGo, {BallReach.lo, BallReach.hi, "the yards to go"});
     io.Int(s.KickoffPending, {0, 1, "the pending kickoff"});
     io.Int(o.SoundOn, {0, 1, "the sound option"});
     io.Single(tv.RunFreq);
@@ -175,7 +197,7 @@ template <class Io> void WalkDecisionValues(Io& io, SavedRecords& r) {
     const Range row{0, MaxPlayers, "a roster row"};
     const Range side{0, 2, "a side"};
     const Range flag{0, 1, "a flag"};
-    const Range yards{-150, 150, "yards of a play"};
+    const Range yards = PlayYards;
     const Range spot{Field::VisitorsEndLine, Field::HomeEndLine, "a spot of the field"};
     PlayCall& c = r.work.call;
     io.Int(c.PlayCode, {PlayCode::Kick, PlayCode::Option, "a play code"});
@@ -197,12 +219,12 @@ template <class Io> void WalkDecisionValues(Io& io, SavedRecords& r) {
     io.Int(snap.Possession, side);
     io.Int(snap.Down, {0, 3, "the down"});
     io.Int(snap.BallPosition, spot);
-    io.Int(snap.YardsToGo);
-    io.Int(snap.YardsToGoal);
+    io.Int(snap.YardsToGo, {BallReach.lo, BallReach.hi, "the yards to go"});
+    io.Int(snap.YardsToGoal, {BallReach.lo, BallReach.hi, "the yards to the goal"});
     PenaltyState& pen = r.work.penalty;
     io.Int(pen.PenaltyOnPlay, flag);
     io.Int(pen.PenaltyKind, {0, PenaltyKind::Count, "a penalty kind"});
-    io.Int(pen.PenaltyYardage, yards);
+    io.Int(pen.PenaltyYardage, PenaltyYards);
     io.Int(pen.PenalizedTeam, side);
     io.Int(pen.PenaltyDecider, {0, PenaltyDecider::Computer, "who decides a penalty"});
     io.Int(pen.PenaltyOnOffense, flag);
@@ -229,6 +251,55 @@ template <class Io> void WalkDecisionValues(Io& io, SavedRecords& r) {
         for (int p = 1; p <= MaxPlayers; ++p) io.Int(r.side[s].GamesInjured[p]);
 }
 
+// After the decision values: what the window showed at the save. Whether the computer's loop
+// played the game tells Game Options' Done how to hand a decision it left back to it; the
+// result label's text is what the decision was posted with (it may hold commas and line
+// breaks, so it is written escaped, on one line).
+template <class Io> void WalkShownValues(Io& io, SavedRecords& r) {
+    io.Int(r.playedByLoop, {0, 1, "a flag"});
+    io.Label(r.resultText);
+}
+
+// The result label's text on one line of the file: '%', ',', blanks and line breaks as %XX.
+std::string EscapedLabel(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '%' || c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || u < 0x20) {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+// The label's text back; nullopt when an escape is not one EscapedLabel writes.
+std::optional<std::string> UnescapedLabel(const std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '%') {
+            out += line[i];
+            continue;
+        }
+        if (i + 2 >= line.size()) return std::nullopt;
+        const int hi = HexDigit(line[i + 1]), lo = HexDigit(line[i + 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
+
 // Open Game starts the working values from those of a game not begun: nothing of the game in
 // memory is answered with.
 void ForgetWorkingValues(SavedRecords& r) {
@@ -244,6 +315,7 @@ class Writer {
         if (SplitsItems(v) && bad_.empty()) bad_ = v;
         Line(v);
     }
+    void Label(std::string& v) { Line(EscapedLabel(v)); }
     std::string text;
     std::string bad_; // the first text that would not read back as one item
 
@@ -282,6 +354,19 @@ class Reader {
         if (*item < range.lo || *item > range.hi || (range.endsOnly && between))
             return Fail(OutOfRange(*item, range, in_.line()));
         v = *item;
+        if (range.what) lines[&v] = in_.line();
+    }
+    void Label(std::string& v) {
+        if (failed()) return;
+        const auto item = in_.nextText();
+        if (!item) return Fail(in_.describeFailure());
+        const auto text = UnescapedLabel(*item);
+        if (!text) {
+            return Fail("holds \"" + item->substr(0, 40) +
+                        "\" where a result text is expected (line " + std::to_string(in_.line()) +
+                        ")");
+        }
+        v = *text;
     }
     void Single(float& v) {
         if (failed()) return;
@@ -297,6 +382,8 @@ class Reader {
     }
     bool failed() const { return !why.empty(); }
     std::string why;
+    // The line each value with a range was read from, for a check of the whole game.
+    std::unordered_map<const int*, int> lines;
 
   private:
     void Fail(const std::string& text) { why = text; }
@@ -337,6 +424,117 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
     return {};
 }
 
+// Why a value read within its range is refused in the game it belongs to: the value, the line
+// and the range the rest of the game leaves it.
+std::string RefusedHere(int value, int lo, int hi, const char* what, const Reader& reader,
+                        const int& field, const std::string& because) {
+    const auto at = reader.lines.find(&field);
+    return OutOfRange(value, {lo, hi, what}, at == reader.lines.end() ? 0 : at->second) + " " +
+           because;
+}
+
+// The yards to the goal line a side attacks from a spot.
+int ToGoalFrom(int side, int spot) {
+    return side == TeamSide::Home ? spot - Field::VisitorsGoalLine : Field::HomeGoalLine - spot;
+}
+
+// A decision whose answer finishes or enforces on the scrimmage play it was called on.
+bool WaitsOnScrimmagePlay(PendingChoice choice, int penaltyKind) {
+    switch (choice) {
+    case PendingChoice::PassPenaltyDeclined:
+    case PendingChoice::RunPenaltyDeclined:
+        return true;
+    case PendingChoice::AcceptOrDecline:
+    case PendingChoice::AutomaticPenalty:
+        // A penalty on a kick's return is enforced from the return, not from a snap.
+        return penaltyKind != PenaltyKind::RoughingTheKicker &&
+               penaltyKind != PenaltyKind::NoYards && penaltyKind != PenaltyKind::IllegalBlock;
+    default:
+        return false;
+    }
+}
+
+// Values each within its range that together make a game the engine never holds: the first
+// such value is refused, naming its line, so that no game opened is illegal.
+std::string IllegalState(const SavedRecords& r, const Reader& reader, bool playedByLoop) {
+    const GameState& s = r.state;
+    if (s.Quarter < 1 || s.GameOverState == GameOverState::GameOver || !IsTeamSide(s.Possession))
+        return {};
+    const auto choice = PendingChoiceFromNumber(r.pendingChoice);
+    // A scrimmage snap comes next: the ball on the field, a down and a distance, the yards to the
+    // goal those from the ball (the checks the engine keeps before every snap).
+    const bool kickoffNext =
+        s.KickoffPending == 1 ||
+        (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
+    // (The kick choice is the player's own call of that snap, half made.)
+    const bool snapNext =
+        (choice == PendingChoice::None && !kickoffNext) || choice == PendingChoice::KickChoice;
+    if (snapNext) {
+        const std::string next = "when a snap comes next";
+        if (s.Down < 1 || s.Down > 3)
+            return RefusedHere(s.Down, 1, 3, "the down", reader, s.Down, next);
+        if (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot)
+            return RefusedHere(s.BallPosition, Field::FirstSpot, Field::LastSpot,
+                               "the ball position", reader, s.BallPosition, next);
+        const int toGoal = ToGoalFrom(s.Possession, s.BallPosition);
+        if (s.YardsToGoal != toGoal)
+            return RefusedHere(s.YardsToGoal, toGoal, toGoal, "the yards to the goal", reader,
+                               s.YardsToGoal, "with the ball on " + std::to_string(s.BallPosition));
+        if (s.YardsToGo < 1 || s.YardsToGo > Field::HomeGoalLine)
+            return RefusedHere(s.YardsToGo, 1, Field::HomeGoalLine, "the yards to go", reader,
+                               s.YardsToGo, next);
+    }
+    // A kick to return or concede came down in the receivers' own end zone.
+    if (choice == PendingChoice::ConcedeOrReturn) {
+        const bool home = s.Possession == TeamSide::Home;
+        const int lo = home ? Field::HomeGoalLine + 1 : Field::VisitorsEndLine;
+        const int hi = home ? Field::HomeEndLine : Field::VisitorsGoalLine - 1;
+        if (s.BallPosition < lo || s.BallPosition > hi)
+            return RefusedHere(s.BallPosition, lo, hi, "the ball position", reader, s.BallPosition,
+                               "for a kick down in the receivers' end zone");
+    }
+    // The scrimmage play a penalty waits on, when the file knows it: snapped on the field, and a
+    // gain that agrees with what the play was decided to be at the snap.
+    // (A decision the computer's loop left has been settled: no answer reads its play.)
+    const SnapState& snap = r.work.snap;
+    if (playedByLoop || !IsTeamSide(snap.Possession) ||
+        !WaitsOnScrimmagePlay(choice, r.work.penalty.PenaltyKind))
+        return {};
+    const std::string atSnap = "at the snap of the play the penalty waits on";
+    if (snap.Down < 1 || snap.Down > 3)
+        return RefusedHere(snap.Down, 1, 3, "the down", reader, snap.Down, atSnap);
+    if (snap.BallPosition < Field::FirstSpot || snap.BallPosition > Field::LastSpot)
+        return RefusedHere(snap.BallPosition, Field::FirstSpot, Field::LastSpot,
+                           "a spot of the field", reader, snap.BallPosition, atSnap);
+    const int toGoal = ToGoalFrom(snap.Possession, snap.BallPosition);
+    if (snap.YardsToGoal != toGoal)
+        return RefusedHere(snap.YardsToGoal, toGoal, toGoal, "the yards to the goal", reader,
+                           snap.YardsToGoal, atSnap);
+    if (snap.YardsToGo < 1 || snap.YardsToGo > Field::HomeGoalLine)
+        return RefusedHere(snap.YardsToGo, 1, Field::HomeGoalLine, "the yards to go", reader,
+                           snap.YardsToGo, atSnap);
+    const PlayResult& result = r.work.result;
+    const bool carried =
+        IsRunCode(r.work.call.PlayCode) ||
+        (IsPassCode(r.work.call.PlayCode) && result.PassOutcome == PassOutcome::Complete);
+    if (!carried) return {};
+    // No further than the goal line without a touchdown, beyond it with one; never behind the
+    // own end line.
+    const int ownEndLine = -(Field::HomeGoalLine - toGoal) - Field::EndZoneDepth;
+    if (result.TouchdownFlag == 1) {
+        if (result.Gain <= toGoal)
+            return RefusedHere(result.Gain, toGoal + 1, PlayYards.hi, PlayYards.what, reader,
+                               result.Gain,
+                               "for a touchdown from " + std::to_string(toGoal) + " yards out");
+    } else if (result.Gain > toGoal || result.Gain < ownEndLine) {
+        return RefusedHere(result.Gain, std::max(ownEndLine, PlayYards.lo), toGoal, PlayYards.what,
+                           reader, result.Gain,
+                           "for a play that scored no touchdown from " + std::to_string(toGoal) +
+                               " yards out");
+    }
+    return {};
+}
+
 } // namespace
 
 std::string SaveGameText(const Game& g, std::string* error) {
@@ -355,6 +553,9 @@ std::string SaveGameText(const Game& g, std::string* error) {
     std::string marker = SavedDecisionMarker;
     out.Text(marker);
     WalkDecisionValues(out, *records);
+    std::string shown = SavedShownMarker;
+    out.Text(shown);
+    WalkShownValues(out, *records);
     if (!out.bad_.empty()) {
         if (error)
             *error = "The game cannot be saved: the text \"" + out.bad_ +
@@ -386,14 +587,30 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     ForgetWorkingValues(*r);
     Reader reader(in);
     WalkSavedGame(reader, *r);
-    // A file that ends with the game, or goes on with something else, holds no decision values.
-    if (!reader.failed() && !in.atEnd() && in.nextText() == SavedDecisionMarker)
+    // A file that ends with the game, or goes on with something else, holds no decision values;
+    // one of the last version ends with them, before what the window showed.
+    if (!reader.failed() && !in.atEnd() && in.nextText() == SavedDecisionMarker) {
         WalkDecisionValues(reader, *r);
+        if (!reader.failed() && !in.atEnd() && in.nextText() == SavedShownMarker) {
+            WalkShownValues(reader, *r);
+            r->hasShownValues = true;
+        }
+    }
     if (reader.failed()) {
         result.error = named + reader.why + ".";
         return result;
     }
     if (const std::string why = Disagreement(g, *r); !why.empty()) {
+        result.error = named + why + ".";
+        return result;
+    }
+    // A file without it is an older version's: a game the computer played on both sides was
+    // its loop's, and a decision the loop settles when it posts it has been carried out.
+    const bool playedByLoop =
+        r->hasShownValues ? r->playedByLoop == 1
+                          : r->options.ComputerRole == ComputerRole::ComputerBoth &&
+                                SettledWhenPostedByLoop(PendingChoiceFromNumber(r->pendingChoice));
+    if (const std::string why = IllegalState(*r, reader, playedByLoop); !why.empty()) {
         result.error = named + why + ".";
         return result;
     }
@@ -425,12 +642,20 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     g.options = r->options;
     g.state.PendingChoice = PendingChoiceFromNumber(r->pendingChoice);
     static_cast<WorkingRecords&>(g) = r->work;
+    g.playedByLoop = playedByLoop;
+    const std::string resultText = r->resultText;
+    const bool textKnown = r->hasShownValues;
     r.reset();
     // What the decision's answer reads and an older file does not hold is taken from the game.
     CompleteDecisionValues(g);
 
-    // Nothing the last game showed stays: its last play's text and odds.
+    // Nothing the last game showed stays: its last play's text and odds. A decision offered
+    // again shows the text it was posted with, so that the player knows what its OK answers.
     g.screen.DisplayText.clear();
+    const bool offered = g.state.Quarter > 0 && g.state.GameOverState != GameOverState::GameOver &&
+                         g.options.ComputerRole != ComputerRole::ComputerBoth &&
+                         g.state.PendingChoice != PendingChoice::None;
+    if (offered && textKnown) g.screen.DisplayText = resultText;
     ShowPlayResult(g);
     ClearPlayFigures(g);
     RefreshScoreboard(g);
@@ -465,10 +690,14 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         HideOptionsFrame(g);
         g.window->HidePlayerLabels();
     } else if (g.options.ComputerRole == ComputerRole::ComputerBoth) {
-        // No panel of a side is the human's: the computer's loop plays on from where it stood,
-        // answering what its last snap left waiting, as it would have without the save.
-        result.resume = ResumePoint::ComputerPlays;
-        RunComputerGame(g);
+        // Nothing is played: the offence panel, and a decision posted stays for Game Options'
+        // Done, through which the computer takes the game over again.
+        result.resume = ResumePoint::ComputerTakesOver;
+        HideOptionsFrame(g);
+        HideDefensePanel(g);
+        ShowOffensePanel(g);
+        EnablePlayButtons(g);
+        DisableOptionsFrame(g);
     } else if (g.state.PendingChoice != PendingChoice::None) {
         // The decision that was open is offered again.
         result.resume = ResumePoint::Decision;

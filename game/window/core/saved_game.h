@@ -21,6 +21,10 @@ inline constexpr int SaveGameLines = 28000;
 // injured, one value a line.
 inline constexpr const char* SavedDecisionMarker = "Decision values";
 inline constexpr int SavedDecisionLines = 187;
+// Then this marker, whether the computer's loop played the game, and the result label's text
+// (escaped, on one line). A file that ends before them is an older version's.
+inline constexpr const char* SavedShownMarker = "Shown values";
+inline constexpr int SavedShownLines = 3;
 
 // Writes the game to the saved-game file through the safe writer: a failed write keeps the
 // previous file. Refuses (and writes nothing) when a side holds no team read from its team file
@@ -32,12 +36,13 @@ std::string SaveGameText(const Game& g, std::string* error = nullptr);
 
 // Where the resumed game stands, for the window to show.
 enum class ResumePoint {
-    CoinToss,      // saved before the coin toss: the coin and the pregame prompt
-    Decision,      // a decision of the "Choose Option" frame is offered again
-    OffensePanel,  // the side with the ball is the human's
-    DefensePanel,  // the computer's side has the ball
-    ComputerPlays, // the computer plays both sides: it played the game on (to its end)
-    GameOver,      // the game had ended: no panel
+    CoinToss,          // saved before the coin toss: the coin and the pregame prompt
+    Decision,          // a decision of the "Choose Option" frame is offered again
+    OffensePanel,      // the side with the ball is the human's
+    DefensePanel,      // the computer's side has the ball
+    ComputerTakesOver, // the computer plays both sides: the offence panel, nothing played, until
+                       // Game Options' Done hands it the game (and the decision posted)
+    GameOver,          // the game had ended: no panel
 };
 
 struct OpenGameResult {
@@ -47,18 +52,20 @@ struct OpenGameResult {
     PendingChoice pendingChoice{};
 };
 
-// Reads the saved game, checks every value (ranges, and that the game belongs to the season now
-// open: its league name, its counts of teams, divisions and players dressed, and the cities of
-// its two teams) and the game tables (Game.dat at tablesPath), and only then puts it into g.
-// Then, through the window operations, it shows the logos the season's rows name for the two
-// teams (the file holds none), redraws the scoreboard, the field and the formation,
-// enables the menu items of a game under way (Game Options among them) and goes on where the
-// game stood: the coin with the pregame prompt, the decision that was pending, the play panel
-// of the side with the ball, or, with the computer on both sides, the computer's loop playing on
-// as it would have without the save. A pending decision is answered with the values the file
-// holds; a file of an older version holds none, and what the answer reads is then taken from the
-// game (CompleteDecisionValues), the values of the game that was in memory never. On any
-// failure g is unchanged. The text the last game left in the result label and its odds go.
+// Reads the saved game, checks every value (ranges; values that together would make a game the
+// engine never holds, such as a scrimmage snap off the field or a gain past the goal line with
+// no touchdown; and that the game belongs to the season now open: its league name, its counts of
+// teams, divisions and players dressed, and the cities of its two teams) and the game tables
+// (Game.dat at tablesPath), and only then puts it into g. Then, through the window operations, it
+// shows the logos the season's rows name for the two teams (the file holds none), redraws the
+// scoreboard, the field and the formation, enables the menu items of a game under way (Game Options
+// among them) and goes on where the game stood: the coin with the pregame prompt, the decision that
+// was pending, the play panel of the side with the ball, or, with the computer on both sides, the
+// offence panel with nothing played: a decision posted waits for Game Options' Done. A decision
+// offered again shows the result text it was posted with. A pending decision is answered with the
+// values the file holds; a file of an older version holds none, and what the answer reads is then
+// taken from the game (CompleteDecisionValues), the values of the game that was in memory never. On
+// any failure g is unchanged. The text the last game left in the result label and its odds go.
 // mayReplace, when given, is asked once the file has been read and checked, before anything of
 // the game in memory changes: false leaves g as it was (no error).
 OpenGameResult OpenGame(Game& g, const std::string& path = SaveGameFileName,
