@@ -63,26 +63,9 @@ std::string LookFailure(const FileLook& look) {
            (look.errnum != 0 ? ": " + std::string(std::strerror(look.errnum)) : std::string());
 }
 
-bool ReadAsFound(const std::string& path, const std::function<bool()>& read, FoundVersion* found,
-                 std::string* error) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const FileLook before = LookAtFile(path);
-        if (!read()) return false;
-        const FileLook after = LookAtFile(path);
-        // What was read is the version that stood both before and after it.
-        if (before.look == Look::Found && after.look == Look::Found &&
-            before.found == after.found) {
-            if (found) *found = after.found;
-            return true;
-        }
-        if (after.look != Look::Found && before.look == after.look) {
-            if (error) *error = "The file \"" + path + "\" " + LookFailure(after) + ".";
-            return false;
-        }
-    }
-    if (error)
-        *error = "The file \"" + path +
-                 "\" kept changing while it was read: another program is writing it. Try "
-                 "again in a moment.";
-    return false;
+bool ReadAsFound(const std::function<bool(FileVersion*)>& read, FoundVersion* found) {
+    FileVersion version;
+    if (!read(&version)) return false;
+    if (found) *found = PresentVersion(version);
+    return true;
 }

@@ -52,9 +52,8 @@ FileLook LookAtFile(const std::string& path);
 // long; such a file is at most 4194304 bytes long", "cannot be read: Permission denied".
 std::string LookFailure(const FileLook& look);
 
-// Runs read (a reader of the file at path, true when it read it whole) and gives the version of
-// the file it read: the file is looked at before and after, and read again (a few times at most)
-// when another program replaced it meanwhile. False when read fails; error then says why (read's
-// own words, or that the file kept changing while it was read).
-bool ReadAsFound(const std::string& path, const std::function<bool()>& read, FoundVersion* found,
-                 std::string* error);
+// Runs read (a reader of the file at path, true when it read it whole, giving the version of the
+// very bytes it read) and gives what was found. The version is that of the bytes the reader took
+// in, so another program replacing the file meanwhile can never be taken for what was read. False
+// when read fails; error then holds read's own words.
+bool ReadAsFound(const std::function<bool(FileVersion*)>& read, FoundVersion* found);

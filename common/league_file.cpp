@@ -105,7 +105,7 @@ bool ReadLeagueFile(const std::string& path, League& league, std::string* error,
 }
 
 bool ReadLeagueFileByDivision(const std::string& path, League& league, std::string* error,
-                              int textsPerRow) {
+                              int textsPerRow, FileVersion* version) {
     ItemReader in;
     std::string why;
     auto scratch = std::make_unique<League>(league);
@@ -114,6 +114,7 @@ bool ReadLeagueFileByDivision(const std::string& path, League& league, std::stri
     } else if (ReadLeagueItems(in, *scratch, LeagueRows::ByDivision, textsPerRow == 4 ? 4 : 8,
                                why)) {
         league = *scratch;
+        if (version) *version = in.version();
         return true;
     }
     if (error) *error = Named(path) + " " + why + ".";

@@ -3,6 +3,7 @@
 // team count, players dressed, imports allowed, then the team rows of 8 texts (4 in the older
 // layout), one item a line, numbers in print form, lines ending in CR LF.
 
+#include "common/content_hash.h"
 #include "common/league.h"
 
 #include <algorithm>
@@ -76,9 +77,10 @@ bool ReadLeagueFile(const std::string& path, League& league, std::string* error,
 // The manager's reading: the rows of each division after the header, held by division, with
 // textsPerRow 8 (the league file) or 4 (the older layout, whose rows leave fields 5..8 as they
 // were). Fails, changing nothing, also on a division count outside 0..4 or a division's team
-// count outside 0..8; error says what is wrong with which file.
+// count outside 0..8; error says what is wrong with which file. version, when given, gets the
+// version of the bytes read.
 bool ReadLeagueFileByDivision(const std::string& path, League& league, std::string* error,
-                              int textsPerRow = 8);
+                              int textsPerRow = 8, FileVersion* version = nullptr);
 
 // The layout a file reads whole in, as the manager's readers take it: New when its rows read
 // whole with 8 texts each, Older when they read with 4 texts each and nothing follows them, Both

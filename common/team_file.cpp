@@ -91,7 +91,7 @@ std::optional<float> PlayerNumberOfText(int field, const std::string& text) {
     return single;
 }
 
-bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
+bool ReadTeamFile(const std::string& path, Team& team, std::string* error, FileVersion* version) {
     ItemReader in;
     auto fail = [&](const std::string& why) {
         if (error) *error = Named(path) + " " + why + ".";
@@ -160,6 +160,7 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error) {
     scratch->PenaltyAverage = *penalties;
     scratch->RunFreq = *runFreq;
     team = *scratch;
+    if (version) *version = in.version();
     return true;
 }
 

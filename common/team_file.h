@@ -2,6 +2,7 @@
 // The team file: player count, 12 texts and 110 numbers per player, 144 lineup entries and a
 // last line of four team values in print zones; lines end in CR LF.
 
+#include "common/content_hash.h"
 #include "common/team.h"
 
 #include <optional>
@@ -25,8 +26,9 @@ std::optional<float> PlayerNumberOfText(int field, const std::string& text);
 // (missing, short, malformed, more than 72 players) team is left exactly as it was and error
 // names the file and the fault. Rows 1..NumPlayers (texts and numbers 1..110), the lineup and
 // the four team values are replaced; rows above NumPlayers and number 0 of every row keep what
-// they held.
-bool ReadTeamFile(const std::string& path, Team& team, std::string* error);
+// they held. version, when given, gets the version of the bytes read.
+bool ReadTeamFile(const std::string& path, Team& team, std::string* error,
+                  FileVersion* version = nullptr);
 
 // The team file's text for team: 146 + 122 x NumPlayers lines.
 std::string FormatTeamFile(const Team& team);

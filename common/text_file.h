@@ -1,6 +1,7 @@
 #pragma once
 // Line-oriented text files: the item reader and the safe writer.
 
+#include "common/content_hash.h"
 #include "common/regular_file.h"
 
 #include <cstdint>
@@ -38,6 +39,9 @@ class ItemReader {
     std::optional<int> nextInt(int lo = -32768, int hi = 32767);
 
     bool atEnd() const { return pos_ >= content_.size(); }
+    // The version of the bytes read (the file whole, as opened), by which a writer later knows
+    // whether the file still holds what was read.
+    FileVersion version() const { return VersionOfBytes(content_); }
     const std::string& path() const { return path_; }
     // Why the last read gave nothing, the item it stopped at and that item's line (from 1).
     Failure failure() const { return failure_; }

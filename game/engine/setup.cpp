@@ -63,9 +63,10 @@ bool LoadTeam(Game& g, int side, std::string* error, std::string* told) {
     // The version read is what Save Team expects to find in the file.
     FoundVersion found;
     if (!ReadAsFound(
-            row->TeamFile,
-            [&] { return ReadTeamFile(row->TeamFile, static_cast<Team&>(team), error); }, &found,
-            error)) {
+            [&](FileVersion* read) {
+                return ReadTeamFile(row->TeamFile, static_cast<Team&>(team), error, read);
+            },
+            &found)) {
         team.Loaded = false;
         return false;
     }

@@ -42,12 +42,11 @@ bool Load(Manager& m, const std::string& path, int textsPerRow, std::string* err
     auto read = std::make_unique<ManagerLeague>();
     FoundVersion found;
     if (!ReadAsFound(
-            path,
-            [&] {
+            [&](FileVersion* version) {
                 *read = ManagerLeague{};
-                return ReadLeagueFileByDivision(path, *read, error, textsPerRow);
+                return ReadLeagueFileByDivision(path, *read, error, textsPerRow, version);
             },
-            &found, error)) {
+            &found)) {
         if (textsPerRow == 8 && error && LeagueFileLayout(path) == LeagueLayout::Older)
             *error = OtherLayoutText(path, LeagueFormat::Old);
         return false;

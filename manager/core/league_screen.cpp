@@ -239,7 +239,8 @@ bool ClickEditTeam(Manager& m, LeagueScreen& s, int r, std::string* error, std::
     FoundVersion found;
     bool layout = true; // false when the file was read but not as the older layout
     if (!ReadAsFound(
-            *path, [&] { return layout = LoadTeamOldFormat(m, *path, error); }, &found, error)) {
+            [&](FileVersion* read) { return layout = LoadTeamOldFormat(m, *path, error, read); },
+            &found)) {
         if (!layout) PointAtOtherLayout(m, *path, r, false, error);
         m.CurrentTeam.Loaded = false;
         if (error) *error = ToldInTurn({finished, *error});

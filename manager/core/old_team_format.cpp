@@ -27,7 +27,8 @@ std::string Named(const std::string& path) {
 
 } // namespace
 
-bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error) {
+bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error,
+                       FileVersion* version) {
     ItemReader in;
     auto fail = [&](const std::string& why) {
         m.CurrentTeam.Loaded = false;
@@ -82,6 +83,7 @@ bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error) 
     m.CurrentTeam.FileName = path;
     m.CurrentTeam.Loaded = true;
     m.CurrentTeam.FromOldLayout = true;
+    if (version) *version = in.version();
     return true;
 }
 

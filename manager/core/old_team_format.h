@@ -3,6 +3,7 @@
 // picks and one line of three team values (alignment, penalty average, rushing share); no
 // lineups. A team is read from it and completed with default lineups, and exported to it.
 
+#include "common/content_hash.h"
 #include "manager/core/manager.h"
 
 #include <optional>
@@ -13,8 +14,9 @@ inline constexpr int DosMaxPlayers = 46; // the most players the older layout is
 // Reads the older-layout file at path into CurrentTeam, which starts from a clean record (no
 // row or lineup of an earlier team survives); receivers set 2, the picks into OldSpecialTeams.
 // Whole or nothing: on a failure CurrentTeam keeps its contents, is marked not loaded and error
-// says what is wrong with which file.
-bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error);
+// says what is wrong with which file. version, when given, gets the version of the bytes read.
+bool LoadTeamOldFormat(Manager& m, const std::string& path, std::string* error,
+                       FileVersion* version = nullptr);
 
 // Fills what the older layout lacks: offence rows 1..12 and defence rows 13..24 in every
 // formation, the picks as specialists 1..7, the offensive line (rows 8..12) on the punt and

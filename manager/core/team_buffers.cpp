@@ -34,12 +34,11 @@ bool ReadTeamAsFound(const Manager& m, const std::string& path, const std::strin
     if (told) *told = finished;
     auto scratch = std::make_unique<Team>();
     const bool read = ReadAsFound(
-        path,
-        [&] {
+        [&](FileVersion* version) {
             *scratch = team;
-            return ReadTeamFile(path, *scratch, error);
+            return ReadTeamFile(path, *scratch, error, version);
         },
-        &found, error);
+        &found);
     if (!read) {
         if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
         return false;

@@ -94,12 +94,11 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     auto receiver = std::make_unique<TransferBuffer>();
     FoundVersion receiverRead;
     if (!ReadAsFound(
-            to.TeamFile,
-            [&] {
+            [&](FileVersion* read) {
                 static_cast<Team&>(*receiver) = m.TransferTeam;
-                return ReadTeamFile(to.TeamFile, *receiver, &error);
+                return ReadTeamFile(to.TeamFile, *receiver, &error, read);
             },
-            &receiverRead, &error))
+            &receiverRead))
         return tell(TransferOutcome::Failed,
                     NamingFolders(m, error, {to.TeamFile}) + " Nothing was transferred.");
     receiver->FileName = to.TeamFile;
