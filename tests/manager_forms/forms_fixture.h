@@ -3,6 +3,8 @@
 // "P<slot>" on offence and "D<slot>" on defence, scripted dialogs, a counted quit, and helpers
 // that reach the controls by their names.
 
+#include "common/league_file.h"
+#include "common/team_file.h"
 #include "manager/forms/leagues_form.h"
 #include "manager/forms/manager_windows.h"
 #include "manager/forms/player_editor_form.h"
@@ -45,6 +47,30 @@ class FormsTest : public ::testing::Test {
     // A scratch folder's name of this test alone (the tests run in parallel).
     static std::string ScratchName(const std::string& area) {
         return area + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+
+    // A league of one team, Ashby (five players), written to dir and saved, with Ashby on the
+    // roster screen as read: the league file's path, empty when it could not be written.
+    std::string ShowOneTeamLeague(const TempDir& dir) {
+        const std::string league = dir.path("league.vud");
+        m().League.FileName = league;
+        m().League.LeagueName = "L";
+        m().League.NumTeams = 1;
+        m().League.NumDivisions = 1;
+        m().League.TeamsInDivision[1] = 1;
+        m().League.MaxDressed = 40;
+        SetRow(m(), 1, 1, "Ashby", dir.path("ashby.tm"), dir.path("ashby.sts"));
+        if (!WriteTeamFile(dir.path("ashby.tm"), *MakeTeam(5), nullptr) ||
+            !WriteLeagueFile(league, m().League, LeagueRows::ByDivision, nullptr))
+            return {};
+        MarkLeagueSaved(m());
+        static_cast<Team&>(m().CurrentTeam) = *MakeTeam(5);
+        m().CurrentTeam.Loaded = true;
+        m().CurrentDivision = 1;
+        m().CurrentTeamRow = 1;
+        m().RosterMode = RosterMode::RosterShown;
+        w->OpenRosterScreen();
+        return league;
     }
 
     Manager& m() { return w->manager(); }

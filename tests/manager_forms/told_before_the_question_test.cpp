@@ -14,23 +14,8 @@
 TEST_F(FormsTest, WhatAButtonFinishedIsToldInFrontOfItsQuestion) {
     TempDir dir(ScratchName("mgrforms_told_first"));
     TempDir elsewhere(ScratchName("mgrforms_told_elsewhere"));
-    const std::string league = dir.path("league.vud");
-    m().League.FileName = league;
-    m().League.LeagueName = "L";
-    m().League.NumTeams = 1;
-    m().League.NumDivisions = 1;
-    m().League.TeamsInDivision[1] = 1;
-    m().League.MaxDressed = 40;
-    SetRow(m(), 1, 1, "Ashby", dir.path("ashby.tm"), dir.path("ashby.sts"));
-    ASSERT_TRUE(WriteTeamFile(dir.path("ashby.tm"), *MakeTeam(5), nullptr));
-    ASSERT_TRUE(WriteLeagueFile(league, m().League, LeagueRows::ByDivision, nullptr));
-    MarkLeagueSaved(m());
-    static_cast<Team&>(m().CurrentTeam) = *MakeTeam(5);
-    m().CurrentTeam.Loaded = true;
-    m().CurrentDivision = 1;
-    m().CurrentTeamRow = 1;
-    m().RosterMode = RosterMode::RosterShown;
-    w->OpenRosterScreen();
+    const std::string league = ShowOneTeamLeague(dir);
+    ASSERT_FALSE(league.empty());
 
     struct Case {
         const char* name;
