@@ -114,11 +114,11 @@ TEST(AutoSeasonInTheWindow, AFailurePartWayIsReported) {
     EXPECT_EQ(s.pointsFor, s.pointsAgainst);
 }
 
-// A run stopped at game 4 is asked about in a box when the same schedule runs again on the
-// season; Yes plays games 4 to 6 only.
-TEST(AutoSeasonInTheWindow, ARunCutShortIsOfferedToGoOn) {
-    GameWindow w;
-    w.ReadSeason();
+namespace {
+
+// A run of the first six games of the sample schedule, cut short at game 4: its visitors are a
+// tenth team whose file is nowhere. The schedule's lines; its file is six.as.
+std::vector<std::string> RunCutShortAtGame4(GameWindow& w) {
     Game& g = w.g();
     g.league.NumTeams = 10;
     g.league.Teams[10] = g.league.Teams[1];
@@ -130,10 +130,22 @@ TEST(AutoSeasonInTheWindow, ARunCutShortIsOfferedToGoOn) {
     lines[7 + 36 * 3] = " 10\r"; // the visitors of game 4
     std::string text;
     for (const auto& l : lines) text += l + "\n";
-    const std::string six = w.folder.file("six.as", text);
-    w.dialogs.ChooseFile(six);
+    w.dialogs.ChooseFile(w.folder.file("six.as", text));
     w.dialogs.AnswerMessage(platform::Answer::Ok);
     w.item("mnuAutoSeason")->trigger();
+    return lines;
+}
+
+} // namespace
+
+// A run stopped at game 4 is asked about in a box when the same schedule runs again on the
+// season; Yes plays games 4 to 6 only.
+TEST(AutoSeasonInTheWindow, ARunCutShortIsOfferedToGoOn) {
+    GameWindow w;
+    w.ReadSeason();
+    Game& g = w.g();
+    const std::vector<std::string> lines = RunCutShortAtGame4(w);
+    const std::string six = w.folder.path("six.as");
     ASSERT_EQ(w.dialogs.shown().size(), 3u);
     EXPECT_NE(w.dialogs.shown()[2].text.find("Game 4 ("), std::string::npos);
 
@@ -162,20 +174,8 @@ TEST(AutoSeasonInTheWindow, AQuestionAboutTheRecordHasNoAsItsDefault) {
     GameWindow w;
     w.ReadSeason();
     Game& g = w.g();
-    g.league.NumTeams = 10;
-    g.league.Teams[10] = g.league.Teams[1];
-    g.league.Teams[10].TeamFile = "nowhere.tm";
-    std::ifstream in(w.folder.path("sample.as"), std::ios::binary);
-    std::vector<std::string> lines = Lines(std::string(std::istreambuf_iterator<char>(in), {}));
-    lines.resize(7 + 36 * 6);
-    lines[0] = " 6\r";
-    lines[7 + 36 * 3] = " 10\r"; // the visitors of game 4
-    std::string text;
-    for (const auto& l : lines) text += l + "\n";
-    const std::string six = w.folder.file("six.as", text);
-    w.dialogs.ChooseFile(six);
-    w.dialogs.AnswerMessage(platform::Answer::Ok);
-    w.item("mnuAutoSeason")->trigger();
+    const std::vector<std::string> lines = RunCutShortAtGame4(w);
+    const std::string six = w.folder.path("six.as");
     g.league.Teams[10].TeamFile = g.league.Teams[1].TeamFile;
 
     const std::string edited = w.folder.path(g.league.Teams[std::stoi(lines[7])].StatFile);
