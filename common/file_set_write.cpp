@@ -110,13 +110,7 @@ WriteResult WriteOne(const FileChange& f) {
         ::unlink(temp->path.c_str());
         return changed;
     }
-    if (std::rename(temp->path.c_str(), f.path.c_str()) != 0) {
-        const int errnum = errno;
-        ::unlink(temp->path.c_str());
-        return Fail(FileFailure(f.path, "cannot be replaced", errnum));
-    }
-    SyncFolderOf(f.path);
-    return {};
+    return PutInPlace(*temp, f.path, &error) ? WriteResult{} : Fail(error);
 }
 
 // Whether the files may be replaced now: no change a program stopped part-way waits to be

@@ -323,17 +323,20 @@ void SyncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
-bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error) {
-    const std::optional<TemporaryFile> temp = WriteTemporaryFile(path, content, error);
-    if (!temp) return false;
-    if (std::rename(temp->path.c_str(), path.c_str()) != 0) {
+bool PutInPlace(const TemporaryFile& temp, const std::string& path, std::string* error) {
+    if (std::rename(temp.path.c_str(), path.c_str()) != 0) {
         const int errnum = errno;
-        ::unlink(temp->path.c_str());
+        ::unlink(temp.path.c_str());
         if (error) *error = FileFailure(path, "cannot be replaced", errnum);
         return false;
     }
     SyncFolderOf(path);
     return true;
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error) {
+    const std::optional<TemporaryFile> temp = WriteTemporaryFile(path, content, error);
+    return temp && PutInPlace(*temp, path, error);
 }
 
 bool AppendToFile(const std::string& path, std::string_view text, std::string* error) {

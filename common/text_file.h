@@ -91,6 +91,9 @@ struct TemporaryFile {
 std::optional<TemporaryFile> WriteTemporaryFile(const std::string& path, std::string_view content,
                                                 std::string* error, int* errnum = nullptr,
                                                 std::string_view ending = {});
+// The second half: the temporary file renamed over path and the folder put on disk. On failure
+// the temporary file is removed and error names path with the system's reason.
+bool PutInPlace(const TemporaryFile& temp, const std::string& path, std::string* error);
 // Puts the folder of path on disk, so that the names made, renamed or removed in it survive a
 // power cut. Best effort: the files are in place whatever this gives.
 void SyncFolderOf(const std::string& path);
