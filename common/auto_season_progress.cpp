@@ -1,11 +1,11 @@
 #include "common/auto_season_progress.h"
 
+#include "common/file_as_read.h"
 #include "common/league_file_names.h"
 #include "common/regular_file.h"
 #include "common/text_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -147,24 +147,21 @@ enum class FileDoubt { None, NotOfLeague, Missing, Unreadable, Changed };
 
 // What a statistics file the record names holds now, against the version recorded.
 FileDoubt DoubtOf(const StatisticsVersion& recorded, int& errnum) {
-    FoundFile found = OpenFoundFile(recorded.file, Links::Follow);
-    if (found.found == Found::Missing) return FileDoubt::Missing;
-    if (found.found == Found::NotRegular) return FileDoubt::Changed; // no file the run wrote
-    if (found.found == Found::Unreadable) {
-        errnum = found.errnum;
-        return FileDoubt::Unreadable;
-    }
     // Another length is another version, told without a byte read; the run never writes a file
     // over the reader's limit.
-    if (found.file.size() != recorded.version.size || recorded.version.size > ItemFileSizeLimit)
-        return FileDoubt::Changed;
-    errno = 0;
-    const std::optional<FileVersion> now = VersionOfFile(found.file);
-    if (!now) {
-        errnum = errno != 0 ? errno : EIO;
+    const KnownLook look = LookAgainst(recorded.file, {recorded.version});
+    switch (look.found) {
+    case Found::Missing:
+        return FileDoubt::Missing;
+    case Found::NotRegular:
+        return FileDoubt::Changed; // no file the run wrote
+    case Found::Unreadable:
+        errnum = look.errnum;
         return FileDoubt::Unreadable;
+    case Found::RegularFile:
+        break;
     }
-    return *now == recorded.version ? FileDoubt::None : FileDoubt::Changed;
+    return look.version == recorded.version ? FileDoubt::None : FileDoubt::Changed;
 }
 
 } // namespace

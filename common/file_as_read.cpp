@@ -4,6 +4,7 @@
 #include "common/regular_file.h"
 #include "common/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -51,6 +52,23 @@ FileLook LookAtFile(const std::string& path) {
     }
     look.look = Look::Found;
     look.found = PresentVersion(*version);
+    return look;
+}
+
+KnownLook LookAgainst(const std::string& path, const std::vector<FileVersion>& known) {
+    FoundFile file = OpenFoundFile(path, Links::Follow);
+    KnownLook look{file.found, file.errnum, std::nullopt};
+    if (file.found != Found::RegularFile) return look;
+    const std::uint64_t size = file.file.size();
+    const bool sized = std::any_of(known.begin(), known.end(),
+                                   [size](const FileVersion& v) { return v.size == size; });
+    if (!sized || size > ItemFileSizeLimit) return look;
+    errno = 0;
+    look.version = VersionOfFile(file.file);
+    if (!look.version) {
+        look.found = Found::Unreadable;
+        look.errnum = errno != 0 ? errno : EIO;
+    }
     return look;
 }
 

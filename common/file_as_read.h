@@ -4,12 +4,14 @@
 // since) changed after this program read it, unless the user says so (file_set_write.h).
 
 #include "common/content_hash.h"
+#include "common/regular_file.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What stood at a file's path when it was read or written: no file, or a version of it.
 enum class Presence { Absent, Present };
@@ -47,6 +49,16 @@ struct FileLook {
     int errnum = 0;         // when Unreadable: the system's reason, 0 for none
 };
 FileLook LookAtFile(const std::string& path);
+
+// What stands at path against versions known of it, read no further than needed: the file is read
+// (and its version given) only when its length is that of one of them, within ItemFileSizeLimit,
+// so that a file of another length is known to be none of them without a byte read.
+struct KnownLook {
+    Found found = Found::Missing;       // Unreadable also when the read failed
+    int errnum = 0;                     // when Unreadable: the system's reason
+    std::optional<FileVersion> version; // when read
+};
+KnownLook LookAgainst(const std::string& path, const std::vector<FileVersion>& known);
 
 // What a failed look says of the file, completing "The file "x" ...": "is 3221225472 bytes
 // long; such a file is at most 4194304 bytes long", "cannot be read: Permission denied".

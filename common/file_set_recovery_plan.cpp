@@ -1,6 +1,7 @@
 #include "common/file_set_recovery_plan.h"
 
 #include "common/auto_season_progress.h"
+#include "common/file_as_read.h"
 #include "common/folder_paths.h"
 #include "common/league_file.h"
 #include "common/league_file_names.h"
@@ -67,22 +68,13 @@ struct TargetNow {
 };
 
 TargetNow ReadTarget(const Change& change) {
-    FoundFile found = OpenFoundFile(change.target.string(), Links::Follow);
-    TargetNow now{found.found, false, false, found.errnum};
-    if (found.found != Found::RegularFile) return now;
-    const std::uint64_t size = found.file.size();
-    const bool mayBeNew = size == change.version.size;
-    const bool mayBePrior = change.prior == Prior::Present && size == change.priorVersion.size;
-    if ((!mayBeNew && !mayBePrior) || size > ItemFileSizeLimit) return now;
-    errno = 0;
-    const auto version = VersionOfFile(found.file);
-    if (!version) {
-        now.found = Found::Unreadable;
-        now.errnum = errno != 0 ? errno : EIO;
-        return now;
-    }
-    now.holdsNew = *version == change.version;
-    now.holdsPrior = change.prior == Prior::Present && *version == change.priorVersion;
+    std::vector<FileVersion> known{change.version};
+    if (change.prior == Prior::Present) known.push_back(change.priorVersion);
+    const KnownLook look = LookAgainst(change.target.string(), known);
+    TargetNow now{look.found, false, false, look.errnum};
+    if (!look.version) return now;
+    now.holdsNew = *look.version == change.version;
+    now.holdsPrior = change.prior == Prior::Present && *look.version == change.priorVersion;
     return now;
 }
 
