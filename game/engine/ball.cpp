@@ -18,8 +18,7 @@ int OwnYardLine(int side, int yards) {
 
 void ComputeYardsToGoal(Game& g) {
     GameState& s = g.state;
-    s.YardsToGoal =
-        s.Possession == TeamSide::Visitors ? Field::HomeGoalLine - s.BallPosition : s.BallPosition;
+    s.YardsToGoal = YardsToGoalFrom(s.Possession, s.BallPosition);
 }
 
 void SetFirstDownDistance(Game& g) {

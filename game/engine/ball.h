@@ -2,7 +2,15 @@
 // Ball, downs and possession: the spot, the distance to gain, the gain of a play, the next down
 // and the change of possession, and the panels for the side that now has the ball.
 
+#include "game/engine/field.h"
+#include "game/engine/per_side.h"
+
 struct Game;
+
+// The yards from spot to the goal line the side attacks.
+inline constexpr int YardsToGoalFrom(int side, int spot) {
+    return side == TeamSide::Visitors ? Field::HomeGoalLine - spot : spot - Field::VisitorsGoalLine;
+}
 
 void ComputeYardsToGoal(Game& g);
 void SetFirstDownDistance(Game& g);

@@ -7,6 +7,13 @@ inline constexpr int PeriodSeconds = 900;
 // The seconds gone in a period when its last minute begins.
 inline constexpr int LastMinuteBegins = PeriodSeconds - 60;
 
+// Whether a kickoff, not a scrimmage snap, comes next: one pending after a score, or a period
+// that opens the game, the second half or overtime, not yet begun.
+inline constexpr bool KickoffComesNext(int kickoffPending, int quarter, int quarterSeconds) {
+    return kickoffPending == 1 ||
+           (quarterSeconds == 0 && (quarter == 1 || quarter == 3 || quarter >= 5));
+}
+
 // A moment of the game as a period and the seconds gone in it.
 struct PeriodClock {
     int quarter = 0;

@@ -4,9 +4,11 @@
 #include "common/league_file.h"
 #include "common/league_folders.h"
 #include "common/text_file.h"
+#include "game/engine/ball.h"
 #include "game/engine/coin_toss.h"
 #include "game/engine/empty_places.h"
 #include "game/engine/lineup_strength.h"
+#include "game/engine/period_clock.h"
 #include "game/engine/scoring_log.h"
 #include "game/engine/setup.h"
 #include "game/engine/snap_driver.h"
@@ -100,17 +102,13 @@ void GameChecker::BeforeSnap(const Game& g) {
     // Every snap of every game comes here: the common case, a legal game, is one test, and
     // only a game that fails it is looked at again for what to tell.
     const GameState& s = g.state;
-    const bool kickoffNext =
-        s.KickoffPending == 1 ||
-        (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
-    const bool home = s.Possession == TeamSide::Home;
+    const bool kickoffNext = KickoffComesNext(s.KickoffPending, s.Quarter, s.QuarterSeconds);
     const bool legal =
-        static_cast<unsigned>(s.Down - 1) < 3u && (home || s.Possession == TeamSide::Visitors) &&
-        (kickoffNext || (static_cast<unsigned>(s.BallPosition - Field::FirstSpot) <
-                             static_cast<unsigned>(Field::LastSpot - Field::FirstSpot + 1) &&
-                         s.YardsToGo >= 1 &&
-                         s.YardsToGoal == (home ? s.BallPosition - Field::VisitorsGoalLine
-                                                : Field::HomeGoalLine - s.BallPosition)));
+        static_cast<unsigned>(s.Down - 1) < 3u && IsTeamSide(s.Possession) &&
+        (kickoffNext ||
+         (static_cast<unsigned>(s.BallPosition - Field::FirstSpot) <
+              static_cast<unsigned>(Field::LastSpot - Field::FirstSpot + 1) &&
+          s.YardsToGo >= 1 && s.YardsToGoal == YardsToGoalFrom(s.Possession, s.BallPosition)));
     if (!legal) TellWhyIllegal(g);
 }
 
@@ -118,9 +116,7 @@ void GameChecker::TellWhyIllegal(const Game& g) {
     const GameState& s = g.state;
     // A kickoff places the ball itself: a safety that ended the half leaves it behind the goal
     // line for the half-time kickoff, which is all that can come next.
-    const bool kickoffNext =
-        s.KickoffPending == 1 ||
-        (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
+    const bool kickoffNext = KickoffComesNext(s.KickoffPending, s.Quarter, s.QuarterSeconds);
     if (!kickoffNext && (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot))
         Fail("ball on " + std::to_string(s.BallPosition) + " before a snap, " + WhereInGame(g));
     if (s.Down < 1 || s.Down > 3)
@@ -135,8 +131,7 @@ void GameChecker::TellWhyIllegal(const Game& g) {
     // the ball to the goal line the side with the ball attacks.
     if (s.YardsToGo < 1)
         Fail(std::to_string(s.YardsToGo) + " yards to go before a snap, " + WhereInGame(g));
-    const int toGoal = s.Possession == TeamSide::Home ? s.BallPosition - Field::VisitorsGoalLine
-                                                      : Field::HomeGoalLine - s.BallPosition;
+    const int toGoal = YardsToGoalFrom(s.Possession, s.BallPosition);
     if (s.YardsToGoal != toGoal)
         Fail(std::to_string(s.YardsToGoal) + " yards to the goal with the ball on " +
              std::to_string(s.BallPosition) + " before a snap, " + WhereInGame(g));

@@ -4,10 +4,12 @@
 #include "common/lineup_places.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
+#include "game/engine/ball.h"
 #include "game/engine/decisions.h"
 #include "game/engine/field.h"
 #include "game/engine/game.h"
 #include "game/engine/lineup_strength.h"
+#include "game/engine/period_clock.h"
 #include "game/engine/scoreboard.h"
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
@@ -433,9 +435,25 @@ std::string RefusedHere(int value, int lo, int hi, const char* what, const Reade
            because;
 }
 
-// The yards to the goal line a side attacks from a spot.
-int ToGoalFrom(int side, int spot) {
-    return side == TeamSide::Home ? spot - Field::VisitorsGoalLine : Field::HomeGoalLine - spot;
+// A scrimmage snap's situation (of the game, or of the play a penalty waits on) as the engine
+// keeps it before every snap: a down, the ball on the field (ballWhat names it), the yards to the
+// goal those from the ball (toGoalBecause says why), a distance to gain.
+template <class Situation>
+std::string IllegalSnap(const Situation& s, const Reader& reader, const char* ballWhat,
+                        const std::string& because, const std::string& toGoalBecause) {
+    if (s.Down < 1 || s.Down > 3)
+        return RefusedHere(s.Down, 1, 3, "the down", reader, s.Down, because);
+    if (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot)
+        return RefusedHere(s.BallPosition, Field::FirstSpot, Field::LastSpot, ballWhat, reader,
+                           s.BallPosition, because);
+    const int toGoal = YardsToGoalFrom(s.Possession, s.BallPosition);
+    if (s.YardsToGoal != toGoal)
+        return RefusedHere(s.YardsToGoal, toGoal, toGoal, "the yards to the goal", reader,
+                           s.YardsToGoal, toGoalBecause);
+    if (s.YardsToGo < 1 || s.YardsToGo > Field::HomeGoalLine)
+        return RefusedHere(s.YardsToGo, 1, Field::HomeGoalLine, "the yards to go", reader,
+                           s.YardsToGo, because);
+    return {};
 }
 
 // A decision whose answer finishes or enforces on the scrimmage play it was called on.
@@ -463,26 +481,15 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader, bool playe
     const auto choice = PendingChoiceFromNumber(r.pendingChoice);
     // A scrimmage snap comes next: the ball on the field, a down and a distance, the yards to the
     // goal those from the ball (the checks the engine keeps before every snap).
-    const bool kickoffNext =
-        s.KickoffPending == 1 ||
-        (s.QuarterSeconds == 0 && (s.Quarter == 1 || s.Quarter == 3 || s.Quarter >= 5));
+    const bool kickoffNext = KickoffComesNext(s.KickoffPending, s.Quarter, s.QuarterSeconds);
     // (The kick choice is the player's own call of that snap, half made.)
     const bool snapNext =
         (choice == PendingChoice::None && !kickoffNext) || choice == PendingChoice::KickChoice;
     if (snapNext) {
-        const std::string next = "when a snap comes next";
-        if (s.Down < 1 || s.Down > 3)
-            return RefusedHere(s.Down, 1, 3, "the down", reader, s.Down, next);
-        if (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot)
-            return RefusedHere(s.BallPosition, Field::FirstSpot, Field::LastSpot,
-                               "the ball position", reader, s.BallPosition, next);
-        const int toGoal = ToGoalFrom(s.Possession, s.BallPosition);
-        if (s.YardsToGoal != toGoal)
-            return RefusedHere(s.YardsToGoal, toGoal, toGoal, "the yards to the goal", reader,
-                               s.YardsToGoal, "with the ball on " + std::to_string(s.BallPosition));
-        if (s.YardsToGo < 1 || s.YardsToGo > Field::HomeGoalLine)
-            return RefusedHere(s.YardsToGo, 1, Field::HomeGoalLine, "the yards to go", reader,
-                               s.YardsToGo, next);
+        if (std::string why = IllegalSnap(s, reader, "the ball position", "when a snap comes next",
+                                          "with the ball on " + std::to_string(s.BallPosition));
+            !why.empty())
+            return why;
     }
     // A kick to return or concede came down in the receivers' own end zone.
     if (choice == PendingChoice::ConcedeOrReturn) {
@@ -501,18 +508,10 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader, bool playe
         !WaitsOnScrimmagePlay(choice, r.work.penalty.PenaltyKind))
         return {};
     const std::string atSnap = "at the snap of the play the penalty waits on";
-    if (snap.Down < 1 || snap.Down > 3)
-        return RefusedHere(snap.Down, 1, 3, "the down", reader, snap.Down, atSnap);
-    if (snap.BallPosition < Field::FirstSpot || snap.BallPosition > Field::LastSpot)
-        return RefusedHere(snap.BallPosition, Field::FirstSpot, Field::LastSpot,
-                           "a spot of the field", reader, snap.BallPosition, atSnap);
-    const int toGoal = ToGoalFrom(snap.Possession, snap.BallPosition);
-    if (snap.YardsToGoal != toGoal)
-        return RefusedHere(snap.YardsToGoal, toGoal, toGoal, "the yards to the goal", reader,
-                           snap.YardsToGoal, atSnap);
-    if (snap.YardsToGo < 1 || snap.YardsToGo > Field::HomeGoalLine)
-        return RefusedHere(snap.YardsToGo, 1, Field::HomeGoalLine, "the yards to go", reader,
-                           snap.YardsToGo, atSnap);
+    if (std::string why = IllegalSnap(snap, reader, "a spot of the field", atSnap, atSnap);
+        !why.empty())
+        return why;
+    const int toGoal = snap.YardsToGoal;
     const PlayResult& result = r.work.result;
     const bool carried =
         IsRunCode(r.work.call.PlayCode) ||
