@@ -23,6 +23,9 @@ struct FoundVersion {
 inline FoundVersion PresentVersion(FileVersion version) {
     return {Presence::Present, version};
 }
+// A version no file holds: a writer that expects it asks about whatever file stands there (a
+// file it could not look at, or did not read).
+inline constexpr FoundVersion NoFileHolds{Presence::Present, {~std::uint64_t{0}, 0}};
 
 // A file a program holds in memory: its path and what the file held when it was last read or
 // written by this program.

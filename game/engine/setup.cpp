@@ -184,9 +184,8 @@ SaveTeamOutcome SaveTeamFile(Game& g, const std::function<bool(const std::string
     const std::optional<FoundVersion> expected = ExpectedVersion(team.Read, path);
     const bool read = expected.has_value();
     const std::string content = FormatTeamFile(team);
-    // A version no file holds: whatever the file holds is asked about.
     const WriteOutcome written = WriteFilesAsking(
-        {{path, content, read ? *expected : PresentVersion({~std::uint64_t{0}, 0})}},
+        {{path, content, read ? *expected : NoFileHolds}},
         [&](std::size_t) {
             const std::string saving = "Saving writes the team as it is here";
             return ask &&

@@ -254,7 +254,6 @@ void CreateTeam(Manager& m, int row) {
         const FileLook look = LookAtFile(leagueRow->TeamFile);
         // A file that cannot be looked at now is taken as changed: the save looks again.
         m.CurrentTeam.Read =
-            FileAsRead{leagueRow->TeamFile,
-                       look.look == Look::Found ? look.found : PresentVersion({look.size, 0})};
+            FileAsRead{leagueRow->TeamFile, look.look == Look::Found ? look.found : NoFileHolds};
     }
 }
