@@ -13,10 +13,7 @@ namespace {
 constexpr std::size_t NamedPlayers = 5;
 
 std::string Names(const std::vector<std::string>& names) {
-    if (names.size() <= NamedPlayers) return ListInWords(names);
-    std::vector<std::string> shown(names.begin(), names.begin() + NamedPlayers);
-    shown.push_back(std::to_string(names.size() - NamedPlayers) + " more");
-    return ListInWords(shown);
+    return ListInWordsAtMost(names, NamedPlayers);
 }
 
 std::set<std::string> Ids(const Team& team) {

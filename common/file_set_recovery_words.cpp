@@ -16,13 +16,9 @@ constexpr std::size_t MaxLinesTold = 12;
 // The names quoted, at most MaxNamesTold of them: "\"a\", \"b\" and 3 more files". of counts
 // every file named, when names holds only the first few of them.
 std::string NamesInWords(const std::vector<std::string>& names, std::size_t of = 0) {
-    of = std::max(of, names.size());
-    if (of <= MaxNamesTold) return QuotedNames(names);
-    std::vector<std::string> shown;
-    for (std::size_t i = 0; i < MaxNamesTold && i < names.size(); ++i)
-        shown.push_back("\"" + names[i] + "\"");
-    shown.push_back(std::to_string(of - shown.size()) + " more files");
-    return ListInWords(shown);
+    std::vector<std::string> quoted;
+    for (const std::string& name : names) quoted.push_back("\"" + name + "\"");
+    return ListInWordsAtMost(quoted, MaxNamesTold, " files", of);
 }
 
 // "a record of a change" / "3 records of changes"

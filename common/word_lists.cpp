@@ -1,5 +1,7 @@
 #include "common/word_lists.h"
 
+#include <algorithm>
+
 std::string ListInWords(const std::vector<std::string>& items) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -7,6 +9,15 @@ std::string ListInWords(const std::vector<std::string>& items) {
         text += items[i];
     }
     return text;
+}
+
+std::string ListInWordsAtMost(const std::vector<std::string>& items, std::size_t most,
+                              const std::string& more, std::size_t of) {
+    of = std::max(of, items.size());
+    if (of <= most) return ListInWords(items);
+    std::vector<std::string> shown(items.begin(), items.begin() + std::min(most, items.size()));
+    shown.push_back(std::to_string(of - shown.size()) + " more" + more);
+    return ListInWords(shown);
 }
 
 std::string QuotedNames(const std::vector<std::string>& names) {
