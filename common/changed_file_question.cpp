@@ -1,10 +1,10 @@
 #include "common/changed_file_question.h"
 
+#include "common/players_by_id.h"
 #include "common/team_file.h"
 #include "common/word_lists.h"
 
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace {
@@ -14,23 +14,6 @@ constexpr std::size_t NamedPlayers = 5;
 
 std::string Names(const std::vector<std::string>& names) {
     return ListInWordsAtMost(names, NamedPlayers);
-}
-
-std::set<std::string> Ids(const Team& team) {
-    std::set<std::string> ids;
-    for (int p = 1; p <= team.NumPlayers && p <= MaxPlayers; ++p)
-        ids.insert(team.Players[p].text(PT::PlayerId));
-    return ids;
-}
-
-// The players of from whose ID other does not hold, by name.
-std::vector<std::string> OnlyIn(const Team& from, const Team& other) {
-    const std::set<std::string> ids = Ids(other);
-    std::vector<std::string> names;
-    for (int p = 1; p <= from.NumPlayers && p <= MaxPlayers; ++p)
-        if (!ids.contains(from.Players[p].text(PT::PlayerId)))
-            names.push_back(FullName(from.Players[p]));
-    return names;
 }
 
 std::string Changed(const std::string& kind, const std::string& named) {
@@ -52,8 +35,8 @@ std::string ChangedTeamFileQuestion(const std::string& named, const std::string&
     std::string text = Changed("team file", named);
     auto now = std::make_unique<Team>();
     if (ReadTeamFile(path, *now, nullptr)) {
-        const std::vector<std::string> added = OnlyIn(*now, here);
-        const std::vector<std::string> gone = OnlyIn(here, *now);
+        const std::vector<std::string> added = PlayersNotIn(*now, here);
+        const std::vector<std::string> gone = PlayersNotIn(here, *now);
         if (!added.empty())
             text += " It now holds " + Names(added) +
                     (added.size() == 1 ? ", who is" : ", who are") + " not on the team here.";
