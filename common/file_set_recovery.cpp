@@ -88,6 +88,7 @@ void Note(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
     case Meaning::Undo:
     case Meaning::UndoChanged:
     case Meaning::UndoUnplaced:
+    case Meaning::UndoGone:
         return;
     case Meaning::Unread:
         log.unread(journal, plan.errnum);

@@ -120,7 +120,7 @@ void Undo(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
     for (const Change& c : changes)
         if (Removed(c.temp)) temps.push_back(c.temp);
     SyncFoldersOf(temps);
-    if (plan.meaning == Meaning::UndoChanged) {
+    if (plan.meaning == Meaning::UndoChanged || plan.meaning == Meaning::UndoGone) {
         log.undoneAsChanged(journal, plan);
         return;
     }
@@ -210,6 +210,7 @@ void ApplyPlan(const FoundJournal& journal, JournalPlan& plan, RecoveryLog& log,
     case Meaning::Undo:
     case Meaning::UndoChanged:
     case Meaning::UndoUnplaced:
+    case Meaning::UndoGone:
         Undo(journal, plan, log);
         return;
     case Meaning::Finish:

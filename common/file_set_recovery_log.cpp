@@ -116,13 +116,16 @@ std::string Shown(const RecoverySet& set, const Change& change) {
 } // namespace
 
 void RecoveryLog::undoneAsChanged(const FoundJournal& journal, const JournalPlan& plan) {
-    for (const Change& c : plan.changes) note(c.file, FileOutcome::UndoneAsChanged);
+    const bool gone = plan.meaning == Meaning::UndoGone;
+    for (const Change& c : plan.changes)
+        note(c.file, gone ? FileOutcome::UndoneAsGone : FileOutcome::UndoneAsChanged);
     if (!undone_.insert(KeyOf(journal)).second) return;
     ++report_.undone;
     ChangeNote told;
     for (std::size_t i = 0; i < plan.changes.size(); ++i) {
         told.files.push_back(Shown(set_, plan.changes[i]));
         if (plan.changed[i]) told.changed.push_back(told.files.back());
+        if (gone && plan.states[i] == TempState::Gone) told.gone.push_back(told.files.back());
     }
     changeNotes_.push_back(std::move(told));
 }

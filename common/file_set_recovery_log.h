@@ -45,6 +45,7 @@ struct FileNote {
 // new version of a file that changed since is kept beside it.
 struct ChangeNote {
     std::vector<std::string> changed; // the files changed since, as the user knows them
+    std::vector<std::string> gone;    // the files whose new version is gone, as before it
     std::vector<std::string> files;   // every file of the change
     std::string kept;                 // the kept new version, when one is
     std::string difference;           // what it holds against the file (KeptVersionDifference)
@@ -92,7 +93,8 @@ class RecoveryLog {
     void undone(const FoundJournal& journal, FileOutcome outcome);
     // How many changes were so undone.
     int undoneAs(FileOutcome outcome) const;
-    // A change undone whole as files of it changed since (plan.changed), told once.
+    // A change undone whole as files of it changed since (plan.changed) or, when none did, as a
+    // new version of it is gone (TempState::Gone), told once.
     void undoneAsChanged(const FoundJournal& journal, const JournalPlan& plan);
     // The new version of a file of the change that changed since, kept at kept.
     void keptAside(const JournalPlan& plan, std::size_t index, const std::filesystem::path& kept);

@@ -278,14 +278,20 @@ void PlanChange(JournalPlan& plan, const FoundJournal& journal) {
         const TargetNow now = ReadTarget(c);
         plan.changed[i] = now.found != Found::Unreadable && !now.holdsNew && !Unchanged(c, now);
     }
+    // A journal of the first kind is taken as before: its writer's copies are not known.
+    const bool stood =
+        changes.front().prior == Prior::Unknown || JournalInEveryFolder(changes, journal);
     if (std::find(plan.changed.begin(), plan.changed.end(), true) != plan.changed.end()) {
         plan.meaning = Meaning::UndoChanged;
-    } else if (any(TempState::Gone) || (changes.front().prior != Prior::Unknown &&
-                                        !JournalInEveryFolder(changes, journal))) {
-        // A new version gone before any rename, or the writer stopped before its journal stood
-        // in every folder (a journal of the first kind is taken as before): finishing the rest
-        // would move what the change moves only in part.
-        plan.meaning = allGiven ? Meaning::UndoUnplaced : Meaning::Wait;
+    } else if (!stood && allGiven) {
+        // The writer stopped before its journal stood in every folder, so before any rename.
+        plan.meaning = Meaning::UndoUnplaced;
+    } else if (any(TempState::Gone)) {
+        // A file holds what it held before, its new version gone: finishing the rest would make
+        // the change in part. Known from the files as they are, for any league that finds it.
+        plan.meaning = Meaning::UndoGone;
+    } else if (!stood) {
+        plan.meaning = Meaning::Wait; // its own league undoes it
     }
 }
 

@@ -111,8 +111,9 @@ enum class FileStep {
 enum class FileOutcome {
     LeftoverRemoved, // an unfinished new version of a stopped write removed
     Dropped,         // a change undone: its new version dropped, the file left as it is
-    Unplaced,        // a change undone that had replaced no file: a new version of it gone, or
-                     // its journal not in every folder of its files
+    Unplaced,        // a change undone that was stopped before its journal stood in every folder
+                     // of its files
+    UndoneAsGone,    // a change undone whole as a new version of it is gone, its file as before
     NewVersion,      // a change's new version renamed over it
     UndoneAsChanged, // a change undone whole, as a file of it changed after its journal
     KeptAside,       // changed after the journal was written: left, the new version kept beside
@@ -137,8 +138,10 @@ enum class Meaning {
     OtherSet,     // a whole change of other files alone: their league finishes it
     NotReadable,  // a file of the set, or its new version, cannot be read now
     Undo,         // stopped before any rename, not whole: undone, journal first
-    UndoUnplaced, // stopped before any rename, a new version gone or the journal not yet in
-                  // every folder of its files: undone, journal first
+    UndoUnplaced, // stopped before its journal stood in every folder of its files, so before
+                  // any rename: undone, journal first
+    UndoGone,     // no file holds its new version, and a new version is gone while its file
+                  // holds what it held before the change: undone whole, journal first
     UndoChanged,  // stopped before any rename, and a file of it changed since: undone whole
     Wait,         // stopped before any rename, not whole, with other files: their league undoes it
     Finish,       // the set's part carried out file by file (steps)

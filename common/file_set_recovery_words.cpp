@@ -189,6 +189,16 @@ void Words::TellAll() {
         const std::string changedSince = std::string(one ? " was" : " were") +
                                          " changed after a program stopped part-way through a "
                                          "change of ";
+        if (!change.gone.empty()) {
+            const bool oneGone = change.gone.size() == 1;
+            Tell(std::string(oneGone ? "The new version of " : "The new versions of ") +
+                 NamesInWords(change.gone) + " that a program stopped part-way had written " +
+                 (oneGone ? "is gone, and the file holds" : "are gone, and the files hold") +
+                 " what " + (oneGone ? "it" : "they") +
+                 " held before that change: the whole change was undone, and " +
+                 NamesInWords(change.files) + " were left as they are.");
+            continue;
+        }
         if (change.kept.empty()) {
             Tell(std::string(one ? "The file " : "The files ") + NamesInWords(change.changed) +
                  changedSince + (one ? "it" : "them") +
