@@ -1,7 +1,10 @@
 // Games added to a season while a stopped program's change of it waits: through a backup copy of
 // the league opened before or after the stop, and by a second program going on with an Auto
 // Season the first left cut short. Once every league has been opened, every game is in both its
-// teams' files exactly once, nothing remains of the change, and every text told was true.
+// teams' files exactly once, nothing remains of the change, and every text told was true. A run
+// stopped part-way (a team that cannot play, a kill) and run again after the season's files
+// changed outside it goes on, or starts again, as what the files hold says, and adds every game
+// once.
 #include "common/auto_season_progress.h"
 #include "common/file_set_write.h"
 #include "common/season_stats_file.h"
