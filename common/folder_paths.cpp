@@ -2,7 +2,10 @@
 
 #include "common/text_file.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -15,6 +18,17 @@ std::optional<fs::path> ResolvedPath(const fs::path& path) {
     const fs::path folder = fs::weakly_canonical(whole.parent_path(), ec);
     if (ec) return std::nullopt;
     return folder / whole.filename();
+}
+
+void ForEachNameIn(const fs::path& folder, const std::function<void(std::string_view name)>& each) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        each(name);
+    }
+    ::closedir(listing);
 }
 
 void SyncFoldersOf(const std::vector<fs::path>& paths) {
