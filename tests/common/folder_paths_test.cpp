@@ -1,4 +1,5 @@
-// The names a folder holds.
+// Where the writer puts a file, resolved once per folder for a look at a set, and the names a
+// folder holds.
 #include "common/folder_paths.h"
 
 #include "test_files.h"
@@ -29,6 +30,38 @@ struct Folders {
 };
 
 } // namespace
+
+// Resolved once per folder, every path comes out as ResolvedPath gives it, the first time its
+// folder is asked about and every time after, whichever way the folder was named.
+TEST(PathResolver, GivesWhatResolvedPathGivesForEveryPathOfAFolderResolvedOnce) {
+    Folders f;
+    const InFolder in(f.season.dir);
+    const std::vector<std::string> paths = {
+        "a.tm",
+        "b.sts",
+        f.season.path("a.tm"),
+        f.season.path("sub/../a.tm"),
+        f.season.path("link/x.tm"),
+        f.season.path("sub/x.tm"),
+        "link/y.tm",
+        f.other.path("a.tm"),
+        f.season.path("missing/deeper/a.tm"),
+        "./a.tm",
+        "",
+        ".",
+        "..",
+        "sub/",
+        f.season.path("sub/.."),
+    };
+    PathResolver resolver;
+    for (int round = 1; round <= 2; ++round)
+        for (const std::string& path : paths)
+            EXPECT_EQ(resolver.resolved(path), ResolvedPath(path))
+                << "\"" << path << "\", round " << round;
+    // The same name in two folders stays two files; a link is followed to the folder it names.
+    EXPECT_NE(resolver.resolved(f.other.path("a.tm")), resolver.resolved("a.tm"));
+    EXPECT_EQ(resolver.resolved("link/x.tm"), fs::canonical(f.season.dir / "sub") / "x.tm");
+}
 
 TEST(ForEachNameIn, HandsOverEveryNameButTheFolderAndItsParent) {
     Folders f;
