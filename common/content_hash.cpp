@@ -3,6 +3,9 @@
 #include "common/regular_file.h"
 
 std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash) {
+    // Every file read or written is hashed whole: the loop's own count and jump are paid once
+    // for eight bytes.
+#pragma GCC unroll 8
     for (unsigned char c : bytes) {
         hash ^= c;
         hash *= 0x100000001b3ull;

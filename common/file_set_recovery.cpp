@@ -11,6 +11,7 @@
 #include "common/text_file.h"
 #include "common/word_lists.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,35 +48,38 @@ struct FolderScan {
 };
 
 void Scan(const RecoverySet& set, const fs::path& folder, FolderScan& scan, RecoveryLog& log) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path path = it->path();
-        const std::string name = path.filename().string();
-        if (set.at(path)) continue;
-        if (const auto journal = JournalOwner(name)) {
+    // Most names are of neither kind: they are known by their name alone, with no path made.
+    ForEachNameIn(folder, [&](std::string_view name) {
+        const auto journal = JournalOwner(name);
+        const auto temp = journal ? std::nullopt : ChangeTemporaryFileOf(name);
+        const auto kept =
+            journal || temp || !set.opening() ? std::nullopt : KeptVersionTarget(name);
+        if (!journal && !temp && !kept) return;
+        fs::path path = folder / name;
+        if (set.at(path)) return;
+        if (journal) {
             if (scan.journals.size() < MaxJournalsListed)
-                scan.journals.push_back({path, journal->processId, journal->count});
+                scan.journals.push_back({std::move(path), journal->processId, journal->count});
             else
                 ++log.notes(folder).notLooked;
-        } else if (const auto temp = ChangeTemporaryFileOf(name)) {
+        } else if (temp) {
             if (const SetFile* file = set.at(folder / temp->target)) {
-                scan.leftovers.push_back({path, file, temp->processId});
+                scan.leftovers.push_back({std::move(path), file, temp->processId});
             } else if (const auto unfinished = JournalOwner(temp->target);
                        unfinished && unfinished->processId == temp->processId) {
                 // A journal killed before it was whole, under its temporary name.
-                scan.leftovers.push_back({path, nullptr, temp->processId});
+                scan.leftovers.push_back({std::move(path), nullptr, temp->processId});
             }
-        } else if (const auto kept = set.opening() ? KeptVersionTarget(name) : std::nullopt) {
+        } else if (const SetFile* file = set.at(folder / *kept)) {
             // Outside input like the rest: a regular file beside a file of the set, never a link.
-            const SetFile* file = set.at(folder / *kept);
-            std::error_code status;
-            if (!file || it->symlink_status(status).type() != fs::file_type::regular) continue;
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
             if (scan.kept.size() < MaxKeptTold)
-                scan.kept.emplace_back(file, path);
+                scan.kept.emplace_back(file, std::move(path));
             else
                 ++scan.keptMore;
         }
-    }
+    });
 }
 
 // What is noted of a journal whatever the purpose: all but what the apply step does.

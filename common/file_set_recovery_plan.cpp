@@ -32,7 +32,7 @@ std::optional<std::vector<Change>> WellFormed(const RecoverySet& set, const Foun
     const fs::path folder = journal.path.parent_path();
     std::vector<Change> changes;
     for (const JournalEntry& e : entries) {
-        const auto target = ResolvedPath(folder / e.target);
+        const auto target = set.resolved(folder / e.target);
         if (!target || (changes.empty() && target->parent_path() != folder)) return std::nullopt;
         const std::string name = target->filename().string();
         if (JournalOwner(name) || ChangeTemporaryFileOf(name) || name.ends_with(SetAsideEnding) ||
@@ -40,7 +40,7 @@ std::optional<std::vector<Change>> WellFormed(const RecoverySet& set, const Foun
                         [&](const Change& c) { return c.target == *target; }))
             return std::nullopt;
         // The target's own temporary name, of the journal's writer, beside it.
-        const auto temp = ResolvedPath(folder / e.temp);
+        const auto temp = set.resolved(folder / e.temp);
         const auto owner = temp ? ChangeTemporaryFileOf(temp->filename().string(),
                                                         journal.path.filename().string())
                                 : std::nullopt;
@@ -300,13 +300,16 @@ void PlanChange(JournalPlan& plan, const FoundJournal& journal) {
 RecoverySet::RecoverySet(const std::vector<std::string>& paths, const std::string& league,
                          bool opening)
     : league_(league), opening_(opening) {
-    const auto leaguePath = league.empty() ? std::nullopt : ResolvedPath(league);
-    if (leaguePath) leagueFolder_ = leaguePath->parent_path();
+    const auto leaguePath = league.empty() ? std::nullopt : resolved(league);
+    if (leaguePath) {
+        leaguePath_ = *leaguePath;
+        leagueFolder_ = leaguePath->parent_path();
+    }
     const auto progressPath =
-        league.empty() ? std::nullopt : ResolvedPath(AutoSeasonProgressPath(league));
+        league.empty() ? std::nullopt : resolved(AutoSeasonProgressPath(league));
     files_.reserve(paths.size()); // SetFile pointers stay valid
     for (const std::string& given : paths) {
-        const auto path = given.empty() ? std::nullopt : ResolvedPath(given);
+        const auto path = given.empty() ? std::nullopt : resolved(given);
         if (!path || at(*path)) continue;
         // The league file and its progress record by their own names; the files its rows name
         // as every message names them.
@@ -316,9 +319,11 @@ RecoverySet::RecoverySet(const std::vector<std::string>& paths, const std::strin
     }
 }
 
+// Every path asked about is made as the set's own are (its folder resolved, its own name kept):
+// one file is one text, compared without taking the path apart.
 const SetFile* RecoverySet::at(const fs::path& path) const {
     for (const SetFile& f : files_)
-        if (f.path == path) return &f;
+        if (f.path.native() == path.native()) return &f;
     return nullptr;
 }
 
@@ -338,13 +343,8 @@ fs::path KeptVersionPath(const Change& change, const FoundJournal& journal, int 
                                                          journal.writer, journal.count, attempt);
 }
 
-fs::path RecoverySet::leaguePath() const {
-    const auto league = league_.empty() ? std::nullopt : ResolvedPath(league_);
-    return league ? *league : fs::path();
-}
-
 bool RecoverySet::isLeague(const fs::path& path) const {
-    return !league_.empty() && leaguePath() == path;
+    return !league_.empty() && leaguePath_ == path;
 }
 
 bool RecoverySet::leagueNames(const std::vector<fs::path>& paths) const {
@@ -355,7 +355,7 @@ bool RecoverySet::leagueNames(const std::vector<fs::path>& paths) const {
         std::string error;
         if (ReadLeagueFile(league_, league, &error))
             for (const std::string& file : LeagueFiles(league_, league, LeagueRows::List))
-                if (const auto path = ResolvedPath(file)) leagueFiles_->push_back(*path);
+                if (const auto path = resolved(file)) leagueFiles_->push_back(*path);
     }
     return std::all_of(paths.begin(), paths.end(), [this](const fs::path& path) {
         return std::find(leagueFiles_->begin(), leagueFiles_->end(), path) != leagueFiles_->end();

@@ -7,6 +7,7 @@
 #include "common/content_hash.h"
 #include "common/file_lock.h"
 #include "common/file_set_journal.h"
+#include "common/folder_paths.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,7 +35,11 @@ class RecoverySet {
     RecoverySet(const std::vector<std::string>& paths, const std::string& league, bool opening);
     bool opening() const { return opening_; }
     // The league file, its folder resolved (empty when none is known).
-    std::filesystem::path leaguePath() const;
+    const std::filesystem::path& leaguePath() const { return leaguePath_; }
+    // A path as the writer resolves it (ResolvedPath), each folder once for the set's look.
+    std::optional<std::filesystem::path> resolved(const std::filesystem::path& path) const {
+        return resolver_.resolved(path);
+    }
 
     const SetFile* at(const std::filesystem::path& path) const;
     const std::vector<std::filesystem::path>& folders() const { return folders_; }
@@ -54,6 +59,8 @@ class RecoverySet {
     std::vector<SetFile> files_;
     std::string league_; // as the caller named it
     bool opening_ = false;
+    mutable PathResolver resolver_;
+    std::filesystem::path leaguePath_;
     std::filesystem::path leagueFolder_;
     std::vector<std::filesystem::path> folders_;
     mutable std::optional<std::vector<std::filesystem::path>> leagueFiles_;
@@ -88,8 +95,8 @@ enum class TempState {
              // records no earlier version, taken to be)
     Whole,   // the new version, whole, waits to be renamed
     Damaged, // a temporary file that is not the new version
-    Gone,    // no temporary file, and it was never renamed: the file still holds what it held as
-             // the journal was written, or the journal was never in its folder
+    Gone,    // no temporary file, and nothing of the change in the file: it holds what it held
+             // as the journal was written (or neither, while the journal is not in every folder)
 };
 
 // Whether the new version still lies beside its file, to be renamed or removed.

@@ -49,6 +49,7 @@ class Words {
     std::string Stopped() const;
     std::string Again(const std::string& when) const;
     std::string NotLookedAgain(bool one, const FolderNotes& n) const;
+    std::string These() const;
 
     RecoveryLog& log_;
     FileSetRecovery& report_;
@@ -92,13 +93,18 @@ std::string Words::NotLookedAgain(bool one, const FolderNotes& n) const {
            "aside or finished.";
 }
 
+// The files handed over, as a journal that may change any of them names them: made only when
+// told, as naming a file resolves its folder.
+std::string Words::These() const {
+    if (purpose_ == RecoveryFor::Opening) return "this league's files";
+    std::vector<std::string> given;
+    for (const SetFile& file : log_.set().files()) given.push_back(log_.set().shown(file));
+    return NamesInWords(given);
+}
+
 // Every outcome in words: first why the files are not ready, then a line per kind for the files
 // and a line per folder and kind for the journals not acted on.
 void Words::TellAll() {
-    std::vector<std::string> given;
-    for (const SetFile& file : log_.set().files()) given.push_back(log_.set().shown(file));
-    const std::string these =
-        purpose_ == RecoveryFor::Opening ? "this league's files" : NamesInWords(given);
     if (const auto& busy = log_.busyFiles(); !busy.empty())
         Tell("Another program is writing " + NamesInWords(busy) + " now, so " + Stopped() +
                  ": nothing is " + (purpose_ == RecoveryFor::Opening ? "read" : "written") +
@@ -149,7 +155,7 @@ void Words::TellAll() {
             Tell(in + Records(n.unread) + " that a program stopped part-way, " +
                      NamesInWords(n.unreadNames, static_cast<std::size_t>(n.unread)) +
                      ", cannot be read now (" + Reason(n.unreadErr) +
-                     "): " + (n.unread == 1 ? "it" : "they") + " may change " + these + ", so " +
+                     "): " + (n.unread == 1 ? "it" : "they") + " may change " + These() + ", so " +
                      Stopped() + ". " +
                      Again("once " + std::string(n.unread == 1 ? "it" : "they") + " can be read"),
                  true);
@@ -159,7 +165,7 @@ void Words::TellAll() {
                           ? std::string("one more record of a change was")
                           : std::to_string(n.notLooked) + " more records of changes were") +
                      " not looked at this time: " + (n.notLooked == 1 ? "it" : "one of them") +
-                     " may change " + these + ", so " + Stopped() + ". " +
+                     " may change " + These() + ", so " + Stopped() + ". " +
                      NotLookedAgain(n.notLooked == 1, n),
                  true);
     }

@@ -32,8 +32,8 @@ void Reached(FileSetStep step) {
 }
 
 // Where the writer puts a file: its folder resolved, its own name kept.
-fs::path TargetOf(const std::string& path) {
-    if (const auto resolved = ResolvedPath(path)) return *resolved;
+fs::path TargetOf(const std::string& path, PathResolver& resolver) {
+    if (const auto resolved = resolver.resolved(path)) return *resolved;
     std::error_code ec;
     return fs::absolute(path, ec).lexically_normal();
 }
@@ -100,7 +100,8 @@ WriteResult WriteOne(const FileChange& f) {
         return WriteFileSafely(f.path, f.content, &error) ? WriteResult{} : Fail(error);
     const std::optional<TemporaryFile> temp = WriteTemporaryFile(f.path, f.content, &error);
     if (!temp) return Fail(error);
-    const auto prior = PriorOf(TargetOf(f.path), f.path, error);
+    PathResolver resolver;
+    const auto prior = PriorOf(TargetOf(f.path, resolver), f.path, error);
     if (!prior) {
         ::unlink(temp->path.c_str());
         return Fail(error);
@@ -162,8 +163,9 @@ WriteResult WriteFiles(const std::vector<FileChange>& files) {
     if (files.size() == 1) return MayReplace({files[0].path}, error) ? WriteOne(files[0]) : fail();
     std::vector<fs::path> targets;
     std::vector<std::string> paths;
+    PathResolver resolver;
     for (const FileChange& f : files) {
-        const fs::path target = TargetOf(f.path);
+        const fs::path target = TargetOf(f.path, resolver);
         const bool twice = std::find(targets.begin(), targets.end(), target) != targets.end();
         if (twice || f.path.find('\n') != std::string::npos)
             return Fail("The file \"" + f.path + "\" cannot be written: " +

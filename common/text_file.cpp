@@ -39,11 +39,21 @@ bool ItemReader::open(const std::string& path) {
 void ItemReader::openText(std::string content) {
     content_ = std::move(content);
     pos_ = 0;
-    if (content_.rfind("\xEF\xBB\xBF", 0) == 0) pos_ = 3; // a byte-order mark is no item
+    // A byte-order mark is no item.
+    if (content_.rfind(ByteOrderMark, 0) == 0) pos_ = ByteOrderMark.size();
     lineNo_ = 1;
     failure_ = Failure::None;
     item_.clear();
     itemLine_ = 0;
+}
+
+int ItemReader::lastLine() const {
+    const std::size_t first = content_.rfind(ByteOrderMark, 0) == 0 ? ByteOrderMark.size() : 0;
+    if (content_.size() <= first) return 0;
+    // Every line end before the end of the file has been passed: a file ended by one has no
+    // line after it.
+    const char last = content_.back();
+    return last == '\r' || last == '\n' ? lineNo_ - 1 : lineNo_;
 }
 
 void ItemReader::skipBlanks() {
@@ -66,6 +76,7 @@ std::optional<std::string> ItemReader::nextToken(bool number) {
     itemLine_ = lineNo_;
     if (atEnd()) {
         failure_ = Failure::End;
+        itemLine_ = lastLine();
         return std::nullopt;
     }
     const std::size_t start = pos_;
@@ -132,7 +143,8 @@ std::string ItemReader::describeFailure() const {
         return "is " + std::to_string(fileSize_) + " bytes long; such a file is at most " +
                std::to_string(ItemFileSizeLimit) + " bytes long";
     case Failure::End:
-        return "ends before its last item";
+        if (itemLine_ == 0) return "is empty";
+        return "ends at line " + std::to_string(itemLine_) + ", before its last item";
     case Failure::NotANumber:
         if (item_.empty()) return "holds an empty item where a number is expected" + where;
         return "holds \"" + item_ + "\" where a number is expected" + where;

@@ -43,16 +43,19 @@ class ItemReader {
     // whether the file still holds what was read.
     FileVersion version() const { return VersionOfBytes(content_); }
     const std::string& path() const { return path_; }
-    // Why the last read gave nothing, the item it stopped at and that item's line (from 1).
+    // Why the last read gave nothing, the item it stopped at and that item's line (from 1); at
+    // the end of the file, the file's last line (0 for a file of no line).
     Failure failure() const { return failure_; }
     const std::string& item() const { return item_; }
     int line() const { return itemLine_; }
-    // The last failure in words, for a message that names the file: "ends before its last
-    // item", "holds \"x\" where a number is expected (line 7)", "is 3221225472 bytes long;
-    // such a file is at most 4194304 bytes long", ...
+    // The last failure in words, for a message that names the file: "ends at line 1234, before
+    // its last item", "is empty", "holds \"x\" where a number is expected (line 7)", "is
+    // 3221225472 bytes long; such a file is at most 4194304 bytes long", ...
     std::string describeFailure() const;
 
   private:
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    int lastLine() const;
     void skipBlanks();
     bool atLineEnd() const;
     void skipLineEnd();

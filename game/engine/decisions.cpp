@@ -217,8 +217,8 @@ void SubstituteForComputer(Game& g) {
 
 // A safety's restart is still to be made while the ball lies where the safety left it, behind
 // the goal line; a period end that followed the safety has taken the restart over since.
-bool SafetyRestartOpen(const Game& g) {
-    return !Field::BetweenGoalLines(g.state.BallPosition);
+bool SafetyRestartOpen(int ballPosition) {
+    return !Field::BetweenGoalLines(ballPosition);
 }
 
 // The side the human plays, the one an injury decision names: with the human on both offences
@@ -355,7 +355,7 @@ bool AnswerPendingChoice(Game& g, ComputerAnswer when) {
         return true;
     case PendingChoice::SafetyChoice:           // a safety against a human side
     case PendingChoice::SafetyComputerReceives: // a safety against a computer side
-        if (!SafetyRestartOpen(g)) return answered;
+        if (!SafetyRestartOpen(g.state.BallPosition)) return answered;
         // A computer side scored upon always elects to receive, also one it has just taken
         // over ("Opponent KO" of the human's options).
         if (handover) Withdraw(g);
@@ -395,6 +395,28 @@ bool AnswerPendingChoice(Game& g, ComputerAnswer when) {
         break;
     }
     return true;
+}
+
+NextSnapFrom NextSnapAfterAnswer(PendingChoice choice, int ballPosition, bool playedByLoop) {
+    // Between its snaps the loop answers a convert, a safety's restart and an injury; the rest
+    // it settled when it posted them or leaves to its next snap (a kickoff pending).
+    if (playedByLoop && !LoopMayAnswer(choice, 0)) return NextSnapFrom::TheGame;
+    switch (choice) {
+    case PendingChoice::None:
+    case PendingChoice::PenaltyAccepted:
+    case PendingChoice::InjuryLineup:
+        return NextSnapFrom::TheGame;
+    case PendingChoice::KickChoice:
+        return NextSnapFrom::ASnapFromTheGame;
+    case PendingChoice::SafetyChoice:
+    case PendingChoice::SafetyComputerReceives:
+        // The computer's answer kicks off only while the restart is open.
+        return SafetyRestartOpen(ballPosition) ? NextSnapFrom::TheAnswer : NextSnapFrom::TheGame;
+    case PendingChoice::AfterFieldGoalChoice:
+        return NextSnapFrom::AKickoffOnTheGamesDown;
+    default:
+        return NextSnapFrom::TheAnswer;
+    }
 }
 
 void CompleteDecisionValues(Game& g) {

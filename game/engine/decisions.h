@@ -58,6 +58,28 @@ bool SettledWhenPostedByLoop(PendingChoice choice);
 // still to be answered (a convert, a safety's restart, a kickoff) stays for the OK.
 void ReleaseLoopDecision(Game& g);
 
+// What the next snap after the answer to the pending decision (the player's or the computer's)
+// takes from the game as it stands, so that a game resumed from a saved file can be checked as
+// the engine keeps it before that snap.
+enum class NextSnapFrom {
+    // The answer makes a play of its own first, which sets the down and the spot: a kickoff, a
+    // convert, a kick returned or its single conceded, the penalised play finished or enforced
+    // (from its own snap), the ball taken at the 35.
+    TheAnswer,
+    // The answer may leave a kickoff to the next snap (the computer receiving after a field
+    // goal), which takes the game's down.
+    AKickoffOnTheGamesDown,
+    // The next snap is the game's as it stands: its down and, unless a kickoff comes next, its
+    // ball and distance. Nothing pending; a penalty enforced already; an injury; a safety whose
+    // restart a period's end has taken over (the ball is back on the field); whatever the
+    // computer's loop left to its next snap.
+    TheGame,
+    // The answer is itself a scrimmage snap from the game's ball, down and distance: the kick
+    // choice, the player's own call of that snap, half made.
+    ASnapFromTheGame,
+};
+NextSnapFrom NextSnapAfterAnswer(PendingChoice choice, int ballPosition, bool playedByLoop);
+
 // What the pending decision's answer reads and a game resumed from an older saved file does not
 // hold, taken from what it does hold: the touchdown a posted convert stands for, the side that
 // had the ball at the snap of a play whose penalty waits, the side receiving a kick down in its

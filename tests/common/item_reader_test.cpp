@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -59,7 +60,14 @@ TEST(ItemReader, FailuresSayWhyAndWhere) {
         ItemReader::Failure failure;
         const char* words;
     } cases[] = {
-        {"", ItemReader::Failure::End, "ends before its last item"},
+        // A file that ends early names the last line it holds.
+        {"", ItemReader::Failure::End, "is empty"},
+        {"\xEF\xBB\xBF", ItemReader::Failure::End, "is empty"},
+        {" 1\r\n", ItemReader::Failure::End, "ends at line 1, before its last item"},
+        {" 1\r", ItemReader::Failure::End, "ends at line 1, before its last item"},
+        {" 1", ItemReader::Failure::End, "ends at line 1, before its last item"},
+        {" 1\r\n  ", ItemReader::Failure::End, "ends at line 2, before its last item"},
+        {" 1,", ItemReader::Failure::End, "ends at line 1, before its last item"},
         {" 1\r\nabc\r\n", ItemReader::Failure::NotANumber,
          "holds \"abc\" where a number is expected (line 2)"},
         {" 1\r\n\r\n", ItemReader::Failure::NotANumber,
@@ -72,7 +80,7 @@ TEST(ItemReader, FailuresSayWhyAndWhere) {
     for (const auto& c : cases) {
         ItemReader r;
         r.openText(c.content);
-        if (*c.content) {
+        if (std::string_view(c.content).starts_with(" 1")) {
             ASSERT_EQ(r.nextInt(), 1);
         }
         EXPECT_EQ(r.nextInt(), std::nullopt) << c.content;

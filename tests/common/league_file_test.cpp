@@ -112,9 +112,9 @@ TEST(LeagueFile, BadFilesKeepThePreviousSeason) {
         std::string content;
         const char* words;
     } cases[] = {
-        {"empty.vud", "", "ends before its last item"},
-        {"header_only.vud", "Name\r\n", "ends before its last item"},
-        {"short_rows.vud", good.substr(0, good.size() - 10), "ends before its last item"},
+        {"empty.vud", "", "is empty"},
+        {"header_only.vud", "Name\r\n", "ends at line 1, before its last item"},
+        {"short_rows.vud", good.substr(0, good.size() - 10), ", before its last item"},
         {"count_text.vud", replaced("\r\n 8\r\n", "\r\neight\r\n"), "\"eight\" where a number"},
         {"count_16bit.vud", replaced("\r\n 8\r\n", "\r\n 40000\r\n"), "out of range (line 2)"},
         {"five_divisions.vud", replaced("\r\n 2\r\nEast", "\r\n 5\r\nEast"), "holds 5 divisions"},

@@ -120,9 +120,9 @@ TEST(TeamFile, BadFilesChangeNothingAndNameTheFile) {
         std::string content;
         const char* words;
     } cases[] = {
-        {"empty.txt", "", "ends before its last item"},
-        {"short.txt", good.substr(0, good.size() / 2), "ends before its last item"},
-        {"no_last_line.txt", good.substr(0, good.rfind(" 2  ")), "ends before its last item"},
+        {"empty.txt", "", "is empty"},
+        {"short.txt", good.substr(0, good.size() / 2), ", before its last item"},
+        {"no_last_line.txt", good.substr(0, good.rfind(" 2  ")), ", before its last item"},
         {"not_a_number.txt", notANumber, "holds \"abc\" where a number is expected (line 29)"},
         {"lineup.txt", badLineup, "holds 99999, a number out of range (line 332)"},
         {"row_past_roster.txt", rowPastRoster, "names roster row 80 in a lineup place"},

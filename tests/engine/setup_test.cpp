@@ -123,8 +123,9 @@ TEST(LoadGameTables, MissingShortOrMalformedLeavesTheTablesAsTheyWere) {
         std::string content;
         const char* words;
     } cases[] = {
-        {"short.dat", GameData(1966), "ends before its last item. It must hold 1967 items."},
-        {"empty.dat", "", "ends before its last item"},
+        {"short.dat", GameData(1966),
+         "ends at line 1966, before its last item. It must hold 1967 items."},
+        {"empty.dat", "", "is empty. It must hold 1967 items."},
         {"malformed.dat", malformed, "holds \"abc\" where a number is expected (line 1)"},
     };
     for (const auto& c : cases) {
@@ -194,9 +195,10 @@ TEST(LoadTeam, AFailedLoadChangesNothingAndMarksTheSideNotLoaded) {
         const char* words;
     } cases[] = {
         {"missing.txt", "", 2, "missing.txt\" cannot be opened"},
-        {"short.txt", good.substr(0, good.size() / 2), 2, "short.txt\" ends before its last item"},
+        {"short.txt", good.substr(0, good.size() / 2), 2, "short.txt\" ends at line "},
         {"many.txt", " 80\r\n", 2, "holds 80 players"},
-        {"bad.txt", good.substr(0, good.find("Ada")) + "Ada\r\n" + "x\r\n", 2, "ends before"},
+        {"bad.txt", good.substr(0, good.find("Ada")) + "Ada\r\n" + "x\r\n", 2,
+         ", before its last item"},
         {"none.txt", "", 0, "No team of the season is chosen for the home team"},
         {"beyond.txt", "", 3, "(team number 3)"},
     };

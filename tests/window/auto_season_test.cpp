@@ -527,7 +527,7 @@ TEST_F(AutoSeasonTest, ABadFilePlaysNoGame) {
         {"swap place 73", game1 + 12, "73", "exchange 1 names places 73"}, // a home pair
         {"specialist 73", game1 + 22, "73", "specialist 1 names place 73"},
         {"a word", 30, "x", "\"x\" where a number is expected"},
-        {"truncated", -1, "", "ends before its last item"},
+        {"truncated", -1, "", "ends at line 500, before its last item in game "},
     };
     const std::string before = Slurp(g->league.Teams[1].StatFile);
     for (const Case& c : cases) {

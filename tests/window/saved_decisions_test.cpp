@@ -7,6 +7,7 @@
 #include "game/engine/decisions.h"
 #include "game/engine/field.h"
 #include "game/engine/snap_driver.h"
+#include "game/window/core/test_setup.h"
 #include "tools/vud-sim/simulation.h"
 #include "window_game_fixture.h"
 
@@ -550,7 +551,11 @@ TEST(SavedGameSearch, EveryMomentSavedOpensAgain) {
         CoinToss(w.g);
         w.g.beforeSnap = nullptr;
     }
-    EXPECT_GT(opened, 120);
+    // And a moment of every decision a person meets, some of which these games do not reach
+    // (the injury decision, the safety a computer side receives after).
+    for (const auto& [key, places] : Places())
+        saveAndOpen(*Replay(places[0]).game, "decision " + key);
+    EXPECT_GT(opened, 140);
     EXPECT_EQ(failures, "");
 }
 
@@ -700,6 +705,125 @@ TEST(SavedGameLegality, ValuesThatMakeAnIllegalGameAreRefused) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("as the down (line 41); it must be 1 to 3"), std::string::npos)
         << result.error;
+}
+
+// The lines of the game's situation in a saved file.
+constexpr int DownLine = 41, BallLine = 42, ToGoLine = 44;
+
+// Save Game writes nothing Open Game would refuse: the test form's edits that make a game the
+// engine never holds (the ball moved onto the field while a kick down in the receivers' end zone
+// waits to be conceded or returned; no yards to go when a snap comes next) replace nothing, and
+// the refusal is the reader's own, naming the value and its line. A legal game still saves and
+// opens again.
+TEST(SaveGame, NeverWritesWhatOpenGameRefuses) {
+    const std::vector<Moment> kicks = MomentsOf("6"), enforced = MomentsOf("10");
+    ASSERT_FALSE(kicks.empty());
+    ASSERT_FALSE(enforced.empty());
+    TempDir dir("vud_save_refused");
+    const std::string path = dir.path("VUDSave.dat");
+    std::string error;
+    ASSERT_TRUE(SaveGame(*enforced[0].game, &error, path)) << error;
+    const std::string before = Slurp(path);
+    const bool homeReceives = kicks[0].game->state.Possession == TeamSide::Home;
+    const struct {
+        const Moment& moment;
+        TestBox box;
+        const char* typed;
+        std::string said;
+    } cases[] = {
+        {kicks[0], TestBox::YardLine, "46",
+         std::string("The game cannot be saved: Open Game would refuse a file that holds 46 as "
+                     "the ball position (line 42); it must be ") +
+             (homeReceives ? "111 to 130" : "-20 to -1") +
+             " for a kick down in the receivers' end zone. Nothing was written."},
+        {enforced[0], TestBox::YardsToGo, "0",
+         "The game cannot be saved: Open Game would refuse a file that holds 0 as the yards to "
+         "go (line 44); it must be 1 to 110 when a snap comes next. Nothing was written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::unique_ptr<WindowGame> w = Restore(c.moment);
+        ASSERT_EQ(EditTestBox(w->g, c.box, c.typed), TestEdit::Stored);
+        error.clear();
+        EXPECT_FALSE(SaveGame(w->g, &error, path));
+        EXPECT_EQ(error, c.said);
+        EXPECT_EQ(Slurp(path), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir),
+                                std::filesystem::directory_iterator()),
+                  1); // no temporary file left beside it
+    }
+    // The kick as it came down saves, and opens at its decision.
+    ASSERT_TRUE(SaveGame(*kicks[0].game, &error, path)) << error;
+    const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
+    EXPECT_EQ(opened->g.state.PendingChoice, PendingChoice::ConcedeOrReturn);
+    EXPECT_EQ(opened->g.state.BallPosition, kicks[0].game->state.BallPosition);
+}
+
+// A saved file edited by hand at a decision: a down, a ball or a distance no snap has, where the
+// answer leads to a snap from the game's own situation (a penalty enforced already, an injury,
+// a safety whose restart a period's end took over, the choice after a field goal, whose answer
+// may leave its kickoff to the next snap, a declined play finished from where it was snapped),
+// is refused naming its line; where the answer sets them itself first, the game opens and plays
+// on legally, whoever answers.
+TEST(SavedGameLegality, AHandEditedSituationIsRefusedOrPlaysOnLegally) {
+    const struct {
+        const char* kind;
+        int line;
+        const char* value;
+        const char* refused; // null: opens and plays on
+    } cases[] = {
+        {"10", DownLine, " 0", "holds 0 as the down (line 41); it must be 1 to 3 when a snap"},
+        {"10", BallLine, " 125", "holds 125 as the ball position (line 42); it must be 1 to 109"},
+        {"10", ToGoLine, " 0", "holds 0 as the yards to go (line 44); it must be 1 to 110"},
+        {"19", DownLine, " 0", "holds 0 as the down (line 41); it must be 1 to 3 when a snap"},
+        {"19", BallLine, " 125", "holds 125 as the ball position (line 42); it must be 1 to 109"},
+        {"19", ToGoLine, " 0", "holds 0 as the yards to go (line 44); it must be 1 to 110"},
+        {"14", DownLine, " 0",
+         "holds 0 as the down (line 41); it must be 1 to 3 when a kickoff may come next"},
+        {"14", BallLine, " 125", nullptr},
+        {"14", ToGoLine, " 0", nullptr},
+        {"12", BallLine, " 55",
+         "as the yards to the goal (line 43); it must be 55 to 55 with the ball on 55"},
+        {"13", BallLine, " 55",
+         "as the yards to the goal (line 43); it must be 55 to 55 with the ball on 55"},
+        {"11", BallLine, " 125",
+         "holds 125 as the ball position (line 42); it must be 1 to 109 when the play the "
+         "penalty waits on is finished"},
+        {"8", ToGoLine, " 0",
+         "holds 0 as the yards to go (line 44); it must be 1 to 110 when the play the penalty "
+         "waits on is finished"},
+        {"6", DownLine, " 0", nullptr},
+        {"17", BallLine, " 125", nullptr},
+    };
+    TempDir dir("vud_hand_edited");
+    std::uint32_t seed = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("decision ") + c.kind + ", line " + std::to_string(c.line) +
+                     " holding" + c.value);
+        const std::vector<Moment> at = MomentsOf(c.kind);
+        ASSERT_FALSE(at.empty());
+        std::vector<std::string> lines = FileLines(SaveGameText(*at[0].game));
+        ASSERT_FALSE(lines.empty());
+        lines[c.line - 1] = c.value;
+        const std::string file = dir.file("VUDSave.dat", FileOf(lines));
+        auto w = FreshProgram();
+        const OpenGameResult result = OpenGame(w->g, file, GameDat);
+        if (c.refused) {
+            EXPECT_FALSE(result.ok);
+            EXPECT_NE(result.error.find(c.refused), std::string::npos) << result.error;
+            EXPECT_EQ(w->g.state.Quarter, 0);
+            continue;
+        }
+        ASSERT_TRUE(result.ok) << result.error;
+        for (int answer : AnswersOf(w->g)) {
+            SCOPED_TRACE(AnswerName(answer));
+            auto opened = FreshProgram();
+            ASSERT_TRUE(OpenGame(opened->g, file, GameDat).ok);
+            int lineupTeam = -1;
+            EXPECT_EQ(AnswerAndPlayOut(*opened, answer, seed++, {}, &lineupTeam), "");
+            EXPECT_EQ(opened->g.state.GameOverState, GameOverState::GameOver);
+        }
+    }
 }
 
 } // namespace

@@ -291,8 +291,8 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
         const char* said;
     };
     const Case cases[] = {
-        {"truncated", 0, "", 20000, "ends before its last item"},
-        {"empty", 0, "", 0, "ends before its last item"},
+        {"truncated", 0, "", 20000, "ends at line 20000, before its last item"},
+        {"empty", 0, "", 0, "is empty"},
         {"not a number", 42, "midfield", 0, "\"midfield\" where a number is expected (line 42)"},
         {"possession 3", 23, "3", 0, "as the side with the ball (line 23)"},
         {"no possession in play", 23, "0", 0, "gives the ball to no side"},
@@ -313,7 +313,8 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
         {"a plain field beyond 16 bits", 1, "40000", 0,
          "holds 40000, a number out of range (line 1)"},
         // The values a decision is answered with, after their marker.
-        {"the decision's values cut short", 0, "", 28100, "ends before its last item"},
+        {"the decision's values cut short", 0, "", 28100,
+         "ends at line 28100, before its last item"},
         {"a snap by side 3", 28016, "3", 0, "as a side (line 28016)"},
         {"a ball carrier in row 73", 28005, "73", 0, "as a roster row (line 28005)"},
         {"an injury in slot 13", 28039, "13", 0, "as a lineup slot (line 28039)"},

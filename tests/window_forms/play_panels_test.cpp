@@ -10,9 +10,13 @@
 #include "game/window/core/formation_view.h"
 #include "game/window/core/human_play_calling.h"
 #include "game/window/core/saved_game.h"
+#include "game/window/core/test_setup.h"
+#include "game/window/forms/test_form.h"
 #include "game_window_fixture.h"
 #include "platform/palette.h"
 #include "platform/pictures.h"
+
+#include <QLineEdit>
 
 #include <functional>
 #include <stdexcept>
@@ -424,6 +428,49 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
     EXPECT_EQ(g.state.BallPosition, before.state.BallPosition);
     EXPECT_EQ(w.shown("fraOffense1"), offense);
     EXPECT_EQ(w.shown("fraDefense1"), defense);
+}
+
+// Save Game writes nothing Open Game would refuse: with no yards to go typed in the test form
+// before the offence's snap, a box gives the reader's words and the saved game stays as it was,
+// byte for byte; with the distance put right the game saves and opens again.
+TEST(SavedGame, SaveGameWritesNothingOpenGameWouldRefuse) {
+    GameUnderWay w(2, 29);
+    WindowPlayer person(w, 8);
+    Game& g = w.g();
+    ASSERT_TRUE(PlayUntil(person, [&] { return w.offenseReady(); }));
+    w.item("mnuSaveGame")->trigger();
+    const std::string path = w.folder.path("VUDSave.dat"), before = Slurp(path);
+    const int seconds = g.state.QuarterSeconds;
+    ASSERT_TRUE(PlayUntil(person, [&] {
+        return w.offenseReady() && g.state.QuarterSeconds != seconds && g.state.YardsToGo > 0;
+    }));
+    const std::string distance = std::to_string(g.state.YardsToGo);
+    w.item("mnuTest")->trigger();
+    auto* form = w.window->findChild<QWidget*>("frmVUDTest");
+    ASSERT_NE(form, nullptr);
+    auto* box = platform::FindControl<QLineEdit>(form, game_forms::TestBoxName(TestBox::YardsToGo));
+    ASSERT_NE(box, nullptr);
+    box->setText("0");
+    w.dialogs.AnswerMessage(platform::Answer::Ok);
+    w.item("mnuSaveGame")->trigger();
+    ASSERT_EQ(w.dialogs.shown().size(), 2u); // the season's file dialog, then the refusal
+    EXPECT_EQ(w.dialogs.shown()[1].text,
+              "The game cannot be saved: Open Game would refuse a file that holds 0 as the yards "
+              "to go (line 44); it must be 1 to 110 when a snap comes next. Nothing was written.");
+    EXPECT_EQ(Slurp(path), before);
+
+    box->setText(QString::fromStdString(distance));
+    w.item("mnuSaveGame")->trigger();
+    EXPECT_EQ(w.dialogs.shown().size(), 2u);
+    EXPECT_NE(Slurp(path), before);
+    const int saved = g.state.QuarterSeconds;
+    form->close();
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(person.Step());
+    w.dialogs.AnswerMessage(platform::Answer::Yes); // the game under way is replaced
+    w.item("mnuOpenGame")->trigger();
+    EXPECT_EQ(g.state.QuarterSeconds, saved);
+    EXPECT_EQ(std::to_string(g.state.YardsToGo), distance);
+    EXPECT_TRUE(w.shown("fraOffense1"));
 }
 
 // The logos are not in the saved file: Open Game shows those the season names for the saved

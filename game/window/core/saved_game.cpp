@@ -48,6 +48,9 @@ struct SavedRecords {
     bool hasShownValues = false;
     int playedByLoop = 0;
     std::string resultText;
+    // Whether the computer's loop played the game: the file's word, or for an older version's
+    // file what its role and decision tell.
+    bool byLoop = false;
 };
 
 std::unique_ptr<SavedRecords> CopyOf(const Game& g) {
@@ -421,8 +424,6 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
         if (c.saved != c.open)
             return "was saved with " + std::to_string(c.saved) + " " + c.what +
                    " in the season; the season open has " + std::to_string(c.open);
-    if (r.state.Quarter > 0 && r.state.Possession == 0)
-        return "gives the ball to no side in a game under way";
     return {};
 }
 
@@ -435,14 +436,21 @@ std::string RefusedHere(int value, int lo, int hi, const char* what, const Reade
            because;
 }
 
+// The down of a snap, a kickoff's included, as the engine keeps it.
+template <class Situation>
+std::string IllegalDown(const Situation& s, const Reader& reader, const std::string& because) {
+    if (s.Down < 1 || s.Down > 3)
+        return RefusedHere(s.Down, 1, 3, "the down", reader, s.Down, because);
+    return {};
+}
+
 // A scrimmage snap's situation (of the game, or of the play a penalty waits on) as the engine
 // keeps it before every snap: a down, the ball on the field (ballWhat names it), the yards to the
 // goal those from the ball (toGoalBecause says why), a distance to gain.
 template <class Situation>
 std::string IllegalSnap(const Situation& s, const Reader& reader, const char* ballWhat,
                         const std::string& because, const std::string& toGoalBecause) {
-    if (s.Down < 1 || s.Down > 3)
-        return RefusedHere(s.Down, 1, 3, "the down", reader, s.Down, because);
+    if (std::string why = IllegalDown(s, reader, because); !why.empty()) return why;
     if (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot)
         return RefusedHere(s.BallPosition, Field::FirstSpot, Field::LastSpot, ballWhat, reader,
                            s.BallPosition, because);
@@ -472,25 +480,41 @@ bool WaitsOnScrimmagePlay(PendingChoice choice, int penaltyKind) {
     }
 }
 
+// The game's own situation where a snap is made from it: the ball on the field, a down and a
+// distance, the yards to the goal those from the ball.
+std::string IllegalGameSnap(const GameState& s, const Reader& reader, const std::string& because) {
+    return IllegalSnap(s, reader, "the ball position", because,
+                       "with the ball on " + std::to_string(s.BallPosition));
+}
+
 // Values each within its range that together make a game the engine never holds: the first
 // such value is refused, naming its line, so that no game opened is illegal.
-std::string IllegalState(const SavedRecords& r, const Reader& reader, bool playedByLoop) {
+std::string IllegalState(const SavedRecords& r, const Reader& reader) {
     const GameState& s = r.state;
-    if (s.Quarter < 1 || s.GameOverState == GameOverState::GameOver || !IsTeamSide(s.Possession))
-        return {};
+    if (s.Quarter < 1) return {};
+    // Possession is 0 only before the coin toss.
+    if (s.Possession == 0) return "gives the ball to no side in a game under way";
+    if (s.GameOverState == GameOverState::GameOver) return {};
     const auto choice = PendingChoiceFromNumber(r.pendingChoice);
-    // A scrimmage snap comes next: the ball on the field, a down and a distance, the yards to the
-    // goal those from the ball (the checks the engine keeps before every snap).
+    // What the next snap takes from the game, whoever answers the decision, as the engine keeps
+    // it before every snap: a kickoff the down alone, a scrimmage snap the whole situation.
     const bool kickoffNext = KickoffComesNext(s.KickoffPending, s.Quarter, s.QuarterSeconds);
-    // (The kick choice is the player's own call of that snap, half made.)
-    const bool snapNext =
-        (choice == PendingChoice::None && !kickoffNext) || choice == PendingChoice::KickChoice;
-    if (snapNext) {
-        if (std::string why = IllegalSnap(s, reader, "the ball position", "when a snap comes next",
-                                          "with the ball on " + std::to_string(s.BallPosition));
-            !why.empty())
-            return why;
+    std::string why;
+    switch (NextSnapAfterAnswer(choice, s.BallPosition, r.byLoop)) {
+    case NextSnapFrom::TheGame:
+        why = kickoffNext ? IllegalDown(s, reader, "when a kickoff comes next")
+                          : IllegalGameSnap(s, reader, "when a snap comes next");
+        break;
+    case NextSnapFrom::ASnapFromTheGame:
+        why = IllegalGameSnap(s, reader, "when a snap comes next");
+        break;
+    case NextSnapFrom::AKickoffOnTheGamesDown:
+        why = IllegalDown(s, reader, "when a kickoff may come next");
+        break;
+    case NextSnapFrom::TheAnswer:
+        break;
     }
+    if (!why.empty()) return why;
     // A kick to return or concede came down in the receivers' own end zone.
     if (choice == PendingChoice::ConcedeOrReturn) {
         const bool home = s.Possession == TeamSide::Home;
@@ -504,15 +528,24 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader, bool playe
     // gain that agrees with what the play was decided to be at the snap.
     // (A decision the computer's loop left has been settled: no answer reads its play.)
     const SnapState& snap = r.work.snap;
-    if (playedByLoop || !IsTeamSide(snap.Possession) ||
+    if (r.byLoop || !IsTeamSide(snap.Possession) ||
         !WaitsOnScrimmagePlay(choice, r.work.penalty.PenaltyKind))
         return {};
     const std::string atSnap = "at the snap of the play the penalty waits on";
-    if (std::string why = IllegalSnap(snap, reader, "a spot of the field", atSnap, atSnap);
-        !why.empty())
+    if (why = IllegalSnap(snap, reader, "a spot of the field", atSnap, atSnap); !why.empty())
         return why;
-    const int toGoal = snap.YardsToGoal;
     const PlayResult& result = r.work.result;
+    // A play whose penalty may be declined (all but the automatic one, which is enforced from the
+    // snap) is then finished from the game, which stands where the play was snapped; the ball of
+    // a pass intercepted lies where it was caught, and the return starts from there.
+    const bool intercepted =
+        IsPassCode(r.work.call.PlayCode) && result.PassOutcome == PassOutcome::Intercepted;
+    if (choice != PendingChoice::AutomaticPenalty && !intercepted) {
+        if (why = IllegalGameSnap(s, reader, "when the play the penalty waits on is finished");
+            !why.empty())
+            return why;
+    }
+    const int toGoal = snap.YardsToGoal;
     const bool carried =
         IsRunCode(r.work.call.PlayCode) ||
         (IsPassCode(r.work.call.PlayCode) && result.PassOutcome == PassOutcome::Complete);
@@ -532,6 +565,35 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader, bool playe
                                " yards out");
     }
     return {};
+}
+
+// Reads a saved game from in into r (a copy of the game in memory, its working values those of a
+// game not begun) and checks it as Open Game takes it: every value within its range, the season
+// open when one is given (a game Save Game writes belongs to it), and values that together make
+// a game the engine never holds. Gives why it cannot be taken, in words that follow the file's
+// name ("holds 0 as the down (line 41); it must be 1 to 3 ..."), or nothing.
+std::string ReadCheckedGame(ItemReader& in, SavedRecords& r, const Game* season) {
+    Reader reader(in);
+    WalkSavedGame(reader, r);
+    // A file that ends with the game, or goes on with something else, holds no decision values;
+    // one of the last version ends with them, before what the window showed.
+    if (!reader.failed() && !in.atEnd() && in.nextText() == SavedDecisionMarker) {
+        WalkDecisionValues(reader, r);
+        if (!reader.failed() && !in.atEnd() && in.nextText() == SavedShownMarker) {
+            WalkShownValues(reader, r);
+            r.hasShownValues = true;
+        }
+    }
+    if (reader.failed()) return reader.why;
+    if (season)
+        if (std::string why = Disagreement(*season, r); !why.empty()) return why;
+    // A file without it is an older version's: a game the computer played on both sides was
+    // its loop's, and a decision the loop settles when it posts it has been carried out.
+    r.byLoop = r.hasShownValues
+                   ? r.playedByLoop == 1
+                   : r.options.ComputerRole == ComputerRole::ComputerBoth &&
+                         SettledWhenPostedByLoop(PendingChoiceFromNumber(r.pendingChoice));
+    return IllegalState(r, reader);
 }
 
 } // namespace
@@ -561,6 +623,16 @@ std::string SaveGameText(const Game& g, std::string* error) {
                      "\" holds a comma or a line break and would not read back.";
         return {};
     }
+    // Nothing Open Game would refuse is written: the text is read back by its reader, with its
+    // checks, into the records it was written from.
+    ItemReader in;
+    in.openText(out.text);
+    if (const std::string why = ReadCheckedGame(in, *records, nullptr); !why.empty()) {
+        if (error)
+            *error = "The game cannot be saved: Open Game would refuse a file that " + why +
+                     ". Nothing was written.";
+        return {};
+    }
     return out.text;
 }
 
@@ -584,35 +656,11 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     }
     auto r = CopyOf(g);
     ForgetWorkingValues(*r);
-    Reader reader(in);
-    WalkSavedGame(reader, *r);
-    // A file that ends with the game, or goes on with something else, holds no decision values;
-    // one of the last version ends with them, before what the window showed.
-    if (!reader.failed() && !in.atEnd() && in.nextText() == SavedDecisionMarker) {
-        WalkDecisionValues(reader, *r);
-        if (!reader.failed() && !in.atEnd() && in.nextText() == SavedShownMarker) {
-            WalkShownValues(reader, *r);
-            r->hasShownValues = true;
-        }
-    }
-    if (reader.failed()) {
-        result.error = named + reader.why + ".";
-        return result;
-    }
-    if (const std::string why = Disagreement(g, *r); !why.empty()) {
+    if (const std::string why = ReadCheckedGame(in, *r, &g); !why.empty()) {
         result.error = named + why + ".";
         return result;
     }
-    // A file without it is an older version's: a game the computer played on both sides was
-    // its loop's, and a decision the loop settles when it posts it has been carried out.
-    const bool playedByLoop =
-        r->hasShownValues ? r->playedByLoop == 1
-                          : r->options.ComputerRole == ComputerRole::ComputerBoth &&
-                                SettledWhenPostedByLoop(PendingChoiceFromNumber(r->pendingChoice));
-    if (const std::string why = IllegalState(*r, reader, playedByLoop); !why.empty()) {
-        result.error = named + why + ".";
-        return result;
-    }
+    const bool playedByLoop = r->byLoop;
     // The game in memory is replaced only after its question (asked only of a file that can be
     // taken); then the tables before anything else: a missing Game.dat changes nothing either.
     if (mayReplace && !mayReplace()) return result;

@@ -27,8 +27,11 @@ inline constexpr const char* SavedShownMarker = "Shown values";
 inline constexpr int SavedShownLines = 3;
 
 // Writes the game to the saved-game file through the safe writer: a failed write keeps the
-// previous file. Refuses (and writes nothing) when a side holds no team read from its team file
-// or when a text would not read back as one item (it holds a comma or a line break).
+// previous file. Refuses (and writes nothing) when a side holds no team read from its team file,
+// when a text would not read back as one item (it holds a comma or a line break), and when Open
+// Game would refuse the file: its text is read back by Open Game's own reader and checks (such
+// as a game the test form has put where the engine never stands), and the error gives the
+// reader's words, naming the value and its line.
 bool SaveGame(const Game& g, std::string* error = nullptr,
               const std::string& path = SaveGameFileName);
 // The file's text, as SaveGame writes it; empty with error set when it refuses.
@@ -53,8 +56,9 @@ struct OpenGameResult {
 };
 
 // Reads the saved game, checks every value (ranges; values that together would make a game the
-// engine never holds, such as a scrimmage snap off the field or a gain past the goal line with
-// no touchdown; and that the game belongs to the season now open: its league name, its counts of
+// engine never holds, such as a snap the answer of the pending decision leads to made off the
+// field or on a down or a distance no snap has, or a gain past the goal line with no touchdown;
+// and that the game belongs to the season now open: its league name, its counts of
 // teams, divisions and players dressed, and the cities of its two teams) and the game tables
 // (Game.dat at tablesPath), and only then puts it into g. Then, through the window operations, it
 // shows the logos the season's rows name for the two teams (the file holds none), redraws the
