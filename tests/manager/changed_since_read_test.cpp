@@ -17,6 +17,7 @@
 #include "manager/core/league_files.h"
 #include "manager/core/league_screen.h"
 #include "manager/core/player_editor.h"
+#include "manager/core/roster_changes.h"
 #include "manager/core/roster_screen.h"
 #include "manager/core/stat_files.h"
 #include "manager/core/team_buffers.h"
@@ -558,4 +559,61 @@ TEST(EveryReaderFinishesFirst, ARowLoadOverAChangeThatCannotBeFinishedNowReadsNo
     EXPECT_TRUE(Leftovers(f.dir.dir).empty());
     EXPECT_TRUE(Holds("tarrowvale.tm", moved.id));
     EXPECT_FALSE(Holds("quillmoor.tm", moved.id));
+}
+
+// A transfer's receiving team changed between its read and the write (by hand here, as another
+// program's transfer would: Tarrowvale's first player moved to Ostrevik): the question is about
+// Ostrevik's file, says the player moved in is on no other team and that a Yes leaves him on none,
+// and how to keep both changes. No transfers nothing; Yes transfers, and he is on no team.
+TEST(ChangedSinceRead, TheReceivingTeamChangedBeforeTheTransferWritesItIsAskedAbout) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        const SampleFolder f("mgr_receiver_changed");
+        LeagueScreen s;
+        auto a = Opened(s);
+        std::string error;
+        ASSERT_TRUE(ClickLoadNewTeam(*a, s, Quillmoor.row, &error)) << error;
+        a->PlayerToMove = a->CurrentTeam.NumPlayers;
+        const PlayerRecord moving = a->CurrentTeam.Players[a->PlayerToMove];
+        const auto tarrowvale = TeamIn("tarrowvale.tm");
+        const PlayerRecord byHand = tarrowvale->Players[1];
+        bool edited = false;
+        SetFileSetStepForTests([&](FileSetStep step) {
+            if (step != FileSetStep::TemporaryFilesWritten || edited) return;
+            edited = true;
+            auto ostrevik = TeamIn("ostrevik.tm");
+            ostrevik->Players[++ostrevik->NumPlayers] = byHand;
+            std::string error;
+            ASSERT_TRUE(WriteTeamFile("ostrevik.tm", *ostrevik, &error)) << error;
+            DeletePlayer(*tarrowvale, 1);
+            ASSERT_TRUE(WriteTeamFile("tarrowvale.tm", *tarrowvale, &error)) << error;
+        });
+        std::vector<std::string> asked;
+        RosterScreen screen;
+        const TransferResult r =
+            TransferPlayer(*a, screen, BuildTransferList(*a), "3", [&](const std::string& q) {
+                asked.push_back(q);
+                return yes;
+            });
+        SetFileSetStepForTests(nullptr);
+        const std::string name = FullName(moving), other = FullName(byHand);
+        EXPECT_EQ(asked, std::vector<std::string>{
+                             "The team file \"ostrevik.tm\" has changed since this program read "
+                             "it: another program, or an edit by hand, wrote it since. It now "
+                             "holds " +
+                             other + ", who is not on the team here. " + other +
+                             " is on no other team of the league. The transfer writes Ostrevik as "
+                             "it is here over that change. After a Yes, " +
+                             other +
+                             " is on no team of the league. To keep both changes, answer No and "
+                             "transfer " +
+                             name + " again: the transfer reads Ostrevik anew. Transfer " + name +
+                             " anyway?"});
+        EXPECT_EQ(r.Outcome, yes ? TransferOutcome::Moved : TransferOutcome::Declined);
+        EXPECT_EQ(Holds("ostrevik.tm", byHand.text(PT::PlayerId)), !yes);
+        EXPECT_FALSE(Holds("tarrowvale.tm", byHand.text(PT::PlayerId)));
+        EXPECT_EQ(Holds("ostrevik.tm", moving.text(PT::PlayerId)), yes);
+        EXPECT_EQ(Holds("quillmoor.tm", moving.text(PT::PlayerId)), !yes);
+        EXPECT_TRUE(Leftovers(f.dir.dir).empty());
+    }
 }
