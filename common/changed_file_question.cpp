@@ -87,8 +87,9 @@ std::string WhereNow(const std::vector<Named>& named, const PlayersInLeague& whe
     notLooked(where.Unreadable(), "it cannot be read as a team file now.",
               "they cannot be read as team files now.");
     if (where.Beyond() > 0)
-        text += " " + std::to_string(where.Beyond()) + " more team files of the league " +
-                (where.Beyond() == 1 ? "was" : "were") + " not looked in.";
+        text += " " + std::to_string(where.Beyond()) +
+                (where.Beyond() == 1 ? " more team file of the league was not looked in."
+                                     : " more team files of the league were not looked in.");
     return text;
 }
 
@@ -122,9 +123,10 @@ std::string ChangedFileQuestion(const std::string& kind, const std::string& name
 std::string ChangedTeamFileQuestion(const TeamFileQuestion& q) {
     std::string text = Changed("team file", q.asked.file.named, q.by);
     auto now = std::make_unique<Team>();
+    // A file that cannot be read now cannot be loaded again either: no way to keep both is told.
     if (!q.here || !ReadTeamFile(q.asked.file.path, *now, nullptr))
-        return text + " It cannot be read as a team file now." +
-               Ending(q.writing, {}, q.keepBoth, q.ask);
+        return text + " It cannot be read as a team file now. " + q.writing +
+               " over that change. " + q.ask;
     const std::vector<const PlayerRecord*> added = OnlyIn(*now, *q.here);
     const std::vector<const PlayerRecord*> gone = OnlyIn(*q.here, *now);
     if (!added.empty())

@@ -192,6 +192,13 @@ TEST(ChangedTeamFileQuestion, AFileNotLookedInIsNamedAndNothingIsSaidOfIt) {
     // Asking changes nothing: the stopped change waits as it was.
     EXPECT_EQ(Slurp("bell.tm"), bellBefore);
     EXPECT_EQ(ChangeLeftovers(league.dir.dir).size(), 3u);
+
+    // The file asked about itself cannot be read: it cannot be loaded again either.
+    league.dir.file("ashby.tm", "not a team file");
+    EXPECT_EQ(ChangedTeamFileQuestion(league.Question()),
+              ChangedByAnother +
+                  " It cannot be read as a team file now. Saving writes the team as it is here "
+                  "over that change. Save anyway?");
 }
 
 // The league file's question: what changed it, and how to keep both changes.
