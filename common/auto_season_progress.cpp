@@ -3,6 +3,7 @@
 #include "common/file_as_read.h"
 #include "common/league_file_names.h"
 #include "common/regular_file.h"
+#include "common/season_stats_file.h"
 #include "common/text_file.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@
 namespace {
 
 constexpr const char* ProgressHeader = "VUD Auto Season progress";
+// The line before the games of each statistics file.
+constexpr const char* GamesHeader = "Games of each statistics file";
+// A file's games: its wins, losses and ties, each a 16-bit total.
+constexpr long long MostGames = 3 * 32768LL;
 constexpr std::string_view ProgressEnding = ".progress";
 // The most games a schedule holds, as the auto-season reader allows.
 constexpr int MaxGamesRecorded = 1000;
@@ -24,6 +29,15 @@ constexpr int MaxFilesRecorded = 2 * MaxGamesRecorded;
 // A whole item of digits within 64 bits.
 std::optional<std::uint64_t> Unsigned64(const std::string& item) {
     std::uint64_t value = 0;
+    const char* end = item.data() + item.size();
+    const auto [stop, fault] = std::from_chars(item.data(), end, value);
+    if (item.empty() || fault != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+// A whole item of digits, a minus sign in front or not, within 64 bits.
+std::optional<long long> WholeNumber(const std::string& item) {
+    long long value = 0;
     const char* end = item.data() + item.size();
     const auto [stop, fault] = std::from_chars(item.data(), end, value);
     if (item.empty() || fault != std::errc{} || stop != end) return std::nullopt;
@@ -57,6 +71,24 @@ FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& w
             return FilesRead::Damaged;
         }
         versions.push_back({*file, {*bytes, *sum}});
+    }
+    // The games of each file, in a record of this version.
+    if (const auto header = in.nextText(); header && !(header->empty() && in.atEnd())) {
+        if (*header != GamesHeader) {
+            what = "holds more than such a record does";
+            return FilesRead::Damaged;
+        }
+        for (StatisticsVersion& version : versions) {
+            const auto games = in.nextText();
+            const auto count = games ? WholeNumber(*games) : std::nullopt;
+            if (!count || *count < -MostGames || *count > MostGames) {
+                what = games ? "holds \"" + *games + "\" where the games of \"" + version.file +
+                                   "\" are expected"
+                             : "ends before its last item";
+                return FilesRead::Damaged;
+            }
+            version.games = static_cast<int>(*count);
+        }
     }
     if (!in.atEnd()) {
         what = "holds more than such a record does";
@@ -94,6 +126,14 @@ std::string AutoSeasonProgressText(const AutoSeasonProgress& progress) {
             lines.push_back(file.file);
             lines.push_back(std::to_string(file.version.size));
             lines.push_back(std::to_string(file.version.hash));
+        }
+        const bool gamesKnown =
+            std::all_of(progress.files->begin(), progress.files->end(),
+                        [](const StatisticsVersion& f) { return f.games.has_value(); });
+        if (gamesKnown) {
+            lines.push_back(GamesHeader);
+            for (const StatisticsVersion& file : *progress.files)
+                lines.push_back(std::to_string(*file.games));
         }
     }
     return LinesEndedByCrLf(lines);
@@ -143,59 +183,102 @@ ProgressReading ReadAutoSeasonProgress(const std::string& path) {
 
 namespace {
 
-enum class FileDoubt { None, NotOfLeague, Missing, Unreadable, Changed };
-
-// What a statistics file the record names holds now, against the version recorded.
-FileDoubt DoubtOf(const StatisticsVersion& recorded, int& errnum) {
+// What a statistics file the record names holds now, looked at no further than needed.
+StatisticsFileNow Now(const StatisticsVersion& left, bool gamesWanted) {
+    StatisticsFileNow now{left};
     // Another length is another version, told without a byte read; the run never writes a file
     // over the reader's limit.
-    const KnownLook look = LookAgainst(recorded.file, {recorded.version});
+    const KnownLook look = LookAgainst(left.file, {left.version});
     switch (look.found) {
     case Found::Missing:
-        return FileDoubt::Missing;
+        now.now = FileNow::Missing;
+        return now;
     case Found::NotRegular:
-        return FileDoubt::Changed; // no file the run wrote
+        now.now = FileNow::Changed; // no file the run wrote
+        break;
     case Found::Unreadable:
-        errnum = look.errnum;
-        return FileDoubt::Unreadable;
+        now.now = FileNow::Unreadable;
+        now.why = "cannot be read now" + (look.errnum != 0
+                                              ? " (" + std::string(std::strerror(look.errnum)) + ")"
+                                              : std::string());
+        return now;
     case Found::RegularFile:
+        now.now = look.version == left.version ? FileNow::AsLeft : FileNow::Changed;
         break;
     }
-    return look.version == recorded.version ? FileDoubt::None : FileDoubt::Changed;
+    if (now.now == FileNow::AsLeft || !gamesWanted) return now;
+    // Its games, as the season reader reads them: a file it refuses holds no number of games.
+    const SeasonFileGames held = GamesInSeasonFile(left.file);
+    if (!held.games) {
+        now.now = FileNow::Unreadable;
+        now.why = held.fault;
+        if (!now.why.empty() && now.why.back() == '.') now.why.pop_back();
+        return now;
+    }
+    now.held = StatisticsVersion{left.file, held.version, held.games};
+    return now;
+}
+
+RecordStanding StandingOf(const std::vector<StatisticsFileNow>& files, bool withGames) {
+    const auto all = [&](auto holds) { return std::all_of(files.begin(), files.end(), holds); };
+    if (all([](const StatisticsFileNow& f) { return f.now == FileNow::AsLeft; }))
+        return RecordStanding::Believed;
+    if (!withGames) return RecordStanding::Doubted;
+    // The games each file holds now, when known.
+    const auto games = [](const StatisticsFileNow& f) -> std::optional<int> {
+        if (f.now == FileNow::AsLeft) return f.left.games;
+        if (f.now == FileNow::Changed && f.held) return f.held->games;
+        return std::nullopt;
+    };
+    if (all([&](const StatisticsFileNow& f) { return games(f) && *games(f) >= *f.left.games; }))
+        return RecordStanding::HoldsMore;
+    if (all([&](const StatisticsFileNow& f) { return games(f) == 0; }))
+        return RecordStanding::HoldsNone;
+    return RecordStanding::Uncertain;
 }
 
 } // namespace
 
-std::string ProgressRecordDoubt(const AutoSeasonProgress& progress, const std::string& leagueFile,
-                                const std::vector<std::string>& statFiles) {
-    if (!progress.files) return {};
+ProgressCheck CheckProgressRecord(const AutoSeasonProgress& progress,
+                                  const std::vector<std::string>& statFiles) {
+    ProgressCheck check;
+    if (!progress.files) return check;
+    const bool withGames =
+        std::all_of(progress.files->begin(), progress.files->end(),
+                    [](const StatisticsVersion& f) { return f.games.has_value(); });
+    for (const StatisticsVersion& left : *progress.files) {
+        const bool ofLeague =
+            std::find(statFiles.begin(), statFiles.end(), left.file) != statFiles.end();
+        check.files.push_back(ofLeague ? Now(left, withGames)
+                                       : StatisticsFileNow{left, FileNow::NotOfLeague});
+    }
+    check.standing = StandingOf(check.files, withGames);
+    return check;
+}
+
+std::string ProgressRecordDoubt(const ProgressCheck& check, const std::string& leagueFile) {
     std::string first;
     int others = 0;
-    for (const StatisticsVersion& recorded : *progress.files) {
-        int errnum = 0;
-        const bool ofLeague =
-            std::find(statFiles.begin(), statFiles.end(), recorded.file) != statFiles.end();
-        const FileDoubt doubt = ofLeague ? DoubtOf(recorded, errnum) : FileDoubt::NotOfLeague;
-        if (doubt == FileDoubt::None) continue;
+    for (const StatisticsFileNow& file : check.files) {
+        if (file.now == FileNow::AsLeft) continue;
         if (!first.empty()) {
             ++others;
             continue;
         }
-        const std::string named = "\"" + LeagueFileInMessage(leagueFile, recorded.file) + "\"";
-        switch (doubt) {
-        case FileDoubt::None:
+        const std::string named = "\"" + LeagueFileInMessage(leagueFile, file.left.file) + "\"";
+        switch (file.now) {
+        case FileNow::AsLeft:
             break;
-        case FileDoubt::NotOfLeague:
+        case FileNow::NotOfLeague:
             first = named + ", which it names, is no statistics file of this league";
             break;
-        case FileDoubt::Missing:
+        case FileNow::Missing:
             first = named + " is missing";
             break;
-        case FileDoubt::Unreadable:
-            first = named + " cannot be read now" +
-                    (errnum != 0 ? " (" + std::string(std::strerror(errnum)) + ")" : "");
+        case FileNow::Unreadable:
+            first = named + " " + file.why;
             break;
-        case FileDoubt::Changed:
+        case FileNow::Changed:
             first = named + " was changed since that run wrote it, by something else (Zero "
                             "Stats Files through another league file, a game added outside the "
                             "run, an edit)";
@@ -211,16 +294,15 @@ std::string ProgressRecordDoubt(const AutoSeasonProgress& progress, const std::s
 }
 
 std::vector<StatisticsVersion> VersionsAfterWrite(std::vector<StatisticsVersion> versions,
-                                                  const std::vector<FileChange>& statistics) {
-    for (const FileChange& written : statistics) {
-        const FileVersion now = VersionOfBytes(written.content);
+                                                  const std::vector<StatisticsVersion>& written) {
+    for (const StatisticsVersion& now : written) {
         const auto same =
             std::find_if(versions.begin(), versions.end(),
-                         [&](const StatisticsVersion& v) { return v.file == written.path; });
+                         [&](const StatisticsVersion& v) { return v.file == now.file; });
         if (same != versions.end())
-            same->version = now;
+            *same = now;
         else
-            versions.push_back({written.path, now});
+            versions.push_back(now);
     }
     return versions;
 }

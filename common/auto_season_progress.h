@@ -6,11 +6,12 @@
 // on after a run cut short; the manager clears it.
 //
 // The statistics files are shared (a backup copy of the league names the same ones) and may be
-// edited by hand, so the record also holds the version of every statistics file its run wrote,
-// as the run left it; the record is believed only while each of them still holds that version.
+// edited by hand, so the record also holds the version of every statistics file its run wrote
+// and the games it held, as the run left it. The record is believed outright while each of them
+// still holds that version; otherwise the games each file holds now tell whether the run's games
+// are still there (CheckProgressRecord).
 
 #include "common/content_hash.h"
-#include "common/file_set_write.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,8 @@
 struct StatisticsVersion {
     std::string file; // as the league names it
     FileVersion version;
+    // The games it held (Wins + Losses + Ties); none in a record of the previous version.
+    std::optional<int> games = std::nullopt;
 };
 
 struct AutoSeasonProgress {
@@ -38,9 +41,11 @@ std::string AutoSeasonProgressPath(const std::string& leagueFile);
 std::optional<std::string> LeagueOfProgressRecord(const std::string& path);
 
 // The file's text: the schedule's identity, the games added and the games in the schedule, then,
-// when the record holds them, the count of statistics files and each one's name, size and hash.
-// A cleared record (AutoSeasonProgress{}) names no game, and is the four lines an older version
-// writes. A league reads its files' names item by item, so none holds a comma or a line break.
+// when the record holds them, the count of statistics files and each one's name, size and hash,
+// and last, when it knows every file's games, a line saying so and each file's games in the same
+// order (the previous version's record ends before that line). A cleared record
+// (AutoSeasonProgress{}) names no game, and is the four lines the oldest version writes. A league
+// reads its files' names item by item, so none holds a comma or a line break.
 std::string AutoSeasonProgressText(const AutoSeasonProgress& progress);
 
 enum class ProgressFound {
@@ -58,18 +63,56 @@ struct ProgressReading {
 
 ProgressReading ReadAutoSeasonProgress(const std::string& path);
 
-// Why the record is not to be believed: a statistics file it names no longer holds the version
-// its run left (Zero Stats Files through another league file, a game added outside the run, a
-// hand edit), is missing, cannot be read now, or is none of statFiles, the statistics files the
-// league names (no other file is looked at, and none is read beyond the size the record gives,
-// within ItemFileSizeLimit). Names the first such file, in leagueFile's words
-// (LeagueFileInMessage), and counts the others. Empty when every file holds its version, and for
-// a record without versions (an older version's): nothing there to check.
-std::string ProgressRecordDoubt(const AutoSeasonProgress& progress, const std::string& leagueFile,
-                                const std::vector<std::string>& statFiles);
+// What a statistics file the record names holds now, against what its run left in it.
+enum class FileNow {
+    AsLeft,      // the version the run left
+    Changed,     // another version (or no regular file, in a record without games)
+    Missing,     // no file
+    Unreadable,  // cannot be read now, or (its games wanted) not read whole as a season file
+    NotOfLeague, // none of the statistics files the league names: not looked at
+};
+
+struct StatisticsFileNow {
+    StatisticsVersion left; // as the record holds it
+    FileNow now = FileNow::AsLeft;
+    // When Changed in a record with games: its version and the games it holds now.
+    std::optional<StatisticsVersion> held = std::nullopt;
+    // When Unreadable: what is wrong, in words that follow its name ("cannot be read now
+    // (Permission denied)", "is 5242880 bytes long; ...", "cannot be read: line 3 ...").
+    std::string why = {};
+};
+
+// What the statistics files tell of the games the record says are in them.
+enum class RecordStanding {
+    Believed,  // every file holds what the run left, or the record names none (an older one's)
+    HoldsMore, // every file holds at least the games the run left in it; some changed since
+    HoldsNone, // every file holds no game: none of the run's games is in them
+    Uncertain, // anything else (fewer games, a file missing or unreadable, ...)
+    Doubted,   // a record without games (the previous version's) whose files did not all hold
+               // what the run left: what they hold now is not known
+};
+
+struct ProgressCheck {
+    RecordStanding standing = RecordStanding::Believed;
+    std::vector<StatisticsFileNow> files; // every file the record names, in its order
+};
+
+// Looks at every statistics file the record names, among statFiles (the statistics files the
+// league names; no other file is looked at): a file is read no further than needed to tell it
+// holds the version its run left, and one that does not, in a record with games, is read whole
+// as a season file (within ItemFileSizeLimit) to count its games; one that cannot be read is
+// told so, never taken for a file of no game.
+ProgressCheck CheckProgressRecord(const AutoSeasonProgress& progress,
+                                  const std::vector<std::string>& statFiles);
+
+// Why a Doubted record is not to be believed: the first file that does not hold what its run
+// left (Zero Stats Files through another league file, a game added outside the run, a hand
+// edit), named in leagueFile's words (LeagueFileInMessage), and the others counted. Empty when
+// every file holds its version.
+std::string ProgressRecordDoubt(const ProgressCheck& check, const std::string& leagueFile);
 
 // The versions of the record after a game: those it held, with each statistics file the game
-// writes (statistics: the files and their new texts) at its new version; a file written for the
-// first time goes last.
+// writes (written: the files at their new versions, with their games) taking its new place; a
+// file written for the first time goes last.
 std::vector<StatisticsVersion> VersionsAfterWrite(std::vector<StatisticsVersion> versions,
-                                                  const std::vector<FileChange>& statistics);
+                                                  const std::vector<StatisticsVersion>& written);

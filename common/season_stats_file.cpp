@@ -59,14 +59,14 @@ bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::st
 
 namespace {
 
-bool ReadStats(ItemReader& reader, SeasonStats& stats, std::string* error,
+// Reads the file's items into stats; on a fault stats stays as it was and fault says what is
+// wrong, in words that follow the file's name ("cannot be read: line 3 does not hold ...").
+bool ReadStats(ItemReader& reader, SeasonStats& stats, std::string* fault,
                const std::string& name) {
     SeasonStats scratch = stats;
     int line = 0;
     auto fail = [&](const std::string& why) {
-        if (error)
-            *error = "The season statistics file \"" + name + "\" cannot be read: line " +
-                     std::to_string(line) + " " + why;
+        if (fault) *fault = "cannot be read: line " + std::to_string(line) + " " + why;
         return false;
     };
     // A whole number within [lo, hi]; seasons' sums may pass the 16-bit range.
@@ -108,17 +108,43 @@ bool ReadStats(ItemReader& reader, SeasonStats& stats, std::string* error,
     return true;
 }
 
+// The file opened and read into stats; fault as ReadStats gives it.
+bool ReadFileInto(ItemReader& reader, const std::string& path, SeasonStats& stats,
+                  std::string* fault) {
+    if (!reader.open(path)) {
+        if (fault) *fault = reader.describeFailure() + ".";
+        return false;
+    }
+    return ReadStats(reader, stats, fault, path);
+}
+
+std::string NamedFault(const std::string& name, const std::string& fault) {
+    return "The season statistics file \"" + name + "\" " + fault;
+}
+
 } // namespace
 
 bool ReadSeasonStatsFile(const std::string& path, SeasonStats& stats, std::string* error) {
     ItemReader reader;
-    if (!reader.open(path)) {
-        if (error)
-            *error =
-                "The season statistics file \"" + path + "\" " + reader.describeFailure() + ".";
-        return false;
-    }
-    return ReadStats(reader, stats, error, path);
+    std::string fault;
+    if (ReadFileInto(reader, path, stats, &fault)) return true;
+    if (error) *error = NamedFault(path, fault);
+    return false;
+}
+
+int SeasonGames(const SeasonStats& stats) {
+    return stats.Totals[SeasonTotal::Wins] + stats.Totals[SeasonTotal::Losses] +
+           stats.Totals[SeasonTotal::Ties];
+}
+
+SeasonFileGames GamesInSeasonFile(const std::string& path) {
+    SeasonFileGames found;
+    ItemReader reader;
+    const auto stats = std::make_unique<SeasonStats>();
+    if (!ReadFileInto(reader, path, *stats, &found.fault)) return found;
+    found.games = SeasonGames(*stats);
+    found.version = reader.version();
+    return found;
 }
 
 SeasonValueRange SeasonTotalRange(int total) {
@@ -134,5 +160,8 @@ bool ParseSeasonStats(std::string content, SeasonStats& stats, std::string* erro
                       const std::string& name) {
     ItemReader reader;
     reader.openText(std::move(content));
-    return ReadStats(reader, stats, error, name);
+    std::string fault;
+    if (ReadStats(reader, stats, &fault, name)) return true;
+    if (error) *error = NamedFault(name, fault);
+    return false;
 }

@@ -2,6 +2,7 @@
 // One team's season statistics file: the won-lost record, twenty team totals and, per player
 // entry, his names, his ID and his 70 statistics columns.
 
+#include "common/content_hash.h"
 #include "common/team.h"
 
 #include <array>
@@ -76,3 +77,17 @@ bool WriteZeroSeasonStatsFile(const std::string& path, const Team& team, std::st
 bool ReadSeasonStatsFile(const std::string& path, SeasonStats& stats, std::string* error);
 bool ParseSeasonStats(std::string content, SeasonStats& stats, std::string* error,
                       const std::string& name);
+
+// The games of a season: its Wins + Losses + Ties.
+int SeasonGames(const SeasonStats& stats);
+
+// A file looked at for the games it holds, read whole as ReadSeasonStatsFile reads it (never
+// beyond ItemFileSizeLimit): its games and the version of the bytes read, or, when it cannot be
+// read whole, what is wrong with it in words that follow its name ("cannot be opened.", "is
+// 5242880 bytes long; such a file is at most 4194304 bytes long.", "cannot be read: line 3 ...").
+struct SeasonFileGames {
+    std::optional<int> games;
+    FileVersion version; // when games
+    std::string fault;   // when no games
+};
+SeasonFileGames GamesInSeasonFile(const std::string& path);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStringList>
 
 #include <algorithm>
@@ -122,6 +123,25 @@ Answer QtDialogs::MessageBox(const std::string& text, const std::string& caption
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return Answer::Ok;
+}
+
+std::size_t QtDialogs::ChoiceBox(const std::string& text, const std::string& caption,
+                                 const std::vector<std::string>& buttons) {
+    if (buttons.empty()) return 0;
+    QMessageBox box(ParentOf(*this));
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    std::vector<QPushButton*> pushed;
+    for (const std::string& button : buttons)
+        pushed.push_back(box.addButton(QString::fromStdString(button), QMessageBox::ActionRole));
+    box.setDefaultButton(pushed.back());
+    box.setEscapeButton(pushed.back());
+    box.exec();
+    const auto clicked = std::find(pushed.begin(), pushed.end(), box.clickedButton());
+    return clicked == pushed.end() ? pushed.size() - 1
+                                   : static_cast<std::size_t>(clicked - pushed.begin());
 }
 
 std::string QtDialogs::Prompt(const std::string& title, const std::string& text,

@@ -1,11 +1,13 @@
 #pragma once
-// The modal dialogs of the programs behind one small interface: the message box, the text
-// prompt, the open-file dialog and the print dialog. The programs use the Qt dialogs; tests install
-// scripted answers (scripted_dialogs.h), so that no test ever waits for a person.
+// The modal dialogs of the programs behind one small interface: the message box, the box of
+// named buttons, the text prompt, the open-file dialog and the print dialog. The programs use the
+// Qt dialogs; tests install scripted answers (scripted_dialogs.h), so that no test ever waits for a
+// person.
 
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,11 @@ class Dialogs {
     virtual Answer MessageBox(const std::string& text, const std::string& caption,
                               MessageButtons buttons = MessageButtons::Ok,
                               MessageIcon icon = MessageIcon::None) = 0;
+    // A modal box whose buttons, left to right, say what they do ("Go On", "From Game 1", "No"):
+    // the index of the one pressed. The last answers Enter and Esc, so that it is the one whose
+    // answer loses nothing.
+    virtual std::size_t ChoiceBox(const std::string& text, const std::string& caption,
+                                  const std::vector<std::string>& buttons) = 0;
     // A modal text prompt; cancel gives the empty text.
     virtual std::string Prompt(const std::string& title, const std::string& text,
                                const std::string& initial = "") = 0;
@@ -79,6 +86,8 @@ class QtDialogs : public Dialogs {
   public:
     Answer MessageBox(const std::string& text, const std::string& caption, MessageButtons buttons,
                       MessageIcon icon) override;
+    std::size_t ChoiceBox(const std::string& text, const std::string& caption,
+                          const std::vector<std::string>& buttons) override;
     std::string Prompt(const std::string& title, const std::string& text,
                        const std::string& initial) override;
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override;

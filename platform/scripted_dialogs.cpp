@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -23,6 +25,9 @@ ScriptedDialogs::~ScriptedDialogs() {
 void ScriptedDialogs::AnswerMessage(Answer answer) {
     messages_.push_back(answer);
 }
+void ScriptedDialogs::ChooseButton(const std::string& button) {
+    choices_.push_back(button);
+}
 void ScriptedDialogs::AnswerPrompt(const std::string& text) {
     prompts_.push_back(text);
 }
@@ -40,7 +45,7 @@ void ScriptedDialogs::CancelPrint() {
 }
 
 std::size_t ScriptedDialogs::pending() const {
-    return messages_.size() + prompts_.size() + files_.size() + prints_.size();
+    return messages_.size() + choices_.size() + prompts_.size() + files_.size() + prints_.size();
 }
 
 Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption,
@@ -55,6 +60,28 @@ Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& c
     const Answer answer = messages_.front();
     messages_.pop_front();
     return answer;
+}
+
+std::size_t ScriptedDialogs::ChoiceBox(const std::string& text, const std::string& caption,
+                                       const std::vector<std::string>& buttons) {
+    ShownDialog shown{DialogKind::Choice, text, caption, MessageButtons::Ok,
+                      MessageIcon::None,  "",   true,    OwnerName(*this)};
+    shown.choices = buttons;
+    shown_.push_back(std::move(shown));
+    const std::size_t last = buttons.empty() ? 0 : buttons.size() - 1;
+    if (choices_.empty()) {
+        if (onUnexpected_) onUnexpected_("unexpected box \"" + caption + "\": " + text);
+        return last;
+    }
+    const std::string chosen = choices_.front();
+    choices_.pop_front();
+    const auto button = std::find(buttons.begin(), buttons.end(), chosen);
+    if (button == buttons.end()) {
+        if (onUnexpected_)
+            onUnexpected_("the box \"" + caption + "\" has no button \"" + chosen + "\": " + text);
+        return last;
+    }
+    return static_cast<std::size_t>(button - buttons.begin());
 }
 
 std::string ScriptedDialogs::Prompt(const std::string& title, const std::string& text,

@@ -1,8 +1,8 @@
 #pragma once
 // Dialogs for tests: answers are queued before the action, every dialog shown is recorded, and
 // a dialog with no queued answer of its kind is reported as unexpected (the handler then gets No,
-// Cancel where it is offered, an empty text or a cancel). tests/qt_test_support.h turns the reports
-// into test failures.
+// Cancel where it is offered, the last of named buttons, an empty text or a cancel).
+// tests/qt_test_support.h turns the reports into test failures.
 
 #include "platform/dialogs.h"
 
@@ -13,7 +13,7 @@
 
 namespace platform {
 
-enum class DialogKind { MessageBox, Prompt, OpenFile, Print };
+enum class DialogKind { MessageBox, Choice, Prompt, OpenFile, Print };
 
 // One dialog as it was shown.
 struct ShownDialog {
@@ -22,9 +22,10 @@ struct ShownDialog {
     std::string caption; // caption, prompt title, file-dialog title or the printed document's name
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
-    std::string filter;       // the open-file filter
-    bool keepLastName = true; // the open-file request's flag
-    std::string owner;        // objectName of the window it opened over; empty: none named
+    std::string filter;               // the open-file filter
+    bool keepLastName = true;         // the open-file request's flag
+    std::string owner;                // objectName of the window it opened over; empty: none named
+    std::vector<std::string> choices; // the buttons of a box of named buttons, left to right
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -36,7 +37,8 @@ class ScriptedDialogs : public Dialogs {
 
     // Queue answers, used in order within each kind.
     void AnswerMessage(Answer answer);
-    void AnswerPrompt(const std::string& text); // "" for cancel
+    void ChooseButton(const std::string& button); // in a box of named buttons, by its text
+    void AnswerPrompt(const std::string& text);   // "" for cancel
     void ChooseFile(const std::string& path);
     void CancelFile();
     // The print dialog: print to the PDF file at path, or cancel.
@@ -48,6 +50,8 @@ class ScriptedDialogs : public Dialogs {
 
     Answer MessageBox(const std::string& text, const std::string& caption, MessageButtons buttons,
                       MessageIcon icon) override;
+    std::size_t ChoiceBox(const std::string& text, const std::string& caption,
+                          const std::vector<std::string>& buttons) override;
     std::string Prompt(const std::string& title, const std::string& text,
                        const std::string& initial) override;
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
@@ -57,6 +61,7 @@ class ScriptedDialogs : public Dialogs {
     std::function<void(const std::string&)> onUnexpected_;
     std::vector<ShownDialog> shown_;
     std::deque<Answer> messages_;
+    std::deque<std::string> choices_;
     std::deque<std::string> prompts_;
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<std::string>> prints_;

@@ -226,7 +226,8 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
     if (!oneFile) files.push_back({homePath, SeasonStatsText(homeSeason, ReservedLines::Empty)});
     files.insert(files.end(), alongside.begin(), alongside.end());
     if (!made.path.empty()) {
-        const std::vector<FileChange> statistics(files.begin(), files.begin() + (oneFile ? 1 : 2));
+        std::vector<StatisticsWrite> statistics{{files[0], SeasonGames(*visitors)}};
+        if (!oneFile) statistics.push_back({files[1], SeasonGames(homeSeason)});
         files.push_back({made.path, made.text(statistics)});
     }
     if (!WriteFileSet(files, &error)) return fail();

@@ -25,12 +25,19 @@ struct SeasonUpdateResult {
     std::string repairs;
 };
 
+// A statistics file as the update is about to write it: its path and text, and the games it then
+// holds (Wins + Losses + Ties).
+struct StatisticsWrite {
+    FileChange change;
+    int games = 0;
+};
+
 // A file written in the same step as the statistics files whose text is made from what they are
-// about to hold (Auto Season's record of how far its run got, which holds their versions). None
-// while path is empty.
+// about to hold (Auto Season's record of how far its run got, which holds their versions and
+// games). None while path is empty.
 struct FileFromStatistics {
     std::string path;
-    std::function<std::string(const std::vector<FileChange>& statistics)> text;
+    std::function<std::string(const std::vector<StatisticsWrite>& statistics)> text;
 };
 
 // Adds the finished game (GameState.GameOverState 1) to the visitors' and the home team's season

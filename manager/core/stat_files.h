@@ -8,7 +8,7 @@
 // of how far Auto Season got (auto_season_progress.h), in the same step as the files: the games
 // it names are no longer in the statistics. Create Stat File leaves that record: the other
 // teams' files still hold those games. The record no longer matches the file zeroed, so the next
-// run of its schedule asks before it plays (ProgressRecordDoubt).
+// run of its schedule offers both ways, going on or from game 1 (CheckProgressRecord).
 
 #include "manager/core/manager.h"
 

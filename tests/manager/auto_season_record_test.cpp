@@ -74,10 +74,11 @@ std::unique_ptr<Game> GameOf(const std::string& league, bool tenthPlays) {
 }
 
 AutoSeasonResult RunTwelve(Game& g, std::vector<std::string>& asked, bool yes) {
-    return RunAutoSeason(g, "twelve.as", "Game.dat", [&asked, yes](const std::string& question) {
-        asked.push_back(question);
-        return yes;
-    });
+    return RunAutoSeason(g, "twelve.as", "Game.dat",
+                         [&asked, yes](const AutoSeasonQuestion& question) {
+                             asked.push_back(question.text);
+                             return yes ? YesTo(question) : AutoSeasonAnswer::PlayNone;
+                         });
 }
 
 // The games each of the nine teams' statistics files holds, and whether wins pair with losses.
@@ -110,9 +111,9 @@ std::unique_ptr<Manager> Opened(const std::string& league) {
 } // namespace
 
 // The copy plays 10 games of 12; Zero Stats Files through sample.vud zeroes the shared files. The
-// copy's record still says games 1 to 10 are in the statistics, which is false: its next run asks,
-// naming a file, and a No plays nothing; a Yes plays every game from game 1, and the season holds
-// each game once.
+// copy's record still says games 1 to 10 are in the statistics, which is false: its next run
+// offers every game from game 1, saying the files hold no game, and a No plays nothing; a Yes
+// plays every game from game 1, and the season holds each game once.
 TEST(AutoSeasonRecord, ZeroStatsThroughOneLeagueThenAutoSeasonThroughACopyAsksFirst) {
     const SampleWithCopy f;
     f.dir.file("twelve.as", TwelveGames());
@@ -150,17 +151,14 @@ TEST(AutoSeasonRecord, ZeroStatsThroughOneLeagueThenAutoSeasonThroughACopyAsksFi
         EXPECT_EQ(no.message, "Auto Season played no game.");
     }
     ASSERT_EQ(asked.size(), 1u);
+    // Every file the record names holds no game: none of the ten is in the statistics.
     EXPECT_EQ(asked[0], "The record of how far Auto Season got on this season, "
                         "\"sample-copy.vud.progress\", says that games 1 to 10 of this schedule "
-                        "are already in the season statistics, but \"" +
-                            written[0] +
-                            "\" was changed since that run wrote it, by something else (Zero "
-                            "Stats Files through another league file, a game added outside the "
-                            "run, an edit), and " +
-                            std::to_string(written.size() - 1) +
-                            " other statistics files it names do not hold what the run left "
-                            "either: the statistics may not hold those games. Play every game "
-                            "from game 1? (No plays none.)");
+                        "are already in the season statistics, but the " +
+                            std::to_string(written.size()) +
+                            " statistics files that run wrote hold no game now: none of those "
+                            "games is in the season statistics. Play every game from game 1? (No "
+                            "plays none.)");
     EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
 
     asked.clear();

@@ -552,9 +552,9 @@ TEST(WritersFinishFirst, ZeroStatsThenAutoSeasonPlaysEveryGame) {
     g->seasonFile = "sample.vud";
     std::vector<std::string> asked;
     const AutoSeasonResult run =
-        RunAutoSeason(*g, "six.as", "Game.dat", [&asked](const std::string& question) {
-            asked.push_back(question);
-            return true;
+        RunAutoSeason(*g, "six.as", "Game.dat", [&asked](const AutoSeasonQuestion& question) {
+            asked.push_back(question.text);
+            return YesTo(question);
         });
     ASSERT_TRUE(run.ok) << run.message;
     EXPECT_TRUE(asked.empty());

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,28 @@ TEST(ScriptedDialogs, UnexpectedDialogsAndUnusedAnswersAreReported) {
     EXPECT_NE(unexpected[3].find("never asked for"), std::string::npos);
 }
 
+// A box of named buttons is answered by a button's text; a box nobody expected, or a button it
+// does not have, is reported and answered with its last button, the one that loses nothing.
+TEST(ScriptedDialogs, ABoxOfNamedButtonsIsAnsweredByItsText) {
+    std::vector<std::string> unexpected;
+    const std::vector<std::string> buttons{"Go On", "From Game 1", "No"};
+    {
+        ScriptedDialogs dialogs([&](const std::string& s) { unexpected.push_back(s); });
+        dialogs.ChooseButton("From Game 1");
+        dialogs.ChooseButton("Yes");
+        EXPECT_EQ(dialogs.ChoiceBox("Which?", "Cap", buttons), 1u);
+        EXPECT_EQ(dialogs.ChoiceBox("Which?", "Cap", buttons), 2u);
+        EXPECT_EQ(dialogs.ChoiceBox("Which?", "Cap", buttons), 2u);
+        ASSERT_EQ(dialogs.shown().size(), 3u);
+        EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Choice);
+        EXPECT_EQ(dialogs.shown()[0].choices, buttons);
+        EXPECT_EQ(dialogs.shown()[0].text, "Which?");
+    }
+    ASSERT_EQ(unexpected.size(), 2u);
+    EXPECT_NE(unexpected[0].find("has no button \"Yes\""), std::string::npos) << unexpected[0];
+    EXPECT_NE(unexpected[1].find("unexpected box"), std::string::npos) << unexpected[1];
+}
+
 namespace {
 // Sends a key to the modal dialog as soon as it is open. Should the dialog still be open a few
 // seconds later, the test fails and the dialog is closed: a test never waits for a person.
@@ -130,10 +153,31 @@ TEST(QtDialogs, EscapeAndEnterAnswerAsDesigned) {
     PressOnNextDialog(Qt::Key_Return);
     EXPECT_EQ(dialogs.MessageBox("Exit?", "Caption", MessageButtons::YesNo, MessageIcon::None),
               Answer::Yes);
+    // A box of named buttons presses its last one for Enter and for Esc.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        PressOnNextDialog(key);
+        EXPECT_EQ(dialogs.ChoiceBox("Which?", "Caption", {"Go On", "From Game 1", "No"}), 2u);
+    }
     PressOnNextDialog(Qt::Key_Escape);
     EXPECT_EQ(dialogs.Prompt("Title", "Text", "typed"), "");
     PressOnNextDialog(Qt::Key_Return);
     EXPECT_EQ(dialogs.Prompt("Title", "Text", "typed"), "typed");
+}
+
+// A click on a button of a box of named buttons gives that button's place.
+TEST(QtDialogs, ABoxOfNamedButtonsGivesTheButtonClicked) {
+    QtDialogs dialogs;
+    std::size_t pressed = 99;
+    const QtDialogsRun run = RunWithQtDialogs(
+        [&] {
+            pressed = dialogs.ChoiceBox("Which?", "Caption", {"Go On", "From Game 1", "No"});
+        },
+        [](QDialog& box) {
+            for (QPushButton* button : box.findChildren<QPushButton*>())
+                if (button->text() == "From Game 1") button->click();
+        });
+    EXPECT_EQ(run.dialogs, 1);
+    EXPECT_EQ(pressed, 1u);
 }
 
 namespace {

@@ -309,9 +309,9 @@ TEST_F(AutoSeasonTest, ARunCutShortGoesOnAfterTheLastGameAdded) {
     const std::string six = Schedule(lines, "six.as");
     std::vector<std::string> asked;
     const auto answer = [&](bool yes) {
-        return [&asked, yes](const std::string& question) {
-            asked.push_back(question);
-            return yes;
+        return [&asked, yes](const AutoSeasonQuestion& question) {
+            asked.push_back(question.text);
+            return yes ? YesTo(question) : AutoSeasonAnswer::PlayNone;
         };
     };
 
@@ -351,11 +351,14 @@ TEST_F(AutoSeasonTest, ARunCutShortGoesOnAfterTheLastGameAdded) {
     EXPECT_EQ(l.wins + l.losses + l.ties, 2 * 12);
 }
 
-// A record of a run cut short is believed only while every statistics file it names holds what
-// that run left in it. Otherwise (a file changed by hand, removed, or none of the league's) the
-// run asks whether to play every game from game 1, naming the file; a record of an older
-// version, which names no file, is asked about as before. A No plays nothing and changes no file.
-TEST_F(AutoSeasonTest, ARecordIsBelievedOnlyWhileItsStatisticsFilesHoldWhatItsRunLeft) {
+// A record of a run cut short is believed outright while every statistics file it names holds
+// what that run left in it. Otherwise the games each file holds now say what is offered: going on
+// while each holds at least the run's games (a file edited by hand to one more game), every game
+// from game 1 when none holds a game, and both ways when some file holds fewer, is missing or is
+// none of the league's; each question names the files against what the run left. A record of the
+// previous version (sizes and hashes, no games) whose file changed is asked about as before, one
+// of the version before it (no files) as before too. Playing none changes no file.
+TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
     g->seasonFile = dir.path("sample.vud");
     g->league.NumTeams = 10;
     g->league.Teams[10] = g->league.Teams[1];
@@ -371,72 +374,135 @@ TEST_F(AutoSeasonTest, ARecordIsBelievedOnlyWhileItsStatisticsFilesHoldWhatItsRu
     const std::string first = g->league.Teams[std::stoi(lines[7])].StatFile; // game 1's visitors
     const ProgressReading read = ReadAutoSeasonProgress(record);
     ASSERT_TRUE(read.progress && read.progress->files);
-    EXPECT_EQ(read.progress->files->front().file, first);
+    const std::vector<StatisticsVersion>& files = *read.progress->files;
+    EXPECT_EQ(files.front().file, first);
+    // The record holds each file's games as the run left it.
+    for (const StatisticsVersion& file : files) {
+        SeasonStats stats;
+        ASSERT_TRUE(ReadSeasonStatsFile(file.file, stats, nullptr));
+        EXPECT_EQ(file.games, SeasonGames(stats)) << file.file;
+    }
+    const int left = *files.front().games;
+    const std::string others = std::to_string(files.size() - 1);
+    const auto setGames = [](const std::string& path, int wins) {
+        SeasonStats stats;
+        ASSERT_TRUE(ReadSeasonStatsFile(path, stats, nullptr));
+        stats.Totals[T::Wins] = wins;
+        stats.Totals[T::Losses] = stats.Totals[T::Ties] = 0;
+        std::ofstream(path, std::ios::binary) << SeasonStatsText(stats, ReservedLines::Empty);
+    };
+    const auto previousLayout = [&] {
+        AutoSeasonProgress previous = *read.progress;
+        for (StatisticsVersion& file : *previous.files) file.games.reset();
+        dir.file("sample.vud.progress", AutoSeasonProgressText(previous));
+    };
 
     const std::string goOn = "The last run of this schedule on this season stopped after game 3 of "
                              "6: games 1 to 3 are already in the season statistics. Go on with "
                              "game 4? (No plays none. To play every game from game 1, set the "
                              "season statistics to 0 first: Zero Stats Files in the league "
                              "manager.)";
-    const auto doubted = [&](const std::string& why) {
-        return "The record of how far Auto Season got on this season, \"" + record +
-               "\", says that games 1 to 3 of this schedule are already in the season "
-               "statistics, but " +
-               why +
-               ": the statistics may not hold those games. Play every game from game 1? "
-               "(No plays none.)";
+    const std::string says = "The record of how far Auto Season got on this season, \"" + record +
+                             "\", says that games 1 to 3 of this schedule are already in the "
+                             "season statistics, but ";
+    const auto bothWays = [&](const std::string& file) {
+        return says +
+               "the statistics files that run wrote do not all hold what it left in them:\r\n  "
+               "\"" +
+               first + "\" " + file + "\r\nThe other " + others +
+               " statistics files it names hold what the run left.\r\nGo On plays games 4 to 6 "
+               "(what a file lost of games 1 to 3 is not played again). From Game 1 plays every "
+               "game (what a file still holds of games 1 to 3 is added to it a second time). No "
+               "plays none.";
     };
     struct Case {
         const char* name;
         std::function<void()> change;
         std::string question;
+        AutoSeasonOffer offer;
     };
     const Case cases[] = {
-        {"as the run left it", [] {}, goOn},
-        {"a statistics file edited by hand",
+        {"as the run left it", [] {}, goOn, AutoSeasonOffer::GoOn},
+        {"a statistics file edited by hand to one more game", [&] { setGames(first, left + 1); },
+         "The last run of this schedule on this season stopped after game 3 of 6. A statistics "
+         "file it wrote was changed since by something else, and still holds at least the games "
+         "the run left in it, so games 1 to 3 are taken to be in the season statistics:\r\n  \"" +
+             first + "\" holds " + std::to_string(left + 1) + " games; the run left " +
+             std::to_string(left) +
+             ".\r\nGo on with game 4? (No plays none. To play every game from game 1, set the "
+             "season statistics to 0 first: Zero Stats Files in the league manager.)",
+         AutoSeasonOffer::GoOn},
+        {"every statistics file set to no game",
          [&] {
-             SeasonStats stats;
-             ASSERT_TRUE(ReadSeasonStatsFile(first, stats, nullptr));
-             stats.Totals[T::Wins] += 1;
-             std::ofstream(first, std::ios::binary) << SeasonStatsText(stats, ReservedLines::Empty);
+             for (const StatisticsVersion& file : files) setGames(file.file, 0);
          },
-         doubted("\"" + first +
-                 "\" was changed since that run wrote it, by something else (Zero Stats Files "
-                 "through another league file, a game added outside the run, an edit)")},
-        {"a statistics file removed", [&] { fs::remove(first); },
-         doubted("\"" + first + "\" is missing")},
+         says + "the " + std::to_string(files.size()) +
+             " statistics files that run wrote hold no game now: none of those games is in the "
+             "season statistics. Play every game from game 1? (No plays none.)",
+         AutoSeasonOffer::FromGameOne},
+        {"a statistics file with fewer games", [&] { setGames(first, left - 1); },
+         bothWays("holds " + std::to_string(left - 1) + (left - 1 == 1 ? " game" : " games") +
+                  "; the run left " + std::to_string(left) + "."),
+         AutoSeasonOffer::Both},
+        {"a statistics file removed", [&] { fs::remove(first); }, bothWays("is missing."),
+         AutoSeasonOffer::Both},
+        {"a statistics file the season reader refuses",
+         [&] { dir.file(fs::path(first).filename().string(), "x\r\n"); },
+         bothWays("cannot be read: line 1 does not hold a whole number from 0 to 72."),
+         AutoSeasonOffer::Both},
         {"a file the league does not name",
          [&] {
              std::string text = Slurp(record);
              text.replace(text.find(first), first.size(), dir.path("elsewhere.sts"));
              dir.file("sample.vud.progress", text);
          },
-         doubted("\"" + dir.path("elsewhere.sts") +
-                 "\", which it names, is no statistics file of this league")},
+         says +
+             "the statistics files that run wrote do not all hold what it left in them:\r\n  \"" +
+             dir.path("elsewhere.sts") + "\" is no statistics file of this league.\r\nThe other " +
+             others +
+             " statistics files it names hold what the run left.\r\nGo On plays games 4 to 6 "
+             "(what a file lost of games 1 to 3 is not played again). From Game 1 plays every "
+             "game (what a file still holds of games 1 to 3 is added to it a second time). No "
+             "plays none.",
+         AutoSeasonOffer::Both},
+        {"a record of the previous version, its files as the run left them", previousLayout, goOn,
+         AutoSeasonOffer::GoOn},
+        {"a record of the previous version, a statistics file edited by hand",
+         [&] {
+             previousLayout();
+             setGames(first, left + 1);
+         },
+         says + "\"" + first +
+             "\" was changed since that run wrote it, by something else (Zero Stats Files "
+             "through another league file, a game added outside the run, an edit): the "
+             "statistics may not hold those games. Play every game from game 1? (No plays "
+             "none.)",
+         AutoSeasonOffer::FromGameOne},
         {"an older version's record, which names no file",
          [&] {
              AutoSeasonProgress older = *read.progress;
              older.files.reset();
              dir.file("sample.vud.progress", AutoSeasonProgressText(older));
          },
-         goOn},
+         goOn, AutoSeasonOffer::GoOn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [name, bytes] : cutShort) dir.file(name, bytes);
         c.change();
         const auto before = FolderState(dir.dir);
-        std::vector<std::string> asked;
+        std::vector<AutoSeasonQuestion> asked;
         const AutoSeasonResult r =
-            RunAutoSeason(*g, six, dir.path("Game.dat"), [&asked](const std::string& question) {
-                asked.push_back(question);
-                return false;
+            RunAutoSeason(*g, six, dir.path("Game.dat"), [&asked](const AutoSeasonQuestion& q) {
+                asked.push_back(q);
+                return AutoSeasonAnswer::PlayNone;
             });
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.gamesPlayed, 0);
         EXPECT_EQ(r.message, "Auto Season played no game.");
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0], c.question);
+        EXPECT_EQ(asked[0].text, c.question);
+        EXPECT_EQ(asked[0].offer, c.offer);
         EXPECT_EQ(FolderState(dir.dir), before);
     }
 }

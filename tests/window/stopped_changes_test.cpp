@@ -1,18 +1,27 @@
 // Games added to a season while a stopped program's change of it waits: through a backup copy of
 // the league opened before or after the stop, and by a second program going on with an Auto
 // Season the first left cut short. Once every league has been opened, every game is in both its
-// teams' files exactly once, nothing remains of the change, and every text told was true.
+// teams' files exactly once, nothing remains of the change, and every text told was true. A run
+// stopped part-way (a team that cannot play, a kill) and run again after the season's files
+// changed outside it goes on, or starts again, as what the files hold says, and adds every game
+// once.
 #include "common/auto_season_progress.h"
 #include "common/file_set_write.h"
 #include "common/season_stats_file.h"
+#include "common/team_file.h"
 #include "engine/recording_window.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/stats/season_update.h"
 #include "game/window/core/auto_season.h"
 #include "game/window/core/season_reading.h"
+#include "manager/core/league_files.h"
+#include "manager/core/league_screen.h"
+#include "manager/core/manager_tables.h"
+#include "manager/core/stat_files.h"
 
 #include "hostile_folders.h"
+#include "kill_at_random.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,13 +89,15 @@ struct Program {
         return UpdateSeasonStatistics(*g);
     }
     // Game | Auto Season over the sample schedule; every question asked is kept and answered
-    // with yes.
+    // with yes (the way it offers) or with playing none.
     AutoSeasonResult AutoSeason(std::vector<std::string>* asked = nullptr, bool yes = true) {
-        return RunAutoSeason(*g, "sample.as", "Game.dat",
-                             [asked, yes](const std::string& question) {
-                                 if (asked) asked->push_back(question);
-                                 return yes;
-                             });
+        return AutoSeason("sample.as", [asked, yes](const AutoSeasonQuestion& question) {
+            if (asked) asked->push_back(question.text);
+            return yes ? YesTo(question) : AutoSeasonAnswer::PlayNone;
+        });
+    }
+    AutoSeasonResult AutoSeason(const std::string& schedule, const AutoSeasonAsk& ask) {
+        return RunAutoSeason(*g, schedule, "Game.dat", ask);
     }
 };
 
@@ -142,6 +154,10 @@ class StoppedChangesTest : public ::testing::Test {
         return r.progress ? r.progress->gamesAdded : 0;
     }
     std::string StatFile(int row) const { return league.Teams[row].StatFile; }
+    int GamesOfTeam(int row) const {
+        bool paired = false;
+        return GamesOfEachTeam(paired)[row];
+    }
     // A team of the league that plays in neither of two rows.
     int Another(int a, int b) const {
         for (int row = 1;; ++row)
@@ -159,7 +175,8 @@ constexpr int StoppedGame = 5;
 } // namespace
 
 // Auto Season of sample.vud stopped with game 5's journal standing; the backup copy opened after
-// the stop finishes its part (the two statistics files), and a game added through it stays.
+// the stop finishes its part (the two statistics files), and a game added through it stays. The
+// run going on is offered to go on, naming the files the copy's game changed.
 TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
     Program first(1);
     ASSERT_TRUE(first.Open("sample.vud"));
@@ -189,22 +206,30 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
     ExpectEachGameOnce(StoppedGame, {{game.VisitorTeam, other}});
 
     // The game added through the copy changed a statistics file the record names since the run
-    // wrote it: the record is no longer believed, and a No plays nothing.
+    // wrote it, which still holds every game the run left in it and one more: going on is
+    // offered, naming it, and a No plays nothing.
     std::vector<std::string> asked;
     const auto before = FolderSnapshot(dir.dir);
     const AutoSeasonResult rest = again.AutoSeason(&asked, false);
     EXPECT_FALSE(rest.ok);
     EXPECT_EQ(rest.gamesPlayed, 0);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "The record of how far Auto Season got on this season, "
-                        "\"sample.vud.progress\", says that games 1 to 5 of this schedule are "
-                        "already in the season statistics, but \"" +
-                            StatFile(game.VisitorTeam) +
-                            "\" was changed since that run wrote it, by something else (Zero "
-                            "Stats Files through another league file, a game added outside the "
-                            "run, an edit), and 1 other statistics file it names does not hold "
-                            "what the run left either: the statistics may not hold those games. "
-                            "Play every game from game 1? (No plays none.)");
+    // Game 1's teams: the record names their files first.
+    ASSERT_EQ(game.VisitorTeam, schedule.Games[0].VisitorTeam);
+    ASSERT_EQ(other, schedule.Games[0].HomeTeam);
+    const auto holds = [&](int row) {
+        const int now = GamesOfTeam(row);
+        return "  \"" + StatFile(row) + "\" holds " + std::to_string(now) +
+               " games; the run left " + std::to_string(now - 1) + ".";
+    };
+    EXPECT_EQ(asked[0], "The last run of this schedule on this season stopped after game 5 of 81. "
+                        "2 statistics files it wrote were changed since by something else, and "
+                        "each still holds at least the games the run left in it, so games 1 to 5 "
+                        "are taken to be in the season statistics:\r\n" +
+                            holds(game.VisitorTeam) + "\r\n" + holds(other) +
+                            "\r\nGo on with game 6? (No plays none. To play every game from "
+                            "game 1, set the season statistics to 0 first: Zero Stats Files in "
+                            "the league manager.)");
     EXPECT_EQ(rest.message, "Auto Season played no game.");
     EXPECT_EQ(FolderSnapshot(dir.dir), before);
     ExpectEachGameOnce(StoppedGame, {{game.VisitorTeam, other}});
@@ -332,6 +357,20 @@ TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
                       "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n2\r\nquillmoor.sts\r\n");
          },
          "ends before its last item"},
+        {"its games cut short",
+         [this] {
+             dir.file("sample.vud.progress",
+                      "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n1\r\nquillmoor.sts\r\n10\r\n"
+                      "20\r\nGames of each statistics file\r\n");
+         },
+         "ends before its last item"},
+        {"a word for its games",
+         [this] {
+             dir.file("sample.vud.progress",
+                      "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n1\r\nquillmoor.sts\r\n10\r\n"
+                      "20\r\nGames of each statistics file\r\nmany\r\n");
+         },
+         "holds \"many\" where the games of \"quillmoor.sts\" are expected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,11 +380,7 @@ TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
         Program program(1);
         ASSERT_TRUE(program.Open("sample.vud"));
         std::vector<std::string> asked;
-        const AutoSeasonResult run = RunAutoSeason(*program.g, "sample.as", "Game.dat",
-                                                   [&asked](const std::string& question) {
-                                                       asked.push_back(question);
-                                                       return false;
-                                                   });
+        const AutoSeasonResult run = program.AutoSeason(&asked, false);
         EXPECT_FALSE(run.ok);
         EXPECT_EQ(run.gamesPlayed, 0);
         ASSERT_EQ(asked.size(), 1u);
@@ -357,5 +392,278 @@ TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
         EXPECT_NE(asked[0].find("Play every game from game 1? (No plays none.)"),
                   std::string::npos);
         EXPECT_EQ(FolderSnapshot(dir.dir), before);
+    }
+}
+
+namespace {
+
+constexpr int ShortSchedule = 12;
+
+// The first twelve games of the sample schedule, and a team that cannot play in it: a transfer
+// left its punter's place empty.
+class StoppedRunTest : public StoppedChangesTest {
+  protected:
+    StoppedRunTest() {
+        std::vector<std::string> lines;
+        const std::string text = Slurp("sample.as");
+        for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1)
+            lines.push_back(text.substr(start, end - start + 1));
+        lines.resize(7 + 36 * ShortSchedule);
+        lines[0] = " " + std::to_string(ShortSchedule) + "\r\n";
+        std::string twelve;
+        for (const std::string& line : lines) twelve += line;
+        dir.file("twelve.as", twelve);
+        // The team whose first game comes last: the run stops there, after the games before it.
+        for (int n = ShortSchedule; n >= 1; --n)
+            for (int team : {schedule.Games[n - 1].VisitorTeam, schedule.Games[n - 1].HomeTeam})
+                if (FirstGameOf(team) == n && n > stopsAt) {
+                    stopsAt = n;
+                    cannotPlay = team;
+                }
+        teamFile = Slurp(league.Teams[cannotPlay].TeamFile);
+        fresh = FolderState(dir.dir);
+    }
+    int FirstGameOf(int team) const {
+        for (int n = 1; n <= ShortSchedule; ++n)
+            if (schedule.Games[n - 1].VisitorTeam == team || schedule.Games[n - 1].HomeTeam == team)
+                return n;
+        return 0;
+    }
+    // The season as it was before any run: files of the folder put back, others removed.
+    void Fresh() const {
+        for (const auto& entry : fs::directory_iterator(dir.dir))
+            if (!fresh.contains(entry.path().filename().string())) fs::remove_all(entry.path());
+        for (const auto& [name, bytes] : fresh) dir.file(name, bytes);
+    }
+    void SetPunter(bool there) const {
+        if (there) {
+            dir.file(league.Teams[cannotPlay].TeamFile, teamFile);
+            return;
+        }
+        Team team;
+        std::string error;
+        ASSERT_TRUE(ReadTeamFile(league.Teams[cannotPlay].TeamFile, team, &error)) << error;
+        team.Lineup.at(Specialist::Punter, SpecialFormation::Specialists, Unit::SpecialTeams) = 0;
+        ASSERT_TRUE(WriteTeamFile(league.Teams[cannotPlay].TeamFile, team, &error)) << error;
+    }
+    // The run stopped where the team cannot play: the games before it are added.
+    void StopWhereATeamCannotPlay() const {
+        SetPunter(false);
+        Program first(1);
+        ASSERT_TRUE(first.Open("sample.vud"));
+        std::vector<std::string> asked;
+        const AutoSeasonResult cut = first.AutoSeason("twelve.as", [&](const auto& question) {
+            asked.push_back(question.text);
+            return YesTo(question);
+        });
+        EXPECT_EQ(cut.gamesPlayed, stopsAt - 1) << cut.message;
+        EXPECT_NE(cut.message.find("cannot play"), std::string::npos) << cut.message;
+        EXPECT_TRUE(asked.empty());
+        SetPunter(true); // mended
+    }
+    // The run killed at a random moment of its third game, in a program of its own.
+    void StopByAKill(std::mt19937& draw) const {
+        ASSERT_TRUE(KillAtRandomMoment(draw, [](const StepTeller& told) {
+            Program child(1);
+            if (!child.Open("sample.vud")) _exit(3);
+            SetFileSetStepForTests([&told](FileSetStep step) {
+                if (step == FileSetStep::FirstFileRenamed) told();
+            });
+            child.AutoSeason("twelve.as", [](const auto&) { return AutoSeasonAnswer::PlayNone; });
+            for (;;) pause(); // the parent kills it
+        }));
+    }
+
+    int stopsAt = 0;
+    int cannotPlay = 0;
+    std::string teamFile; // its team file as it is when it can play
+    std::map<std::string, std::string> fresh;
+};
+
+// The games of the twelve from first to last, counted per team.
+std::map<int, int> GamesPlayed(const AutoSeasonFile& schedule, int first, int last) {
+    std::map<int, int> games;
+    for (int n = first; n <= last; ++n) {
+        ++games[schedule.Games[n - 1].VisitorTeam];
+        ++games[schedule.Games[n - 1].HomeTeam];
+    }
+    return games;
+}
+
+// Zero Stats Files of the manager, through the league file named.
+void ZeroStatsThrough(const std::string& leagueFile) {
+    const auto m = std::make_unique<Manager>();
+    LeagueScreen screen;
+    std::string error;
+    ASSERT_TRUE(LoadManagerTables(m->Tables, &error, "Manager.dat")) << error;
+    ASSERT_TRUE(ClickLoadNew(*m, screen, leagueFile, &error)) << error;
+    const auto zeroed = ClickZeroStats(*m, [](const std::string&) { return true; });
+    ASSERT_TRUE(zeroed);
+    EXPECT_EQ(zeroed->Written, 9) << zeroed->Message();
+}
+
+} // namespace
+
+// A run stopped part-way (where a team cannot play, or by a kill), then the season's files
+// changed outside it, then the run again: going on is offered while every statistics file holds
+// at least the games the run left in it (a game added by hand or through a backup copy, a name
+// edited by hand), every game from game 1 when they hold none (Zero Stats Files through a backup
+// copy). Either way, every game of the schedule ends in the season once, with the game added
+// outside the run.
+TEST_F(StoppedRunTest, ARunStoppedPartWayEndsWithEveryGameOnce) {
+    ASSERT_GE(stopsAt, 2);
+    enum class Stop { TeamCannotPlay, Kill };
+    enum class Meanwhile { GameByHand, GameThroughACopy, NameEdited, ZeroStatsThroughACopy };
+    struct Case {
+        const char* name;
+        Stop stop;
+        Meanwhile meanwhile;
+        AutoSeasonOffer offer;
+        const char* said; // of the changed files
+    };
+    const Case cases[] = {
+        {"a team cannot play, a game added by hand", Stop::TeamCannotPlay, Meanwhile::GameByHand,
+         AutoSeasonOffer::GoOn, " games; the run left "},
+        {"a kill, a game added by hand", Stop::Kill, Meanwhile::GameByHand, AutoSeasonOffer::GoOn,
+         " games; the run left "},
+        {"a team cannot play, a game added through a backup copy", Stop::TeamCannotPlay,
+         Meanwhile::GameThroughACopy, AutoSeasonOffer::GoOn, " games; the run left "},
+        {"a team cannot play, a player's name edited by hand", Stop::TeamCannotPlay,
+         Meanwhile::NameEdited, AutoSeasonOffer::GoOn, ", as many as the run left."},
+        {"a team cannot play, Zero Stats Files through a backup copy", Stop::TeamCannotPlay,
+         Meanwhile::ZeroStatsThroughACopy, AutoSeasonOffer::FromGameOne,
+         " statistics files that run wrote hold no game now"},
+    };
+    std::mt19937 draw(2027);
+    const int changed = schedule.Games[0].VisitorTeam; // in the record however the run stopped
+    const int other = Another(changed, cannotPlay);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        if (c.stop == Stop::TeamCannotPlay)
+            StopWhereATeamCannotPlay();
+        else
+            StopByAKill(draw);
+        Program hand(2);
+        const bool throughTheCopy = c.meanwhile == Meanwhile::GameThroughACopy;
+        ASSERT_TRUE(hand.Open(throughTheCopy ? "sample-copy.vud" : "sample.vud"));
+        const int added = GamesRecorded();
+        ASSERT_GE(added, 2);
+        std::vector<std::pair<int, int>> besides;
+        switch (c.meanwhile) {
+        case Meanwhile::GameByHand:
+        case Meanwhile::GameThroughACopy: {
+            const SeasonUpdateResult r = hand.PlayAndAdd(changed, other);
+            ASSERT_TRUE(r.ok) << r.error;
+            besides.push_back({changed, other});
+            break;
+        }
+        case Meanwhile::NameEdited: {
+            SeasonStats stats;
+            std::string error;
+            ASSERT_TRUE(ReadSeasonStatsFile(StatFile(changed), stats, &error)) << error;
+            stats.Names[1][1] += "-Edited";
+            dir.file(StatFile(changed), SeasonStatsText(stats, ReservedLines::Empty));
+            break;
+        }
+        case Meanwhile::ZeroStatsThroughACopy:
+            ZeroStatsThrough("sample-copy.vud");
+            break;
+        }
+
+        Program again(3);
+        ASSERT_TRUE(again.Open("sample.vud"));
+        std::vector<AutoSeasonQuestion> asked;
+        const AutoSeasonResult run = again.AutoSeason("twelve.as", [&](const auto& question) {
+            asked.push_back(question);
+            return YesTo(question);
+        });
+        ASSERT_TRUE(run.ok) << run.message;
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].offer, c.offer) << asked[0].text;
+
+        EXPECT_NE(asked[0].text.find(c.said), std::string::npos) << asked[0].text;
+        if (c.offer == AutoSeasonOffer::GoOn) {
+            // The question names the file changed, with its games against the run's.
+            EXPECT_NE(asked[0].text.find("\"" + StatFile(changed) + "\" holds "), std::string::npos)
+                << asked[0].text;
+            EXPECT_EQ(run.firstGame, added + 1);
+        } else {
+            EXPECT_EQ(run.firstGame, 1);
+        }
+        ExpectEachGameOnce(ShortSchedule, besides);
+    }
+}
+
+// Files that hold some of a stopped run's games and not others (one set to 0, as Create Stat
+// File does, another with a game more): the question says what each holds against what the run
+// left and offers both ways. Go On plays the games after the run's, From Game 1 every game, and
+// No none, changing no file.
+TEST_F(StoppedRunTest, FilesHoldingSomeOfARunsGamesOfferBothWays) {
+    StopWhereATeamCannotPlay();
+    const int zeroed = schedule.Games[0].VisitorTeam, more = schedule.Games[0].HomeTeam;
+    const int added = GamesRecorded();
+    ASSERT_GE(added, 2);
+    const int zeroedLeft = GamesOfTeam(zeroed), moreLeft = GamesOfTeam(more);
+    Team team;
+    std::string error;
+    ASSERT_TRUE(ReadTeamFile(league.Teams[zeroed].TeamFile, team, &error)) << error;
+    ASSERT_TRUE(WriteZeroSeasonStatsFile(StatFile(zeroed), team, &error)) << error;
+    // The mended team's file is none the record names: its game changes no other file of it.
+    Program hand(2);
+    ASSERT_TRUE(hand.Open("sample.vud"));
+    const SeasonUpdateResult r = hand.PlayAndAdd(more, cannotPlay);
+    ASSERT_TRUE(r.ok) << r.error;
+    const auto changedState = FolderState(dir.dir);
+    const std::string lines = "\r\n  \"" + StatFile(zeroed) + "\" holds 0 games; the run left " +
+                              std::to_string(zeroedLeft) + ".\r\n  \"" + StatFile(more) +
+                              "\" holds " + std::to_string(moreLeft + 1) + " games; the run left " +
+                              std::to_string(moreLeft) + ".\r\n";
+
+    struct Case {
+        const char* name;
+        AutoSeasonAnswer answer;
+        int first; // the games played, first to the last of the schedule; 0: none
+    };
+    const Case cases[] = {
+        {"Go On", AutoSeasonAnswer::GoOn, added + 1},
+        {"From Game 1", AutoSeasonAnswer::FromGameOne, 1},
+        {"No", AutoSeasonAnswer::PlayNone, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, bytes] : changedState) dir.file(name, bytes);
+        bool paired = false;
+        const std::map<int, int> before = GamesOfEachTeam(paired);
+        Program again(3);
+        ASSERT_TRUE(again.Open("sample.vud"));
+        std::vector<AutoSeasonQuestion> asked;
+        const AutoSeasonResult run = again.AutoSeason("twelve.as", [&](const auto& question) {
+            asked.push_back(question);
+            return c.answer;
+        });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].offer, AutoSeasonOffer::Both);
+
+        EXPECT_NE(asked[0].text.find("do not all hold what it left in them:" + lines),
+                  std::string::npos)
+            << asked[0].text;
+        EXPECT_NE(asked[0].text.find("Go On plays games " + std::to_string(added + 1) + " to " +
+                                     std::to_string(ShortSchedule)),
+                  std::string::npos)
+            << asked[0].text;
+        std::map<int, int> expected = before;
+        if (c.first == 0) {
+            EXPECT_EQ(run.gamesPlayed, 0);
+            EXPECT_EQ(FolderState(dir.dir), changedState);
+        } else {
+            ASSERT_TRUE(run.ok) << run.message;
+            EXPECT_EQ(run.firstGame, c.first);
+            for (const auto& [row, games] : GamesPlayed(schedule, c.first, ShortSchedule))
+                expected[row] += games;
+        }
+        // The zeroed file's wins and losses pair with no one's: the games per team say it all.
+        EXPECT_EQ(GamesOfEachTeam(paired), expected);
     }
 }

@@ -167,9 +167,11 @@ TEST(AutoSeasonInTheWindow, ARunCutShortIsOfferedToGoOn) {
     EXPECT_EQ(s.pointsFor, s.pointsAgainst);
 }
 
-// After a run cut short, a record that is not believed (a statistics file it names edited by
-// hand) or cannot be read is asked about in a box whose Enter answers No; the No plays nothing
-// and changes no statistics file.
+// After a run cut short, every question about the record has playing none as its default: going
+// on over a statistics file edited by hand (no game added) and playing from game 1 over a record
+// that cannot be read are Yes/No boxes whose Enter answers No; a statistics file that cannot be
+// read offers both ways in a box of three buttons saying what they do, whose Enter and Esc press
+// No. Playing none plays nothing and changes no statistics file.
 TEST(AutoSeasonInTheWindow, AQuestionAboutTheRecordHasNoAsItsDefault) {
     GameWindow w;
     w.ReadSeason();
@@ -179,35 +181,53 @@ TEST(AutoSeasonInTheWindow, AQuestionAboutTheRecordHasNoAsItsDefault) {
     g.league.Teams[10].TeamFile = g.league.Teams[1].TeamFile;
 
     const std::string edited = w.folder.path(g.league.Teams[std::stoi(lines[7])].StatFile);
+    const std::string record = w.folder.path(g.seasonFile + ".progress");
+    const std::string editedAsLeft = Slurp(edited), recordAsLeft = Slurp(record);
+    const std::string says =
+        "The record of how far Auto Season got on this season, \"" + g.seasonFile + ".progress\", ";
     struct Case {
         const char* name;
-        std::string file, text, question;
+        std::string file, text, question, asks;
+        bool threeButtons;
     };
     const Case cases[] = {
-        {"a statistics file edited by hand", edited, Slurp(edited) + " ",
-         "The record of how far Auto Season got on this season, \"" + g.seasonFile +
-             ".progress\", says that games 1 to 3 of this schedule are already in the season "
-             "statistics, but \""},
-        {"a damaged record", w.folder.path(g.seasonFile + ".progress"), "damaged",
-         "The record of how far Auto Season got on this season, \"" + g.seasonFile +
-             ".progress\", is not such a record."},
+        {"a statistics file edited by hand", edited, editedAsLeft + " ",
+         "The last run of this schedule on this season stopped after game 3 of 6. A statistics "
+         "file it wrote was changed since",
+         "Go on with game 4? (No plays none.", false},
+        {"a damaged record", record, "damaged", says + "is not such a record.",
+         "Play every game from game 1? (No plays none.)", false},
+        {"a statistics file that cannot be read", edited, "damaged",
+         says + "says that games 1 to 3 of this schedule are already in the season statistics, "
+                "but the statistics files that run wrote do not all hold what it left in them",
+         "Go On plays games 4 to 6", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::ofstream(edited, std::ios::binary) << editedAsLeft;
+        std::ofstream(record, std::ios::binary) << recordAsLeft;
         std::ofstream(c.file, std::ios::binary) << c.text;
         const std::string season = Slurp(edited);
         const std::size_t shown = w.dialogs.shown().size();
         w.dialogs.ChooseFile(six);
-        w.dialogs.AnswerMessage(platform::Answer::No);
+        if (c.threeButtons)
+            w.dialogs.ChooseButton("No");
+        else
+            w.dialogs.AnswerMessage(platform::Answer::No);
         w.dialogs.AnswerMessage(platform::Answer::Ok);
         w.item("mnuAutoSeason")->trigger();
         ASSERT_EQ(w.dialogs.shown().size(), shown + 3);
         const auto& question = w.dialogs.shown()[shown + 1];
-        EXPECT_EQ(question.buttons, platform::MessageButtons::YesNoDefaultNo);
+        if (c.threeButtons) {
+            EXPECT_EQ(question.kind, DialogKind::Choice);
+            EXPECT_EQ(question.choices, (std::vector<std::string>{"Go On", "From Game 1", "No"}));
+        } else {
+            EXPECT_EQ(question.kind, DialogKind::MessageBox);
+            EXPECT_EQ(question.buttons, platform::MessageButtons::YesNoDefaultNo);
+        }
+        EXPECT_EQ(question.caption, "VIZ Evuzezav uro Durizad");
         EXPECT_EQ(question.text.rfind(c.question, 0), 0u) << question.text;
-        EXPECT_NE(question.text.find("Play every game from game 1? (No plays none.)"),
-                  std::string::npos)
-            << question.text;
+        EXPECT_NE(question.text.find(c.asks), std::string::npos) << question.text;
         EXPECT_EQ(w.dialogs.shown()[shown + 2].text.rfind("Auto Season played no game.", 0), 0u);
         EXPECT_EQ(Slurp(edited), season);
     }

@@ -82,6 +82,11 @@ class QuestionsInQt : public platform::Dialogs {
         qt_.setOwner(owner());
         return qt_.MessageBox(text, caption, buttons, icon);
     }
+    std::size_t ChoiceBox(const std::string& text, const std::string&,
+                          const std::vector<std::string>& buttons) override {
+        ADD_FAILURE() << "a box of buttons: " << text;
+        return buttons.empty() ? 0 : buttons.size() - 1;
+    }
     std::string Prompt(const std::string&, const std::string& text, const std::string&) override {
         ADD_FAILURE() << "a prompt: " << text;
         return {};

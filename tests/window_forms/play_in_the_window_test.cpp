@@ -138,6 +138,11 @@ class PauseAnswers : public platform::Dialogs {
         ++pauses;
         return platform::Answer::Ok;
     }
+    std::size_t ChoiceBox(const std::string& text, const std::string&,
+                          const std::vector<std::string>& buttons) override {
+        ADD_FAILURE() << "a box of buttons: " << text;
+        return buttons.empty() ? 0 : buttons.size() - 1;
+    }
     std::string Prompt(const std::string&, const std::string&, const std::string&) override {
         ADD_FAILURE() << "a prompt";
         return "";

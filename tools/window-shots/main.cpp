@@ -36,6 +36,10 @@ class Answers : public platform::Dialogs {
                                 platform::MessageIcon) override {
         return platform::Answer::Ok;
     }
+    std::size_t ChoiceBox(const std::string&, const std::string&,
+                          const std::vector<std::string>& buttons) override {
+        return buttons.empty() ? 0 : buttons.size() - 1; // the one that loses nothing
+    }
     std::string Prompt(const std::string&, const std::string&, const std::string&) override {
         return "";
     }

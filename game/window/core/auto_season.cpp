@@ -14,6 +14,7 @@
 #include "game/window/core/auto_season_resume.h"
 #include "game/window/core/lineup_swaps.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -36,10 +37,6 @@ std::string GameName(const Game& g, int number, const AutoSeasonGame& game) {
            city(game.HomeTeam) + ")";
 }
 
-std::string GamesText(int n) {
-    return std::to_string(n) + (n == 1 ? " game" : " games");
-}
-
 // The statistics files the season's rows name, the only ones a record may speak of.
 std::vector<std::string> SeasonStatFiles(const Game& g) {
     std::vector<std::string> files;
@@ -49,43 +46,110 @@ std::vector<std::string> SeasonStatFiles(const Game& g) {
     return files;
 }
 
+// How a run starts: its first game, and the statistics files its record keeps from the run
+// before (going on, the files as they stand; from game 1, none).
+struct RunStart {
+    int first = 1;
+    std::vector<StatisticsVersion> files = {};
+};
+
+// The files of a check as they stand now, for a record going on over them: a file changed since
+// at its version and games now; one that cannot be counted (missing, unreadable, none of the
+// league's) is left out, the record no longer vouching for it.
+std::vector<StatisticsVersion> FilesAsTheyStand(const ProgressCheck& check) {
+    std::vector<StatisticsVersion> files;
+    for (const StatisticsFileNow& file : check.files) {
+        if (file.now == FileNow::AsLeft)
+            files.push_back(file.left);
+        else if (file.now == FileNow::Changed && file.held)
+            files.push_back(*file.held);
+    }
+    return files;
+}
+
 // The game a run starts with, from the season's record of how far the last run got: 1, or the
 // game after the last added when a run of this schedule was cut short and the user says to go on.
-// Nothing when no game is to be played: a No (or no one to ask) to a question, or a record that
-// no run can write. What a writer finished first (repairs) is told in front of the question it
-// concerns, and is then cleared: it is not told again.
-std::optional<int> StartOfRun(const Game& g, const AutoSeasonFile& file, const std::string& path,
-                              const ProgressReading& last, std::string& repairs,
-                              const AutoSeasonQuestion& ask) {
-    const auto asked = [&](const std::string& question) {
-        const bool yes = ask && ask(ToldInTurn({repairs, question}));
+// Nothing when no game is to be played: playing none (or no one to ask) answered to a question,
+// or a record that no run can write. What a writer finished first (repairs) is told in front of
+// the question it concerns, and is then cleared: it is not told again.
+std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
+                                   const std::string& path, const ProgressReading& last,
+                                   std::string& repairs, const AutoSeasonAsk& ask) {
+    const auto asked = [&](const std::string& text, AutoSeasonOffer offer) {
+        const AutoSeasonAnswer answer =
+            ask ? ask({ToldInTurn({repairs, text}), offer}) : AutoSeasonAnswer::PlayNone;
         if (ask) repairs.clear();
-        return yes;
+        // An answer the question did not offer plays none.
+        const bool offered =
+            offer == AutoSeasonOffer::Both ||
+            (offer == AutoSeasonOffer::GoOn ? answer == AutoSeasonAnswer::GoOn
+                                            : answer == AutoSeasonAnswer::FromGameOne);
+        return offered ? answer : AutoSeasonAnswer::PlayNone;
     };
     switch (last.found) {
     case ProgressFound::None:
-        return 1;
+        return RunStart{};
     case ProgressFound::Folder:
         return std::nullopt;
     case ProgressFound::Unreadable:
         // Never taken for no record: the games it names would be added a second time.
-        if (!asked(UnreadableProgressQuestion(last.why))) return std::nullopt;
-        return 1;
+        if (asked(UnreadableProgressQuestion(last.why), AutoSeasonOffer::FromGameOne) ==
+            AutoSeasonAnswer::PlayNone)
+            return std::nullopt;
+        return RunStart{};
     case ProgressFound::Read:
         break;
     }
     const std::optional<int> next = GameToGoOnFrom(last.progress, file);
-    if (!next) return 1;
-    // Believed only while the statistics files hold what its run left in them.
-    const std::string doubt = ProgressRecordDoubt(*last.progress, g.seasonFile, SeasonStatFiles(g));
-    if (!doubt.empty()) {
-        if (!asked(DoubtedProgressQuestion(path, last.progress->gamesAdded, doubt)))
-            return std::nullopt;
-        return 1;
+    if (!next) return RunStart{};
+    const AutoSeasonProgress& record = *last.progress;
+    const int games = static_cast<int>(file.Games.size());
+    // Believed outright only while the statistics files hold what its run left in them.
+    const ProgressCheck check = CheckProgressRecord(record, SeasonStatFiles(g));
+    const std::string changes = FilesAgainstRunText(check, g.seasonFile);
+    const auto count = [&](FileNow now) {
+        return static_cast<int>(std::count_if(check.files.begin(), check.files.end(),
+                                              [now](const auto& f) { return f.now == now; }));
+    };
+    const int filesNamed = static_cast<int>(check.files.size());
+    AutoSeasonAnswer answer = AutoSeasonAnswer::PlayNone;
+    switch (check.standing) {
+    case RecordStanding::Believed:
+        answer = asked(GoOnQuestion(record.gamesAdded, games), AutoSeasonOffer::GoOn);
+        break;
+    case RecordStanding::HoldsMore:
+        answer = asked(GoOnOverChangesQuestion(record.gamesAdded, games,
+                                               filesNamed - count(FileNow::AsLeft), changes),
+                       AutoSeasonOffer::GoOn);
+        break;
+    case RecordStanding::HoldsNone:
+        answer = asked(NoGameHeldQuestion(path, record.gamesAdded, filesNamed),
+                       AutoSeasonOffer::FromGameOne);
+        break;
+    case RecordStanding::Uncertain:
+        answer = asked(UncertainProgressQuestion(path, record.gamesAdded, games, changes,
+                                                 count(FileNow::AsLeft)),
+                       AutoSeasonOffer::Both);
+        break;
+    case RecordStanding::Doubted:
+        answer = asked(DoubtedProgressQuestion(path, record.gamesAdded,
+                                               ProgressRecordDoubt(check, g.seasonFile)),
+                       AutoSeasonOffer::FromGameOne);
+        break;
     }
-    if (!asked(GoOnQuestion(last.progress->gamesAdded, static_cast<int>(file.Games.size()))))
+    switch (answer) {
+    case AutoSeasonAnswer::PlayNone:
         return std::nullopt;
-    return next;
+    case AutoSeasonAnswer::FromGameOne:
+        return RunStart{};
+    case AutoSeasonAnswer::GoOn:
+        break;
+    }
+    // Going on, the record keeps the files the earlier games wrote, as they stand: a record of
+    // an older version, without files, names only those written from now on.
+    if (!record.files) return RunStart{*next};
+    if (check.standing == RecordStanding::Believed) return RunStart{*next, *record.files};
+    return RunStart{*next, FilesAsTheyStand(check)};
 }
 
 } // namespace
@@ -142,6 +206,18 @@ bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* err
     return true;
 }
 
+AutoSeasonAnswer YesTo(const AutoSeasonQuestion& question) {
+    switch (question.offer) {
+    case AutoSeasonOffer::GoOn:
+        return AutoSeasonAnswer::GoOn;
+    case AutoSeasonOffer::FromGameOne:
+        return AutoSeasonAnswer::FromGameOne;
+    case AutoSeasonOffer::Both:
+        break;
+    }
+    return AutoSeasonAnswer::PlayNone; // two ways: Yes says neither
+}
+
 bool PlayComputerGame(Game& g, std::string* error) {
     try {
         CoinToss(g); // with the computer on both sides the toss plays the whole game
@@ -157,7 +233,7 @@ bool PlayComputerGame(Game& g, std::string* error) {
 }
 
 AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::string& tablesPath,
-                               const AutoSeasonQuestion& ask) {
+                               const AutoSeasonAsk& ask) {
     AutoSeasonResult result;
     g.screen.AutoSeason = 1;
     // However the run ends, the window is interactive again afterwards.
@@ -198,17 +274,16 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             return result;
         }
         const ProgressReading last = ReadAutoSeasonProgress(progressPath);
-        const std::optional<int> from = StartOfRun(g, *file, progressPath, last, repairs, ask);
-        if (!from) {
+        const std::optional<RunStart> start =
+            StartOfRun(g, *file, progressPath, last, repairs, ask);
+        if (!start) {
             result.message =
                 ToldInTurn({repairs, "Auto Season played no game." +
                                          (last.why.empty() ? std::string() : " " + last.why)});
             return result;
         }
-        first = *from;
-        // Going on, the record keeps the versions of the files the earlier games wrote.
-        if (first > 1 && last.progress && last.progress->files)
-            progress.files = last.progress->files;
+        first = start->first;
+        progress.files = start->files;
     }
     result.firstGame = first;
     g.screen.AutoSeasonGames = result.gamesInFile;
@@ -240,8 +315,12 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             std::vector<StatisticsVersion> versions;
             FileFromStatistics record;
             if (!progressPath.empty())
-                record = {progressPath, [&](const std::vector<FileChange>& statistics) {
-                              versions = VersionsAfterWrite(*progress.files, statistics);
+                record = {progressPath, [&](const std::vector<StatisticsWrite>& statistics) {
+                              std::vector<StatisticsVersion> written;
+                              for (const StatisticsWrite& w : statistics)
+                                  written.push_back(
+                                      {w.change.path, VersionOfBytes(w.change.content), w.games});
+                              versions = VersionsAfterWrite(*progress.files, written);
                               AutoSeasonProgress next = progress;
                               next.files = versions;
                               return AutoSeasonProgressText(next);

@@ -29,8 +29,20 @@ struct AutoSeasonResult {
     std::string message; // the box the window shows at the end ("" after a cancel)
 };
 
-// A Yes/No question put to the user; true for Yes.
-using AutoSeasonQuestion = std::function<bool(const std::string& question)>;
+// A question about the season's record of how far Auto Season got, and the ways of playing it
+// offers besides playing none: going on after the last game the record names, playing every game
+// from game 1, or both. A question of one way is a Yes/No question; one of both has three
+// answers. Playing none is every question's default.
+enum class AutoSeasonOffer { GoOn, FromGameOne, Both };
+enum class AutoSeasonAnswer { PlayNone, GoOn, FromGameOne };
+struct AutoSeasonQuestion {
+    std::string text;
+    AutoSeasonOffer offer = AutoSeasonOffer::GoOn;
+};
+// Puts the question to the user; an answer it does not offer plays none.
+using AutoSeasonAsk = std::function<AutoSeasonAnswer(const AutoSeasonQuestion& question)>;
+// The answer Yes gives to a question of one way: that way.
+AutoSeasonAnswer YesTo(const AutoSeasonQuestion& question);
 
 // The whole run of Game | Auto Season over the chosen file (empty when the file dialog was
 // cancelled): the computer plays both teams without sound, the game tables are read (from
@@ -38,19 +50,22 @@ using AutoSeasonQuestion = std::function<bool(const std::string& question)>;
 // played and added with UpdateSeasonStatistics. With the season's league file known
 // (Game.seasonFile), what a stopped program left half made in the season's files (LeagueFiles)
 // is finished first, or no game is played (FinishStoppedChanges), and each game's update also
-// records how far the run got, with the version it leaves in each statistics file
+// records how far the run got, with the version and the games it leaves in each statistics file
 // (common/auto_season_progress.h). When the last run of the same schedule on this season stopped
-// part-way, ask is put GoOnQuestion first while the files hold what that run left in them, and
-// DoubtedProgressQuestion when one does not (ProgressRecordDoubt); a Yes starts the run after
-// the last game added, or from game 1 over a record not believed. A record that cannot be read
-// is never taken for none: ask is put UnreadableProgressQuestion, and a Yes plays from game 1. A
-// No to any of them (or no ask) plays no game, and so does a folder where the record should be
-// (the closing message names it). What was finished first is told in front of the question, or
-// else in the closing message. The first failure ends
-// the run: the games before it stay added, the failing game adds nothing, and the message names
-// the game and the reason. After each game added the game data are reset (ResetGameData).
-// ScreenState.AutoSeason is 1 while the run lasts and 0 again however it ends. A run over a game
-// under way ends it: the window asks EndGameQuestion first, and a No plays nothing.
+// part-way, ask is put a question first, by what the statistics files hold now
+// (CheckProgressRecord): GoOnQuestion while they hold what that run left, GoOnOverChangesQuestion
+// while each holds at least the games it left, NoGameHeldQuestion (every game from game 1) when
+// none holds a game, UncertainProgressQuestion (both ways) otherwise, and for a record of the
+// previous version whose files changed DoubtedProgressQuestion (every game from game 1). Going
+// on, the record takes the files as they stand. A record that cannot be read is never taken for
+// none: ask is put UnreadableProgressQuestion, whose Yes plays from game 1. Playing none (or no
+// ask) plays no game, and so does a folder where the record should be (the closing message names
+// it). What was finished first is told in front of the question, or else in the closing message.
+// The first failure ends the run: the games before it stay added, the failing game adds nothing,
+// and the message names the game and the reason. After each game added the game data are reset
+// (ResetGameData). ScreenState.AutoSeason is 1 while the run lasts and 0 again however it ends. A
+// run over a game under way ends it: the window asks EndGameQuestion first, and a No plays
+// nothing.
 AutoSeasonResult RunAutoSeason(Game& g, const std::string& path,
                                const std::string& tablesPath = "Game.dat",
-                               const AutoSeasonQuestion& ask = {});
+                               const AutoSeasonAsk& ask = {});

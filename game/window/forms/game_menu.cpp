@@ -12,6 +12,8 @@
 
 #include <QAction>
 
+#include <iterator>
+
 namespace game_forms {
 
 namespace {
@@ -76,11 +78,21 @@ void GameMenu::AutoSeason() {
     if (path && !window_.MayEndGame("Auto Season")) return;
     AutoSeasonResult result;
     // Going on after the last game a run cut short added, or playing from game 1 over a record
-    // not believed, is asked in a box. Either Yes may add games twice: Enter answers No.
-    const AutoSeasonQuestion ask = [&dialogs](const std::string& question) {
-        return dialogs.MessageBox(question, ProgramCaption,
+    // not believed, is asked in a box: a Yes/No box for one way, a box of three buttons saying
+    // what they do for both. Either way may add games twice: Enter and Esc play none.
+    const AutoSeasonAsk ask = [&dialogs](const AutoSeasonQuestion& question) {
+        if (question.offer == AutoSeasonOffer::Both) {
+            constexpr AutoSeasonAnswer answers[] = {
+                AutoSeasonAnswer::GoOn, AutoSeasonAnswer::FromGameOne, AutoSeasonAnswer::PlayNone};
+            const std::size_t pressed =
+                dialogs.ChoiceBox(question.text, ProgramCaption, {"Go On", "From Game 1", "No"});
+            return pressed < std::size(answers) ? answers[pressed] : AutoSeasonAnswer::PlayNone;
+        }
+        return dialogs.MessageBox(question.text, ProgramCaption,
                                   platform::MessageButtons::YesNoDefaultNo,
-                                  platform::MessageIcon::None) == platform::Answer::Yes;
+                                  platform::MessageIcon::None) == platform::Answer::Yes
+                   ? YesTo(question)
+                   : AutoSeasonAnswer::PlayNone;
     };
     window_.EnterEngine(
         [&] { result = RunAutoSeason(g_, path ? *path : std::string(), "Game.dat", ask); });
