@@ -34,9 +34,9 @@ struct TeamFileWrite {
 
 class PlayersInLeague {
   public:
-    // Looks ids up: in asked (as askedNow holds it now; writes[0] is what a Yes writes there), in
-    // the other files of writes (now as they stand, after a Yes as written) and in every other
-    // file of league (as it stands). leagueFile is the league the files belong to.
+    // Looks ids up: in the file asked about, writes[0] (now as askedNow holds it, after a Yes as
+    // written), in the other files of writes (now as they stand, after a Yes as written) and in
+    // every other file of league (as it stands). leagueFile is the league they belong to.
     PlayersInLeague(const std::vector<LeagueTeamFile>& league, const std::string& leagueFile,
                     const Team& askedNow, const std::vector<TeamFileWrite>& writes,
                     const std::set<std::string>& ids);
