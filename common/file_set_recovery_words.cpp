@@ -173,7 +173,8 @@ void Words::TellAll() {
         Tell((report_.completed > 1 ? "Changes that programs stopped part-way were finished: "
                                     : "A change that a program stopped part-way was finished: ") +
              NamesInWords(names) +
-             (names.size() == 1 ? " now holds its new version." : " now hold their new versions."));
+             (names.size() == 1 ? " was given its new version."
+                                : " were given their new versions."));
     if (const auto& names = byOutcome[FileOutcome::Dropped]; !names.empty())
         Tell((log_.undoneAs(FileOutcome::Dropped) > 1
                   ? "Changes that programs stopped before their new versions were whole were "

@@ -33,7 +33,9 @@ std::optional<std::string> KeptText(const fs::path& kept) {
     return ReadWholeFile(*file, size);
 }
 
-std::string Who(const std::vector<std::string>& names) {
+std::string Who(const std::vector<const PlayerRecord*>& players) {
+    std::vector<std::string> names;
+    for (const PlayerRecord* p : players) names.push_back(FullName(*p));
     return ListInWordsAtMost(names, NamedPlayers) + (names.size() == 1 ? ", who is" : ", who are");
 }
 
@@ -42,8 +44,8 @@ std::optional<std::string> TeamDifference(const std::string& kept, const std::st
     auto keptTeam = std::make_unique<Team>(), fileTeam = std::make_unique<Team>();
     if (!ParseTeamFile(kept, *keptTeam, nullptr, {}) || !ReadTeamFile(file, *fileTeam, nullptr))
         return std::nullopt;
-    const std::vector<std::string> onlyKept = PlayersNotIn(*keptTeam, *fileTeam);
-    const std::vector<std::string> onlyFile = PlayersNotIn(*fileTeam, *keptTeam);
+    const std::vector<const PlayerRecord*> onlyKept = PlayersNotIn(*keptTeam, *fileTeam);
+    const std::vector<const PlayerRecord*> onlyFile = PlayersNotIn(*fileTeam, *keptTeam);
     const std::string quoted = "\"" + shownFile + "\"";
     std::string text;
     if (!onlyKept.empty()) text += " It holds " + Who(onlyKept) + " not in " + quoted + ".";

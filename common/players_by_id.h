@@ -7,5 +7,5 @@
 #include <string>
 #include <vector>
 
-// The players of from, by name and in roster order, whose ID other does not hold.
-std::vector<std::string> PlayersNotIn(const Team& from, const Team& other);
+// The players of from, in roster order, whose ID other does not hold.
+std::vector<const PlayerRecord*> PlayersNotIn(const Team& from, const Team& other);

@@ -154,20 +154,20 @@ struct LeagueWithCopy {
     // stopped program had renamed a.sts already.
     std::string Finished() const {
         return "A change that a program stopped part-way was finished: \"" + b +
-               "\" and \"league.vud.progress\" now hold their new versions.";
+               "\" and \"league.vud.progress\" were given their new versions.";
     }
     // What the copy tells: its part of the change is finished, and the rest waits for the league
     // that made it.
     std::string CopyFinishesItsPart() const {
         return "A change that a program stopped part-way was finished: \"" + b +
-               "\" now holds its new version.\r\nA change that a program stopped part-way also "
+               "\" was given its new version.\r\nA change that a program stopped part-way also "
                "changes \"league.vud.progress\", which this league does not name: that part "
                "waits for the league \"league.vud\" to be opened.";
     }
     // What the league that made the change tells once the copy was opened first.
     static std::string FinishedAfterTheCopy() {
         return "A change that a program stopped part-way was finished: \"league.vud.progress\" "
-               "now holds its new version.";
+               "was given its new version.";
     }
     void ExpectFinished() const {
         EXPECT_EQ(Slurp(a), "new a");

@@ -4,10 +4,10 @@
 
 #include <string>
 
-// A file of the change that now holds its new version.
+// A file of the change that was given its new version.
 inline std::string FinishedText(const std::string& file) {
     return "A change that a program stopped part-way was finished: \"" + file +
-           "\" now holds its new version.";
+           "\" was given its new version.";
 }
 
 // The rest of the change, in a file the writer does not write. When the writer's own league names

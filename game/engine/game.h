@@ -144,6 +144,9 @@ inline ChoiceSituation SituationOf(const GameState& s) {
     return {s.ScoringPlays == 0 && s.Quarter == 1 && s.QuarterSeconds == 0, s.YardsToGoal};
 }
 
+// How the game came to hold the version of a side's team file it remembers.
+enum class HeldVersion { AsRead, AsSaved };
+
 // A side's team as read from its team file and league row, with the totals of its units on the
 // field; what it does in one game is SideInGame.
 struct GameTeam : Team {
@@ -161,6 +164,9 @@ struct GameTeam : Team {
     // The team file as the game last read or wrote it: Save Team asks before it replaces a file
     // that holds something else now. None for a side restored from a saved game.
     std::optional<FileAsRead> Read;
+    // Whether Read is what the game read of the file or what its Save Team wrote there: a team
+    // that plays itself finds the other side's save in its file, and is told so.
+    HeldVersion Held = HeldVersion::AsRead;
 };
 
 struct TeamTally {

@@ -4,8 +4,10 @@
 #include "common/file_as_read.h"
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
+#include "common/finish_noting_replaced.h"
 #include "common/lineup_places.h"
 #include "common/numbers.h"
+#include "common/players_in_league.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
 #include "common/word_lists.h"
@@ -71,6 +73,7 @@ bool LoadTeam(Game& g, int side, std::string* error, std::string* told) {
         return false;
     }
     team.Read = FileAsRead{row->TeamFile, found};
+    team.Held = HeldVersion::AsRead;
     // Nothing of a team read before stays reachable: rows beyond the roster are empty records,
     // and a place naming one of them is an empty place.
     for (int r = team.NumPlayers + 1; r <= MaxPlayers; ++r) team.Players[r] = PlayerRecord{};
@@ -154,6 +157,31 @@ bool LoadVisitorTeam(Game& g, std::string* error, std::string* told) {
     return LoadTeam(g, TeamSide::Visitors, error, told);
 }
 
+namespace {
+
+const char* Possessive(int side) {
+    return side == TeamSide::Visitors ? "visitors'" : "home team's";
+}
+
+// The question when the side's file holds what this game's Save Team wrote there from the other
+// side (a team that plays itself): empty when it holds anything else.
+std::string SavedFromOtherSide(const Game& g, int side, const std::string& path) {
+    const GameTeam& other = g.team[OtherSide(side)];
+    if (other.Held != HeldVersion::AsSaved) return {};
+    const std::optional<FoundVersion> saved = ExpectedVersion(other.Read, path);
+    const FileLook look = LookAtFile(path);
+    if (!saved || look.look != Look::Found || look.found != *saved) return {};
+    const char* theirs = Possessive(OtherSide(side));
+    const char* ours = Possessive(side);
+    return "The team file \"" + path + "\" holds the " + theirs +
+           " side as this game saved it there, after the file was last read or saved for the " +
+           ours + " side. Saving writes the team as the " + ours +
+           " side has it here over that save: what the " + theirs +
+           " side has stays in this game, but not in the file. Save anyway?";
+}
+
+} // namespace
+
 SaveTeamOutcome SaveTeamFile(Game& g, const std::function<bool(const std::string&)>& ask,
                              std::string* error, std::string* repairs) {
     const int side =
@@ -175,27 +203,43 @@ SaveTeamOutcome SaveTeamFile(Game& g, const std::function<bool(const std::string
     // A change a stopped program left half made in the file is finished first, or nothing is
     // written (the lineup stays as edited, to be saved later).
     const std::string& path = row->TeamFile;
-    if (!FinishBeforeWriting(g.seasonFile, {path}, {}, repairs, error) ||
+    std::vector<ChangedBy> by;
+    if (!FinishNotingReplaced(g.seasonFile, {path}, {}, repairs, error, &by) ||
         !TeamFileWritable(path, team, error))
         return SaveTeamOutcome::Failed;
     // The file is replaced only while it holds what the game read of it, or after a Yes: another
-    // program (the manager's transfer, finished here first or not) may have changed it since. A
-    // side restored from a saved game was not read from its file: it is always asked about.
+    // program (the manager's transfer, finished here first or not) may have changed it since, or
+    // this game from the other side of a team that plays itself. A side restored from a saved
+    // game was not read from its file: it is always asked about.
     const std::optional<FoundVersion> expected = ExpectedVersion(team.Read, path);
     const bool read = expected.has_value();
     const std::string content = FormatTeamFile(team);
+    const std::string saving = "Saving writes the team as it is here";
+    const auto question = [&] {
+        if (!read)
+            return "The team file \"" + path + "\" was not read by this game: the " +
+                   std::string(SideName(side)) + " come from a saved game. " + saving +
+                   " over what the file holds now. Save anyway?";
+        if (std::string own = SavedFromOtherSide(g, side, path); !own.empty()) return own;
+        TeamFileQuestion q;
+        q.asked = {{row->City, path, path}, &team};
+        q.here = &team;
+        q.league = LeagueTeamFiles(g.league, LeagueRows::List);
+        q.leagueFile = g.seasonFile;
+        q.by = by.front();
+        q.writing = saving;
+        q.keepBoth = "To keep both changes, answer No, then choose the team again in New Game, "
+                     "which starts a new game, and redo the edit.";
+        q.ask = "Save anyway?";
+        return ChangedTeamFileQuestion(q);
+    };
     const WriteOutcome written = WriteFilesAsking(
         {{path, content, read ? *expected : NoFileHolds}},
-        [&](std::size_t) {
-            const std::string saving = "Saving writes the team as it is here";
-            return ask &&
-                   ask(read ? ChangedTeamFileQuestion(path, path, team, saving, "Save anyway?")
-                            : "The team file \"" + path + "\" was not read by this game: the " +
-                                  std::string(SideName(side)) + " come from a saved game. " +
-                                  saving + " over what the file holds now. Save anyway?");
-        },
-        error);
-    if (written == WriteOutcome::Written) team.Read = WrittenAs(path, content);
+        [&](std::size_t) { return ask && ask(question()); }, error);
+    if (written == WriteOutcome::Written) {
+        team.Read = WrittenAs(path, content);
+        team.Held = HeldVersion::AsSaved;
+    }
     if (written == WriteOutcome::ChangedSinceRead && !ask && error)
         *error = "The team file \"" + path + "\" " +
                  (read ? "has changed since this game read it"

@@ -24,9 +24,12 @@ bool LoadVisitorTeam(Game& g, std::string* error = nullptr, std::string* told = 
 // Writes the team of the side shown on the lineup form (ScreenState.LineupTeam) to its file,
 // once what a stopped program left half made in it is finished (repairs tells what was; when it
 // cannot be now, nothing is written and error says why). The file is replaced only while it
-// holds the version the side was read from (GameTeam.Read); otherwise (another program changed
-// it since, or the side comes from a saved game) ask is put the question first
-// (ChangedTeamFileQuestion), and without a Yes nothing is written: Declined, the lineup kept.
+// holds the version the side was read from or last saved as (GameTeam.Read); otherwise ask is put
+// the question first, and without a Yes nothing is written: Declined, the lineup kept. The
+// question says what wrote the file: another program or a stopped change finished just now
+// (ChangedTeamFileQuestion, with where the players it moved are in the season's team files), this
+// game's own save of the other side of a team that plays itself, or nothing of this game (a side
+// from a saved game).
 enum class SaveTeamOutcome { Saved, Declined, Failed };
 SaveTeamOutcome SaveTeamFile(Game& g, const std::function<bool(const std::string&)>& ask,
                              std::string* error, std::string* repairs);

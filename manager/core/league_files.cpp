@@ -4,6 +4,7 @@
 #include "common/file_as_read.h"
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
+#include "common/finish_noting_replaced.h"
 #include "common/league_file.h"
 #include "common/league_file_set.h"
 #include "common/league_folders.h"
@@ -176,8 +177,9 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
         return false;
     }
     std::string finished;
-    if (!FinishBeforeWriting(m.League.FileName, {m.League.FileName}, LeagueNotSaved, &finished,
-                             error))
+    std::vector<ChangedBy> by;
+    if (!FinishNotingReplaced(m.League.FileName, {m.League.FileName}, LeagueNotSaved, &finished,
+                              error, &by))
         return false;
     // The file is replaced only after a Yes to each question that applies to it.
     if (ask)
@@ -200,9 +202,11 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
         {{path, content, ExpectedVersion(m.League.Read, path)}},
         [&](std::size_t) {
             return ask && *ask &&
-                   (*ask)(ChangedFileQuestion("league file", path,
-                                              "Saving writes the league as it is here",
-                                              "Save anyway?"));
+                   (*ask)(ChangedFileQuestion(
+                       "league file", path, by.front(), "Saving writes the league as it is here",
+                       "To keep both changes, answer No, then load the league again and redo the "
+                       "edit.",
+                       "Save anyway?"));
         },
         &failure);
     if (written == WriteOutcome::ChangedSinceRead) {

@@ -4,6 +4,7 @@
 #include "common/changed_file_question.h"
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
+#include "common/finish_noting_replaced.h"
 #include "common/lineup_places.h"
 #include "common/team_file.h"
 #include "common/word_lists.h"
@@ -20,6 +21,12 @@ std::string TeamName(const LeagueTeam& row) {
 }
 
 } // namespace
+
+std::vector<LeagueTeamFile> LeagueTeamFilesOf(const Manager& m) {
+    std::vector<LeagueTeamFile> files = LeagueTeamFiles(m.League, LeagueRows::ByDivision);
+    for (LeagueTeamFile& file : files) file.named = FileInMessage(m, file.path);
+    return files;
+}
 
 namespace {
 
@@ -47,25 +54,36 @@ bool ReadTeamAsFound(const Manager& m, const std::string& path, const std::strin
     return true;
 }
 
-// The team written to path, a team file read into memory as read says: only while the file holds
-// that version, or after a Yes to ask (null: no question, a changed file is not written); read
+// The team on the roster screen written to path, its league row's file, only while the file holds
+// the version this program last read or wrote (CurrentTeam.Read), or after a Yes to ask (null: no
+// question, a changed file is not written); by says what changed the file, if it changed. Read
 // becomes the version written. A failure is told in error, naming the file.
-WriteOutcome WriteHeldTeam(const Manager& m, const std::string& path, const Team& team,
-                           std::optional<FileAsRead>& read, const AskYesNo* ask,
+WriteOutcome WriteHeldTeam(Manager& m, const std::string& path, ChangedBy by, const AskYesNo* ask,
                            std::string* error) {
+    ManagerTeam& team = m.CurrentTeam;
     const std::string content = FormatTeamFile(team);
     std::string failure;
     const WriteOutcome written = WriteFilesAsking(
-        {{path, content, ExpectedVersion(read, path)}},
+        {{path, content, ExpectedVersion(team.Read, path)}},
         [&](std::size_t) {
-            return ask && *ask &&
-                   (*ask)(ChangedTeamFileQuestion(FileInMessage(m, path), path, team,
-                                                  "Saving writes the team as it is here",
-                                                  "Save anyway?"));
+            if (!ask || !*ask) return false;
+            TeamFileQuestion q;
+            const LeagueTeam& row = *CurrentLeagueRow(m);
+            q.asked = {{row.City.empty() ? row.Nickname : row.City, path, FileInMessage(m, path)},
+                       &team};
+            q.here = &team;
+            q.league = LeagueTeamFilesOf(m);
+            q.leagueFile = m.League.FileName;
+            q.by = by;
+            q.writing = "Saving writes the team as it is here";
+            q.keepBoth = "To keep both changes, answer No, then load the team again and redo the "
+                         "edit.";
+            q.ask = "Save anyway?";
+            return (*ask)(ChangedTeamFileQuestion(q));
         },
         &failure);
     if (written == WriteOutcome::Failed && error) *error = NamingFolders(m, failure, {path});
-    if (written == WriteOutcome::Written) read = WrittenAs(path, content);
+    if (written == WriteOutcome::Written) team.Read = WrittenAs(path, content);
     return written;
 }
 
@@ -118,7 +136,8 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
     }
     const std::string path = CurrentLeagueRow(m)->TeamFile;
     std::string finished;
-    if (!FinishBeforeWriting(m.League.FileName, {path}, TeamNotSaved, &finished, error))
+    std::vector<ChangedBy> by;
+    if (!FinishNotingReplaced(m.League.FileName, {path}, TeamNotSaved, &finished, error, &by))
         return false;
     if (ask) {
         const std::string question = SaveTeamQuestion(m);
@@ -134,8 +153,7 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
     m.CurrentTeam.FileName = path;
     // The file is replaced only while it holds what this program read of it, or after a Yes.
     std::string failure;
-    const WriteOutcome written =
-        WriteHeldTeam(m, path, m.CurrentTeam, m.CurrentTeam.Read, ask, &failure);
+    const WriteOutcome written = WriteHeldTeam(m, path, by.front(), ask, &failure);
     if (written == WriteOutcome::ChangedSinceRead) {
         // After a No nothing is said but what was finished; without a question, why.
         if (ask) {
@@ -211,25 +229,6 @@ bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error, s
     m.TransferTeam.FileName = path;
     m.TransferTeam.Read = FileAsRead{path, found};
     return true;
-}
-
-bool SaveTransferTeam(Manager& m, const AskYesNo& ask, std::string* error, std::string* told) {
-    if (error) error->clear();
-    if (told) told->clear();
-    const std::string path = m.TransferTeam.FileName;
-    constexpr const char* NotSaved = "The receiving team was not saved.";
-    std::string finished;
-    if (!FinishBeforeWriting(m.League.FileName, {path}, NotSaved, &finished, error)) return false;
-    if (!TeamFileWritable(path, m.TransferTeam, error)) {
-        if (error) *error = ToldInTurn({finished, NamingFolders(m, *error, {path})});
-        return false;
-    }
-    std::string failure;
-    const WriteOutcome written =
-        WriteHeldTeam(m, path, m.TransferTeam, m.TransferTeam.Read, &ask, &failure);
-    if (written == WriteOutcome::Failed && error) *error = ToldInTurn({finished, failure});
-    if (told && written != WriteOutcome::Failed) *told = finished;
-    return written == WriteOutcome::Written;
 }
 
 void CreateTeam(Manager& m, int row) {

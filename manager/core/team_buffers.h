@@ -3,9 +3,11 @@
 // screen, and TransferTeam, the team that receives a transferred player. Every read is whole or
 // nothing: a file that fails leaves the buffer as it was, and the message names the file.
 
+#include "common/players_in_league.h"
 #include "manager/core/manager.h"
 
 #include <string>
+#include <vector>
 
 // Reads the team file at path into CurrentTeam (rows 1..NumPlayers, the lineups and the four
 // team values; rows beyond keep what they held) and sets CurrentTeam.FileName, and Read to the
@@ -41,8 +43,9 @@ std::string SaveTeamQuestion(const Manager& m);
 // stopped program left over the file is finished first, then SaveTeamQuestion is asked when
 // there is one, and a No writes nothing (false, error empty, told holding what was finished);
 // then the team is written as SaveTeamNewFormat writes it, except that a file changed since it
-// was read is put to ask (ChangedTeamFileQuestion: the file, and the players it holds now that
-// the team here does not, or the reverse): a Yes writes over it, a No as above.
+// was read is put to ask (ChangedTeamFileQuestion: what changed the file, the players it holds now
+// that the team here does not, or the reverse, where the league's team files hold them and where
+// a Yes leaves them, and how to keep both changes): a Yes writes over it, a No as above.
 bool SaveTeamAsked(Manager& m, const AskYesNo& ask, std::string* error,
                    std::string* told = nullptr);
 
@@ -57,15 +60,14 @@ std::string SavedTeamNotice(const Manager& m, const std::string& told);
 // the game needs holds a player of the team.
 std::string EmptyPlacesNotice(const Manager& m);
 
-// The receiving team of a transfer: read from path (whole or nothing) as LoadTeamNewFormat reads,
-// written back to the path it was read from as SaveTeamAsked writes (what a stopped program left
-// over the file finished first, told in told; a file changed since it was read put to ask, a No
-// writing nothing with error empty). The transfer itself writes both teams in one step
-// (TransferPlayer).
+// The receiving team of a transfer: read from path (whole or nothing) as LoadTeamNewFormat reads.
+// The transfer itself writes both teams in one step (TransferPlayer).
 bool LoadTransferTeam(Manager& m, const std::string& path, std::string* error,
                       std::string* told = nullptr);
-bool SaveTransferTeam(Manager& m, const AskYesNo& ask, std::string* error,
-                      std::string* told = nullptr);
+
+// The team files of the league's rows by division, each once, named as the manager's messages
+// name them: where the question about a changed team file looks moved players up.
+std::vector<LeagueTeamFile> LeagueTeamFilesOf(const Manager& m);
 
 // A new team on league row (CurrentDivision, row): a clean record (no player, no lineup, no
 // penalty average or rushing share of an earlier team), receivers set 2 and alignment 2, the

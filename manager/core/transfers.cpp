@@ -4,6 +4,7 @@
 #include "common/file_as_read.h"
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
+#include "common/finish_noting_replaced.h"
 #include "common/numbers.h"
 #include "common/team_file.h"
 #include "common/word_lists.h"
@@ -81,8 +82,9 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     // receiving team is read: the player joins the team its file holds once that change is
     // whole, and nothing it moved is lost.
     std::string told, error;
-    if (!FinishBeforeWriting(m.League.FileName, {homePath, to.TeamFile}, "Nothing was transferred.",
-                             &told, &error))
+    std::vector<ChangedBy> by;
+    if (!FinishNotingReplaced(m.League.FileName, {homePath, to.TeamFile},
+                              "Nothing was transferred.", &told, &error, &by))
         return Say(TransferOutcome::Refused, error);
     // Whatever happens next, what was finished is told first.
     const auto tell = [&told](TransferOutcome outcome, const std::string& message) {
@@ -144,13 +146,30 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     const std::vector<FileChange> files = {
         {homePath, FormatTeamFile(current), ExpectedVersion(before->Read, homePath)},
         {receiver->FileName, FormatTeamFile(*receiver), receiverRead}};
+    // Each file's question says what a Yes leaves where: the same Yes writes both files.
+    const std::string name = FullName(before->Players[k]);
+    const TeamFileWrite writes[] = {
+        {{home->City.empty() ? home->Nickname : home->City, homePath, FileInMessage(m, homePath)},
+         &current},
+        {{to.City, receiver->FileName, FileInMessage(m, receiver->FileName)}, receiver.get()}};
     const auto question = [&](std::size_t i) {
-        const std::string& path = files[i].path;
-        return ask && ask(ChangedTeamFileQuestion(
-                          FileInMessage(m, path), path, i == 0 ? *before : *asRead,
-                          "The transfer writes " + std::string(i == 0 ? "the team" : to.City) +
-                              " as it is here",
-                          "Transfer " + FullName(before->Players[k]) + " anyway?"));
+        if (!ask) return false;
+        TeamFileQuestion q;
+        q.asked = writes[i];
+        q.here = i == 0 ? static_cast<const Team*>(before.get()) : asRead.get();
+        q.alsoWritten = {writes[1 - i]};
+        q.league = LeagueTeamFilesOf(m);
+        q.leagueFile = m.League.FileName;
+        q.by = by[i];
+        q.writing =
+            "The transfer writes " + std::string(i == 0 ? "the team" : to.City) + " as it is here";
+        q.keepBoth = i == 0 ? "To keep both changes, answer No, then load the team again, redo "
+                              "any edit not yet saved and transfer " +
+                                  name + " again."
+                            : "To keep both changes, answer No and transfer " + name +
+                                  " again: the transfer reads " + to.City + " anew.";
+        q.ask = "Transfer " + name + " anyway?";
+        return ask(ChangedTeamFileQuestion(q));
     };
     const WriteOutcome written = WriteFilesAsking(files, question, &error);
     if (written != WriteOutcome::Written) {

@@ -53,8 +53,9 @@ struct TransferResult {
 // to its own, as one step (WriteFileSet): both files change or neither does, even when the program
 // is killed part-way. A file holding another version than the one this program read (the team on
 // the screen as CurrentTeam.Read says, the receiving team as just read) is put to ask first
-// (ChangedTeamFileQuestion): a No is Declined. A failure or a No leaves both files, both teams in
-// memory and the screen as they were.
+// (ChangedTeamFileQuestion, which counts both files as written where a Yes leaves the players):
+// a No is Declined. A failure or a No leaves both files, both teams in memory and the screen as
+// they were.
 TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
                               const std::vector<TransferRow>& list, const std::string& teamBoxText,
                               const AskYesNo& ask);

@@ -252,7 +252,7 @@ TEST(FileSetRecovery, AGenuineJournalIsStillFinished) {
     // Each file named as the league names it; its progress record by its own name.
     EXPECT_EQ(FileSetRecoveryText(r), "A change that a program stopped part-way was finished: \"" +
                                           a + "\", \"" + b +
-                                          "\" and \"league.vud.progress\" now hold their new "
+                                          "\" and \"league.vud.progress\" were given their new "
                                           "versions.");
     EXPECT_TRUE(f.journals().empty());
 }
@@ -340,7 +340,7 @@ TEST(FileSetRecovery, AWriterAtWorkIsLeftAloneAndEveryDeadOnesJournalFinished) {
                   "\" now, so the league is not opened: nothing is read half made. Open it again "
                   "once that program is done.\r\n"
                   "A change that a program stopped part-way was finished: \"" +
-                  a + "\" and \"" + b + "\" now hold their new versions.");
+                  a + "\" and \"" + b + "\" were given their new versions.");
     held.clear();
     const FileSetRecovery after = RecoverFileSets(f.files());
     EXPECT_EQ(after.completed, 1);
@@ -438,7 +438,7 @@ TEST(FileSetRecovery, AWellFormedJournalOfOtherFilesHasOnlyItsPartInTheSetFinish
     EXPECT_EQ(FileSetRecoveryText(r),
               "A change that a program stopped part-way was finished: \"" +
                   f.league.Teams[1].StatFile +
-                  "\" now holds its new version.\r\nA change that a program stopped part-way "
+                  "\" was given its new version.\r\nA change that a program stopped part-way "
                   "also changes \"notes.txt\", which this league does not name: that part waits "
                   "for a league that names it to be opened.");
     // A second opening finds nothing more to do of this league's and tells the waiting part once.
@@ -463,7 +463,7 @@ TEST(FileSetRecovery, EachFileIsToldOnceAndTruly) {
     // a.sts was renamed by the stopped program itself: this opening says only what it did.
     EXPECT_EQ(FileSetRecoveryText(r),
               "A change that a program stopped part-way was finished: \"" + b +
-                  "\" now holds its new version.\r\n"
+                  "\" was given its new version.\r\n"
                   "Unfinished new versions that a program stopped while writing them were "
                   "removed: \"" +
                   f.league.Teams[2].TeamFile + "\" and \"" + a + "\" were left as they are.");

@@ -82,7 +82,7 @@ TEST(StoppedChanges, AWriterFinishesThePartOverItsFilesFirstAndNothingIsUndone) 
     ASSERT_TRUE(before.ready);
     EXPECT_EQ(FileSetRecoveryText(before),
               "A change that a program stopped part-way was finished: \"" + f.a +
-                  "\" now holds its new version.\r\nA change that a program stopped part-way "
+                  "\" was given its new version.\r\nA change that a program stopped part-way "
                   "also changes \"b.sts\" and \"league.vud.progress\", which are not written "
                   "here: that part waits for the league \"league.vud\" to be opened.");
     EXPECT_EQ(Slurp(f.a), "new a");
@@ -92,7 +92,7 @@ TEST(StoppedChanges, AWriterFinishesThePartOverItsFilesFirstAndNothingIsUndone) 
     EXPECT_TRUE(own.ready);
     EXPECT_EQ(FileSetRecoveryText(own),
               "A change that a program stopped part-way was finished: \"" + f.b +
-                  "\" and \"league.vud.progress\" now hold their new "
+                  "\" and \"league.vud.progress\" were given their new "
                   "versions.");
     EXPECT_EQ(Slurp(f.a), "new a and copy's");
     EXPECT_EQ(Slurp(f.b), "new b");
@@ -129,7 +129,7 @@ TEST(StoppedChanges, TheRestOfTheOpenLeaguesOwnChangeIsFinishedByOpeningItAgain)
         EXPECT_TRUE(r.ready);
         EXPECT_EQ(FileSetRecoveryText(r),
                   "A change that a program stopped part-way was finished: \"" + f.a +
-                      "\" now holds its new version.\r\nA change that a program stopped "
+                      "\" was given its new version.\r\nA change that a program stopped "
                       "part-way also changes " +
                       c.waiting +
                       ": that part is finished when the league \"league.vud\" is opened again.");
@@ -443,7 +443,7 @@ TEST(StoppedChanges, JournalsOfOtherFilesNeverKeepTheLeagueClosed) {
     EXPECT_EQ(Slurp(f.progress), "new progress");
     EXPECT_EQ(FileSetRecoveryText(r),
               "A change that a program stopped part-way was finished: \"" + f.a + "\", \"" + f.b +
-                  "\" and \"league.vud.progress\" now hold their new versions.\r\nIn the folder "
+                  "\" and \"league.vud.progress\" were given their new versions.\r\nIn the folder "
                   "\"" +
                   fs::canonical(f.dir.dir).string() +
                   "\", 1001 changes of other files that programs stopped part-way wait for the "
@@ -540,7 +540,7 @@ TEST(StoppedChanges, AChangeWithCopiesInSeveralFoldersIsToldOnce) {
     EXPECT_EQ(r.completed, 1);
     EXPECT_EQ(FileSetRecoveryText(r),
               "A change that a program stopped part-way was finished: \"" + a + "\" and \"" + b +
-                  "\" now hold their new versions.\r\nA change that a program stopped part-way "
+                  "\" were given their new versions.\r\nA change that a program stopped part-way "
                   "also changes \"" +
                   fs::canonical(three.dir).string() +
                   "/z.sts\", which this league does not name: that part waits for a league that "

@@ -1,10 +1,11 @@
 // No program writes a league's file over a version it has not read. Manager A (or the game) holds
 // Quillmoor or Tarrowvale in memory; manager B moves Dalinger from Quillmoor to Tarrowvale and is
 // killed at a step of its change, or finishes it; then A saves what it holds. A's writer asks
-// before it replaces a file another program changed since A read it (naming the file and the
-// player moved); No, the default, writes nothing and keeps A's edit in memory; Yes writes A's
-// copy. Once the league is opened, every player is on exactly one team (after No), nothing A
-// wrote or said Yes to is lost, and no journal or temporary file remains.
+// before it replaces a file another program changed since A read it (naming the file, what
+// changed it, the player moved, where he is now and where a Yes leaves him); No, the default,
+// writes nothing and keeps A's edit in memory; Yes writes A's copy and leaves him where the
+// question said. Once the league is opened, every player is on exactly one team (after No),
+// nothing A wrote or said Yes to is lost, and no journal or temporary file remains.
 
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
@@ -16,6 +17,7 @@
 #include "manager/core/league_files.h"
 #include "manager/core/league_screen.h"
 #include "manager/core/player_editor.h"
+#include "manager/core/roster_changes.h"
 #include "manager/core/roster_screen.h"
 #include "manager/core/stat_files.h"
 #include "manager/core/team_buffers.h"
@@ -215,19 +217,51 @@ std::string FinishedFirst(const std::optional<FileSetStep>& step, const HeldTeam
 }
 
 // The question about the held file once B's change stands in it: the player is no longer on
-// Quillmoor, and is on Tarrowvale.
+// Quillmoor, and is on Tarrowvale. It says what changed the file (B's stopped change, when A's
+// writer has just finished it there), where Dalinger is now and where a Yes leaves him: the file
+// whose part of B's change still waits is not looked in.
 std::string Question(Writer writer, const HeldTeam& held, const Moved& moved,
-                     const std::string& transferred) {
-    const std::string players =
-        held.row == Quillmoor.row
-            ? " It no longer holds " + moved.name + ", who is on the team here."
-            : " It now holds " + moved.name + ", who is not on the team here.";
-    return "The team file \"" + std::string(held.file) +
-           "\" has changed since this program read it: another program, or an edit by hand, "
-           "wrote it since." +
-           players + " " + (writer == Writer::Transfer ? "The transfer writes" : "Saving writes") +
-           " the team as it is here over that change. " +
-           (writer == Writer::Transfer ? "Transfer " + transferred + " anyway?" : "Save anyway?");
+                     const std::string& transferred, const std::optional<FileSetStep>& step) {
+    const bool quillmoor = held.row == Quillmoor.row;
+    const HeldTeam& other = quillmoor ? Tarrowvale : Quillmoor;
+    // Quillmoor is renamed first: after that, A's writer finishes only Tarrowvale's part.
+    const bool finishedHere = step == FileSetStep::JournalWritten ||
+                              (step == FileSetStep::FirstFileRenamed && !quillmoor);
+    const bool otherWaits =
+        step == FileSetStep::JournalWritten || (step == FileSetStep::FirstFileRenamed && quillmoor);
+    std::string text = "The team file \"" + std::string(held.file) +
+                       "\" has changed since this program read it: " +
+                       (finishedHere ? "a change that a program stopped part-way was finished in "
+                                       "it just now."
+                                     : "another program, or an edit by hand, wrote it since.");
+    text += quillmoor ? " It no longer holds " + moved.name + ", who is on the team here."
+                      : " It now holds " + moved.name + ", who is not on the team here.";
+    if (otherWaits)
+        text += " " + moved.name + " is on no other team whose file was looked in. The file \"" +
+                other.file +
+                "\" was not looked in: a change of it that a program began is not finished yet.";
+    else
+        text += " " + moved.name +
+                (quillmoor ? " is now on Tarrowvale (\"tarrowvale.tm\")."
+                           : " is on no other team of the league.");
+    text += std::string(writer == Writer::Transfer ? " The transfer writes" : " Saving writes") +
+            " the team as it is here over that change. After a Yes, " +
+            (otherWaits ? "of the teams looked in, " : "") + moved.name + " is " +
+            (quillmoor ? (otherWaits ? "on Quillmoor alone" : "on both Quillmoor and Tarrowvale")
+                       : (otherWaits ? "on none" : "on no team of the league")) +
+            ". To keep both changes, answer No, then ";
+    switch (writer) {
+    case Writer::SaveTeam:
+    case Writer::Return:
+        return text + "load the team again and redo the edit. Save anyway?";
+    case Writer::Transfer:
+        return text + "load the team again, redo any edit not yet saved and transfer " +
+               transferred + " again. Transfer " + transferred + " anyway?";
+    case Writer::LineupSaveTeam:
+        break;
+    }
+    return text + "choose the team again in New Game, which starts a new game, and redo the edit. "
+                  "Save anyway?";
 }
 
 // What A tells once its writer wrote, after what it finished first.
@@ -276,7 +310,7 @@ TEST_P(ChangedSinceRead, ATeamHeldWhileAnotherProgramMovesAPlayerIsWrittenOverIt
             });
             const std::string first = FinishedFirst(step, held);
             EXPECT_EQ(asked, stood ? std::vector<std::string>{Question(writer, held, moved,
-                                                                       FullName(last))}
+                                                                       FullName(last), step)}
                                    : std::vector<std::string>{});
             EXPECT_EQ(outcome.wrote, wrote);
             EXPECT_EQ(outcome.told,
@@ -297,9 +331,16 @@ TEST_P(ChangedSinceRead, ATeamHeldWhileAnotherProgramMovesAPlayerIsWrittenOverIt
                 EXPECT_EQ(Holds("ostrevik.tm", last.text(PT::PlayerId)), wrote);
                 EXPECT_EQ(Holds(held.file, last.text(PT::PlayerId)), !wrote);
             }
-            // Unless A said Yes to writing over it, B's change is whole: every player on
-            // exactly one team, Dalinger on Tarrowvale once the change stood.
-            if (stood && yes) continue;
+            // After a Yes, Dalinger is where the question said a Yes leaves him, once the
+            // league finished what waited: on both teams (written back into Quillmoor), or on
+            // neither (written out of Tarrowvale).
+            if (stood && yes) {
+                EXPECT_EQ(Holds("quillmoor.tm", moved.id), held.row == Quillmoor.row);
+                EXPECT_EQ(Holds("tarrowvale.tm", moved.id), held.row == Quillmoor.row);
+                continue;
+            }
+            // Otherwise B's change is whole: every player on exactly one team, Dalinger on
+            // Tarrowvale once the change stood.
             EXPECT_EQ(Holds("tarrowvale.tm", moved.id), stood);
             EXPECT_EQ(Holds("quillmoor.tm", moved.id), !stood);
             const std::map<std::string, int> after = TeamsHolding();
@@ -452,8 +493,8 @@ TEST(EveryReaderFinishesFirst, AWriterRefusesATargetAboveTheCapWithoutReadingIt)
 }
 
 // Save League over a league file another program saved since this one read it: the question
-// names the file; No writes nothing and keeps the league's edit, Yes writes it. A league saved
-// under a name never read is written without a question.
+// names the file and how to keep both changes; No writes nothing and keeps the league's edit, Yes
+// writes it. A league saved under a name never read is written without a question.
 TEST(ChangedSinceReadLeague, SaveLeagueAsksBeforeItWritesOverAnotherProgramsSave) {
     const SampleFolder f("mgr_league_changed_since_read");
     LeagueScreen s, sb;
@@ -469,7 +510,8 @@ TEST(ChangedSinceReadLeague, SaveLeagueAsksBeforeItWritesOverAnotherProgramsSave
     const std::string question =
         "The league file \"sample.vud\" has changed since this program read it: another program, "
         "or an edit by hand, wrote it since. Saving writes the league as it is here over that "
-        "change. Save anyway?";
+        "change. To keep both changes, answer No, then load the league again and redo the edit. "
+        "Save anyway?";
     for (const bool answer : {false, true}) {
         std::vector<std::string> asked;
         const AskYesNo ask = [&](const std::string& q) {
@@ -517,4 +559,61 @@ TEST(EveryReaderFinishesFirst, ARowLoadOverAChangeThatCannotBeFinishedNowReadsNo
     EXPECT_TRUE(Leftovers(f.dir.dir).empty());
     EXPECT_TRUE(Holds("tarrowvale.tm", moved.id));
     EXPECT_FALSE(Holds("quillmoor.tm", moved.id));
+}
+
+// A transfer's receiving team changed between its read and the write (by hand here, as another
+// program's transfer would: Tarrowvale's first player moved to Ostrevik): the question is about
+// Ostrevik's file, says the player moved in is on no other team and that a Yes leaves him on none,
+// and how to keep both changes. No transfers nothing; Yes transfers, and he is on no team.
+TEST(ChangedSinceRead, TheReceivingTeamChangedBeforeTheTransferWritesItIsAskedAbout) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        const SampleFolder f("mgr_receiver_changed");
+        LeagueScreen s;
+        auto a = Opened(s);
+        std::string error;
+        ASSERT_TRUE(ClickLoadNewTeam(*a, s, Quillmoor.row, &error)) << error;
+        a->PlayerToMove = a->CurrentTeam.NumPlayers;
+        const PlayerRecord moving = a->CurrentTeam.Players[a->PlayerToMove];
+        const auto tarrowvale = TeamIn("tarrowvale.tm");
+        const PlayerRecord byHand = tarrowvale->Players[1];
+        bool edited = false;
+        SetFileSetStepForTests([&](FileSetStep step) {
+            if (step != FileSetStep::TemporaryFilesWritten || edited) return;
+            edited = true;
+            auto ostrevik = TeamIn("ostrevik.tm");
+            ostrevik->Players[++ostrevik->NumPlayers] = byHand;
+            std::string error;
+            ASSERT_TRUE(WriteTeamFile("ostrevik.tm", *ostrevik, &error)) << error;
+            DeletePlayer(*tarrowvale, 1);
+            ASSERT_TRUE(WriteTeamFile("tarrowvale.tm", *tarrowvale, &error)) << error;
+        });
+        std::vector<std::string> asked;
+        RosterScreen screen;
+        const TransferResult r =
+            TransferPlayer(*a, screen, BuildTransferList(*a), "3", [&](const std::string& q) {
+                asked.push_back(q);
+                return yes;
+            });
+        SetFileSetStepForTests(nullptr);
+        const std::string name = FullName(moving), other = FullName(byHand);
+        EXPECT_EQ(asked, std::vector<std::string>{
+                             "The team file \"ostrevik.tm\" has changed since this program read "
+                             "it: another program, or an edit by hand, wrote it since. It now "
+                             "holds " +
+                             other + ", who is not on the team here. " + other +
+                             " is on no other team of the league. The transfer writes Ostrevik as "
+                             "it is here over that change. After a Yes, " +
+                             other +
+                             " is on no team of the league. To keep both changes, answer No and "
+                             "transfer " +
+                             name + " again: the transfer reads Ostrevik anew. Transfer " + name +
+                             " anyway?"});
+        EXPECT_EQ(r.Outcome, yes ? TransferOutcome::Moved : TransferOutcome::Declined);
+        EXPECT_EQ(Holds("ostrevik.tm", byHand.text(PT::PlayerId)), !yes);
+        EXPECT_FALSE(Holds("tarrowvale.tm", byHand.text(PT::PlayerId)));
+        EXPECT_EQ(Holds("ostrevik.tm", moving.text(PT::PlayerId)), yes);
+        EXPECT_EQ(Holds("quillmoor.tm", moving.text(PT::PlayerId)), !yes);
+        EXPECT_TRUE(Leftovers(f.dir.dir).empty());
+    }
 }

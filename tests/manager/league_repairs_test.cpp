@@ -90,7 +90,7 @@ TEST(LeagueRepairs, AKilledAutoSeasonGameIsFinishedByTheManager) {
     // The first statistics file was renamed before the kill; the rest is finished now. The
     // league names its files by whole paths, and so does the text; the record by its name.
     EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: \"" + b +
-                           "\" and \"league.vud.progress\" now hold their new versions.");
+                           "\" and \"league.vud.progress\" were given their new versions.");
     EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
@@ -120,14 +120,14 @@ TEST(LeagueRepairs, AChangeOfTheLeagueWaitsWhileItsCopyIsLoadedFirst) {
                               : LoadLeagueNewFormat(*m, f.copy, &error, &repairs))
             << error;
         EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: \"" + f.b +
-                               "\" now holds its new version.\r\nA change that a program stopped "
+                               "\" was given its new version.\r\nA change that a program stopped "
                                "part-way also changes \"league.vud.progress\", which this league "
                                "does not name: that part waits for the league \"league.vud\" to "
                                "be opened.");
         EXPECT_EQ(FolderSnapshot(f.dir.dir), expected);
         ASSERT_TRUE(LoadLeagueNewFormat(*m, f.path, &error, &repairs)) << error;
         EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: "
-                           "\"league.vud.progress\" now holds its new version.");
+                           "\"league.vud.progress\" was given its new version.");
         f.ExpectFinished();
     }
 }
@@ -153,6 +153,6 @@ TEST(LeagueRepairs, ALeagueAnotherProgramIsWritingIsNotLoaded) {
     }
     ASSERT_TRUE(LoadLeagueNewFormat(*m, f.path, &error, &repairs)) << error;
     EXPECT_EQ(repairs, "A change that a program stopped part-way was finished: \"" + f.b +
-                           "\" and \"league.vud.progress\" now hold their new versions.");
+                           "\" and \"league.vud.progress\" were given their new versions.");
     f.ExpectFinished();
 }

@@ -1,6 +1,7 @@
 // The roster screen's Save Team over a team file another program changed since the team was
-// read: the question, over the roster screen with No as its default, names the file and the
-// player the other program moved; No writes nothing and keeps the edit, Yes writes the team.
+// read: the question, over the roster screen with No as its default, names the file, the player
+// the other program moved, where he is now and where a Yes leaves him; No writes nothing and
+// keeps the edit, Yes writes the team.
 
 #include "forms_fixture.h"
 
@@ -36,12 +37,16 @@ TEST_F(FormsTest, SaveTeamAsksBeforeItWritesOverAPlayerAnotherProgramMoved) {
         ASSERT_EQ(r.Outcome, TransferOutcome::Moved) << r.Message;
     }
     const std::string moved = Slurp("quillmoor.tm");
+    const std::string dalinger = FullName(m().CurrentTeam.Players[1]);
     const std::string question =
         "The team file \"quillmoor.tm\" has changed since this program read it: another "
         "program, or an edit by hand, wrote it since. It no longer holds " +
-        FullName(m().CurrentTeam.Players[1]) +
-        ", who is on the team here. Saving writes the team as it is here over that change. Save "
-        "anyway?";
+        dalinger + ", who is on the team here. " + dalinger +
+        " is now on Tarrowvale (\"tarrowvale.tm\"). Saving writes the team as it is here over "
+        "that change. After a Yes, " +
+        dalinger +
+        " is on both Quillmoor and Tarrowvale. To keep both changes, answer No, then load the "
+        "team again and redo the edit. Save anyway?";
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::No);

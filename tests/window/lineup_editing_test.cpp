@@ -308,6 +308,73 @@ TEST(SaveLineupTeam, WritesTheSideSafelyAndRefusesASideNotLoaded) {
     EXPECT_EQ(Slurp(path), written);
 }
 
+// A team that plays itself (one team file on both sides): each side's Save Team finds in the file
+// what this game saved there from the other side, and says so, in either order; No writes
+// nothing, Yes writes the side over the other side's save, which then asks in turn.
+TEST(SaveLineupTeam, ATeamThatPlaysItselfIsToldTheOtherSidesSaveAsThisGames) {
+    for (const int first : {V, H}) {
+        const int second = OtherSide(first);
+        SCOPED_TRACE(std::string("the ") + SideName(first) + " save first");
+        LineupsGame w;
+        TempDir dir("vud_team_plays_itself");
+        const std::string path = dir.file("self.tm", Slurp(w.g.league.Teams[1].TeamFile));
+        w.g.league.Teams[1].TeamFile = path;
+        w.team(H).TeamIndex = 1;
+        std::string error;
+        ASSERT_TRUE(LoadVisitorTeam(w.g, &error)) << error;
+        ASSERT_TRUE(LoadHomeTeam(w.g, &error)) << error;
+        // Each side a receivers set of its own, neither the file's.
+        const int read = w.team(first).OffFormation;
+        w.team(first).OffFormation = read % 4 + 1;
+        w.team(second).OffFormation = (read + 1) % 4 + 1;
+        const auto savedFrom = [&](int side) {
+            Team back;
+            std::string error;
+            EXPECT_TRUE(ReadTeamFile(path, back, &error)) << error;
+            return back.OffFormation == w.team(side).OffFormation;
+        };
+        // What the side saving is told of the other side's save.
+        const auto question = [&](int saving) {
+            const std::string other = saving == V ? "home team's" : "visitors'";
+            const std::string own = saving == V ? "visitors'" : "home team's";
+            return "The team file \"" + path + "\" holds the " + other +
+                   " side as this game saved it there, after the file was last read or saved for "
+                   "the " +
+                   own + " side. Saving writes the team as the " + own +
+                   " side has it here over that save: what the " + other +
+                   " side has stays in this game, but not in the file. Save anyway?";
+        };
+        std::vector<std::string> asked;
+        bool answer = false;
+        const auto ask = [&](const std::string& q) {
+            asked.push_back(q);
+            return answer;
+        };
+        const auto save = [&](int side) {
+            asked.clear();
+            w.g.screen.LineupTeam = side;
+            EXPECT_FALSE(SaveLineupTeam(w.g, ask).has_value());
+        };
+
+        save(first);
+        EXPECT_TRUE(asked.empty());
+        EXPECT_TRUE(savedFrom(first));
+        save(second);
+        EXPECT_EQ(asked, std::vector<std::string>{question(second)});
+        EXPECT_TRUE(savedFrom(first));
+        answer = true;
+        save(second);
+        EXPECT_EQ(asked, std::vector<std::string>{question(second)});
+        EXPECT_TRUE(savedFrom(second));
+        save(first);
+        EXPECT_EQ(asked, std::vector<std::string>{question(first)});
+        EXPECT_TRUE(savedFrom(first));
+        // Saved again from the side that saved last: nothing to ask.
+        save(first);
+        EXPECT_TRUE(asked.empty());
+    }
+}
+
 // The engine remembers each unit's strength between snaps: a drop or a roster swap on the form
 // must be seen by the next snap's match-up, as a fresh computation gives it.
 TEST(LineupEditing, TheNextSnapRatesTheEditedLineup) {

@@ -115,7 +115,7 @@ TEST(SeasonReading, AChangeNamingAFileOfAnotherLeaguesFolderIsFinishedByItsOwnLe
     EXPECT_TRUE(other.read);
     const std::string minePath = fs::canonical(mine.dir).string();
     EXPECT_EQ(other.repairs, "A change that a program stopped part-way was finished: \"" + shared +
-                                 "\" now holds its new version.\r\nA change that a program "
+                                 "\" was given its new version.\r\nA change that a program "
                                  "stopped part-way also changes \"" +
                                  minePath +
                                  "/mine.vud.progress\", which this league does not name: that "
@@ -127,7 +127,7 @@ TEST(SeasonReading, AChangeNamingAFileOfAnotherLeaguesFolderIsFinishedByItsOwnLe
 
     const SeasonReading own = ReadSeason(mine.path("mine.vud"), league);
     EXPECT_EQ(own.repairs, "A change that a program stopped part-way was finished: "
-                           "\"mine.vud.progress\" now holds its new version.");
+                           "\"mine.vud.progress\" was given its new version.");
     EXPECT_EQ(Slurp(shared), "new x");
     EXPECT_EQ(Slurp(a), "new a");
     EXPECT_EQ(Slurp(progress), "new progress");
@@ -152,7 +152,7 @@ TEST(SeasonReading, AKilledTransferBeyondNumTeamsIsFinishedByTheGame) {
     ASSERT_TRUE(reading.read);
     EXPECT_EQ(league.NumTeams, 2);
     EXPECT_EQ(reading.repairs, "A change that a program stopped part-way was finished: \"" + a +
-                                   "\" now holds its new version.");
+                                   "\" was given its new version.");
     EXPECT_EQ(Slurp(a), "new a");
     EXPECT_EQ(Slurp(c), "new c");
     EXPECT_TRUE(ChangeLeftovers(dir.dir).empty());

@@ -189,7 +189,7 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
     ASSERT_TRUE(copy.Open("sample-copy.vud"));
     EXPECT_EQ(copy.told, "A change that a program stopped part-way was finished: \"" +
                              StatFile(game.VisitorTeam) + "\" and \"" + StatFile(game.HomeTeam) +
-                             "\" now hold their new versions.\r\nA change that a program stopped "
+                             "\" were given their new versions.\r\nA change that a program stopped "
                              "part-way also changes \"sample.vud.progress\", which this league "
                              "does not name: that part waits for the league \"sample.vud\" to be "
                              "opened.");
@@ -201,7 +201,7 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
     Program again(3);
     ASSERT_TRUE(again.Open("sample.vud"));
     EXPECT_EQ(again.told, "A change that a program stopped part-way was finished: "
-                          "\"sample.vud.progress\" now holds its new version.");
+                          "\"sample.vud.progress\" was given its new version.");
     EXPECT_EQ(GamesRecorded(), StoppedGame);
     ExpectEachGameOnce(StoppedGame, {{game.VisitorTeam, other}});
 
@@ -253,7 +253,7 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedBeforeTheStopIsKept) {
     ASSERT_TRUE(added.ok) << added.error;
     EXPECT_EQ(added.message, "A change that a program stopped part-way was finished: \"" +
                                  StatFile(game.VisitorTeam) +
-                                 "\" now holds its new version.\r\nA change that a program "
+                                 "\" was given its new version.\r\nA change that a program "
                                  "stopped part-way also changes \"" +
                                  StatFile(game.HomeTeam) +
                                  "\" and \"sample.vud.progress\", which are not written here: "
@@ -264,7 +264,7 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedBeforeTheStopIsKept) {
     ASSERT_TRUE(again.Open("sample.vud"));
     EXPECT_EQ(again.told, "A change that a program stopped part-way was finished: \"" +
                               StatFile(game.HomeTeam) +
-                              "\" and \"sample.vud.progress\" now hold their new versions.");
+                              "\" and \"sample.vud.progress\" were given their new versions.");
     EXPECT_EQ(GamesRecorded(), StoppedGame);
     ExpectEachGameOnce(StoppedGame, {{game.VisitorTeam, other}});
 }
@@ -288,7 +288,7 @@ TEST_F(StoppedChangesTest, AnAutoSeasonGoesOnAfterAnotherProgramsStop) {
     const AutoSeasonGame& game = schedule.Games[9];
     EXPECT_EQ(asked[0], "A change that a program stopped part-way was finished: \"" +
                             StatFile(game.HomeTeam) +
-                            "\" and \"sample.vud.progress\" now hold their new versions.\r\n"
+                            "\" and \"sample.vud.progress\" were given their new versions.\r\n"
                             "The last run of this schedule on this season stopped after game 10 "
                             "of 81: games 1 to 10 are already in the season statistics. Go on "
                             "with game 11? (No plays none. To play every game from game 1, set "
@@ -332,7 +332,7 @@ TEST_F(StoppedChangesTest, AnUpdateThatCannotFinishTheStoppedChangeAddsNothingAn
     Program again(3);
     ASSERT_TRUE(again.Open("sample.vud"));
     EXPECT_EQ(again.told, "A change that a program stopped part-way was finished: "
-                          "\"sample.vud.progress\" now holds its new version.");
+                          "\"sample.vud.progress\" was given its new version.");
     ExpectEachGameOnce(StoppedGame, {{game.HomeTeam, game.VisitorTeam}});
 }
 

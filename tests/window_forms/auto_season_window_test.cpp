@@ -352,7 +352,7 @@ TEST(AutoSeasonInTheWindow, ReadingTheSeasonRepairsWhatAKilledUpdateLeft) {
     ASSERT_EQ(w.dialogs.shown().size(), 2u);
     EXPECT_EQ(w.dialogs.shown()[1].text,
               "A change that a program stopped part-way was finished: \"quillmoor.sts\" and "
-              "\"tarrowvale.sts\" now hold their new versions.\r\nUnfinished new versions that a "
+              "\"tarrowvale.sts\" were given their new versions.\r\nUnfinished new versions that a "
               "program stopped while writing them were removed: \"quillmoor.tm\" was left as "
               "it is.");
     EXPECT_EQ(w.dialogs.shown()[1].owner, "frmVUDMain");

@@ -296,8 +296,8 @@ TEST_F(GameFormsTest, SaveTeamSaysWhenItFails) {
 }
 
 // Save Team over a team file another program changed since the side was read: the question
-// names the file and the player it holds now, with No as its default; No writes nothing, Yes
-// writes the side.
+// names the file, the player it holds now, where else he is and where a Yes leaves him, with No
+// as its default; No writes nothing, Yes writes the side.
 TEST_F(GameFormsTest, SaveTeamAsksBeforeItWritesOverAFileChangedSinceItWasRead) {
     TempDir dir("vud_lineups_form_changed");
     const std::string path = dir.path("visitors.tm");
@@ -320,8 +320,11 @@ TEST_F(GameFormsTest, SaveTeamAsksBeforeItWritesOverAFileChangedSinceItWasRead) 
     const std::string question =
         "The team file \"" + path +
         "\" has changed since this program read it: another program, or an edit by hand, wrote "
-        "it since. It now holds Zed Other, who is not on the team here. Saving writes the team "
-        "as it is here over that change. Save anyway?";
+        "it since. It now holds Zed Other, who is not on the team here. Zed Other is on no "
+        "other team of the league. Saving writes the team as it is here over that change. After "
+        "a Yes, Zed Other is on no team of the league. To keep both changes, answer No, then "
+        "choose the team again in New Game, which starts a new game, and redo the edit. Save "
+        "anyway?";
     dialogs.AnswerMessage(platform::Answer::No);
     static_cast<QPushButton*>(on(&lineups(), "cmdSaveNew"))->click();
     ASSERT_EQ(dialogs.shown().size(), 1u);
