@@ -1,5 +1,7 @@
 #include "game/window/core/saved_game.h"
 
+#include "common/file_as_read.h"
+
 #include "engine/recording_window.h"
 #include "game/engine/game.h"
 #include "window_game_fixture.h"
@@ -222,6 +224,21 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndTheFileHasItsLines) {
     EXPECT_EQ(fresh.state.ScoringLog[31][2], "row 31");
     EXPECT_EQ(fresh.options.InjuryChance, 0.05f);
     EXPECT_EQ(fresh.options.MaxFG, 44);
+}
+
+TEST_F(SavedGameTest, ASideRestoredWasNotReadFromItsTeamFile) {
+    // The game in memory had read (or saved) its team files; the sides the file brings back were
+    // never read from theirs, so Save Team must not take the file for the version it knew.
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        fresh.team[side].Read = WrittenAs(dir.path("team.tm"), "held before");
+        fresh.team[side].Held = HeldVersion::AsSaved;
+    }
+    const OpenGameResult result = OpenGame(fresh, Save(), GameDat);
+    ASSERT_TRUE(result.ok) << result.error;
+    for (int side : {TeamSide::Visitors, TeamSide::Home}) {
+        EXPECT_FALSE(fresh.team[side].Read.has_value()) << side;
+        EXPECT_EQ(fresh.team[side].Held, HeldVersion::AsRead) << side;
+    }
 }
 
 TEST_F(SavedGameTest, SingledOutValuesStandOnTheirLines) {

@@ -677,8 +677,12 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     g.team = r->team;
     g.side = r->side;
     ForgetLineupStrength(g);
-    g.team[V].Loaded = true;
-    g.team[H].Loaded = true;
+    for (int side : {V, H}) {
+        g.team[side].Loaded = true;
+        // Restored from the file, not read from its team file: Save Team asks before it writes.
+        g.team[side].Read.reset();
+        g.team[side].Held = HeldVersion::AsRead;
+    }
     // The logos are not in the file: the season's rows of the saved teams (their cities checked
     // above) name them, as for a team read from its team file.
     for (int side : {V, H}) {
