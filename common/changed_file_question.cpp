@@ -1,5 +1,6 @@
 #include "common/changed_file_question.h"
 
+#include "common/players_by_id.h"
 #include "common/team_file.h"
 #include "common/word_lists.h"
 
@@ -13,22 +14,6 @@ namespace {
 // counted.
 constexpr std::size_t NamedPlayers = 5;
 constexpr std::size_t NamedTeams = 3;
-
-std::set<std::string> Ids(const Team& team) {
-    std::set<std::string> ids;
-    for (int p = 1; p <= team.NumPlayers && p <= MaxPlayers; ++p)
-        ids.insert(team.Players[p].text(PT::PlayerId));
-    return ids;
-}
-
-// The players of from whose ID other does not hold.
-std::vector<const PlayerRecord*> OnlyIn(const Team& from, const Team& other) {
-    const std::set<std::string> ids = Ids(other);
-    std::vector<const PlayerRecord*> players;
-    for (int p = 1; p <= from.NumPlayers && p <= MaxPlayers; ++p)
-        if (!ids.contains(from.Players[p].text(PT::PlayerId))) players.push_back(&from.Players[p]);
-    return players;
-}
 
 std::string Names(const std::vector<const PlayerRecord*>& players) {
     std::vector<std::string> names;
@@ -127,8 +112,8 @@ std::string ChangedTeamFileQuestion(const TeamFileQuestion& q) {
     if (!q.here || !ReadTeamFile(q.asked.file.path, *now, nullptr))
         return text + " It cannot be read as a team file now. " + q.writing +
                " over that change. " + q.ask;
-    const std::vector<const PlayerRecord*> added = OnlyIn(*now, *q.here);
-    const std::vector<const PlayerRecord*> gone = OnlyIn(*q.here, *now);
+    const std::vector<const PlayerRecord*> added = PlayersNotIn(*now, *q.here);
+    const std::vector<const PlayerRecord*> gone = PlayersNotIn(*q.here, *now);
     if (!added.empty())
         text += " It now holds " + Names(added) + (added.size() == 1 ? ", who is" : ", who are") +
                 " not on the team here.";

@@ -7,9 +7,11 @@
 #include "common/file_set_recovery_plan.h"
 #include "common/file_set_recovery_words.h"
 #include "common/folder_paths.h"
+#include "common/kept_version.h"
 #include "common/text_file.h"
 #include "common/word_lists.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,11 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Journals looked at in one call, and their names kept from one folder listing: a folder filled
-// with journals costs a bounded time, and the rest wait for the next call.
-constexpr std::size_t MaxJournalsLooked = 1000;
+// Journals' names kept from one folder listing: a folder filled with journals costs a bounded
+// time, and the rest wait for the next call (as do those beyond MaxJournalsJudged).
 constexpr std::size_t MaxJournalsListed = 20000;
 constexpr std::size_t MaxLeftoversRemoved = 1000; // of the saved game
+// Kept new versions told at one opening: each is read, with its file, to name what it holds.
+constexpr std::size_t MaxKeptTold = 8;
 // How long a call waits for a writer at work on the given files, and how often it looks.
 constexpr auto WriterWait = std::chrono::seconds(2);
 constexpr auto WriterPoll = std::chrono::milliseconds(40);
@@ -38,6 +41,10 @@ constexpr auto WriterPoll = std::chrono::milliseconds(40);
 struct FolderScan {
     std::vector<FoundJournal> journals;
     std::vector<Leftover> leftovers;
+    // New versions kept beside the set's files by earlier recoveries, the first few (an opening
+    // tells them), and how many more.
+    std::vector<std::pair<const SetFile*, fs::path>> kept;
+    int keptMore = 0;
 };
 
 void Scan(const RecoverySet& set, const fs::path& folder, FolderScan& scan, RecoveryLog& log) {
@@ -45,7 +52,9 @@ void Scan(const RecoverySet& set, const fs::path& folder, FolderScan& scan, Reco
     ForEachNameIn(folder, [&](std::string_view name) {
         const auto journal = JournalOwner(name);
         const auto temp = journal ? std::nullopt : ChangeTemporaryFileOf(name);
-        if (!journal && !temp) return;
+        const auto kept =
+            journal || temp || !set.opening() ? std::nullopt : KeptVersionTarget(name);
+        if (!journal && !temp && !kept) return;
         fs::path path = folder / name;
         if (set.at(path)) return;
         if (journal) {
@@ -53,12 +62,22 @@ void Scan(const RecoverySet& set, const fs::path& folder, FolderScan& scan, Reco
                 scan.journals.push_back({std::move(path), journal->processId, journal->count});
             else
                 ++log.notes(folder).notLooked;
-        } else if (const SetFile* file = set.at(folder / temp->target)) {
-            scan.leftovers.push_back({std::move(path), file, temp->processId});
-        } else if (const auto unfinished = JournalOwner(temp->target);
-                   unfinished && unfinished->processId == temp->processId) {
-            // A journal killed before it was whole, under its temporary name.
-            scan.leftovers.push_back({std::move(path), nullptr, temp->processId});
+        } else if (temp) {
+            if (const SetFile* file = set.at(folder / temp->target)) {
+                scan.leftovers.push_back({std::move(path), file, temp->processId});
+            } else if (const auto unfinished = JournalOwner(temp->target);
+                       unfinished && unfinished->processId == temp->processId) {
+                // A journal killed before it was whole, under its temporary name.
+                scan.leftovers.push_back({std::move(path), nullptr, temp->processId});
+            }
+        } else if (const SetFile* file = set.at(folder / *kept)) {
+            // Outside input like the rest: a regular file beside a file of the set, never a link.
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+            if (scan.kept.size() < MaxKeptTold)
+                scan.kept.emplace_back(file, std::move(path));
+            else
+                ++scan.keptMore;
         }
     });
 }
@@ -72,6 +91,8 @@ void Note(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
     case Meaning::Damaged:
     case Meaning::Undo:
     case Meaning::UndoChanged:
+    case Meaning::UndoUnplaced:
+    case Meaning::UndoGone:
         return;
     case Meaning::Unread:
         log.unread(journal, plan.errnum);
@@ -118,18 +139,19 @@ void Recover(const std::vector<std::string>& paths, RecoveryFor purpose,
     // Journals of other files alone are known at a glance and left as they are: however many
     // there are, they never keep the set's own from being reached.
     std::vector<FoundJournal> toJudge;
+    std::uint64_t budget = GlanceBudget;
     for (const FoundJournal& journal : journals) {
-        const JournalPlan glance = GlanceAtJournal(set, journal);
+        const JournalPlan glance = GlanceAtJournal(set, journal, budget);
         if (glance.meaning == Meaning::NotKnown)
             toJudge.push_back(journal);
         else
             Note(journal, glance, log, purpose);
     }
     journals = std::move(toJudge);
-    if (journals.size() > MaxJournalsLooked) {
-        for (std::size_t i = MaxJournalsLooked; i < journals.size(); ++i)
+    if (journals.size() > MaxJournalsJudged) {
+        for (std::size_t i = MaxJournalsJudged; i < journals.size(); ++i)
             ++log.notes(journals[i].path.parent_path()).notLooked;
-        journals.resize(MaxJournalsLooked);
+        journals.resize(MaxJournalsJudged);
     }
     bool looked = true;
     for (const auto& [folder, n] : log.notes()) looked = looked && n.notLooked == 0;
@@ -148,6 +170,7 @@ void Recover(const std::vector<std::string>& paths, RecoveryFor purpose,
             plan = PlanJournal(set, journal);
         }
         if (plan.meaning == Meaning::Busy) log.busy(plan.changes);
+        if (plan.meaning == Meaning::OtherSet) log.judgedOther(journal);
         unread = unread || plan.meaning == Meaning::Unread;
         Note(journal, plan, log, purpose);
         const int acted = report.setAside + report.completed + report.undone;
@@ -157,6 +180,10 @@ void Recover(const std::vector<std::string>& paths, RecoveryFor purpose,
             log.madeWay = true;
     }
     if (finishing) RemoveLeftovers(scan.leftovers, log);
+    std::sort(scan.kept.begin(), scan.kept.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [file, kept] : scan.kept) log.keptFound(*file, kept);
+    log.keptNotLooked(scan.keptMore);
     report.ready = log.busyFiles().empty() && !unread && looked && !log.anyBlocks();
     TellRecovery(log, purpose);
 }

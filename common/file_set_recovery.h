@@ -37,11 +37,13 @@ struct FileSetRecovery {
 // For an opening, paths are the league's (LeagueFiles: the league file first); for a writer,
 // leagueFile names its league (empty when none is known) and paths the files it changes.
 //
-// Every journal is first glanced at (its lock taken and, when small, its text read): a running
-// program's journal of other files, and a whole, well-formed change of other files alone, are
-// left as they are then, so that however many there are they never keep the given files' own
-// journals from being reached. The rest are opened, judged and closed one at a time, at most a
-// bounded number in one call, in the order of their writers' ids and counts:
+// Every journal is first glanced at (its lock taken and its text read: a small one always, a
+// larger one while the call's budget of bytes lasts): a running program's journal of other
+// files, and a whole, well-formed change of other files alone, are left as they are then, so that
+// however many there are they never keep the given files' own journals from being reached. The
+// rest are opened, judged and closed one at a time, at most a bounded number in one call, in the
+// order of their writers' ids and counts (where journals of other files judged so fill that
+// bound, the text names them, to be moved away, and says where the bounds lie):
 // - A journal is damaged or hostile when it cannot be read as the writer writes one (its text,
 //   within a size and a count of files), when it is a link or no regular file, or when an entry
 //   breaks the writer's naming rules: its first file in the journal's own folder, every file
@@ -51,17 +53,23 @@ struct FileSetRecovery {
 //   file_set_journal.h), a regular file when present. Such a journal is not acted on at all: none
 //   of the files it names is opened, renamed or removed; it is set aside (renamed in its folder
 //   with ".refused" added) and told once for the folder.
-// - A journal stands only once every new version it names is whole and on disk: a temporary
-//   file missing beside it was renamed. A change with a file renamed is finished, never undone,
-//   whatever that file holds now; one stopped before any rename whose new versions are not all
-//   whole is undone (the journal removed first, then the temporary files).
+// - A journal stands only once every new version it names is whole and on disk, and a change
+//   only once its journal is in every folder of its files. A temporary file missing beside it was
+//   renamed when its file holds that new version, or holds neither it nor the version the journal
+//   says it held while the journal stands in every folder or another file was renamed (in a
+//   journal of the first kind, which says nothing of what the files held: always); a file that
+//   holds what the journal says it held has nothing of the change. A change with a file renamed
+//   is finished, never undone, whatever that file holds now; one with none renamed whose new
+//   versions are not all whole, not all there, or whose journal is not in every folder is undone
+//   (the journal removed first, then the temporary files), and told for what it is.
 // - Each file of a change is finished on its own: its new version is renamed over it. A file that
 //   changed after the journal was written (it holds neither the version the journal says it held
 //   nor the new one) is never replaced, and nothing the change moves is lost: while no file of
 //   the change was renamed, the whole change is undone (every file of it looked at, another
 //   league's too); once part of it is in place, the change's new version of the changed file is
 //   kept beside it ("<file>.unapplied-<writer>-<count>", which no recovery removes) and the user
-//   told its name, what it is and what to do.
+//   told its name, what it is, what it holds against the file and what to do; every opening after
+//   tells it again while it lies there (kept_version.h).
 //   Only the given files are finished; the rest of a change, and its journal, are left for the
 //   league they belong to, and told (which league, when the change names its progress record,
 //   else its other files; a writer whose own league names them says that opening it again

@@ -104,9 +104,9 @@ bool RemoveJournal(const FoundJournal& journal, const std::vector<Change>& chang
     return true;
 }
 
-// Undoes a change stopped before any rename (whose new versions are not all whole, or one of
-// whose files changed since): the journal goes first, so that its temporary files missing are
-// never taken for renamed ones.
+// Undoes a change stopped before any rename (whose new versions are not all whole or not all
+// there, whose journal is not in every folder of its files, or one of whose files changed since):
+// the journal goes first, so that its temporary files missing are never taken for renamed ones.
 void Undo(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log) {
     const std::vector<Change>& changes = plan.changes;
     if (!RemoveJournal(journal, changes, log.set())) {
@@ -120,12 +120,14 @@ void Undo(const FoundJournal& journal, const JournalPlan& plan, RecoveryLog& log
     for (const Change& c : changes)
         if (Removed(c.temp)) temps.push_back(c.temp);
     SyncFoldersOf(temps);
-    if (plan.meaning == Meaning::UndoChanged) {
+    if (plan.meaning == Meaning::UndoChanged || plan.meaning == Meaning::UndoGone) {
         log.undoneAsChanged(journal, plan);
         return;
     }
-    log.undone(journal);
-    for (const Change& c : changes) log.note(c.file, FileOutcome::Dropped);
+    const FileOutcome outcome =
+        plan.meaning == Meaning::UndoUnplaced ? FileOutcome::Unplaced : FileOutcome::Dropped;
+    log.undone(journal, outcome);
+    for (const Change& c : changes) log.note(c.file, outcome);
 }
 
 // Finishes the part of a whole, well-formed change that lies in the given files; the rest waits
@@ -169,6 +171,8 @@ void Finish(const FoundJournal& journal, JournalPlan& plan, RecoveryLog& log, bo
             touched.push_back(c.target);
         } else if (plan.steps[i] == FileStep::Kept) {
             log.keptAside(plan, i, KeptVersionPath(c, journal, 1));
+        } else if (states[i] == TempState::Gone) {
+            log.note(c.file, FileOutcome::NewVersionGone);
         } else if (plan.steps[i] == FileStep::Drop) {
             if (Removed(c.temp)) {
                 states[i] = TempState::Renamed; // gone: nothing of it is left to rename
@@ -182,8 +186,7 @@ void Finish(const FoundJournal& journal, JournalPlan& plan, RecoveryLog& log, bo
     }
     SyncFoldersOf(touched);
     if (!touched.empty()) log.completed(journal);
-    const bool othersWait = std::any_of(states.begin(), states.end(),
-                                        [](TempState s) { return s != TempState::Renamed; });
+    const bool othersWait = std::any_of(states.begin(), states.end(), Pending);
     if (pendingHere) {
         log.leave(changes);
         return;
@@ -206,6 +209,8 @@ void ApplyPlan(const FoundJournal& journal, JournalPlan& plan, RecoveryLog& log,
         return;
     case Meaning::Undo:
     case Meaning::UndoChanged:
+    case Meaning::UndoUnplaced:
+    case Meaning::UndoGone:
         Undo(journal, plan, log);
         return;
     case Meaning::Finish:

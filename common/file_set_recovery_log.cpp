@@ -1,6 +1,7 @@
 #include "common/file_set_recovery_log.h"
 
 #include "common/auto_season_progress.h"
+#include "common/kept_version.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,7 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Journals that cannot be read named in a folder's note: the words show at most 8 of them.
+// Journals named in a folder's note (that cannot be read, that fill the bound): the words show at
+// most 8 of them.
 constexpr std::size_t MaxUnreadNames = 8;
 
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
@@ -59,8 +61,7 @@ void RecoveryLog::wait(const FoundJournal& journal, const std::vector<Change>& c
         }
     std::vector<fs::path> others;
     for (std::size_t i = 0; i < changes.size(); ++i)
-        if (!changes[i].file && states[i] != TempState::Renamed)
-            others.push_back(changes[i].target);
+        if (!changes[i].file && Pending(states[i])) others.push_back(changes[i].target);
     if (!own && league.empty() && !set_.opening() && set_.leagueNames(others)) {
         own = true;
         league = set_.shownOther(set_.leaguePath());
@@ -68,6 +69,12 @@ void RecoveryLog::wait(const FoundJournal& journal, const std::vector<Change>& c
     WaitingParts& parts = waiting_[{own, league}];
     ++parts.changes;
     for (const fs::path& other : others) AddOnce(parts.others, set_.shownOther(other));
+}
+
+void RecoveryLog::judgedOther(const FoundJournal& journal) {
+    FolderNotes& n = notes_[journal.path.parent_path()];
+    if (n.judgedOther++ < static_cast<int>(MaxUnreadNames))
+        n.judgedOtherNames.push_back(journal.path.filename().string());
 }
 
 void RecoveryLog::unread(const FoundJournal& journal, int errnum) {
@@ -88,8 +95,16 @@ void RecoveryLog::completed(const FoundJournal& journal) {
     if (completed_.insert(KeyOf(journal)).second) ++report_.completed;
 }
 
-void RecoveryLog::undone(const FoundJournal& journal) {
-    if (undone_.insert(KeyOf(journal)).second) ++report_.undone;
+void RecoveryLog::undone(const FoundJournal& journal, FileOutcome outcome) {
+    if (undone_.insert(KeyOf(journal)).second) {
+        ++report_.undone;
+        ++undoneAs_[outcome];
+    }
+}
+
+int RecoveryLog::undoneAs(FileOutcome outcome) const {
+    const auto found = undoneAs_.find(outcome);
+    return found == undoneAs_.end() ? 0 : found->second;
 }
 
 namespace {
@@ -101,27 +116,48 @@ std::string Shown(const RecoverySet& set, const Change& change) {
 } // namespace
 
 void RecoveryLog::undoneAsChanged(const FoundJournal& journal, const JournalPlan& plan) {
-    for (const Change& c : plan.changes) note(c.file, FileOutcome::UndoneAsChanged);
+    const bool gone = plan.meaning == Meaning::UndoGone;
+    for (const Change& c : plan.changes)
+        note(c.file, gone ? FileOutcome::UndoneAsGone : FileOutcome::UndoneAsChanged);
     if (!undone_.insert(KeyOf(journal)).second) return;
     ++report_.undone;
     ChangeNote told;
     for (std::size_t i = 0; i < plan.changes.size(); ++i) {
         told.files.push_back(Shown(set_, plan.changes[i]));
         if (plan.changed[i]) told.changed.push_back(told.files.back());
+        if (gone && plan.states[i] == TempState::Gone) told.gone.push_back(told.files.back());
     }
     changeNotes_.push_back(std::move(told));
 }
 
+namespace {
+
+// A kept version beside its file: named as the file is, with the kept name's ending.
+std::string ShownBeside(const std::string& shownFile, const fs::path& file, const fs::path& kept) {
+    return shownFile + kept.filename().string().substr(file.filename().string().size());
+}
+
+} // namespace
+
 void RecoveryLog::keptAside(const JournalPlan& plan, std::size_t index, const fs::path& kept) {
     const Change& change = plan.changes[index];
     note(change.file, FileOutcome::KeptAside);
+    keptNow_.insert(kept);
     ChangeNote told;
     for (const Change& c : plan.changes) told.files.push_back(Shown(set_, c));
     told.changed.push_back(Shown(set_, change));
-    // Beside the file: named as the file is, with the kept name's ending.
-    told.kept = told.changed.back() +
-                kept.filename().string().substr(change.target.filename().string().size());
+    told.kept = ShownBeside(told.changed.back(), change.target, kept);
+    told.difference = KeptVersionDifference(kept, change.target.string(), told.changed.back());
     changeNotes_.push_back(std::move(told));
+}
+
+void RecoveryLog::keptFound(const SetFile& file, const fs::path& kept) {
+    if (keptNow_.contains(kept)) return;
+    KeptNote told;
+    told.file = set_.shown(file);
+    told.kept = ShownBeside(told.file, file.path, kept);
+    told.difference = KeptVersionDifference(kept, file.path.string(), told.file);
+    keptNotes_.push_back(std::move(told));
 }
 
 std::vector<std::pair<const SetFile*, FileNote>> RecoveryLog::files() const {

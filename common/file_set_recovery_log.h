@@ -19,7 +19,11 @@ struct FolderNotes {
     int unreadErr = 0;                    // the first reason
     std::vector<std::string> unreadNames; // their file names, the first few
     int notLooked = 0;                    // journals beyond this call's bound
-    int notMoved = 0;                     // journals that could not be set aside
+    // Whole changes of other files alone judged in full (beyond what a glance reads): what keeps
+    // journals beyond the bound from being reached, the first few by name.
+    int judgedOther = 0;
+    std::vector<std::string> judgedOtherNames;
+    int notMoved = 0; // journals that could not be set aside
     int notMovedErr = 0;
 };
 
@@ -41,8 +45,17 @@ struct FileNote {
 // new version of a file that changed since is kept beside it.
 struct ChangeNote {
     std::vector<std::string> changed; // the files changed since, as the user knows them
+    std::vector<std::string> gone;    // the files whose new version is gone, as before it
     std::vector<std::string> files;   // every file of the change
     std::string kept;                 // the kept new version, when one is
+    std::string difference;           // what it holds against the file (KeptVersionDifference)
+};
+
+// A new version kept beside a file of the set by an earlier recovery, found there again.
+struct KeptNote {
+    std::string file; // as the user knows it
+    std::string kept; // beside it, named as the file is
+    std::string difference;
 };
 
 class RecoveryLog {
@@ -68,18 +81,30 @@ class RecoveryLog {
     // versions wait.
     void wait(const FoundJournal& journal, const std::vector<Change>& changes,
               const std::vector<TempState>& states, bool tell);
+    // A whole change of other files alone that was judged in full, not known at a glance.
+    void judgedOther(const FoundJournal& journal);
     // A journal that cannot be read now: it may name any file of the set.
     void unread(const FoundJournal& journal, int errnum);
     // A writer at work on these files of the set.
     void busy(const std::vector<Change>& changes);
     // Counted once for each change.
     void completed(const FoundJournal& journal);
-    void undone(const FoundJournal& journal);
-    // A change undone whole as files of it changed since (plan.changed), told once.
+    // Undone, every file of it told with outcome (Dropped or Unplaced).
+    void undone(const FoundJournal& journal, FileOutcome outcome);
+    // How many changes were so undone.
+    int undoneAs(FileOutcome outcome) const;
+    // A change undone whole as files of it changed since (plan.changed) or, when none did, as a
+    // new version of it is gone (TempState::Gone), told once.
     void undoneAsChanged(const FoundJournal& journal, const JournalPlan& plan);
     // The new version of a file of the change that changed since, kept at kept.
     void keptAside(const JournalPlan& plan, std::size_t index, const std::filesystem::path& kept);
     const std::vector<ChangeNote>& changeNotes() const { return changeNotes_; }
+    // A new version kept beside a file of the set, found at this opening: told again (unless this
+    // very recovery kept it, and so tells it already), and more counts those not looked at.
+    void keptFound(const SetFile& file, const std::filesystem::path& kept);
+    void keptNotLooked(int more) { keptMore_ += more; }
+    const std::vector<KeptNote>& keptNotes() const { return keptNotes_; }
+    int keptMore() const { return keptMore_; }
 
     FolderNotes& notes(const std::filesystem::path& folder) { return notes_[folder]; }
     const std::map<std::filesystem::path, FolderNotes>& notes() const { return notes_; }
@@ -106,4 +131,8 @@ class RecoveryLog {
     std::map<std::filesystem::path, FolderNotes> notes_;
     std::map<WaitingBy, WaitingParts> waiting_;
     std::vector<ChangeNote> changeNotes_;
+    std::set<std::filesystem::path> keptNow_; // kept by this recovery, or told with its change
+    std::vector<KeptNote> keptNotes_;
+    int keptMore_ = 0;
+    std::map<FileOutcome, int> undoneAs_;
 };

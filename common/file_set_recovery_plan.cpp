@@ -3,6 +3,7 @@
 #include "common/auto_season_progress.h"
 #include "common/file_as_read.h"
 #include "common/folder_paths.h"
+#include "common/kept_version.h"
 #include "common/league_file.h"
 #include "common/league_file_names.h"
 #include "common/league_file_set.h"
@@ -23,9 +24,6 @@ namespace {
 // twice, with two sizes and hashes.
 constexpr std::size_t MaxJournalEntries = 64;
 constexpr std::uint64_t MaxJournalSize = 64 + MaxJournalEntries * (2 * 4096 + 128);
-// The journals read at a glance: a journal the writer writes for a league's files, with paths of
-// common lengths, is under a kilobyte.
-constexpr std::uint64_t GlanceSize = 16 * 1024;
 
 // The journal's changes when every entry meets the writer's naming rules (file_set_recovery.h);
 // nothing when it is damaged or hostile.
@@ -110,6 +108,64 @@ JournalPlan PlanInUse(const RecoverySet& set, const FoundJournal& journal) {
     return plan;
 }
 
+// Whether a copy of the journal stands in every folder of its files. The writer puts one in each
+// before it renames anything, so a change with one missing (while a new version of it still lies
+// beside its file) was stopped before any rename.
+bool JournalInEveryFolder(const std::vector<Change>& changes, const FoundJournal& journal) {
+    const fs::path folder = journal.path.parent_path();
+    return std::all_of(changes.begin(), changes.end(), [&](const Change& c) {
+        if (c.target.parent_path() == folder) return true;
+        struct stat st {};
+        const fs::path copy = c.target.parent_path() / journal.path.filename();
+        return ::lstat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    });
+}
+
+// Where each file whose new version is missing stands. A journal of today's kind records what
+// each file held, so a missing new version is taken for renamed only when its file holds it: a
+// file that still holds its earlier version was never renamed (its new version was removed as a
+// leftover by a program that looked in a folder the journal had not reached yet, or by hand).
+// A file that holds neither was changed since; it was renamed first when another file of the
+// change was, or when the journal stands in every folder (as the writer left it before renaming
+// anything). A journal of the first kind is taken as before: a missing new version was renamed.
+// False, with the plan NotReadable, when a file of the set cannot be read now.
+bool SettleMissing(JournalPlan& plan, const FoundJournal& journal) {
+    const std::vector<Change>& changes = plan.changes;
+    const std::size_t n = changes.size();
+    plan.changed.assign(n, false);
+    std::vector<bool> unsure(n, false);
+    bool renamed = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Change& c = changes[i];
+        if (plan.states[i] != TempState::Renamed || c.prior == Prior::Unknown) continue;
+        const TargetNow now = ReadTarget(c);
+        if (now.found == Found::Unreadable && c.file) {
+            plan.meaning = Meaning::NotReadable;
+            plan.blocked = c.file;
+            plan.errnum = now.errnum;
+            return false;
+        }
+        if (now.holdsNew) {
+            renamed = true;
+        } else if (now.found != Found::Unreadable && Unchanged(c, now)) {
+            plan.states[i] = TempState::Gone;
+        } else {
+            unsure[i] = true;
+            plan.changed[i] = now.found != Found::Unreadable;
+        }
+    }
+    if (std::find(unsure.begin(), unsure.end(), true) == unsure.end()) return true;
+    const bool stood = renamed || JournalInEveryFolder(changes, journal);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!unsure[i]) continue;
+        if (stood)
+            plan.changed[i] = false; // renamed, then changed: as before
+        else
+            plan.states[i] = TempState::Gone;
+    }
+    return true;
+}
+
 // The set's part of a whole, well-formed change: every temporary file locked and read, and every
 // file of the set whose new version waits read, before anything is decided.
 void PlanChange(JournalPlan& plan, const FoundJournal& journal) {
@@ -155,12 +211,15 @@ void PlanChange(JournalPlan& plan, const FoundJournal& journal) {
         }
         }
     }
+    if (!SettleMissing(plan, journal)) return;
     const auto& states = plan.states;
-    const bool anyRenamed = std::count(states.begin(), states.end(), TempState::Renamed) > 0;
-    const bool anyDamaged = std::count(states.begin(), states.end(), TempState::Damaged) > 0;
+    const auto any = [&states](TempState state) {
+        return std::find(states.begin(), states.end(), state) != states.end();
+    };
+    const bool anyRenamed = any(TempState::Renamed);
     const bool allGiven =
         std::all_of(changes.begin(), changes.end(), [](const Change& c) { return c.file; });
-    if (!anyRenamed && anyDamaged) {
+    if (!anyRenamed && any(TempState::Damaged)) {
         // Stopped before any rename, and not whole: nothing of it can be finished. Its own
         // league undoes it; the given files hold what they held, and nothing is renamed over them.
         plan.meaning = allGiven ? Meaning::Undo : Meaning::Wait;
@@ -171,10 +230,14 @@ void PlanChange(JournalPlan& plan, const FoundJournal& journal) {
     plan.meaning = Meaning::Finish;
     plan.steps.assign(n, FileStep::None);
     plan.outcomes.assign(n, FileOutcome::NewVersion);
-    plan.changed.assign(n, false);
     for (std::size_t i = 0; i < n; ++i) {
         const Change& c = changes[i];
         if (!c.file) continue;
+        if (states[i] == TempState::Gone) {
+            // Never renamed, and nothing of it is left to rename.
+            plan.outcomes[i] = FileOutcome::NewVersionGone;
+            continue;
+        }
         if (states[i] == TempState::Renamed) {
             // Kept beside it by a recovery stopped before it told so: told now.
             struct stat st {};
@@ -211,12 +274,25 @@ void PlanChange(JournalPlan& plan, const FoundJournal& journal) {
     // too, as far as it can be read now), the whole change is undone, and nothing is lost.
     for (std::size_t i = 0; i < n; ++i) {
         const Change& c = changes[i];
-        if (c.file) continue;
+        if (c.file || states[i] != TempState::Whole) continue;
         const TargetNow now = ReadTarget(c);
         plan.changed[i] = now.found != Found::Unreadable && !now.holdsNew && !Unchanged(c, now);
     }
-    if (std::find(plan.changed.begin(), plan.changed.end(), true) != plan.changed.end())
+    // A journal of the first kind is taken as before: its writer's copies are not known.
+    const bool stood =
+        changes.front().prior == Prior::Unknown || JournalInEveryFolder(changes, journal);
+    if (std::find(plan.changed.begin(), plan.changed.end(), true) != plan.changed.end()) {
         plan.meaning = Meaning::UndoChanged;
+    } else if (!stood && allGiven) {
+        // The writer stopped before its journal stood in every folder, so before any rename.
+        plan.meaning = Meaning::UndoUnplaced;
+    } else if (any(TempState::Gone)) {
+        // A file holds what it held before, its new version gone: finishing the rest would make
+        // the change in part. Known from the files as they are, for any league that finds it.
+        plan.meaning = Meaning::UndoGone;
+    } else if (!stood) {
+        plan.meaning = Meaning::Wait; // its own league undoes it
+    }
 }
 
 } // namespace
@@ -263,8 +339,8 @@ std::string RecoverySet::shown(const SetFile& file) const {
 }
 
 fs::path KeptVersionPath(const Change& change, const FoundJournal& journal, int attempt) {
-    return change.target.string() + ".unapplied-" + std::to_string(journal.writer) + "-" +
-           std::to_string(journal.count) + (attempt > 1 ? "-" + std::to_string(attempt) : "");
+    return change.target.parent_path() / KeptVersionName(change.target.filename().string(),
+                                                         journal.writer, journal.count, attempt);
 }
 
 bool RecoverySet::isLeague(const fs::path& path) const {
@@ -332,7 +408,8 @@ JournalPlan PlanJournal(const RecoverySet& set, const FoundJournal& journal) {
     return plan;
 }
 
-JournalPlan GlanceAtJournal(const RecoverySet& set, const FoundJournal& journal) {
+JournalPlan GlanceAtJournal(const RecoverySet& set, const FoundJournal& journal,
+                            std::uint64_t& budget) {
     ProbedFile probed = LockExistingFile(journal.path.string());
     if (probed.state == FileProbe::Missing) return Meant(Meaning::Gone);
     if (probed.state == FileProbe::InUse) {
@@ -341,8 +418,13 @@ JournalPlan GlanceAtJournal(const RecoverySet& set, const FoundJournal& journal)
         if (plan.meaning == Meaning::Busy) return Meant(Meaning::NotKnown);
         return plan;
     }
-    if (probed.state != FileProbe::Locked || probed.file.size() > GlanceSize)
+    if (probed.state != FileProbe::Locked) return Meant(Meaning::NotKnown);
+    // Beyond what the journal reader reads, judged in full (and set aside); a large one read
+    // while the look's budget lasts.
+    const std::uint64_t size = probed.file.size();
+    if (size > MaxJournalSize || (size > GlanceSize && size > budget))
         return Meant(Meaning::NotKnown);
+    if (size > GlanceSize) budget -= size;
     auto changes = ChangesIn(set, journal, probed.file);
     if (!changes || ChangesGivenFile(*changes)) return Meant(Meaning::NotKnown);
     JournalPlan plan = Meant(Meaning::OtherSet);

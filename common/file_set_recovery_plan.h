@@ -91,10 +91,18 @@ struct Change {
 
 // Where one file of a change stands, by its temporary file.
 enum class TempState {
-    Renamed, // no temporary file: the journal stood before it went, so it was renamed
+    Renamed, // no temporary file, and it was renamed (or, in a journal of the first kind, which
+             // records no earlier version, taken to be)
     Whole,   // the new version, whole, waits to be renamed
     Damaged, // a temporary file that is not the new version
+    Gone,    // no temporary file, and nothing of the change in the file: it holds what it held
+             // as the journal was written (or neither, while the journal is not in every folder)
 };
+
+// Whether the new version still lies beside its file, to be renamed or removed.
+inline bool Pending(TempState state) {
+    return state == TempState::Whole || state == TempState::Damaged;
+}
 
 // What is to be done with one file of a change.
 enum class FileStep {
@@ -110,10 +118,14 @@ enum class FileStep {
 enum class FileOutcome {
     LeftoverRemoved, // an unfinished new version of a stopped write removed
     Dropped,         // a change undone: its new version dropped, the file left as it is
+    Unplaced,        // a change undone that was stopped before its journal stood in every folder
+                     // of its files
+    UndoneAsGone,    // a change undone whole as a new version of it is gone, its file as before
     NewVersion,      // a change's new version renamed over it
     UndoneAsChanged, // a change undone whole, as a file of it changed after its journal
     KeptAside,       // changed after the journal was written: left, the new version kept beside
     Lost,            // its new version was not whole: left as it is
+    NewVersionGone,  // its new version is gone though part of the change is in place: left
     Unreadable,      // it or its new version cannot be read now: not finished
     NotReplaced,     // its new version cannot be renamed over it now: not finished
     NotFinished,     // when looking: a stopped change waits to be finished in it
@@ -124,18 +136,22 @@ bool Blocks(FileOutcome outcome);
 
 // What a journal means for the set.
 enum class Meaning {
-    Gone,        // removed by its writer meanwhile
-    NotKnown,    // not known at a glance: to be judged in full
-    Damaged,     // damaged or hostile: to be set aside, nothing it names touched
-    Unread,      // cannot be read now: it may name any file of the set
-    Foreign,     // a running program's journal of other files (or not its text): its own
-    Busy,        // a writer at work on the set's files
-    OtherSet,    // a whole change of other files alone: their league finishes it
-    NotReadable, // a file of the set, or its new version, cannot be read now
-    Undo,        // stopped before any rename, not whole: undone, journal first
-    UndoChanged, // stopped before any rename, and a file of it changed since: undone whole
-    Wait,        // stopped before any rename, not whole, with other files: their league undoes it
-    Finish,      // the set's part carried out file by file (steps)
+    Gone,         // removed by its writer meanwhile
+    NotKnown,     // not known at a glance: to be judged in full
+    Damaged,      // damaged or hostile: to be set aside, nothing it names touched
+    Unread,       // cannot be read now: it may name any file of the set
+    Foreign,      // a running program's journal of other files (or not its text): its own
+    Busy,         // a writer at work on the set's files
+    OtherSet,     // a whole change of other files alone: their league finishes it
+    NotReadable,  // a file of the set, or its new version, cannot be read now
+    Undo,         // stopped before any rename, not whole: undone, journal first
+    UndoUnplaced, // stopped before its journal stood in every folder of its files, so before
+                  // any rename: undone, journal first
+    UndoGone,     // no file holds its new version, and a new version is gone while its file
+                  // holds what it held before the change: undone whole, journal first
+    UndoChanged,  // stopped before any rename, and a file of it changed since: undone whole
+    Wait,         // stopped before any rename, not whole, with other files: their league undoes it
+    Finish,       // the set's part carried out file by file (steps)
 };
 
 // One journal judged: the changes it names and what to do. The locks taken while planning (the
@@ -161,12 +177,21 @@ std::filesystem::path KeptVersionPath(const Change& change, const FoundJournal& 
 
 JournalPlan PlanJournal(const RecoverySet& set, const FoundJournal& journal);
 
+// What one look at the set's folders reads of journals: each of at most GlanceSize at a glance (a
+// journal the writer writes for a league's files, with paths of common lengths, is under a
+// kilobyte), larger ones (up to what the journal reader reads) while GlanceBudget lasts, and at
+// most MaxJournalsJudged of the rest in full; the rest wait for the next look.
+inline constexpr std::uint64_t GlanceSize = 16 * 1024;
+inline constexpr std::uint64_t GlanceBudget = 64 * 1024 * 1024;
+inline constexpr std::size_t MaxJournalsJudged = 1000;
+
 // A first, cheap look at a journal, so that journals of other files never keep the set's own
-// from being reached: its lock taken and, when it is small (as the writer's journals are), its
-// text read. Foreign for a running program's journal, OtherSet (with its changes) for a whole,
-// well-formed change of other files alone; Gone when it went; NotKnown for anything else, to be
-// judged by PlanJournal.
-JournalPlan GlanceAtJournal(const RecoverySet& set, const FoundJournal& journal);
+// from being reached: its lock taken and its text read when it is small, or when it is larger
+// and budget (what is left of GlanceBudget, less its size then) allows. Foreign for a running
+// program's journal, OtherSet (with its changes) for a whole, well-formed change of other files
+// alone; Gone when it went; NotKnown for anything else, to be judged by PlanJournal.
+JournalPlan GlanceAtJournal(const RecoverySet& set, const FoundJournal& journal,
+                            std::uint64_t& budget);
 
 // The changes of an open journal read whole within its bound, when it is well-formed; nothing
 // otherwise, whatever the reason.

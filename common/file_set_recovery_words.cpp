@@ -27,6 +27,13 @@ std::string Records(int count) {
                       : std::to_string(count) + " records of changes";
 }
 
+// What to do with a new version kept beside its file: what works inside the programs is to put
+// it in place and make again what was changed in the file since.
+std::string TakingTheChange(const std::string& kept, const std::string& file) {
+    return " To take that change, rename \"" + kept + "\" to \"" + file +
+           "\", in place of the file, then make again what was changed in \"" + file + "\" since.";
+}
+
 std::string Reason(int errnum) {
     return errnum != 0 ? std::string(std::strerror(errnum)) : std::string("a read failed");
 }
@@ -41,7 +48,7 @@ class Words {
     void Tell(std::string text, bool problem = false);
     std::string Stopped() const;
     std::string Again(const std::string& when) const;
-    std::string NotLookedAgain(bool one) const;
+    std::string NotLookedAgain(bool one, const FolderNotes& n) const;
     std::string These() const;
 
     RecoveryLog& log_;
@@ -64,10 +71,22 @@ std::string Words::Again(const std::string& when) const {
 }
 
 // What to do about journals not looked at: what helps, and only that.
-std::string Words::NotLookedAgain(bool one) const {
+std::string Words::NotLookedAgain(bool one, const FolderNotes& n) const {
     if (purpose_ == RecoveryFor::Looking)
         return "Open the league again, which looks at them, and try again.";
     if (log_.madeWay) return Again(std::string("to look at ") + (one ? "it" : "them"));
+    if (n.judgedOther > 0)
+        // Whole changes of other files, too large to be known at a glance, fill what one look
+        // reads: moved away, they let the next look reach the rest.
+        return "One look reads at most " + std::to_string(MaxJournalsJudged) +
+               " records of changes whole, besides those it knows at a glance (each of at most " +
+               std::to_string(GlanceSize / 1024) + " KB, and larger ones up to " +
+               std::to_string(GlanceBudget / (1024 * 1024)) +
+               " MB in all), and records of changes of other files alone fill that here: move " +
+               (n.judgedOther == 1 ? "it, " : "them, ") +
+               NamesInWords(n.judgedOtherNames, static_cast<std::size_t>(n.judgedOther)) +
+               ", out of this folder, then " +
+               (purpose_ == RecoveryFor::Opening ? "open it again." : "try again.");
     // Nothing looked at this time was set aside or finished: the next time looks at the same.
     return std::string(purpose_ == RecoveryFor::Opening ? "Opening it again" : "Trying again") +
            " reaches no more of them until the records looked at first can be read and set "
@@ -147,7 +166,7 @@ void Words::TellAll() {
                           : std::to_string(n.notLooked) + " more records of changes were") +
                      " not looked at this time: " + (n.notLooked == 1 ? "it" : "one of them") +
                      " may change " + These() + ", so " + Stopped() + ". " +
-                     NotLookedAgain(n.notLooked == 1),
+                     NotLookedAgain(n.notLooked == 1, n),
                  true);
     }
     if (const auto& names = byOutcome[FileOutcome::NewVersion]; !names.empty())
@@ -157,10 +176,18 @@ void Words::TellAll() {
              (names.size() == 1 ? " was given its new version."
                                 : " were given their new versions."));
     if (const auto& names = byOutcome[FileOutcome::Dropped]; !names.empty())
-        Tell((report_.undone > 1
+        Tell((log_.undoneAs(FileOutcome::Dropped) > 1
                   ? "Changes that programs stopped before their new versions were whole were "
                     "undone: "
                   : "A change that a program stopped before its new versions were whole was "
+                    "undone: ") +
+             NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
+             (names.size() == 1 ? "it is." : "they are."));
+    if (const auto& names = byOutcome[FileOutcome::Unplaced]; !names.empty())
+        Tell((log_.undoneAs(FileOutcome::Unplaced) > 1
+                  ? "Changes that programs stopped before they replaced any of their files were "
+                    "undone: "
+                  : "A change that a program stopped before it replaced any of its files was "
                     "undone: ") +
              NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
              (names.size() == 1 ? "it is." : "they are."));
@@ -169,6 +196,16 @@ void Words::TellAll() {
         const std::string changedSince = std::string(one ? " was" : " were") +
                                          " changed after a program stopped part-way through a "
                                          "change of ";
+        if (!change.gone.empty()) {
+            const bool oneGone = change.gone.size() == 1;
+            Tell(std::string(oneGone ? "The new version of " : "The new versions of ") +
+                 NamesInWords(change.gone) + " that a program stopped part-way had written " +
+                 (oneGone ? "is gone, and the file holds" : "are gone, and the files hold") +
+                 " what " + (oneGone ? "it" : "they") +
+                 " held before that change: the whole change was undone, and " +
+                 NamesInWords(change.files) + " were left as they are.");
+            continue;
+        }
         if (change.kept.empty()) {
             Tell(std::string(one ? "The file " : "The files ") + NamesInWords(change.changed) +
                  changedSince + (one ? "it" : "them") +
@@ -178,15 +215,32 @@ void Words::TellAll() {
             continue;
         }
         const std::string file = "\"" + change.changed.front() + "\"";
-        const std::string kept = "\"" + change.kept + "\"";
         Tell("The file " + file + changedSince + NamesInWords(change.files) +
                  ", so that change's new version of " + file +
-                 " was not put in its place: it is kept beside it as " + kept +
-                 ". Compare the two and copy what that change made (a player moved, a game added) "
-                 "into " +
-                 file + ", then remove " + kept + ".",
+                 " was not put in its place: it is kept beside it as \"" + change.kept + "\"." +
+                 change.difference + TakingTheChange(change.kept, change.changed.front()),
              true);
     }
+    // Kept by an earlier opening, and told at each one while it lies there.
+    for (const KeptNote& kept : log_.keptNotes())
+        Tell("\"" + kept.kept + "\" lies beside \"" + kept.file +
+                 "\": it is the new version of \"" + kept.file +
+                 "\" from a change that a program stopped part-way, kept there as the file was "
+                 "changed after that change began." +
+                 kept.difference + TakingTheChange(kept.kept, kept.file),
+             true);
+    if (const int more = log_.keptMore(); more > 0)
+        Tell(std::to_string(more) +
+                 (more == 1 ? " more new version kept so lies" : " more new versions kept so lie") +
+                 " beside this league's files, named as their file with \".unapplied-\" and "
+                 "numbers added; " +
+                 (more == 1 ? "it is" : "they are") + " told once fewer lie there.",
+             true);
+    for (const std::string& name : byOutcome[FileOutcome::NewVersionGone])
+        Tell("The new version of \"" + name +
+                 "\" that a program stopped part-way had written is gone, though part of that "
+                 "change is in place: the file was left as it is, without that change.",
+             true);
     for (const std::string& name : byOutcome[FileOutcome::Lost])
         Tell("The file \"" + name +
                  "\" lost the new version a program stopped part-way was writing (it was not "

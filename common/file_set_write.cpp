@@ -256,6 +256,7 @@ WriteResult WriteFiles(const std::vector<FileChange>& files) {
         }
         journalLocks.push_back(std::move(*journalFile));
         journals.push_back(journal);
+        if (journals.size() < folders.size()) Reached(FileSetStep::JournalCopyWritten);
     }
     SyncFoldersOf(journals);
     Reached(FileSetStep::JournalWritten);

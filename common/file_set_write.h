@@ -73,6 +73,12 @@ bool WriteFileSet(const std::vector<FileChange>& files, std::string* error);
 bool WriteSharedFile(const std::string& path, std::string_view content, std::string* error);
 
 // Tests stand in for a program killed part-way: while a function is set, WriteFileSet calls it
-// after each step, and what it throws leaves the files as a kill there would.
-enum class FileSetStep { TemporaryFilesWritten, JournalWritten, FirstFileRenamed };
+// after each step, and what it throws leaves the files as a kill there would. JournalCopyWritten
+// comes after each copy of the journal but the last, when the files lie in several folders.
+enum class FileSetStep {
+    TemporaryFilesWritten,
+    JournalCopyWritten,
+    JournalWritten,
+    FirstFileRenamed
+};
 void SetFileSetStepForTests(std::function<void(FileSetStep)> step);

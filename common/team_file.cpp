@@ -91,14 +91,15 @@ std::optional<float> PlayerNumberOfText(int field, const std::string& text) {
     return single;
 }
 
-bool ReadTeamFile(const std::string& path, Team& team, std::string* error, FileVersion* version) {
-    ItemReader in;
+namespace {
+
+// The team in the reader's text, named path in a message.
+bool ReadTeam(ItemReader& in, Team& team, std::string* error, FileVersion* version,
+              const std::string& path) {
     auto fail = [&](const std::string& why) {
         if (error) *error = Named(path) + " " + why + ".";
         return false;
     };
-    if (!in.open(path)) return fail(in.describeFailure());
-
     auto scratch = std::make_unique<Team>(team);
     const auto count = in.nextInt();
     if (!count) return fail(in.describeFailure());
@@ -162,6 +163,23 @@ bool ReadTeamFile(const std::string& path, Team& team, std::string* error, FileV
     team = *scratch;
     if (version) *version = in.version();
     return true;
+}
+
+} // namespace
+
+bool ReadTeamFile(const std::string& path, Team& team, std::string* error, FileVersion* version) {
+    ItemReader in;
+    if (!in.open(path)) {
+        if (error) *error = Named(path) + " " + in.describeFailure() + ".";
+        return false;
+    }
+    return ReadTeam(in, team, error, version, path);
+}
+
+bool ParseTeamFile(std::string content, Team& team, std::string* error, const std::string& name) {
+    ItemReader in;
+    in.openText(std::move(content));
+    return ReadTeam(in, team, error, nullptr, name);
 }
 
 std::string FormatTeamFile(const Team& team) {

@@ -29,6 +29,8 @@ std::optional<float> PlayerNumberOfText(int field, const std::string& text);
 // they held. version, when given, gets the version of the bytes read.
 bool ReadTeamFile(const std::string& path, Team& team, std::string* error,
                   FileVersion* version = nullptr);
+// The same for a team file's text already read, named name in a message.
+bool ParseTeamFile(std::string content, Team& team, std::string* error, const std::string& name);
 
 // The team file's text for team: 146 + 122 x NumPlayers lines.
 std::string FormatTeamFile(const Team& team);

@@ -2,6 +2,8 @@
 // journal names, nothing outside the league's files is read, written, renamed or removed, and the
 // call returns.
 #include "common/file_set_recovery.h"
+#include "common/file_set_recovery_log.h"
+#include "common/file_set_recovery_words.h"
 #include "common/file_set_write.h"
 #include "common/league_file_set.h"
 
@@ -571,4 +573,32 @@ TEST(FileSetRecovery, AFileThatCannotBeOpenedNowIsNeverTakenAsMissing) {
     EXPECT_EQ(Slurp(a), "new a");
     EXPECT_EQ(Slurp(b), "new b");
     EXPECT_TRUE(ChangeLeftovers(f.season.dir).empty());
+}
+
+// Where journals of other files too large for a glance fill what one look judges whole and keep
+// the rest from being reached, the text says where the bounds lie and names (a few of) those
+// journals, which moving away lets the next look reach the rest.
+TEST(FileSetRecovery, JournalsOfOtherFilesFillingTheBoundAreNamedToBeMoved) {
+    const LeagueFolder f;
+    const RecoverySet set(f.files(), f.leaguePath, true);
+    FileSetRecovery report;
+    RecoveryLog log(set, report);
+    const fs::path folder = fs::canonical(f.season.dir);
+    for (int i = 1; i <= 1000; ++i)
+        log.judgedOther({folder / ("vud-changes.7-" + std::to_string(i) + ".journal"), 7,
+                         static_cast<std::uint64_t>(i)});
+    log.notes(folder).notLooked = 3;
+    TellRecovery(log, RecoveryFor::Opening);
+    EXPECT_EQ(FileSetRecoveryText(report),
+              "In the folder \"" + folder.string() +
+                  "\", 3 more records of changes were not looked at this time: one of them may "
+                  "change this league's files, so the league is not opened. One look reads at "
+                  "most 1000 records of changes whole, besides those it knows at a glance (each "
+                  "of at most 16 KB, and larger ones up to 64 MB in all), and records of changes "
+                  "of other files alone fill that here: move them, \"vud-changes.7-1.journal\", "
+                  "\"vud-changes.7-2.journal\", \"vud-changes.7-3.journal\", "
+                  "\"vud-changes.7-4.journal\", \"vud-changes.7-5.journal\", "
+                  "\"vud-changes.7-6.journal\", \"vud-changes.7-7.journal\", "
+                  "\"vud-changes.7-8.journal\" and 992 more files, out of this folder, then open "
+                  "it again.");
 }

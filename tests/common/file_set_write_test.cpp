@@ -244,8 +244,9 @@ TEST(FileSet, AStandingJournalIsUndoneOnlyBeforeAnyRename) {
         int undone, completed;
         const char *a, *b;
     };
-    // A journal stands only over whole new versions: a temporary file missing beside it was
-    // renamed, so that change is finished, whatever the file holds now.
+    // A journal stands only over whole new versions, and records what each file held: a
+    // temporary file missing beside it whose file still holds that was never renamed (it was
+    // removed by hand, or as a leftover), so nothing of that change is in place and it is undone.
     const Case cases[] = {
         {"a temporary file cut short before any rename",
          [](const TwoFiles& f) {
@@ -258,7 +259,7 @@ TEST(FileSet, AStandingJournalIsUndoneOnlyBeforeAnyRename) {
              for (const auto& name : f.files())
                  if (name.starts_with("b.sts.")) fs::remove(f.tmp.path(name));
          },
-         0, 1, "new a", "old b"},
+         1, 0, "old a", "old b"},
         {"a temporary file missing, the other cut short",
          [](const TwoFiles& f) {
              for (const auto& name : f.files()) {
@@ -266,7 +267,7 @@ TEST(FileSet, AStandingJournalIsUndoneOnlyBeforeAnyRename) {
                  if (name.starts_with("a.sts.")) f.tmp.file(name, "new");
              }
          },
-         0, 1, "old a", "old b"},
+         1, 0, "old a", "old b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

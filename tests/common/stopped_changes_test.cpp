@@ -219,26 +219,39 @@ TEST(StoppedChanges, AFileChangedSinceTheFirstRenameKeepsTheChangesNewVersionBes
         const FileSetRecovery r = RecoverFileSets(f.leagueFiles());
         EXPECT_TRUE(r.ready);
         const std::string shownKept = f.to + kept.substr(std::string("tarrowvale.tm").size());
+        const std::string advice = " To take that change, rename \"" + shownKept + "\" to \"" +
+                                   f.to +
+                                   "\", in place of the file, then make again what was "
+                                   "changed in \"" +
+                                   f.to + "\" since.";
         EXPECT_EQ(FileSetRecoveryText(r),
                   "The file \"" + f.to +
                       "\" was changed after a program stopped part-way through a change of \"" +
                       f.from + "\" and \"" + f.to + "\", so that change's new version of \"" +
                       f.to + "\" was not put in its place: it is kept beside it as \"" + shownKept +
-                      "\". Compare the two and copy what that change made (a player moved, a game "
-                      "added) into \"" +
-                      f.to + "\", then remove \"" + shownKept + "\".");
+                      "\"." + advice);
         EXPECT_EQ(Slurp(f.from), "Quillmoor: Ashby\n");
         EXPECT_EQ(Slurp(f.to), "Tarrowvale: Corbel Sholto\n");
         // The only copy of the moved player is the kept new version, which stays, and which the
-        // next openings neither remove nor tell again.
+        // next openings tell again while it lies there.
         EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
         EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
-        EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).told.empty());
+        for (int opening = 2; opening <= 3; ++opening)
+            EXPECT_EQ(FileSetRecoveryText(RecoverFileSets(f.leagueFiles())),
+                      "\"" + shownKept + "\" lies beside \"" + f.to +
+                          "\": it is the new version of \"" + f.to +
+                          "\" from a change that a program stopped part-way, kept there as the "
+                          "file was changed after that change began." +
+                          advice)
+                << "opening " << opening;
         EXPECT_EQ(Slurp(f.dir.path(kept)), "Tarrowvale: Corbel Dalinger\n");
-        // Copied by hand as told: every player on one team, nothing lost.
-        f.dir.file("tarrowvale.tm", "Tarrowvale: Corbel Sholto Dalinger\n");
+        // Done as told: the kept version put in place, then Sholto signed again. Every player is
+        // on one team, nothing is lost, and nothing more is told.
+        fs::rename(f.dir.path(kept), f.to);
+        f.dir.file("tarrowvale.tm", Slurp(f.to).substr(0, Slurp(f.to).size() - 1) + " Sholto\n");
         f.expectEachPlayerOnce(Slurp(f.from), Slurp(f.to));
         EXPECT_NE(Slurp(f.to).find("Dalinger"), std::string::npos);
+        EXPECT_TRUE(RecoverFileSets(f.leagueFiles()).told.empty());
     }
 }
 
@@ -440,6 +453,37 @@ TEST(StoppedChanges, JournalsOfOtherFilesNeverKeepTheLeagueClosed) {
     EXPECT_TRUE(FinishStoppedChanges(f.league, {f.a, f.b}).ready);
     EXPECT_TRUE(WriteFileSet({{f.a, "a again"}, {f.b, "b again"}}, &error)) << error;
     EXPECT_EQ(others(), 1001);
+}
+
+// As many journals of other files, each too large for the glance the writer's own journals get
+// (40 files with long names), all sorting before the stopped change and more than one look judges
+// whole: they are known at a glance all the same, so the league opens and a writer writes.
+TEST(StoppedChanges, LargeJournalsOfOtherFilesNeverKeepTheLeagueClosed) {
+    const TwoLeagues f;
+    f.stopAfterJournal();
+    const std::string longName(200, 'o');
+    for (int i = 1; i <= 1001; ++i) {
+        std::vector<JournalEntry> entries;
+        for (int k = 1; k <= 40; ++k) {
+            const std::string target = longName + std::to_string(k) + ".sts";
+            entries.push_back(
+                EntryOf(target, target + ".1-" + std::to_string(i * 100 + k) + ".vudtmp", "new"));
+        }
+        const std::string text = JournalText(entries);
+        ASSERT_GT(text.size(), 16u * 1024);
+        f.dir.file("vud-files.1-" + std::to_string(i) + ".journal", text);
+    }
+    const FileSetRecovery opening = RecoverFileSets(f.leagueFiles());
+    EXPECT_TRUE(opening.ready) << FileSetRecoveryText(opening);
+    EXPECT_EQ(Slurp(f.a), "new a");
+    EXPECT_NE(FileSetRecoveryText(opening).find("1001 changes of other files that programs "
+                                                "stopped part-way wait for the leagues that "
+                                                "made them"),
+              std::string::npos)
+        << FileSetRecoveryText(opening);
+    const FileSetRecovery writer = FinishStoppedChanges(f.league, {f.a, f.b});
+    EXPECT_TRUE(writer.ready) << FileSetRecoveryText(writer);
+    EXPECT_EQ(ChangeLeftovers(f.dir.dir).size(), 1001u);
 }
 
 // An undo that cannot remove its journal keeps the new versions beside it: a journal never stands

@@ -1,6 +1,6 @@
 // Transfers killed at random moments: a child process moves one player back and forth between
-// two teams and is killed with SIGKILL; the repair the manager makes when it next loads the
-// league leaves the player on exactly one team.
+// two teams (their files in one folder, or in two) and is killed with SIGKILL; the repair the
+// manager makes when it next loads the league leaves the player on exactly one team.
 
 #include "common/league_file.h"
 #include "common/team_file.h"
@@ -50,56 +50,79 @@ int MoverRow(const Team& team) {
 
 } // namespace
 
+// The transfers of a case, killed kills times: with both team files in the league's folder, and
+// with the second in a folder of its own, where each team is also read alone (as the row's Load
+// reads it) before the league is loaded, so that a look at one folder comes between the kill and
+// the league's repair.
+struct KillCase {
+    const char* name;
+    const char* secondFolder; // relative to the league's folder; empty for the same folder
+    int kills;
+};
+
 TEST(KilledTransfers, ATransferKilledAnywhereLeavesThePlayerOnExactlyOneTeam) {
-    const TempDir tmp("mgr_killed_transfers");
-    auto m = NewManager();
-    m->League.NumDivisions = 1;
-    m->League.NumTeams = 2;
-    m->League.TeamsInDivision[1] = 2;
-    m->League.MaxDressed = 40;
-    for (int k = 1; k <= 2; ++k) {
-        auto team = MakeTeam(k == 1 ? 8 : 6, "T" + std::to_string(k) + "P");
-        if (k == 1) team->Players[3].text(PT::PlayerId) = MoverId;
-        const std::string name = "team" + std::to_string(k);
-        ASSERT_TRUE(WriteTeamFile(tmp.path(name + ".tm"), *team, nullptr));
-        SetRow(*m, 1, k, "City" + std::to_string(k), tmp.path(name + ".tm"),
-               tmp.path(name + ".sts"));
-    }
-    const std::string league = tmp.path("two.vud");
-    ASSERT_TRUE(WriteLeagueFile(league, m->League, LeagueRows::ByDivision, nullptr));
-    const std::vector<TransferRow> list = BuildTransferList(*m);
-    m->CurrentDivision = 1;
-
-    std::mt19937 draw(4113);
-    int leftovers = 0;
-    for (int kill = 0; kill < 100; ++kill) {
-        ASSERT_TRUE(KillAtRandomMoment(
-            draw, [&](const StepTeller& told) { TransferUntilKilled(*m, list, told); }))
-            << "kill " << kill;
-
-        // The manager loads the league: what the kill left is repaired first.
-        for (const auto& entry : fs::directory_iterator(tmp.dir)) {
-            const std::string file = entry.path().filename().string();
-            leftovers += file.ends_with(".vudtmp") || file.ends_with(".journal");
-        }
-        std::string error;
-        ASSERT_TRUE(LoadLeagueNewFormat(*m, league, &error)) << error;
-        int holders = 0, players = 0;
+    const KillCase cases[] = {{"one folder", "", 100}, {"two folders", "side", 40}};
+    for (const KillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir tmp("mgr_killed_transfers");
+        const bool apart = *c.secondFolder != 0;
+        if (apart) fs::create_directory(tmp.dir / c.secondFolder);
+        auto m = NewManager();
+        m->League.NumDivisions = 1;
+        m->League.NumTeams = 2;
+        m->League.TeamsInDivision[1] = 2;
+        m->League.MaxDressed = 40;
         for (int k = 1; k <= 2; ++k) {
-            auto team = std::make_unique<Team>();
-            ASSERT_TRUE(ReadTeamFile(list[k - 1].TeamFile, *team, &error)) << error;
-            holders += MoverRow(*team) != 0;
-            players += team->NumPlayers;
+            auto team = MakeTeam(k == 1 ? 8 : 6, "T" + std::to_string(k) + "P");
+            if (k == 1) team->Players[3].text(PT::PlayerId) = MoverId;
+            const std::string name = (k == 2 && apart ? std::string(c.secondFolder) + "/" : "") +
+                                     "team" + std::to_string(k);
+            ASSERT_TRUE(WriteTeamFile(tmp.path(name + ".tm"), *team, nullptr));
+            SetRow(*m, 1, k, "City" + std::to_string(k), tmp.path(name + ".tm"),
+                   tmp.path(name + ".sts"));
         }
-        ASSERT_EQ(holders, 1) << "kill " << kill;
-        ASSERT_EQ(players, 14) << "kill " << kill;
-        for (const auto& entry : fs::directory_iterator(tmp.dir)) {
-            const std::string file = entry.path().filename().string();
-            ASSERT_FALSE(file.ends_with(".vudtmp") || file.ends_with(".journal")) << file;
+        const std::string league = tmp.path("two.vud");
+        ASSERT_TRUE(WriteLeagueFile(league, m->League, LeagueRows::ByDivision, nullptr));
+        const std::vector<TransferRow> list = BuildTransferList(*m);
+        m->CurrentDivision = 1;
+        const std::vector<fs::path> folders = {tmp.dir, tmp.dir / c.secondFolder};
+        const auto leftoversIn = [&folders] {
+            int found = 0;
+            for (const fs::path& folder : folders)
+                for (const auto& entry : fs::directory_iterator(folder)) {
+                    const std::string file = entry.path().filename().string();
+                    found += file.ends_with(".vudtmp") || file.ends_with(".journal");
+                }
+            return found;
+        };
+
+        std::mt19937 draw(4113);
+        int leftovers = 0;
+        for (int kill = 0; kill < c.kills; ++kill) {
+            ASSERT_TRUE(KillAtRandomMoment(
+                draw, [&](const StepTeller& told) { TransferUntilKilled(*m, list, told); }))
+                << "kill " << kill;
+            leftovers += leftoversIn();
+            std::string error;
+            if (apart)
+                for (const int row : {2, 1})
+                    ASSERT_TRUE(LoadTeamNewFormat(*m, list[row - 1].TeamFile, &error)) << error;
+            // The manager loads the league: what the kill left is repaired first.
+            ASSERT_TRUE(LoadLeagueNewFormat(*m, league, &error)) << error;
+            int holders = 0, players = 0;
+            for (int k = 1; k <= 2; ++k) {
+                auto team = std::make_unique<Team>();
+                ASSERT_TRUE(ReadTeamFile(list[k - 1].TeamFile, *team, &error)) << error;
+                holders += MoverRow(*team) != 0;
+                players += team->NumPlayers;
+            }
+            ASSERT_EQ(holders, 1) << "kill " << kill;
+            ASSERT_EQ(players, 14) << "kill " << kill;
+            ASSERT_EQ(leftoversIn(), 0) << "kill " << kill;
         }
+        // The kills fell on writes under way, whose leftovers the loading cleared.
+        EXPECT_GT(leftovers, 0);
     }
-    // The kills fell on writes under way, whose leftovers the loading cleared.
-    EXPECT_GT(leftovers, 0);
 }
 
 // The roster screen's refresh, which renames the position codes of the players who stand in

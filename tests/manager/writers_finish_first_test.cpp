@@ -346,11 +346,14 @@ TEST_P(EachWriter, WritesNothingWhileAnotherProgramWritesItsFile) {
 // A change a program stopped over the writer's file and a file of another league: the writer
 // finishes its file's part first (so that it reads and replaces the change's version), tells
 // that and that the rest waits, then writes; the other league finishes the rest when it opens,
-// and nothing of the change remains.
+// and nothing of the change remains. A writer that puts back what its file held before the
+// change (the league saved as it was read, statistics zeroed as they were) leaves nothing of the
+// change in it: the other league then undoes the rest, so that no part of it stays alone.
 TEST_P(EachWriter, FinishesTheStoppedChangeOverItsFileFirst) {
     WriterFixture x;
     const Writer w = GetParam().writer;
     const std::string file = GetParam().file, stopped = x.NewVersionOf(file);
+    const std::string before = fs::exists(file) ? Slurp(file) : std::string();
     WriteKilledAt(FileSetStep::JournalWritten, {{file, stopped}, {x.other, "new other"}});
 
     const Outcome out = RunWriter(w, *x.m, x.screen);
@@ -385,8 +388,18 @@ TEST_P(EachWriter, FinishesTheStoppedChangeOverItsFileFirst) {
     std::string error, repairs;
     auto later = NewManager();
     ASSERT_TRUE(LoadLeagueNewFormat(*later, x.otherLeague, &error, &repairs)) << error;
-    EXPECT_EQ(repairs, FinishedText(x.other));
-    EXPECT_EQ(Slurp(x.other), "new other");
+    if (Slurp(file) == before) {
+        const std::string shown = fs::canonical(file).string();
+        EXPECT_EQ(repairs, "The new version of \"" + shown +
+                               "\" that a program stopped part-way had written is gone, and the "
+                               "file holds what it held before that change: the whole change was "
+                               "undone, and \"" +
+                               x.other + "\" and \"" + shown + "\" were left as they are.");
+        EXPECT_EQ(Slurp(x.other), "other team");
+    } else {
+        EXPECT_EQ(repairs, FinishedText(x.other));
+        EXPECT_EQ(Slurp(x.other), "new other");
+    }
     EXPECT_TRUE(ChangeLeftovers(x.f.dir.dir).empty());
     EXPECT_TRUE(ChangeLeftovers(x.elsewhere.dir).empty());
 }

@@ -58,14 +58,23 @@ TEST_F(FormsTest, TheButtonsThatWriteTellWhatTheyFinishedFirst) {
     dialogs.AnswerMessage(platform::Answer::Ok);
     Click(leagues(), "cmdZeroStats");
     ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[0].text,
-              "Zero Stats Files creates these season statistics files, every figure 0:\n    " +
-                  dir.path("ashby.sts") +
-                  "\n\nIt also clears the record of how far Auto Season got on this season, "
-                  "\"league.vud.progress\".\n\nGo on?");
-    // The first change still waits for the league naming "other.tm", but Zero Stats Files
-    // finishes nothing of it (Save Team did): it tells only what it did.
+    // Save Team wrote the team as it was before the first change, so that "ashby.tm" holds
+    // nothing of that change: Zero Stats Files, reading the team file, undoes the rest of it
+    // ("other.tm" keeps what it held) and tells that in front of its question, then what it did.
+    EXPECT_EQ(
+        dialogs.shown()[0].text,
+        ToldInTurn({"The new version of \"" + dir.path("ashby.tm") +
+                        "\" that a program stopped part-way had written is gone, and the "
+                        "file holds what it held before that change: the whole change was "
+                        "undone, and \"" +
+                        dir.path("ashby.tm") + "\" and \"" + other + "\" were left as they are.",
+                    "Zero Stats Files creates these season statistics files, every figure "
+                    "0:\n    " +
+                        dir.path("ashby.sts") +
+                        "\n\nIt also clears the record of how far Auto Season got on this "
+                        "season, \"league.vud.progress\".\n\nGo on?"}));
     EXPECT_EQ(dialogs.shown()[1].text, "1 statistics file now holds every figure 0. The record of "
                                        "how far Auto Season got on this season is cleared.");
+    EXPECT_EQ(Slurp(other), "other team");
     EXPECT_EQ(Slurp(AutoSeasonProgressPath(league)), AutoSeasonProgressText(AutoSeasonProgress{}));
 }
