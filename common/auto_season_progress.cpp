@@ -61,7 +61,7 @@ FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& w
         const auto size = file ? in.nextText() : std::nullopt;
         const auto hash = size ? in.nextText() : std::nullopt;
         if (!hash) {
-            what = "ends before its last item";
+            what = in.describeFailure();
             return FilesRead::Damaged;
         }
         const auto bytes = Unsigned64(*size), sum = Unsigned64(*hash);
@@ -84,7 +84,7 @@ FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& w
             if (!count || *count < -MostGames || *count > MostGames) {
                 what = games ? "holds \"" + *games + "\" where the games of \"" + version.file +
                                    "\" are expected"
-                             : "ends before its last item";
+                             : in.describeFailure();
                 return FilesRead::Damaged;
             }
             version.games = static_cast<int>(*count);

@@ -356,14 +356,14 @@ TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
              dir.file("sample.vud.progress",
                       "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n2\r\nquillmoor.sts\r\n");
          },
-         "ends before its last item"},
+         "ends at line 6, before its last item"},
         {"its games cut short",
          [this] {
              dir.file("sample.vud.progress",
                       "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n1\r\nquillmoor.sts\r\n10\r\n"
                       "20\r\nGames of each statistics file\r\n");
          },
-         "ends before its last item"},
+         "ends at line 9, before its last item"},
         {"a word for its games",
          [this] {
              dir.file("sample.vud.progress",
