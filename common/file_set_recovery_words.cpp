@@ -21,6 +21,12 @@ std::string NamesInWords(const std::vector<std::string>& names, std::size_t of =
     return ListInWordsAtMost(quoted, MaxNamesTold, " files", of);
 }
 
+// "\"a\" was left as it is." / "\"a\" and \"b\" were left as they are."
+std::string LeftAsTheyAre(const std::vector<std::string>& names) {
+    return NamesInWords(names) +
+           (names.size() == 1 ? " was left as it is." : " were left as they are.");
+}
+
 // "a record of a change" / "3 records of changes"
 std::string Records(int count) {
     return count == 1 ? std::string("a record of a change")
@@ -181,16 +187,14 @@ void Words::TellAll() {
                     "undone: "
                   : "A change that a program stopped before its new versions were whole was "
                     "undone: ") +
-             NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
-             (names.size() == 1 ? "it is." : "they are."));
+             LeftAsTheyAre(names));
     if (const auto& names = byOutcome[FileOutcome::Unplaced]; !names.empty())
         Tell((log_.undoneAs(FileOutcome::Unplaced) > 1
                   ? "Changes that programs stopped before they replaced any of their files were "
                     "undone: "
                   : "A change that a program stopped before it replaced any of its files was "
                     "undone: ") +
-             NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
-             (names.size() == 1 ? "it is." : "they are."));
+             LeftAsTheyAre(names));
     for (const ChangeNote& change : log_.changeNotes()) {
         const bool one = change.changed.size() == 1;
         const std::string changedSince = std::string(one ? " was" : " were") +
@@ -248,8 +252,7 @@ void Words::TellAll() {
              true);
     if (const auto& names = byOutcome[FileOutcome::LeftoverRemoved]; !names.empty())
         Tell("Unfinished new versions that a program stopped while writing them were removed: " +
-             NamesInWords(names) + (names.size() == 1 ? " was" : " were") + " left as " +
-             (names.size() == 1 ? "it is." : "they are."));
+             LeftAsTheyAre(names));
     for (const auto& [by, parts] : log_.waiting()) {
         const auto& [ownLeague, league] = by;
         const bool one = parts.changes == 1, oneFile = parts.others.size() == 1;

@@ -14,6 +14,7 @@
 #include "common/word_lists.h"
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
+#include "league_opened.h"
 #include "manager/core/league_files.h"
 #include "manager/core/league_screen.h"
 #include "manager/core/player_editor.h"
@@ -38,15 +39,6 @@ namespace fs = std::filesystem;
 
 struct Killed {};
 
-std::unique_ptr<Manager> Opened(LeagueScreen& s, std::string* repairs = nullptr) {
-    auto m = NewManager();
-    std::string error, told;
-    EXPECT_TRUE(LoadManagerTables(m->Tables, &error, "Manager.dat")) << error;
-    EXPECT_TRUE(ClickLoadNew(*m, s, std::string("sample.vud"), &error, &told)) << error;
-    if (repairs) *repairs = told;
-    return m;
-}
-
 // The journals and temporary files of the system left in a folder, by name (no file is read).
 std::vector<std::string> Leftovers(const fs::path& folder) {
     std::vector<std::string> names;
@@ -55,33 +47,6 @@ std::vector<std::string> Leftovers(const fs::path& folder) {
         if (name.ends_with(".journal") || name.ends_with(".vudtmp")) names.push_back(name);
     }
     return names;
-}
-
-std::unique_ptr<Team> TeamIn(const std::string& file) {
-    auto team = std::make_unique<Team>();
-    std::string error;
-    EXPECT_TRUE(ReadTeamFile(file, *team, &error)) << error;
-    return team;
-}
-
-// How many teams of the sample league hold each player ID.
-std::map<std::string, int> TeamsHolding() {
-    League league;
-    std::string error;
-    EXPECT_TRUE(ReadLeagueFile("sample.vud", league, &error)) << error;
-    std::map<std::string, int> holding;
-    for (int t = 1; t <= league.NumTeams; ++t) {
-        const auto team = TeamIn(league.Teams[t].TeamFile);
-        for (int p = 1; p <= team->NumPlayers; ++p) ++holding[team->Players[p].text(PT::PlayerId)];
-    }
-    return holding;
-}
-
-bool Holds(const std::string& file, const std::string& id) {
-    const auto team = TeamIn(file);
-    for (int p = 1; p <= team->NumPlayers; ++p)
-        if (team->Players[p].text(PT::PlayerId) == id) return true;
-    return false;
 }
 
 struct Moved {
@@ -93,7 +58,7 @@ struct Moved {
 // given step, or finished when there is none.
 Moved TransferDalinger(std::optional<FileSetStep> killedAt) {
     LeagueScreen s;
-    auto b = Opened(s);
+    auto b = Opened("sample.vud", s);
     std::string error;
     EXPECT_TRUE(ClickLoadNewTeam(*b, s, 1, &error)) << error;
     b->PlayerToMove = 1;
@@ -148,7 +113,7 @@ struct ProgramA {
             years = ++g->team[TeamSide::Home].Players[2].num(PF::Years);
             return;
         }
-        m = Opened(s);
+        m = Opened("sample.vud", s);
         EXPECT_TRUE(ClickLoadNewTeam(*m, s, held.row, &error)) << error;
         years = ++m->CurrentTeam.Players[2].num(PF::Years);
     }
@@ -293,7 +258,7 @@ TEST_P(ChangedSinceRead, ATeamHeldWhileAnotherProgramMovesAPlayerIsWrittenOverIt
             SCOPED_TRACE(std::string("B's transfer ") + stepName + ", A holds " + held.city +
                          ", then " + writerName + ", answered " + (yes ? "Yes" : "No"));
             const SampleFolder f("mgr_changed_since_read");
-            const std::map<std::string, int> before = TeamsHolding();
+            const std::map<std::string, int> before = TeamsHoldingIn("sample.vud");
             ProgramA a(writer, held);
             const std::string edited = a.team().Players[2].text(PT::PlayerId);
             const PlayerRecord last = a.team().Players[a.team().NumPlayers];
@@ -323,7 +288,7 @@ TEST_P(ChangedSinceRead, ATeamHeldWhileAnotherProgramMovesAPlayerIsWrittenOverIt
 
             LeagueScreen s;
             std::string repairs;
-            Opened(s, &repairs);
+            Opened("sample.vud", s, &repairs);
             EXPECT_TRUE(Leftovers(f.dir.dir).empty());
             // What A wrote is kept; what it did not write is not in the file.
             EXPECT_EQ(YearsOf(*TeamIn(held.file), edited) == a.years, wrote);
@@ -343,7 +308,7 @@ TEST_P(ChangedSinceRead, ATeamHeldWhileAnotherProgramMovesAPlayerIsWrittenOverIt
             // Tarrowvale once the change stood.
             EXPECT_EQ(Holds("tarrowvale.tm", moved.id), stood);
             EXPECT_EQ(Holds("quillmoor.tm", moved.id), !stood);
-            const std::map<std::string, int> after = TeamsHolding();
+            const std::map<std::string, int> after = TeamsHoldingIn("sample.vud");
             EXPECT_EQ(after.size(), before.size());
             for (const auto& [id, teams] : after) EXPECT_EQ(teams, 1) << id;
         }
@@ -361,7 +326,7 @@ TEST(EveryReaderFinishesFirst, ARowLoadOverAStoppedChangeReadsTheFileAsTheChange
         if (!step) continue;
         SCOPED_TRACE(std::string("B's transfer ") + stepName);
         const SampleFolder f("mgr_row_load_finishes_first");
-        const std::map<std::string, int> before = TeamsHolding();
+        const std::map<std::string, int> before = TeamsHoldingIn("sample.vud");
         const Moved moved = TransferDalinger(step);
         const bool stood = step != FileSetStep::TemporaryFilesWritten;
 
@@ -388,11 +353,11 @@ TEST(EveryReaderFinishesFirst, ARowLoadOverAStoppedChangeReadsTheFileAsTheChange
         EXPECT_EQ(told, "");
         EXPECT_TRUE(asked.empty());
 
-        Opened(s);
+        Opened("sample.vud", s);
         EXPECT_TRUE(Leftovers(f.dir.dir).empty());
         EXPECT_EQ(Holds("tarrowvale.tm", moved.id), stood);
         EXPECT_EQ(Holds("quillmoor.tm", moved.id), !stood);
-        const std::map<std::string, int> after = TeamsHolding();
+        const std::map<std::string, int> after = TeamsHoldingIn("sample.vud");
         EXPECT_EQ(after.size(), before.size());
         for (const auto& [id, teams] : after) EXPECT_EQ(teams, 1) << id;
     }
@@ -407,7 +372,7 @@ TEST(EveryReaderFinishesFirst, TheGamesTeamReadOverAStoppedChangeReadsTheFileAsT
         for (const HeldTeam& held : {Quillmoor, Tarrowvale}) {
             SCOPED_TRACE(std::string("B's transfer ") + stepName + ", the game reads " + held.city);
             const SampleFolder f("game_team_read_finishes_first");
-            const std::map<std::string, int> before = TeamsHolding();
+            const std::map<std::string, int> before = TeamsHoldingIn("sample.vud");
             const Moved moved = TransferDalinger(step);
             const bool stood = step != FileSetStep::TemporaryFilesWritten;
 
@@ -423,9 +388,9 @@ TEST(EveryReaderFinishesFirst, TheGamesTeamReadOverAStoppedChangeReadsTheFileAsT
             EXPECT_EQ(onTeam, held.row == Quillmoor.row ? !stood : stood);
 
             LeagueScreen s;
-            Opened(s);
+            Opened("sample.vud", s);
             EXPECT_TRUE(Leftovers(f.dir.dir).empty());
-            const std::map<std::string, int> after = TeamsHolding();
+            const std::map<std::string, int> after = TeamsHoldingIn("sample.vud");
             EXPECT_EQ(after.size(), before.size());
             for (const auto& [id, teams] : after) EXPECT_EQ(teams, 1) << id;
         }
@@ -453,7 +418,7 @@ TEST(EveryReaderFinishesFirst, TheGamesTeamReadOverAChangeThatCannotBeFinishedNo
     EXPECT_EQ(told, "");
 
     LeagueScreen s;
-    Opened(s);
+    Opened("sample.vud", s);
     EXPECT_TRUE(Leftovers(f.dir.dir).empty());
 }
 
@@ -462,7 +427,7 @@ TEST(EveryReaderFinishesFirst, TheGamesTeamReadOverAChangeThatCannotBeFinishedNo
 TEST(EveryReaderFinishesFirst, AWriterRefusesATargetAboveTheCapWithoutReadingIt) {
     const SampleFolder f("mgr_writer_over_the_cap");
     LeagueScreen s;
-    auto m = Opened(s);
+    auto m = Opened("sample.vud", s);
     std::string error, told;
     ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error)) << error;
     ASSERT_TRUE(PadWithZeros("quillmoor.tm", ThreeGigabytes));
@@ -498,8 +463,8 @@ TEST(EveryReaderFinishesFirst, AWriterRefusesATargetAboveTheCapWithoutReadingIt)
 TEST(ChangedSinceReadLeague, SaveLeagueAsksBeforeItWritesOverAnotherProgramsSave) {
     const SampleFolder f("mgr_league_changed_since_read");
     LeagueScreen s, sb;
-    auto a = Opened(s);
-    auto b = Opened(sb);
+    auto a = Opened("sample.vud", s);
+    auto b = Opened("sample.vud", sb);
     const AskYesNo yes = [](const std::string&) { return true; };
     std::string error, told;
     SetHeaderText(*b, sb, HeaderBox::LeagueName, "Saved by B");
@@ -539,7 +504,7 @@ TEST(ChangedSinceReadLeague, SaveLeagueAsksBeforeItWritesOverAnotherProgramsSave
 TEST(EveryReaderFinishesFirst, ARowLoadOverAChangeThatCannotBeFinishedNowReadsNothing) {
     const SampleFolder f("mgr_row_load_refused");
     LeagueScreen s;
-    auto m = Opened(s);
+    auto m = Opened("sample.vud", s);
     std::string error, told;
     ASSERT_TRUE(ClickLoadNewTeam(*m, s, 2, &error)) << error;
     const std::string shown = FormatTeamFile(m->CurrentTeam);
@@ -555,7 +520,7 @@ TEST(EveryReaderFinishesFirst, ARowLoadOverAChangeThatCannotBeFinishedNowReadsNo
     EXPECT_EQ(m->CurrentTeamRow, 2);
 
     // Once it can be, the league's opening finishes the change: Dalinger is on Tarrowvale alone.
-    Opened(s);
+    Opened("sample.vud", s);
     EXPECT_TRUE(Leftovers(f.dir.dir).empty());
     EXPECT_TRUE(Holds("tarrowvale.tm", moved.id));
     EXPECT_FALSE(Holds("quillmoor.tm", moved.id));
@@ -570,7 +535,7 @@ TEST(ChangedSinceRead, TheReceivingTeamChangedBeforeTheTransferWritesItIsAskedAb
         SCOPED_TRACE(yes ? "Yes" : "No");
         const SampleFolder f("mgr_receiver_changed");
         LeagueScreen s;
-        auto a = Opened(s);
+        auto a = Opened("sample.vud", s);
         std::string error;
         ASSERT_TRUE(ClickLoadNewTeam(*a, s, Quillmoor.row, &error)) << error;
         a->PlayerToMove = a->CurrentTeam.NumPlayers;

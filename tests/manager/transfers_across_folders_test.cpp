@@ -13,6 +13,7 @@
 #include "game/engine/game.h"
 #include "game/engine/setup.h"
 #include "game/window/core/season_reading.h"
+#include "league_opened.h"
 #include "manager/core/league_files.h"
 #include "manager/core/league_screen.h"
 #include "manager/core/team_buffers.h"
@@ -37,15 +38,6 @@ struct Killed {};
 
 const AskYesNo Yes = [](const std::string&) { return true; };
 
-std::unique_ptr<Manager> Opened(LeagueScreen& s, std::string* repairs = nullptr) {
-    auto m = NewManager();
-    std::string error, told;
-    EXPECT_TRUE(LoadManagerTables(m->Tables, &error, "Manager.dat")) << error;
-    EXPECT_TRUE(ClickLoadNew(*m, s, std::string("sample.vud"), &error, &told)) << error;
-    if (repairs) *repairs = told;
-    return m;
-}
-
 // The sample league with Tarrowvale's team file in the subfolder "side".
 struct TwoFolders {
     SampleFolder f{"mgr_transfer_two_folders"};
@@ -57,29 +49,6 @@ struct TwoFolders {
         f.dir.file("sample.vud", text);
     }
 };
-
-// How many teams of the league hold each player ID.
-std::map<std::string, int> TeamsHolding() {
-    League league;
-    std::string error;
-    EXPECT_TRUE(ReadLeagueFile("sample.vud", league, &error)) << error;
-    std::map<std::string, int> holding;
-    for (int t = 1; t <= league.NumTeams; ++t) {
-        auto team = std::make_unique<Team>();
-        EXPECT_TRUE(ReadTeamFile(league.Teams[t].TeamFile, *team, &error)) << error;
-        for (int p = 1; p <= team->NumPlayers; ++p) ++holding[team->Players[p].text(PT::PlayerId)];
-    }
-    return holding;
-}
-
-bool Holds(const std::string& file, const std::string& id) {
-    auto team = std::make_unique<Team>();
-    std::string error;
-    EXPECT_TRUE(ReadTeamFile(file, *team, &error)) << error;
-    for (int p = 1; p <= team->NumPlayers; ++p)
-        if (team->Players[p].text(PT::PlayerId) == id) return true;
-    return false;
-}
 
 // A file as the messages name it: its whole path when it lies outside the league's folder.
 std::string Shown(const std::string& file) {
@@ -102,7 +71,7 @@ const Direction Directions[] = {
 // Another manager's transfer, stopped between the two copies of its journal. Gives the ID moved.
 std::string StoppedTransfer(const Direction& d) {
     LeagueScreen s;
-    auto b = Opened(s);
+    auto b = Opened("sample.vud", s);
     std::string error;
     EXPECT_TRUE(ClickLoadNewTeam(*b, s, d.from, &error)) << error;
     b->PlayerToMove = 1;
@@ -156,7 +125,7 @@ struct ProgramA {
             }
             return;
         }
-        m = Opened(s);
+        m = Opened("sample.vud", s);
         if (use == Use::SaveYes || use == Use::SaveNo) {
             EXPECT_TRUE(ClickLoadNewTeam(*m, s, row, &error)) << error;
             ++m->CurrentTeam.Players[2].num(PF::Years);
@@ -206,7 +175,7 @@ TEST(TransfersAcrossFolders, StoppedBetweenTheJournalsCopiesNoPlayerIsLost) {
                 SCOPED_TRACE(std::string(d.name) + ", " + use.name + ", then the league opened " +
                              (game ? "in the game" : "in the manager"));
                 const TwoFolders two;
-                const std::map<std::string, int> before = TeamsHolding();
+                const std::map<std::string, int> before = TeamsHoldingIn("sample.vud");
                 const int otherRow = d.from == 1 ? 2 : 1;
                 ProgramA a(use.use, otherRow);
                 const std::string moved = StoppedTransfer(d);
@@ -226,7 +195,7 @@ TEST(TransfersAcrossFolders, StoppedBetweenTheJournalsCopiesNoPlayerIsLost) {
                     repairs = ReadSeason("sample.vud", league).repairs;
                 } else {
                     LeagueScreen s;
-                    Opened(s, &repairs);
+                    Opened("sample.vud", s, &repairs);
                 }
                 // Nothing of the change was in place: it is undone, and said so truly.
                 const std::string both = QuotedNames({Shown(d.fromFile), Shown(d.otherFile)});
@@ -240,7 +209,7 @@ TEST(TransfersAcrossFolders, StoppedBetweenTheJournalsCopiesNoPlayerIsLost) {
                               : "A change that a program stopped before it replaced any of its "
                                 "files was undone: " +
                                     both + " were left as they are.");
-                const std::map<std::string, int> after = TeamsHolding();
+                const std::map<std::string, int> after = TeamsHoldingIn("sample.vud");
                 EXPECT_EQ(after.size(), before.size());
                 for (const auto& [id, teams] : after) EXPECT_EQ(teams, 1) << id;
                 EXPECT_TRUE(Holds(d.fromFile, moved));
@@ -258,7 +227,7 @@ TEST(TransfersAcrossFolders, StoppedBetweenTheJournalsCopiesTheChangeDoesNotStan
         const std::string moved = StoppedTransfer(d);
         std::string repairs;
         LeagueScreen s;
-        Opened(s, &repairs);
+        Opened("sample.vud", s, &repairs);
         EXPECT_EQ(repairs,
                   "A change that a program stopped before it replaced any of its files was "
                   "undone: " +

@@ -16,6 +16,7 @@
 #include "game/window/core/auto_season.h"
 #include "game/window/core/auto_season_file.h"
 #include "game/window/core/auto_season_resume.h"
+#include "league_opened.h"
 #include "manager/core/league_files.h"
 #include "manager/core/league_screen.h"
 #include "manager/core/old_team_format.h"
@@ -43,18 +44,6 @@ struct Killed {};
 
 const AskYesNo Yes = [](const std::string&) { return true; };
 
-// A manager with the tables of Manager.dat that has just loaded the league file at path; repairs
-// gets what the load repaired.
-std::unique_ptr<Manager> Opened(const std::string& path, LeagueScreen& s,
-                                std::string* repairs = nullptr) {
-    auto m = NewManager();
-    std::string error, told;
-    EXPECT_TRUE(LoadManagerTables(m->Tables, &error, "Manager.dat")) << error;
-    EXPECT_TRUE(ClickLoadNew(*m, s, path, &error, &told)) << error;
-    if (repairs) *repairs = told;
-    return m;
-}
-
 // The team files of the sample league, in its rows' order.
 std::vector<std::string> SampleTeamFiles(bool stats = false) {
     League league;
@@ -76,15 +65,6 @@ std::map<std::string, int> TeamsHolding() {
         for (int p = 1; p <= team->NumPlayers; ++p) ++holding[team->Players[p].text(PT::PlayerId)];
     }
     return holding;
-}
-
-bool Holds(const std::string& teamFile, const std::string& id) {
-    auto team = std::make_unique<Team>();
-    std::string error;
-    EXPECT_TRUE(ReadTeamFile(teamFile, *team, &error)) << error;
-    for (int p = 1; p <= team->NumPlayers; ++p)
-        if (team->Players[p].text(PT::PlayerId) == id) return true;
-    return false;
 }
 
 // A change stopped at the given step, as a killed program leaves it.
