@@ -26,22 +26,20 @@ constexpr int MaxGamesRecorded = 1000;
 // Each game writes two statistics files at most.
 constexpr int MaxFilesRecorded = 2 * MaxGamesRecorded;
 
-// A whole item of digits within 64 bits.
-std::optional<std::uint64_t> Unsigned64(const std::string& item) {
-    std::uint64_t value = 0;
+// The whole item as a number of type T (digits, with a minus sign in front where T has one).
+template <class T> std::optional<T> WholeItem(const std::string& item) {
+    T value = 0;
     const char* end = item.data() + item.size();
     const auto [stop, fault] = std::from_chars(item.data(), end, value);
     if (item.empty() || fault != std::errc{} || stop != end) return std::nullopt;
     return value;
 }
 
-// A whole item of digits, a minus sign in front or not, within 64 bits.
-std::optional<long long> WholeNumber(const std::string& item) {
-    long long value = 0;
-    const char* end = item.data() + item.size();
-    const auto [stop, fault] = std::from_chars(item.data(), end, value);
-    if (item.empty() || fault != std::errc{} || stop != end) return std::nullopt;
-    return value;
+// Whether the record knows the games of every file it names (a record of the previous version
+// knows none).
+bool KnowsEveryFilesGames(const std::vector<StatisticsVersion>& files) {
+    return std::all_of(files.begin(), files.end(),
+                       [](const StatisticsVersion& f) { return f.games.has_value(); });
 }
 
 // The statistics files after the four items of every record, when there are any: a record of an
@@ -50,7 +48,7 @@ enum class FilesRead { None, Read, Damaged };
 FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& what) {
     const auto count = in.nextText();
     if (!count || (count->empty() && in.atEnd())) return FilesRead::None;
-    const auto files = Unsigned64(*count);
+    const auto files = WholeItem<std::uint64_t>(*count);
     if (!files || *files > MaxFilesRecorded) {
         what = "holds \"" + *count + "\" where a count of statistics files is expected";
         return FilesRead::Damaged;
@@ -64,7 +62,7 @@ FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& w
             what = in.describeFailure();
             return FilesRead::Damaged;
         }
-        const auto bytes = Unsigned64(*size), sum = Unsigned64(*hash);
+        const auto bytes = WholeItem<std::uint64_t>(*size), sum = WholeItem<std::uint64_t>(*hash);
         if (file->empty() || !bytes || !sum) {
             what = "does not name statistics file " + std::to_string(k + 1) +
                    " and its version as such a record does";
@@ -80,7 +78,7 @@ FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& w
         }
         for (StatisticsVersion& version : versions) {
             const auto games = in.nextText();
-            const auto count = games ? WholeNumber(*games) : std::nullopt;
+            const auto count = games ? WholeItem<long long>(*games) : std::nullopt;
             if (!count || *count < -MostGames || *count > MostGames) {
                 what = games ? "holds \"" + *games + "\" where the games of \"" + version.file +
                                    "\" are expected"
@@ -127,10 +125,7 @@ std::string AutoSeasonProgressText(const AutoSeasonProgress& progress) {
             lines.push_back(std::to_string(file.version.size));
             lines.push_back(std::to_string(file.version.hash));
         }
-        const bool gamesKnown =
-            std::all_of(progress.files->begin(), progress.files->end(),
-                        [](const StatisticsVersion& f) { return f.games.has_value(); });
-        if (gamesKnown) {
+        if (KnowsEveryFilesGames(*progress.files)) {
             lines.push_back(GamesHeader);
             for (const StatisticsVersion& file : *progress.files)
                 lines.push_back(std::to_string(*file.games));
@@ -164,7 +159,7 @@ ProgressReading ReadAutoSeasonProgress(const std::string& path) {
         return unreadable("is not such a record");
     // The schedule's identity: digits only, the whole item, within 64 bits.
     AutoSeasonProgress progress;
-    const auto identity = Unsigned64(*schedule);
+    const auto identity = WholeItem<std::uint64_t>(*schedule);
     if (!identity)
         return unreadable("holds \"" + *schedule + "\" where a schedule's number is expected");
     progress.schedule = *identity;
@@ -243,9 +238,7 @@ ProgressCheck CheckProgressRecord(const AutoSeasonProgress& progress,
                                   const std::vector<std::string>& statFiles) {
     ProgressCheck check;
     if (!progress.files) return check;
-    const bool withGames =
-        std::all_of(progress.files->begin(), progress.files->end(),
-                    [](const StatisticsVersion& f) { return f.games.has_value(); });
+    const bool withGames = KnowsEveryFilesGames(*progress.files);
     for (const StatisticsVersion& left : *progress.files) {
         const bool ofLeague =
             std::find(statFiles.begin(), statFiles.end(), left.file) != statFiles.end();

@@ -10,16 +10,8 @@
 
 namespace {
 
-// At most this many players are named on each side, and teams for each player; the rest are
-// counted.
-constexpr std::size_t NamedPlayers = 5;
+// At most this many teams are named for each player; the rest are counted.
 constexpr std::size_t NamedTeams = 3;
-
-std::string Names(const std::vector<const PlayerRecord*>& players) {
-    std::vector<std::string> names;
-    for (const PlayerRecord* p : players) names.push_back(FullName(*p));
-    return ListInWordsAtMost(names, NamedPlayers);
-}
 
 std::string Changed(const std::string& kind, const std::string& named, ChangedBy by) {
     return "The " + kind + " \"" + named + "\" has changed since this program read it: " +
@@ -114,17 +106,13 @@ std::string ChangedTeamFileQuestion(const TeamFileQuestion& q) {
                " over that change. " + q.ask;
     const std::vector<const PlayerRecord*> added = PlayersNotIn(*now, *q.here);
     const std::vector<const PlayerRecord*> gone = PlayersNotIn(*q.here, *now);
-    if (!added.empty())
-        text += " It now holds " + Names(added) + (added.size() == 1 ? ", who is" : ", who are") +
-                " not on the team here.";
-    if (!gone.empty())
-        text += " It no longer holds " + Names(gone) +
-                (gone.size() == 1 ? ", who is" : ", who are") + " on the team here.";
+    if (!added.empty()) text += " It now holds " + PlayersWhoAre(added) + " not on the team here.";
+    if (!gone.empty()) text += " It no longer holds " + PlayersWhoAre(gone) + " on the team here.";
     // The players named, looked up in the league.
     std::vector<Named> named;
     std::set<std::string> ids;
     for (const auto& [players, isGone] : {std::pair{&added, false}, std::pair{&gone, true}})
-        for (std::size_t i = 0; i < players->size() && i < NamedPlayers; ++i) {
+        for (std::size_t i = 0; i < players->size() && i < PlayersNamed; ++i) {
             named.push_back({(*players)[i], isGone});
             ids.insert((*players)[i]->text(PT::PlayerId));
         }

@@ -181,20 +181,22 @@ void Words::TellAll() {
              NamesInWords(names) +
              (names.size() == 1 ? " was given its new version."
                                 : " were given their new versions."));
-    if (const auto& names = byOutcome[FileOutcome::Dropped]; !names.empty())
-        Tell((log_.undoneAs(FileOutcome::Dropped) > 1
-                  ? "Changes that programs stopped before their new versions were whole were "
-                    "undone: "
-                  : "A change that a program stopped before its new versions were whole was "
-                    "undone: ") +
-             LeftAsTheyAre(names));
-    if (const auto& names = byOutcome[FileOutcome::Unplaced]; !names.empty())
-        Tell((log_.undoneAs(FileOutcome::Unplaced) > 1
-                  ? "Changes that programs stopped before they replaced any of their files were "
-                    "undone: "
-                  : "A change that a program stopped before it replaced any of its files was "
-                    "undone: ") +
-             LeftAsTheyAre(names));
+    // Changes undone before any rename, by why they stopped there: one change, or several.
+    const struct {
+        FileOutcome outcome;
+        const char* one;
+        const char* several;
+    } undone[] = {
+        {FileOutcome::Dropped,
+         "A change that a program stopped before its new versions were whole was undone: ",
+         "Changes that programs stopped before their new versions were whole were undone: "},
+        {FileOutcome::Unplaced,
+         "A change that a program stopped before it replaced any of its files was undone: ",
+         "Changes that programs stopped before they replaced any of their files were undone: "},
+    };
+    for (const auto& u : undone)
+        if (const auto& names = byOutcome[u.outcome]; !names.empty())
+            Tell((log_.undoneAs(u.outcome) > 1 ? u.several : u.one) + LeftAsTheyAre(names));
     for (const ChangeNote& change : log_.changeNotes()) {
         const bool one = change.changed.size() == 1;
         const std::string changedSince = std::string(one ? " was" : " were") +

@@ -5,7 +5,6 @@
 #include "common/season_stats_file.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
-#include "common/word_lists.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,9 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view KeptMark = ".unapplied-";
-// At most this many players are named on each side; the rest are counted.
-constexpr std::size_t NamedPlayers = 5;
-
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -33,12 +29,6 @@ std::optional<std::string> KeptText(const fs::path& kept) {
     return ReadWholeFile(*file, size);
 }
 
-std::string Who(const std::vector<const PlayerRecord*>& players) {
-    std::vector<std::string> names;
-    for (const PlayerRecord* p : players) names.push_back(FullName(*p));
-    return ListInWordsAtMost(names, NamedPlayers) + (names.size() == 1 ? ", who is" : ", who are");
-}
-
 std::optional<std::string> TeamDifference(const std::string& kept, const std::string& file,
                                           const std::string& shownFile) {
     auto keptTeam = std::make_unique<Team>(), fileTeam = std::make_unique<Team>();
@@ -48,14 +38,11 @@ std::optional<std::string> TeamDifference(const std::string& kept, const std::st
     const std::vector<const PlayerRecord*> onlyFile = PlayersNotIn(*fileTeam, *keptTeam);
     const std::string quoted = "\"" + shownFile + "\"";
     std::string text;
-    if (!onlyKept.empty()) text += " It holds " + Who(onlyKept) + " not in " + quoted + ".";
-    if (!onlyFile.empty()) text += " " + quoted + " holds " + Who(onlyFile) + " not in it.";
+    if (!onlyKept.empty())
+        text += " It holds " + PlayersWhoAre(onlyKept) + " not in " + quoted + ".";
+    if (!onlyFile.empty())
+        text += " " + quoted + " holds " + PlayersWhoAre(onlyFile) + " not in it.";
     return text;
-}
-
-int Games(const SeasonStats& stats) {
-    return stats.Totals[SeasonTotal::Wins] + stats.Totals[SeasonTotal::Losses] +
-           stats.Totals[SeasonTotal::Ties];
 }
 
 std::optional<std::string> StatsDifference(const std::string& kept, const std::string& file,
@@ -64,9 +51,8 @@ std::optional<std::string> StatsDifference(const std::string& kept, const std::s
     if (!ParseSeasonStats(kept, *keptStats, nullptr, {}) ||
         !ReadSeasonStatsFile(file, *fileStats, nullptr))
         return std::nullopt;
-    const auto games = [](int n) { return std::to_string(n) + (n == 1 ? " game" : " games"); };
-    return " It holds " + games(Games(*keptStats)) + " (wins, losses and ties) and \"" + shownFile +
-           "\" holds " + games(Games(*fileStats)) + ".";
+    return " It holds " + GamesText(SeasonGames(*keptStats)) + " (wins, losses and ties) and \"" +
+           shownFile + "\" holds " + GamesText(SeasonGames(*fileStats)) + ".";
 }
 
 } // namespace

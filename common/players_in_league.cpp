@@ -29,7 +29,7 @@ class KnownFiles {
   public:
     // The index the file was added at, or the index it gets now; added tells which.
     std::size_t Add(const std::string& path, bool* added = nullptr) {
-        const auto resolved = ResolvedPath(path);
+        const auto resolved = resolver_.resolved(path);
         for (std::size_t i = 0; i < paths_.size(); ++i)
             if (paths_[i] == path || (resolved && resolved_[i] == resolved)) {
                 if (added) *added = false;
@@ -42,6 +42,7 @@ class KnownFiles {
     }
 
   private:
+    PathResolver resolver_;
     std::vector<std::string> paths_;
     std::vector<std::optional<fs::path>> resolved_;
 };
@@ -55,13 +56,17 @@ bool ChangeUnfinished(const std::vector<std::string>& paths, const std::string& 
 
 } // namespace
 
+LeagueTeamFile TeamFileOf(const LeagueTeam& row, const std::string& named) {
+    return {row.City.empty() ? row.Nickname : row.City, row.TeamFile, named};
+}
+
 std::vector<LeagueTeamFile> LeagueTeamFiles(const League& league, LeagueRows rows) {
     std::vector<LeagueTeamFile> files;
     KnownFiles known;
     ForEachLeagueRow(league, rows, [&](const LeagueTeam& row) {
         bool added = false;
         if (row.TeamFile.empty() || (known.Add(row.TeamFile, &added), !added)) return;
-        files.push_back({row.City.empty() ? row.Nickname : row.City, row.TeamFile, row.TeamFile});
+        files.push_back(TeamFileOf(row, row.TeamFile));
     });
     return files;
 }

@@ -22,6 +22,10 @@ struct LeagueTeamFile {
     std::string named; // the file as messages name it
 };
 
+// The team file of a league row, named as given: its team by its city, or its nickname when it
+// has none.
+LeagueTeamFile TeamFileOf(const LeagueTeam& row, const std::string& named);
+
 // Every team file the league's rows name, in their order, each file once (the first row naming
 // it gives its team's name); named as the rows hold them.
 std::vector<LeagueTeamFile> LeagueTeamFiles(const League& league, LeagueRows rows);

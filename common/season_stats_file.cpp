@@ -137,6 +137,10 @@ int SeasonGames(const SeasonStats& stats) {
            stats.Totals[SeasonTotal::Ties];
 }
 
+std::string GamesText(int n) {
+    return std::to_string(n) + (n == 1 ? " game" : " games");
+}
+
 SeasonFileGames GamesInSeasonFile(const std::string& path) {
     SeasonFileGames found;
     ItemReader reader;

@@ -80,6 +80,8 @@ bool ParseSeasonStats(std::string content, SeasonStats& stats, std::string* erro
 
 // The games of a season: its Wins + Losses + Ties.
 int SeasonGames(const SeasonStats& stats);
+// A count of games in words: "1 game", "3 games".
+std::string GamesText(int n);
 
 // A file looked at for the games it holds, read whole as ReadSeasonStatsFile reads it (never
 // beyond ItemFileSizeLimit): its games and the version of the bytes read, or, when it cannot be

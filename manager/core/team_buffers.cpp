@@ -69,8 +69,7 @@ WriteOutcome WriteHeldTeam(Manager& m, const std::string& path, ChangedBy by, co
             if (!ask || !*ask) return false;
             TeamFileQuestion q;
             const LeagueTeam& row = *CurrentLeagueRow(m);
-            q.asked = {{row.City.empty() ? row.Nickname : row.City, path, FileInMessage(m, path)},
-                       &team};
+            q.asked = {TeamFileOf(row, FileInMessage(m, path)), &team};
             q.here = &team;
             q.league = LeagueTeamFilesOf(m);
             q.leagueFile = m.League.FileName;

@@ -149,8 +149,7 @@ TransferResult TransferPlayer(Manager& m, RosterScreen& screen,
     // Each file's question says what a Yes leaves where: the same Yes writes both files.
     const std::string name = FullName(before->Players[k]);
     const TeamFileWrite writes[] = {
-        {{home->City.empty() ? home->Nickname : home->City, homePath, FileInMessage(m, homePath)},
-         &current},
+        {TeamFileOf(*home, FileInMessage(m, homePath)), &current},
         {{to.City, receiver->FileName, FileInMessage(m, receiver->FileName)}, receiver.get()}};
     const auto question = [&](std::size_t i) {
         if (!ask) return false;

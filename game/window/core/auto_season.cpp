@@ -3,6 +3,7 @@
 #include "common/file_set_recovery.h"
 #include "common/league.h"
 #include "common/league_file_set.h"
+#include "common/season_stats_file.h"
 #include "common/text_file.h"
 #include "common/word_lists.h"
 #include "game/engine/coin_toss.h"

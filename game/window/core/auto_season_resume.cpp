@@ -2,6 +2,7 @@
 
 #include "common/content_hash.h"
 #include "common/league_file_names.h"
+#include "common/season_stats_file.h"
 #include "common/text_file.h"
 #include "game/window/core/auto_season_file.h"
 
@@ -22,10 +23,6 @@ std::string RecordSays(const std::string& record, int gamesAdded) {
 }
 
 } // namespace
-
-std::string GamesText(int n) {
-    return std::to_string(n) + (n == 1 ? " game" : " games");
-}
 
 std::uint64_t ScheduleIdentity(const AutoSeasonFile& file) {
     std::string numbers;

@@ -10,9 +10,6 @@
 
 struct AutoSeasonFile;
 
-// A count of games in words: "1 game", "3 games".
-std::string GamesText(int n);
-
 // What tells one schedule from another: its options and games (not its layout or name).
 std::uint64_t ScheduleIdentity(const AutoSeasonFile& file);
 
