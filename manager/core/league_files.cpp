@@ -9,6 +9,7 @@
 #include "common/league_file_set.h"
 #include "common/league_folders.h"
 #include "common/word_lists.h"
+#include "manager/core/league_own_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -149,6 +150,14 @@ std::string OlderLayoutSaveQuestion(const std::string& path) {
            std::string(LoadOldCaption) + "\" cannot read. Save in the new layout?";
 }
 
+std::string SaveNameProblem(const Manager& m) {
+    // The league file itself, read or named, is what a save writes.
+    const auto own = OwnFileNamed(m, m.League.FileName, {OwnFileKind::LeagueFile});
+    if (!own) return {};
+    return "\"" + m.League.FileName + "\" is " + own->What +
+           ". Choose another name for the league file.";
+}
+
 std::string LeagueSaveQuestion(const League& league) {
     std::string text = CountProblem(league);
     if (const std::string rows = RowsNotSavedText(league); !rows.empty())
@@ -170,6 +179,10 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
     // What cannot be written is said before anything else.
     if (m.League.FileName.empty()) {
         if (error) *error = "Enter the league's file name in the Filename box first.";
+        return false;
+    }
+    if (const std::string own = SaveNameProblem(m); !own.empty()) {
+        if (error) *error = own;
         return false;
     }
     if (const std::string shape = LeagueShapeProblem(m.League); !shape.empty()) {

@@ -41,16 +41,24 @@ std::string RowsNotSavedText(const League& league);
 // (RowsNotSavedText). Empty when none.
 std::string LeagueSaveQuestion(const League& league);
 
+// Why the Filename box must not be saved to: it names one of the league's own files other than
+// the league file (LeagueOwnFiles: a team, statistics or logo file of a row, the team on the
+// roster screen's, Auto Season's record of the league read or named, Game.dat, Manager.dat),
+// which the message names with what it is. Empty when it names none: a new name, the league
+// file read, or another file (an older copy of the league) may be written.
+std::string SaveNameProblem(const Manager& m);
+
 // What to ask before a save replaces a file that holds a league in the older layout: the older
 // layout's Load cannot read the new layout. Empty when the file at path holds no such league.
 std::string OlderLayoutSaveQuestion(const std::string& path);
 
-// Writes the league to League.FileName through the safe writer. Refuses an empty name, more
-// than 4 divisions or 8 rows in a division, and a text holding a comma or a line break, before
-// anything is written. What a program stopped part-way left over the file is finished first
-// (FinishBeforeWriting): when that cannot be done now nothing is written. A failed write keeps
-// the previous file. error says why; told gets what was finished first (empty when nothing; on
-// a failure it is in error). The league in memory is never changed.
+// Writes the league to League.FileName through the safe writer. Refuses an empty name, a name of
+// one of the league's own files (SaveNameProblem), more than 4 divisions or 8 rows in a division,
+// and a text holding a comma or a line break, before anything is written or asked. What a program
+// stopped part-way left over the file is finished first (FinishBeforeWriting): when that cannot be
+// done now nothing is written. A failed write keeps the previous file. error says why; told gets
+// what was finished first (empty when nothing; on a failure it is in error). The league in memory
+// is never changed.
 bool SaveLeagueNewFormat(Manager& m, std::string* error, std::string* told = nullptr);
 
 // What to tell once the league is saved: what the save finished first, then that the league is
@@ -60,7 +68,10 @@ std::string SavedLeagueNotice(const std::string& told);
 // The three buttons. A load's answer is empty (or nothing) after Cancel: nothing is read. After
 // a successful read the division on show is shown in the layout read, on a screen cleared of the
 // league shown before (false with error empty when nothing was asked to be read). The save
-// finishes what a stopped program left over the file first, then asks OlderLayoutSaveQuestion
+// refuses a name of one of the league's own files first (SaveNameProblem, in error: the name
+// stays in the box and in League.FileName, and every later save, "Save changes to the league"
+// on leaving included, refuses it alike), then finishes what a stopped program left over the
+// file, then asks OlderLayoutSaveQuestion
 // and LeagueSaveQuestion when there are; a No writes nothing (false, error empty), and told
 // holds what was finished all the same. A league read or written counts as saved (nothing to
 // ask on leaving). A load's repairs and its folders notice are told in repairs and folders

@@ -9,6 +9,9 @@ inline constexpr int ManagerColumns = 84;        // columns of the game's yardag
 inline constexpr int ManagerDataItems = 180;     // 96 labels + 84 cut-offs
 inline constexpr float ColumnLookupCeiling = 63; // averages from here on give the last column
 
+// The tables' file, in the working folder.
+inline constexpr const char* ManagerTablesFile = "Manager.dat";
+
 // Said when Calculate runs without the tables: it has no cut-offs to derive chart columns from.
 inline constexpr const char* ManagerTablesMissing =
     "The manager's tables (Manager.dat) were not read when the program started, so ratings "
@@ -29,11 +32,11 @@ struct ManagerTables {
 // Reads the tables from a Manager.dat at path. On any failure (missing file, fewer than 180
 // items, a text where a cut-off belongs) tables stay as they were, and error says why.
 bool LoadManagerTables(ManagerTables& tables, std::string* error,
-                       const std::string& path = "Manager.dat");
+                       const std::string& path = ManagerTablesFile);
 
 // Fills tables from the items of a Manager.dat held in memory; as above.
 bool ParseManagerTables(ManagerTables& tables, std::string content, std::string* error,
-                        const std::string& name = "Manager.dat");
+                        const std::string& name = ManagerTablesFile);
 
 // An average to a chart column 1..84: 63 or more gives 84, else the first column whose cut-off
 // is not below the average. Compared in single precision. An average at or below the first

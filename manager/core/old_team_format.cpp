@@ -1,12 +1,12 @@
 #include "manager/core/old_team_format.h"
 #include "common/formations.h"
 
-#include "common/auto_season_progress.h"
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
 #include "common/word_lists.h"
+#include "manager/core/league_own_files.h"
 #include "manager/core/summary_lines.h"
 
 #include <algorithm>
@@ -138,23 +138,9 @@ DosNameVerdict CheckDosName(const Manager& m, const std::optional<std::string>& 
     const std::string& name = *answer;
     if (SplitsItems(name)) return say(DosNameVerdict::Refused, "\"" + name + "\" is no file name.");
     // The league's own files: writing over one would destroy it.
-    std::vector<std::pair<std::string, std::string>> own = {
-        {m.League.FileName, "the league file"}, {"Manager.dat", "the manager's tables"}};
-    if (!m.League.FileName.empty())
-        own.emplace_back(AutoSeasonProgressPath(m.League.FileName),
-                         "the record of how far Auto Season got on the league's season");
-    for (int d = 1; d <= MaxDivisions; ++d)
-        for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
-            const LeagueTeam* row = LeagueRow(m, d, r);
-            own.emplace_back(row->TeamFile, "the team file of " + row->City);
-            own.emplace_back(row->StatFile, "the statistics file of " + row->City);
-        }
-    own.emplace_back(m.CurrentTeam.FileName, "the team file of the team on the screen");
-    for (const auto& [path, what] : own) {
-        if (SamePath(path, name))
-            return say(DosNameVerdict::Refused, "\"" + name + "\" is " + what +
-                                                    ". Choose another name for the DOS version.");
-    }
+    if (const auto own = OwnFileNamed(m, name))
+        return say(DosNameVerdict::Refused, "\"" + name + "\" is " + own->What +
+                                                ". Choose another name for the DOS version.");
     std::error_code ec;
     if (std::filesystem::exists(name, ec))
         return say(DosNameVerdict::AskReplace,

@@ -7,6 +7,7 @@
 #include "common/team_file.h"
 #include "common/text_file.h"
 #include "common/word_lists.h"
+#include "manager/core/league_own_files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,21 +15,22 @@
 #include <system_error>
 #include <utility>
 
+namespace {
+
+// The lines of the teams Zero Stats Files skips, as its question and its report list them.
+std::string SkippedList(const std::vector<std::string>& skipped) {
+    std::string text;
+    for (const std::string& line : skipped) text += "\n    " + line;
+    return text;
+}
+
+} // namespace
+
 std::string StatFileProblem(const Manager& m, const LeagueTeam& row) {
     if (row.StatFile.empty()) return "it names no statistics file";
-    const std::string named = FileInMessage(m, row.StatFile);
-    if (SamePath(row.StatFile, m.League.FileName))
-        return "its statistics file \"" + named + "\" is the league file";
-    if (!m.League.FileName.empty() &&
-        SamePath(row.StatFile, AutoSeasonProgressPath(m.League.FileName)))
-        return "its statistics file \"" + named +
-               "\" is the record of how far Auto Season got on this season";
-    for (int d = 1; d <= MaxDivisions; ++d)
-        for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
-            const std::string& teamFile = LeagueRow(m, d, r)->TeamFile;
-            if (SamePath(row.StatFile, teamFile))
-                return "its statistics file \"" + named + "\" is a team file";
-        }
+    // Another row's statistics file is no problem: two rows may share one.
+    if (const auto own = OwnFileNamed(m, row.StatFile, {OwnFileKind::StatFile}))
+        return "its statistics file \"" + FileInMessage(m, row.StatFile) + "\" is " + own->What;
     return {};
 }
 
@@ -42,10 +44,8 @@ std::string ZeroStatsReport::Message() const {
                    ? std::string("1 statistics file now holds every figure 0.")
                    : std::to_string(Written) + " statistics files now hold every figure 0.";
         if (RecordCleared) text += " " + std::string(ProgressRecordClearedText);
-        if (!Skipped.empty()) {
-            text += "\n\nThese teams' statistics files were not written:";
-            for (const std::string& line : Skipped) text += "\n" + line;
-        }
+        if (!Skipped.empty())
+            text += "\n\nThese teams' statistics files were not written:" + SkippedList(Skipped);
     }
     return ToldInTurn({Told, text});
 }
@@ -84,12 +84,91 @@ std::string RecordClause(const std::string& record) {
            std::filesystem::path(record).filename().string() + "\".";
 }
 
+// A team row of the league as Zero Stats Files takes it: who it is in the question and the
+// report, and why it is skipped before its team file is read (empty when it is read).
+struct ZeroRow {
+    std::string who;
+    std::string problem;
+    std::string teamFile;
+    std::string statFile;
+    bool tellsStatFile =
+        false; // its statistics file may be written: a skip tells what becomes of it
+};
+
+std::vector<ZeroRow> RowsToZero(const Manager& m) {
+    std::vector<ZeroRow> rows;
+    ForEachLeagueRow(m, [&](int d, int r, const LeagueTeam& row) {
+        ZeroRow zero{(row.City.empty() ? std::string("(no city)") : row.City) + " (division " +
+                         std::to_string(d) + ", row " + std::to_string(r) + "): ",
+                     StatFileProblem(m, row), row.TeamFile, row.StatFile};
+        zero.tellsStatFile = zero.problem.empty();
+        if (!zero.problem.empty())
+            zero.problem += ".";
+        else if (row.TeamFile.empty())
+            zero.problem = "it names no team file.";
+        rows.push_back(std::move(zero));
+    });
+    return rows;
+}
+
+// What Zero Stats Files writes: the statistics file of every team read, each file once, and the
+// teams it skips, one line each with why. A team's file is read to know it: one that cannot be
+// read, or whose roster cannot make a statistics file, is skipped too.
+struct ZeroPlan {
+    std::vector<FileChange> changes;
+    std::vector<std::string> skipped;
+};
+
+ZeroPlan PlanZeroStats(const Manager& m) {
+    ZeroPlan plan;
+    // The teams skipped for their team file, whose statistics file the line tells of at the end.
+    std::vector<std::pair<std::size_t, std::string>> kept;
+    auto team = std::make_unique<Team>();
+    for (const ZeroRow& row : RowsToZero(m)) {
+        if (!row.problem.empty()) {
+            if (row.tellsStatFile) kept.emplace_back(plan.skipped.size(), row.statFile);
+            plan.skipped.push_back(row.who + row.problem);
+            continue;
+        }
+        // A fresh record per team: no roster of another team reaches this file.
+        *team = Team{};
+        std::string error;
+        std::optional<std::string> text;
+        if (ReadTeamFile(row.teamFile, *team, &error))
+            text = ZeroSeasonStatsText(row.statFile, *team, &error);
+        if (!text) {
+            kept.emplace_back(plan.skipped.size(), row.statFile);
+            plan.skipped.push_back(row.who + NamingFolders(m, error, {row.teamFile, row.statFile}));
+            continue;
+        }
+        // Two rows naming one file: it holds the players of the later row.
+        const auto same =
+            std::find_if(plan.changes.begin(), plan.changes.end(),
+                         [&](const FileChange& c) { return SamePath(c.path, row.statFile); });
+        if (same != plan.changes.end())
+            same->content = std::move(*text);
+        else
+            plan.changes.push_back({row.statFile, std::move(*text)});
+    }
+    // What becomes of such a team's statistics file: another row's team may be written to it.
+    for (const auto& [line, statFile] : kept) {
+        const bool written =
+            std::any_of(plan.changes.begin(), plan.changes.end(),
+                        [&](const FileChange& c) { return SamePath(c.path, statFile); });
+        plan.skipped[line] += " Its statistics file \"" + FileInMessage(m, statFile) + "\" " +
+                              (written            ? "holds another row's team."
+                               : Exists(statFile) ? "is left as it is."
+                                                  : "is not created.");
+    }
+    return plan;
+}
+
 // The question of Zero Stats Files: the season of the files that exist is lost, those that do
-// not are created, and the record of Auto Season is cleared.
-std::string ZeroStatsQuestion(const Manager& m, const std::vector<std::string>& files,
-                              const std::string& record) {
+// not are created, the teams it skips and why, and the record of Auto Season is cleared.
+std::string ZeroStatsQuestion(const Manager& m, const ZeroPlan& plan, const std::string& record) {
     std::vector<std::string> existing, created;
-    for (const std::string& file : files) (Exists(file) ? existing : created).push_back(file);
+    for (const FileChange& change : plan.changes)
+        (Exists(change.path) ? existing : created).push_back(change.path);
     std::string text;
     if (!existing.empty())
         text = "Zero Stats Files sets every figure to 0 in these season statistics files; the "
@@ -99,29 +178,9 @@ std::string ZeroStatsQuestion(const Manager& m, const std::vector<std::string>& 
         text += (text.empty() ? "Zero Stats Files creates these season statistics files"
                               : "\n\nIt creates these season statistics files") +
                 std::string(", every figure 0:") + FileList(m, created);
+    if (!plan.skipped.empty()) text += "\n\nIt skips these teams:" + SkippedList(plan.skipped);
     if (!record.empty()) text += "\n\n" + RecordClause(record);
     return text + "\n\nGo on?";
-}
-
-// A team row of the league as Zero Stats Files takes it: who it is in the report, and why it is
-// skipped before any file is read (empty when its files are read and written).
-struct ZeroRow {
-    std::string who;
-    std::string problem;
-    std::string teamFile;
-    std::string statFile;
-};
-
-std::vector<ZeroRow> RowsToZero(const Manager& m) {
-    std::vector<ZeroRow> rows;
-    ForEachLeagueRow(m, [&](int d, int r, const LeagueTeam& row) {
-        ZeroRow zero{(row.City.empty() ? std::string("(no city)") : row.City) + " (division " +
-                         std::to_string(d) + ", row " + std::to_string(r) + "): ",
-                     StatFileProblem(m, row), row.TeamFile, row.StatFile};
-        if (zero.problem.empty() && row.TeamFile.empty()) zero.problem = "it names no team file";
-        rows.push_back(std::move(zero));
-    });
-    return rows;
 }
 
 // What a stopped program left over the files Zero Stats Files reads and writes (the team and
@@ -152,44 +211,19 @@ bool RecordMayBeCleared(const Manager& m, ZeroStatsReport& report) {
 
 // Reads every team and writes the statistics files, with the cleared record, as one step.
 void ZeroEveryTeam(const Manager& m, ZeroStatsReport& report) {
-    std::vector<FileChange> changes;
+    ZeroPlan plan = PlanZeroStats(m);
+    report.Skipped = std::move(plan.skipped);
+    if (plan.changes.empty()) return;
+    const int files = static_cast<int>(plan.changes.size());
     std::vector<std::string> named;
-    auto team = std::make_unique<Team>();
-    for (const ZeroRow& row : RowsToZero(m)) {
-        if (!row.problem.empty()) {
-            report.Skipped.push_back(row.who + row.problem + ".");
-            continue;
-        }
-        // A fresh record per team: no roster of another team reaches this file.
-        *team = Team{};
-        std::string error;
-        std::optional<std::string> text;
-        if (ReadTeamFile(row.teamFile, *team, &error))
-            text = ZeroSeasonStatsText(row.statFile, *team, &error);
-        if (!text) {
-            report.Skipped.push_back(row.who +
-                                     NamingFolders(m, error, {row.teamFile, row.statFile}));
-            continue;
-        }
-        // Two rows naming one file: it holds the players of the later row.
-        const auto same = std::find_if(changes.begin(), changes.end(), [&](const FileChange& c) {
-            return SamePath(c.path, row.statFile);
-        });
-        if (same != changes.end()) {
-            same->content = std::move(*text);
-        } else {
-            changes.push_back({row.statFile, std::move(*text)});
-            named.push_back(row.statFile);
-        }
-    }
-    if (changes.empty()) return;
-    const int files = static_cast<int>(changes.size());
+    for (const FileChange& change : plan.changes) named.push_back(change.path);
     // The games the record names are no longer in the statistics: it is cleared in the same
     // step, so that the files and the record never disagree, even after a kill.
     const std::string record = ProgressRecordToClear(m);
-    if (!record.empty()) changes.push_back({record, AutoSeasonProgressText(AutoSeasonProgress{})});
+    if (!record.empty())
+        plan.changes.push_back({record, AutoSeasonProgressText(AutoSeasonProgress{})});
     std::string error;
-    if (!WriteFileSet(changes, &error)) {
+    if (!WriteFileSet(plan.changes, &error)) {
         report.Refused = NamingFolders(m, error, named);
         return;
     }
@@ -198,17 +232,6 @@ void ZeroEveryTeam(const Manager& m, ZeroStatsReport& report) {
 }
 
 } // namespace
-
-std::vector<std::string> ZeroStatsTargets(const Manager& m) {
-    std::vector<std::string> files;
-    if (!LeagueShapeProblem(m.League).empty()) return files;
-    for (const ZeroRow& row : RowsToZero(m))
-        if (row.problem.empty() &&
-            std::none_of(files.begin(), files.end(),
-                         [&](const std::string& file) { return SamePath(file, row.statFile); }))
-            files.push_back(row.statFile);
-    return files;
-}
 
 ZeroStatsReport ZeroStatsFiles(Manager& m) {
     ZeroStatsReport report;
@@ -237,21 +260,25 @@ std::string CreateStatFileProblem(const Manager& m) {
 } // namespace
 
 std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
-    const std::vector<std::string> files = ZeroStatsTargets(m);
-    // Nothing to lose: the report says why nothing was written, without a question.
-    if (files.empty()) {
-        ZeroStatsReport report;
-        report.Refused = LeagueShapeProblem(m.League);
-        if (report.Refused.empty()) ZeroEveryTeam(m, report);
+    ZeroStatsReport report;
+    // A league the screen cannot hold is not walked at all.
+    if (const std::string shape = LeagueShapeProblem(m.League); !shape.empty()) {
+        report.Refused = shape;
         return report;
     }
-    // The question names what the files hold once what a stopped program left over them is
+    // The teams are read for the question once what a stopped program left over their files is
     // finished, and what was finished is told in front of it: the files it asks about may be
     // the ones just finished.
-    ZeroStatsReport report;
-    if (!FinishFirst(m, report) || !RecordMayBeCleared(m, report)) return report;
+    if (!FinishFirst(m, report)) return report;
+    const ZeroPlan plan = PlanZeroStats(m);
+    // Nothing to write: the report says why, without a question.
+    if (plan.changes.empty()) {
+        report.Skipped = plan.skipped;
+        return report;
+    }
+    if (!RecordMayBeCleared(m, report)) return report;
     const std::string question =
-        ToldInTurn({report.Told, ZeroStatsQuestion(m, files, ProgressRecordToClear(m))});
+        ToldInTurn({report.Told, ZeroStatsQuestion(m, plan, ProgressRecordToClear(m))});
     const bool yes = ask && ask(question);
     if (ask) report.Told.clear(); // told with the question
     if (!yes) {
@@ -259,6 +286,7 @@ std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
         if (report.Told.empty()) return std::nullopt;
         return report;
     }
+    // The teams are read again: the files written hold the rosters as they are now.
     ZeroEveryTeam(m, report);
     return report;
 }

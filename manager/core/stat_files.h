@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
-// Why a row's statistics file must not be written: its name is empty, or names a team file of
-// the league, the league file itself or its record of Auto Season. Empty when it may be written.
+// Why a row's statistics file must not be written: its name is empty, or names one of the
+// league's own files other than a statistics file (LeagueOwnFiles: a team file, the team on the
+// roster screen's, a logo, the league file or its record of Auto Season, Game.dat, Manager.dat),
+// in words that say which file it is ("... is the team file of Aston"). Empty when it may be
+// written. Two rows may name one statistics file.
 std::string StatFileProblem(const Manager& m, const LeagueTeam& row);
 
 // What the report of Zero Stats Files says of the record of Auto Season it cleared.
@@ -41,9 +44,6 @@ struct ZeroStatsReport {
 // not already name no game. Empty when there is none to clear (or the league has no file yet).
 std::string ProgressRecordToClear(const Manager& m);
 
-// The statistics files Zero Stats Files would write, in the order of the rows, each once.
-std::vector<std::string> ZeroStatsTargets(const Manager& m);
-
 // Every row 1..TeamsInDivision of divisions 1..NumDivisions, division 1's rows first: its team
 // file is read and its statistics file written with the roster's names and IDs, every figure 0.
 // A team whose file fails to read, or whose statistics file must not be written, is skipped (its
@@ -62,6 +62,11 @@ ZeroStatsReport ZeroStatsFiles(Manager& m);
 // the report or message when no one is asked. A No writes nothing (nothing, or Declined with an
 // empty message). A league or team whose files cannot be walked, and for Zero Stats Files a
 // folder where the record of Auto Season should be, are told without a question.
+// Zero Stats Files reads the teams before it asks, so that its question names every team it
+// skips and why (ZeroStatsReport::Skipped's lines), those whose team file cannot be read or
+// whose roster cannot make a statistics file included; when it would write no file at all, the
+// report tells why without a question. After a Yes it reads the teams again and writes what they
+// hold then; its report names the teams skipped.
 // Create Stat File writes the statistics file of the team on the roster screen (row
 // CurrentTeamRow of CurrentDivision) from CurrentTeam as it is in memory: its players in the
 // order of the rows, changes not yet saved included.

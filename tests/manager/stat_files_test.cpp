@@ -1,7 +1,9 @@
+#include "hostile_folders.h"
 #include "manager/core/stat_files.h"
 #include "manager/core/team_buffers.h"
 #include "manager_fixture.h"
 
+#include "common/auto_season_progress.h"
 #include "common/season_stats_file.h"
 #include "common/team_file.h"
 
@@ -184,4 +186,104 @@ TEST(StatFiles, BothButtonsAskFirstNamingTheFilesAndSayWhenDone) {
     EXPECT_NE(none->Message().find("A league has 1 to 4 divisions; this one has 0."),
               std::string::npos)
         << none->Message();
+}
+
+// Zero Stats Files reads the teams before it asks, so that its question names every team it will
+// skip and why: a statistics file that is one of the league's own files (a team file, the league
+// file, its record of Auto Season, the game's tables) or none, no team file, a team file that
+// is missing or does not read back. A No writes nothing; after a Yes
+// the report names them again. When every team would be skipped it tells so and asks nothing.
+TEST(StatFiles, ZeroStatsNamesInItsQuestionEachTeamItSkipsAndWhy) {
+    TempDir tmp("mgr_zero_stats_skips");
+    auto m = NewManager();
+    m->League.FileName = tmp.file("league.vud", "league");
+    m->League.NumDivisions = 2;
+    m->League.TeamsInDivision[1] = 8;
+    m->League.TeamsInDivision[2] = 1;
+    ASSERT_TRUE(WriteTeamFile(tmp.path("alpha.tm"), *MakeTeam(3), nullptr));
+    // A last name holding a lone carriage return: the file does not read back.
+    auto broken = MakeTeam(2);
+    broken->Players[2].text(PT::LastName) = "Sm\rith";
+    tmp.file("theta.tm", FormatTeamFile(*broken));
+    const std::string record = AutoSeasonProgressPath(tmp.path("league.vud"));
+    SetRow(*m, 1, 1, "Alpha", tmp.path("alpha.tm"), tmp.file("alpha.sts", "last season"));
+    SetRow(*m, 1, 2, "Beta", tmp.path("beta.tm"), tmp.path("alpha.tm"));
+    SetRow(*m, 1, 3, "Gamma", tmp.path("gamma.tm"), tmp.path("league.vud"));
+    SetRow(*m, 1, 4, "Delta", tmp.path("delta.tm"), record);
+    SetRow(*m, 1, 5, "Epsilon", tmp.path("epsilon.tm"), "");
+    SetRow(*m, 1, 6, "Zeta", "", tmp.path("zeta.sts"));
+    SetRow(*m, 1, 7, "Eta", tmp.path("missing.tm"), tmp.file("eta.sts", "last season"));
+    SetRow(*m, 1, 8, "Theta", tmp.path("theta.tm"), tmp.path("theta.sts"));
+    SetRow(*m, 2, 1, "Iota", tmp.path("iota.tm"), "Game.dat");
+    const auto line = [](const std::string& who, const std::string& why) {
+        return "\n    " + who + ": " + why;
+    };
+    const std::string why[] = {
+        line("Beta (division 1, row 2)",
+             "its statistics file \"" + tmp.path("alpha.tm") + "\" is the team file of Alpha."),
+        line("Gamma (division 1, row 3)",
+             "its statistics file \"" + tmp.path("league.vud") + "\" is the league file."),
+        line("Delta (division 1, row 4)",
+             "its statistics file \"" + record +
+                 "\" is the record of how far Auto Season got on the season of \"" +
+                 tmp.path("league.vud") + "\"."),
+        line("Epsilon (division 1, row 5)", "it names no statistics file."),
+        line("Zeta (division 1, row 6)", "it names no team file. Its statistics file \"" +
+                                             tmp.path("zeta.sts") + "\" is not created."),
+        line("Eta (division 1, row 7)", "The team file \"" + tmp.path("missing.tm") + "\""),
+        "\" is left as it is.",
+        line("Theta (division 1, row 8)", "The team file \"" + tmp.path("theta.tm") + "\""),
+        "Its statistics file \"" + tmp.path("theta.sts") + "\" is not created.",
+        // Named with its folder: the league lies elsewhere.
+        line("Iota (division 2, row 1)",
+             "its statistics file \"" + (std::filesystem::current_path() / "Game.dat").string() +
+                 "\" is the game's tables."),
+    };
+    std::vector<std::string> asked;
+    const auto answer = [&asked](bool yes) {
+        return AskYesNo([&asked, yes](const std::string& q) {
+            asked.push_back(q);
+            return yes;
+        });
+    };
+    const auto before = FolderSnapshot(tmp.dir);
+    EXPECT_FALSE(ClickZeroStats(*m, answer(false)));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Zero Stats Files sets every figure to 0 in these season statistics "
+                             "files; the season they hold is lost:\n    " +
+                                 tmp.path("alpha.sts") + "\n\nIt skips these teams:\n    Beta",
+                             0),
+              0u)
+        << asked[0];
+    for (const std::string& part : why)
+        EXPECT_NE(asked[0].find(part), std::string::npos) << part << "\n in: " << asked[0];
+    EXPECT_EQ(FolderSnapshot(tmp.dir), before);
+
+    const auto report = ClickZeroStats(*m, answer(true));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->Written, 1);
+    EXPECT_EQ(report->Skipped.size(), 8u);
+    for (const std::string& part : why)
+        EXPECT_NE(report->Message().find(part), std::string::npos) << part;
+    EXPECT_EQ(CountLines(Slurp(tmp.path("alpha.sts"))), 26 + 73 * 3);
+    EXPECT_EQ(Slurp(tmp.path("eta.sts")), "last season");
+    EXPECT_FALSE(std::filesystem::exists(tmp.path("theta.sts")));
+
+    // Every team skipped: told at once, no question.
+    std::filesystem::remove(tmp.path("alpha.tm"));
+    tmp.file("alpha.sts", "last season");
+    asked.clear();
+    const auto none = ClickZeroStats(*m, answer(true));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(none->Written, 0);
+    EXPECT_EQ(none->Message().rfind("No statistics file was written.\n\nThese teams' statistics "
+                                    "files were not written:\n    Alpha (division 1, row 1): ",
+                                    0),
+              0u)
+        << none->Message();
+    EXPECT_NE(none->Message().find("Its statistics file \"" + tmp.path("alpha.sts") +
+                                   "\" is left as it is."),
+              std::string::npos);
+    EXPECT_EQ(Slurp(tmp.path("alpha.sts")), "last season");
 }

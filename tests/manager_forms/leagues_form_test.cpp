@@ -285,6 +285,49 @@ TEST_F(LeagueFilesFormTest, LoadNewSaveAndTheQuestionBeforeALeagueTheGameReadsOt
     EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
 }
 
+// A team file of the league typed into the Filename box: Save shows the refusal in a box over
+// the league screen and writes nothing; the name stays in the box, so that leaving with "Save
+// changes to the league" refuses it alike and stays, and No leaves without writing.
+TEST_F(LeagueFilesFormTest, SaveRefusesATeamFileOfTheLeagueInABox) {
+    const std::string team = dir.file("quillmoor.tm", "the team's roster and lineups");
+    {
+        TestDialogs dialogs;
+        dialogs.ChooseFile(sample);
+        Click(leagues(), "cmdLoadNew");
+    }
+    const std::string refusal =
+        "\"quillmoor.tm\" is the team file of Quillmoor. Choose another name for the league file.";
+    TypeKeys(leagues(), "txtLeagueFilename", -1, "quillmoor.tm");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(leagues(), "cmdSaveNew");
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, refusal);
+        EXPECT_EQ(dialogs.shown()[0].icon, platform::MessageIcon::Exclamation);
+        EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
+    }
+    EXPECT_EQ(Text(leagues(), "txtLeagueFilename"), "quillmoor.tm");
+    EXPECT_EQ(Text(leagues(), "txtCity", 1), "Quillmoor");
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.AnswerMessage(platform::Answer::Ok);
+        Click(leagues(), "cmdExit");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].text, refusal);
+        EXPECT_EQ(quits, 0);
+    }
+    {
+        TestDialogs dialogs;
+        dialogs.AnswerMessage(platform::Answer::No);
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 1);
+    }
+    EXPECT_EQ(Slurp(team), "the team's roster and lineups");
+    EXPECT_EQ(Slurp(sample), Slurp(std::string(VUD_DATA) + "/sample.vud"));
+}
+
 TEST_F(FormsTest, ExitAndTheCloseBoxEndTheProgram) {
     w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
     EXPECT_TRUE(leagues()->isVisible());
@@ -387,6 +430,13 @@ TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_NE(dialogs.shown()[0].text.find(dir.path("a.sts")), std::string::npos);
         EXPECT_NE(dialogs.shown()[0].text.find(dir.path("b.sts")), std::string::npos);
+        // The teams it skips are named in the question, not only after the Yes.
+        EXPECT_NE(dialogs.shown()[0].text.find("It skips these teams:\n    Brill"),
+                  std::string::npos)
+            << dialogs.shown()[0].text;
+        EXPECT_NE(dialogs.shown()[0].text.find(
+                      "Corran (division 1, row 3): it names no statistics file."),
+                  std::string::npos);
         EXPECT_EQ(Slurp(dir.path("a.sts")), "last season");
     }
     TestDialogs dialogs;

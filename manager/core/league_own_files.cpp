@@ -1,0 +1,60 @@
+#include "manager/core/league_own_files.h"
+
+#include "common/auto_season_progress.h"
+
+#include <algorithm>
+
+namespace {
+
+// "Aston", or "row 3 of division 1" for a row without a city.
+std::string RowName(const LeagueTeam& row, int d, int r) {
+    if (!row.City.empty()) return row.City;
+    return "row " + std::to_string(r) + " of division " + std::to_string(d);
+}
+
+} // namespace
+
+std::vector<OwnFile> LeagueOwnFiles(const Manager& m) {
+    std::vector<OwnFile> files;
+    const auto add = [&files](OwnFileKind kind, const std::string& path, std::string what) {
+        if (!path.empty()) files.push_back({kind, path, std::move(what)});
+    };
+    for (int d = 1; d <= MaxDivisions; ++d)
+        for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
+            const LeagueTeam& row = *LeagueRow(m, d, r);
+            const std::string name = RowName(row, d, r);
+            add(OwnFileKind::TeamFile, row.TeamFile, "the team file of " + name);
+            add(OwnFileKind::StatFile, row.StatFile, "the statistics file of " + name);
+            add(OwnFileKind::LogoFile, row.LogoFile, "the logo of " + name);
+        }
+    add(OwnFileKind::TeamFile, m.CurrentTeam.FileName,
+        "the team file of the team on the roster screen");
+    // The league as the box names it and as it was last read or saved: a new name in the box
+    // leaves the file read a league file all the same.
+    std::vector<std::string> leagues;
+    for (const std::string& league :
+         {m.League.FileName, m.League.Read ? m.League.Read->path : std::string()})
+        if (!league.empty() && std::none_of(leagues.begin(), leagues.end(),
+                                            [&](const auto& l) { return SamePath(l, league); }))
+            leagues.push_back(league);
+    for (const std::string& league : leagues)
+        add(OwnFileKind::LeagueFile, league,
+            SamePath(league, m.League.FileName) ? "the league file"
+                                                : "the league file last read or saved");
+    for (const std::string& league : leagues)
+        add(OwnFileKind::ProgressRecord, AutoSeasonProgressPath(league),
+            "the record of how far Auto Season got on the season of \"" + league + "\"");
+    add(OwnFileKind::Tables, GameTablesFile, "the game's tables");
+    add(OwnFileKind::Tables, ManagerTablesFile, "the manager's tables");
+    return files;
+}
+
+std::optional<OwnFile> OwnFileNamed(const Manager& m, const std::string& name,
+                                    std::initializer_list<OwnFileKind> allowed) {
+    if (name.empty()) return std::nullopt;
+    for (OwnFile& file : LeagueOwnFiles(m))
+        if (std::find(allowed.begin(), allowed.end(), file.Kind) == allowed.end() &&
+            SamePath(file.Path, name))
+            return std::move(file);
+    return std::nullopt;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The files a league and its programs live on, each with what it is. A name the keeper gives a
+// file to write (Save League's Filename box, Convert to DOS's prompt, a row's statistics file)
+// must not name one of them: the write would destroy it (a team's roster, a season, the game's
+// or the manager's tables). One list serves every such writer, so that they refuse alike.
+
+#include "manager/core/manager.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The game's tables, which the game reads from the working folder (the manager's are
+// ManagerTablesFile).
+inline constexpr const char* GameTablesFile = "Game.dat";
+
+enum class OwnFileKind {
+    TeamFile,       // a row's team file, or the file of the team on the roster screen
+    StatFile,       // a row's season statistics file
+    LogoFile,       // a row's logo
+    LeagueFile,     // the league file as the Filename box names it, or as last read or saved
+    ProgressRecord, // Auto Season's record of how far it got on either
+    Tables,         // Game.dat or Manager.dat
+};
+
+struct OwnFile {
+    OwnFileKind Kind;
+    std::string Path; // as the league, the screen or the program names it
+    std::string What; // "the team file of Aston"
+};
+
+// Every such file, those named empty left out: the rows of every division as memory holds them
+// (the rows beyond the counts too: they are on the screen), the team on the roster screen, the
+// league file and its record of Auto Season (of the name in the Filename box and of the file
+// last read or saved), Game.dat and Manager.dat. A row's file first, so that a name that is both
+// a row's file and the Filename box's is told as the row's.
+std::vector<OwnFile> LeagueOwnFiles(const Manager& m);
+
+// The first of those files that name names (SamePath: "./aston.tm" is "aston.tm"), passing
+// over the kinds in allowed (the file a writer writes by design: the league file for Save League,
+// the other rows' statistics files for a row's own). Nothing when it names none or is empty.
+std::optional<OwnFile> OwnFileNamed(const Manager& m, const std::string& name,
+                                    std::initializer_list<OwnFileKind> allowed = {});

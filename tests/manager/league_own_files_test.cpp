@@ -1,0 +1,151 @@
+// No name the keeper types for a file to write destroys one of the league's own files: Save
+// League's Filename box, Convert to DOS's prompt and a row's statistics file refuse alike,
+// naming the file and what it is. Shown on the sample league in a scratch folder that is the
+// working folder, where Game.dat and Manager.dat lie beside it.
+
+#include "common/auto_season_progress.h"
+#include "common/league_file.h"
+#include "hostile_folders.h"
+#include "league_opened.h"
+#include "manager/core/league_own_files.h"
+#include "manager/core/old_team_format.h"
+#include "manager/core/stat_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The sample league opened, a run of Auto Season recorded on it, and Quillmoor on the roster
+// screen while its row names another team file: "quillmoor.tm" is then the screen's alone.
+std::unique_ptr<Manager> OpenedWithTeamOnScreen(LeagueScreen& s) {
+    std::ofstream("sample.vud.progress", std::ios::binary)
+        << AutoSeasonProgressText({1234, 40, 81});
+    auto m = Opened("sample.vud", s);
+    std::string error;
+    EXPECT_TRUE(ClickLoadNewTeam(*m, s, 1, &error)) << error;
+    SetGridText(*m, s, GridColumn::Filename, 1, "quillmoor2.tm");
+    return m;
+}
+
+} // namespace
+
+// Each own file typed into the Filename box is refused, naming it and what it is, before
+// anything is asked or written: every file of the folder keeps its bytes and no temporary file
+// is left. The name stays in the box, and every save refuses it alike.
+TEST(LeagueOwnFiles, SaveLeagueRefusesEachOfTheLeaguesOwnFiles) {
+    const SampleFolder f("mgr_save_own_files");
+    LeagueScreen s;
+    auto m = OpenedWithTeamOnScreen(s);
+    const auto before = FolderSnapshot(f.dir.dir);
+    struct Case {
+        std::string name, what;
+    };
+    const Case cases[] = {
+        {"tarrowvale.tm", "the team file of Tarrowvale"},
+        {"./tarrowvale.tm", "the team file of Tarrowvale"},
+        {"ostrevik.sts", "the statistics file of Ostrevik"},
+        {"pelloran.jpg", "the logo of Pelloran"},
+        {"quillmoor.tm", "the team file of the team on the roster screen"},
+        {"sample.vud.progress",
+         "the record of how far Auto Season got on the season of \"sample.vud\""},
+        {"Manager.dat", "the manager's tables"},
+        {"Game.dat", "the game's tables"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetHeaderText(*m, s, HeaderBox::LeagueFilename, c.name);
+        std::vector<std::string> asked;
+        const AskYesNo yes = [&asked](const std::string& q) {
+            asked.push_back(q);
+            return true;
+        };
+        std::string error, told;
+        EXPECT_FALSE(ClickSaveNew(*m, yes, &error, &told));
+        EXPECT_EQ(error,
+                  "\"" + c.name + "\" is " + c.what + ". Choose another name for the league file.");
+        EXPECT_TRUE(asked.empty());
+        EXPECT_FALSE(SaveLeagueNewFormat(*m, &error));
+        EXPECT_EQ(m->League.FileName, c.name);
+        EXPECT_EQ(s.header(HeaderBox::LeagueFilename), c.name);
+        EXPECT_TRUE(LeagueChanged(*m));
+        EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+    }
+}
+
+// The league read, a new name and an older copy of the league under another name are written,
+// the last without a question, as before.
+TEST(LeagueOwnFiles, SaveLeagueWritesTheLeagueReadANewNameAndAnOlderCopy) {
+    const SampleFolder f("mgr_save_other_names");
+    f.MakeBackup();
+    LeagueScreen s;
+    auto m = OpenedWithTeamOnScreen(s);
+    std::vector<std::string> asked;
+    const AskYesNo yes = [&asked](const std::string& q) {
+        asked.push_back(q);
+        return true;
+    };
+    for (const std::string name : {"sample.vud", "./sample.vud", "new.vud", "backup2025.vud"}) {
+        SCOPED_TRACE(name);
+        SetHeaderText(*m, s, HeaderBox::LeagueFilename, name);
+        std::string error;
+        ASSERT_TRUE(ClickSaveNew(*m, yes, &error)) << error;
+        EXPECT_NE(Slurp(name).find("quillmoor2.tm"), std::string::npos);
+        EXPECT_FALSE(LeagueChanged(*m));
+    }
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+}
+
+// The same list serves Convert to DOS and a row's statistics file: each refuses what Save League
+// refuses (and the DOS version the league file itself), naming the file and what it is.
+TEST(LeagueOwnFiles, ConvertToDosAndARowsStatisticsFileRefuseTheSameFiles) {
+    const SampleFolder f("mgr_own_files_shared");
+    LeagueScreen s;
+    auto m = OpenedWithTeamOnScreen(s);
+    // A new name in the box: the league read is still one of the league's files.
+    SetHeaderText(*m, s, HeaderBox::LeagueFilename, "renamed.vud");
+    const auto before = FolderSnapshot(f.dir.dir);
+    struct Case {
+        std::string name, what;
+        bool statFile; // refused as a row's statistics file too
+    };
+    const Case cases[] = {
+        {"tarrowvale.tm", "the team file of Tarrowvale", true},
+        {"pelloran.jpg", "the logo of Pelloran", true},
+        {"quillmoor.tm", "the team file of the team on the roster screen", true},
+        {"renamed.vud", "the league file", true},
+        {"sample.vud", "the league file last read or saved", true},
+        {"renamed.vud.progress",
+         "the record of how far Auto Season got on the season of \"renamed.vud\"", true},
+        {"sample.vud.progress",
+         "the record of how far Auto Season got on the season of \"sample.vud\"", true},
+        {"Game.dat", "the game's tables", true},
+        {"Manager.dat", "the manager's tables", true},
+        // Two rows may share a statistics file; the DOS version may not take it.
+        {"ostrevik.sts", "the statistics file of Ostrevik", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string message;
+        EXPECT_FALSE(ClickConvertToDos(
+            *m, c.name, [](const std::string&) { return true; }, &message));
+        EXPECT_EQ(message,
+                  "\"" + c.name + "\" is " + c.what + ". Choose another name for the DOS version.");
+        LeagueTeam row = *LeagueRow(*m, 1, 2);
+        row.StatFile = c.name;
+        EXPECT_EQ(StatFileProblem(*m, row),
+                  c.statFile ? "its statistics file \"" + c.name + "\" is " + c.what : "");
+    }
+    EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+    // A row without a city is named by its place.
+    LeagueRow(*m, 2, 3)->City.clear();
+    EXPECT_EQ(OwnFileNamed(*m, LeagueRow(*m, 2, 3)->TeamFile)->What,
+              "the team file of row 3 of division 2");
+    EXPECT_FALSE(OwnFileNamed(*m, "other.tm"));
+    EXPECT_FALSE(OwnFileNamed(*m, ""));
+}
