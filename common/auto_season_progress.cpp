@@ -1,6 +1,7 @@
 #include "common/auto_season_progress.h"
 
 #include "common/file_as_read.h"
+#include "common/folder_paths.h"
 #include "common/league_file_names.h"
 #include "common/regular_file.h"
 #include "common/season_stats_file.h"
@@ -18,8 +19,11 @@ namespace {
 constexpr const char* ProgressHeader = "VUD Auto Season progress";
 // The line before the games of each statistics file.
 constexpr const char* GamesHeader = "Games of each statistics file";
-// A file's games: its wins, losses and ties, each a 16-bit total.
-constexpr long long MostGames = 3 * 32768LL;
+// The line before the team totals of each statistics file.
+constexpr const char* TotalsHeader = "Totals of each statistics file";
+// A file's games: its wins, losses and ties, each a 16-bit total. A run never leaves fewer than
+// none.
+constexpr long long MostGames = 3 * 32767LL;
 constexpr std::string_view ProgressEnding = ".progress";
 // The most games a schedule holds, as the auto-season reader allows.
 constexpr int MaxGamesRecorded = 1000;
@@ -35,11 +39,48 @@ template <class T> std::optional<T> WholeItem(const std::string& item) {
     return value;
 }
 
-// Whether the record knows the games of every file it names (a record of the previous version
+// Whether the record knows the games of every file it names (a record of an older version
 // knows none).
 bool KnowsEveryFilesGames(const std::vector<StatisticsVersion>& files) {
     return std::all_of(files.begin(), files.end(),
                        [](const StatisticsVersion& f) { return f.games.has_value(); });
+}
+// Whether it knows the totals of every file (a record of the previous version knows none).
+bool KnowsEveryFilesTotals(const std::vector<StatisticsVersion>& files) {
+    return std::all_of(files.begin(), files.end(),
+                       [](const StatisticsVersion& f) { return f.totals.has_value(); });
+}
+
+// Whether the reader has come to the end of the record (an empty line after it is no item).
+bool EndsHere(ItemReader& in, std::optional<std::string>& next) {
+    next = in.nextText();
+    return !next || (next->empty() && in.atEnd());
+}
+
+// The totals of each file, each on a line of its own, within what a season file holds; their
+// wins, losses and ties are the games the record gives the file.
+bool ReadTotals(ItemReader& in, std::vector<StatisticsVersion>& versions, std::string& what) {
+    for (StatisticsVersion& version : versions) {
+        SeasonTotals totals{};
+        for (int t = 1; t <= SeasonTotalsCount; ++t) {
+            const auto item = in.nextText();
+            const auto value = item ? WholeItem<long long>(*item) : std::nullopt;
+            const SeasonValueRange range = SeasonTotalRange(t);
+            if (!value || *value < range.lowest || *value > range.highest) {
+                what = item ? "holds \"" + *item + "\" where total " + std::to_string(t) +
+                                  " of \"" + version.file + "\" is expected"
+                            : in.describeFailure();
+                return false;
+            }
+            totals[t] = static_cast<int>(*value);
+        }
+        if (SeasonGames(totals) != version.games) {
+            what = "gives \"" + version.file + "\" other games than its totals do";
+            return false;
+        }
+        version.totals = totals;
+    }
+    return true;
 }
 
 // The statistics files after the four items of every record, when there are any: a record of an
@@ -70,8 +111,10 @@ FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& w
         }
         versions.push_back({*file, {*bytes, *sum}});
     }
-    // The games of each file, in a record of this version.
-    if (const auto header = in.nextText(); header && !(header->empty() && in.atEnd())) {
+    // The games of each file, in a record of the previous version or this one, then their totals
+    // in one of this version.
+    std::optional<std::string> header;
+    if (!EndsHere(in, header)) {
         if (*header != GamesHeader) {
             what = "holds more than such a record does";
             return FilesRead::Damaged;
@@ -79,13 +122,20 @@ FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& w
         for (StatisticsVersion& version : versions) {
             const auto games = in.nextText();
             const auto count = games ? WholeItem<long long>(*games) : std::nullopt;
-            if (!count || *count < -MostGames || *count > MostGames) {
+            if (!count || *count < 0 || *count > MostGames) {
                 what = games ? "holds \"" + *games + "\" where the games of \"" + version.file +
                                    "\" are expected"
                              : in.describeFailure();
                 return FilesRead::Damaged;
             }
             version.games = static_cast<int>(*count);
+        }
+        if (!EndsHere(in, header)) {
+            if (*header != TotalsHeader) {
+                what = "holds more than such a record does";
+                return FilesRead::Damaged;
+            }
+            if (!ReadTotals(in, versions, what)) return FilesRead::Damaged;
         }
     }
     if (!in.atEnd()) {
@@ -129,6 +179,15 @@ std::string AutoSeasonProgressText(const AutoSeasonProgress& progress) {
             lines.push_back(GamesHeader);
             for (const StatisticsVersion& file : *progress.files)
                 lines.push_back(std::to_string(*file.games));
+            if (KnowsEveryFilesTotals(*progress.files)) {
+                lines.push_back(TotalsHeader);
+                for (const StatisticsVersion& file : *progress.files) {
+                    std::string line;
+                    for (int t = 1; t <= SeasonTotalsCount; ++t)
+                        line += (t > 1 ? "," : "") + std::to_string((*file.totals)[t]);
+                    lines.push_back(std::move(line));
+                }
+            }
         }
     }
     return LinesEndedByCrLf(lines);
@@ -210,8 +269,24 @@ StatisticsFileNow Now(const StatisticsVersion& left, bool gamesWanted) {
         if (!now.why.empty() && now.why.back() == '.') now.why.pop_back();
         return now;
     }
-    now.held = StatisticsVersion{left.file, held.version, held.games};
+    now.held = StatisticsVersion{left.file, held.version, held.games, held.totals};
     return now;
+}
+
+// What a file holds now, when known: what the run left, or what it was read to hold.
+const StatisticsVersion* HeldNow(const StatisticsFileNow& f) {
+    if (f.now == FileNow::AsLeft) return &f.left;
+    if (f.now == FileNow::Changed && f.held) return &*f.held;
+    return nullptr;
+}
+
+// Whether a file holds at least what the run left in it: each total that only grows with a game
+// where the record knows them, else (a record of the previous version) its games.
+bool HoldsAtLeastTheRuns(const StatisticsFileNow& f) {
+    const StatisticsVersion* now = HeldNow(f);
+    if (!now || !now->games || !f.left.games) return false;
+    if (f.left.totals) return now->totals && !TotalBelowRun(f);
+    return *now->games >= *f.left.games;
 }
 
 RecordStanding StandingOf(const std::vector<StatisticsFileNow>& files, bool withGames) {
@@ -221,12 +296,10 @@ RecordStanding StandingOf(const std::vector<StatisticsFileNow>& files, bool with
     if (!withGames) return RecordStanding::Doubted;
     // The games each file holds now, when known.
     const auto games = [](const StatisticsFileNow& f) -> std::optional<int> {
-        if (f.now == FileNow::AsLeft) return f.left.games;
-        if (f.now == FileNow::Changed && f.held) return f.held->games;
-        return std::nullopt;
+        const StatisticsVersion* now = HeldNow(f);
+        return now ? now->games : std::nullopt;
     };
-    if (all([&](const StatisticsFileNow& f) { return games(f) && *games(f) >= *f.left.games; }))
-        return RecordStanding::HoldsMore;
+    if (all(HoldsAtLeastTheRuns)) return RecordStanding::HoldsMore;
     if (all([&](const StatisticsFileNow& f) { return games(f) == 0; }))
         return RecordStanding::HoldsNone;
     return RecordStanding::Uncertain;
@@ -272,9 +345,8 @@ std::string ProgressRecordDoubt(const ProgressCheck& check, const std::string& l
             first = named + " " + file.why;
             break;
         case FileNow::Changed:
-            first = named + " was changed since that run wrote it, by something else (Zero "
-                            "Stats Files through another league file, a game added outside the "
-                            "run, an edit)";
+            first = named + " has changed since that run wrote it (a game added outside the "
+                            "run, Zero Stats Files through another league file, an edit)";
             break;
         }
     }
@@ -298,4 +370,98 @@ std::vector<StatisticsVersion> VersionsAfterWrite(std::vector<StatisticsVersion>
             versions.push_back(now);
     }
     return versions;
+}
+
+std::optional<int> TotalBelowRun(const StatisticsFileNow& file) {
+    const StatisticsVersion* now = HeldNow(file);
+    if (!now || !now->totals || !file.left.totals) return std::nullopt;
+    for (int t = 1; t <= SeasonTotalsCount; ++t)
+        if (GrowsWithEveryGame(t) && (*now->totals)[t] < (*file.left.totals)[t]) return t;
+    return std::nullopt;
+}
+
+std::string TotalInWords(int total) {
+    namespace T = SeasonTotal;
+    switch (total) {
+    case T::Wins:
+        return "wins";
+    case T::Losses:
+        return "losses";
+    case T::Ties:
+        return "ties";
+    case T::PointsFor:
+        return "points for";
+    case T::PointsAgainst:
+        return "points against";
+    case T::FirstDownsRushing:
+        return "first downs rushing";
+    case T::OppFirstDownsRushing:
+        return "opponents' first downs rushing";
+    case T::FirstDownsPassing:
+        return "first downs passing";
+    case T::OppFirstDownsPassing:
+        return "opponents' first downs passing";
+    case T::FirstDownsPenalty:
+        return "first downs by penalty";
+    case T::OppFirstDownsPenalty:
+        return "opponents' first downs by penalty";
+    case T::Penalties:
+        return "penalties";
+    case T::PenaltyYards:
+        return "penalty yards";
+    case T::OppPenalties:
+        return "opponents' penalties";
+    case T::OppPenaltyYards:
+        return "opponents' penalty yards";
+    case T::OppRushingYards:
+        return "opponents' rushing yards";
+    case T::OppPassingYards:
+        return "opponents' passing yards";
+    case T::OppSacks:
+        return "opponents' sacks";
+    case T::PossessionSeconds:
+        return "seconds of possession";
+    case T::OppPossessionSeconds:
+        return "opponents' seconds of possession";
+    default:
+        return "total " + std::to_string(total);
+    }
+}
+
+std::vector<OtherProgressRecord> OtherProgressRecords(const std::string& ownRecord,
+                                                      const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    PathResolver resolver;
+    const std::optional<fs::path> own = resolver.resolved(ownRecord);
+    // Each folder once, as resolved.
+    std::vector<fs::path> looked;
+    std::vector<std::string> found;
+    for (const std::string& folder : folders) {
+        const auto where = resolver.resolved(fs::path(folder.empty() ? "." : folder) / "x");
+        if (!where) continue;
+        const fs::path dir = where->parent_path();
+        if (std::find(looked.begin(), looked.end(), dir) != looked.end()) continue;
+        looked.push_back(dir);
+        ForEachNameIn(dir, [&](std::string_view name) {
+            if (!LeagueOfProgressRecord(std::string(name))) return;
+            const fs::path path = dir / std::string(name);
+            if (!own || path != *own) found.push_back(path.string());
+        });
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<OtherProgressRecord> records;
+    int read = 0;
+    for (const std::string& path : found) {
+        if (read == MaxOtherRecordsRead) break;
+        // A regular file of a record's size, not a link: nothing else is opened.
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (ec || !fs::is_regular_file(status)) continue;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        if (ec || size > MaxOtherRecordSize) continue;
+        ++read;
+        ProgressReading reading = ReadAutoSeasonProgress(path);
+        if (reading.progress) records.push_back({path, std::move(*reading.progress)});
+    }
+    return records;
 }

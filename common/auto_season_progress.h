@@ -12,6 +12,7 @@
 // are still there (CheckProgressRecord).
 
 #include "common/content_hash.h"
+#include "common/season_stats_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,8 +23,10 @@
 struct StatisticsVersion {
     std::string file; // as the league names it
     FileVersion version;
-    // The games it held (Wins + Losses + Ties); none in a record of the previous version.
+    // The games it held (Wins + Losses + Ties); none in a record of an older version.
     std::optional<int> games = std::nullopt;
+    // Its team totals (its games among them); none in a record of an older version.
+    std::optional<SeasonTotals> totals = std::nullopt;
 };
 
 struct AutoSeasonProgress {
@@ -42,8 +45,10 @@ std::optional<std::string> LeagueOfProgressRecord(const std::string& path);
 
 // The file's text: the schedule's identity, the games added and the games in the schedule, then,
 // when the record holds them, the count of statistics files and each one's name, size and hash,
-// and last, when it knows every file's games, a line saying so and each file's games in the same
-// order (the previous version's record ends before that line). A cleared record
+// then, when it knows every file's games, a line saying so and each file's games in the same
+// order (the record of the version before this one ends there, that of the version before it
+// before that line), and last, when it knows every file's totals, a line saying so and each
+// file's twenty team totals on a line of its own, in the same order. A cleared record
 // (AutoSeasonProgress{}) names no game, and is the four lines the oldest version writes. A league
 // reads its files' names item by item, so none holds a comma or a line break.
 std::string AutoSeasonProgressText(const AutoSeasonProgress& progress);
@@ -85,7 +90,9 @@ struct StatisticsFileNow {
 // What the statistics files tell of the games the record says are in them.
 enum class RecordStanding {
     Believed,  // every file holds what the run left, or the record names none (an older one's)
-    HoldsMore, // every file holds at least the games the run left in it; some changed since
+    HoldsMore, // every file holds at least what the run left in it (each of its wins, losses,
+               // ties and the other totals that only grow with a game, or in a record of the
+               // previous version its games); some changed since
     HoldsNone, // every file holds no game: none of the run's games is in them
     Uncertain, // anything else (fewer games, a file missing or unreadable, ...)
     Doubted,   // a record without games (the previous version's) whose files did not all hold
@@ -100,10 +107,17 @@ struct ProgressCheck {
 // Looks at every statistics file the record names, among statFiles (the statistics files the
 // league names; no other file is looked at): a file is read no further than needed to tell it
 // holds the version its run left, and one that does not, in a record with games, is read whole
-// as a season file (within ItemFileSizeLimit) to count its games; one that cannot be read is
-// told so, never taken for a file of no game.
+// as a season file (within ItemFileSizeLimit) to count its games and totals; one that cannot be
+// read is told so, never taken for a file of no game.
 ProgressCheck CheckProgressRecord(const AutoSeasonProgress& progress,
                                   const std::vector<std::string>& statFiles);
+
+// The first total that a file changed since its run (now) holds less of than the run left in it
+// (left), among those that only grow with a game: wins, losses and ties first. Nothing when it
+// holds at least as much of each, or when either is not known.
+std::optional<int> TotalBelowRun(const StatisticsFileNow& file);
+// A team total in words: "wins", "points for", "seconds of possession" ...
+std::string TotalInWords(int total);
 
 // Why a Doubted record is not to be believed: the first file that does not hold what its run
 // left (Zero Stats Files through another league file, a game added outside the run, a hand
@@ -116,3 +130,19 @@ std::string ProgressRecordDoubt(const ProgressCheck& check, const std::string& l
 // file written for the first time goes last.
 std::vector<StatisticsVersion> VersionsAfterWrite(std::vector<StatisticsVersion> versions,
                                                   const std::vector<StatisticsVersion>& written);
+
+// The record of another league file (a backup copy of the league, naming the same statistics
+// files), found beside this league's files.
+struct OtherProgressRecord {
+    std::string path;
+    AutoSeasonProgress progress;
+};
+
+// The records of other league files ("<league file>.progress") that lie in folders, other than
+// ownRecord, read whole. They are outside input: only regular files are read (no link), at most
+// MaxOtherRecordsRead of them, each of at most MaxOtherRecordSize bytes, in the order of their
+// names; one that cannot be read as a record is passed over.
+inline constexpr int MaxOtherRecordsRead = 16;
+inline constexpr std::uintmax_t MaxOtherRecordSize = 1 << 20;
+std::vector<OtherProgressRecord> OtherProgressRecords(const std::string& ownRecord,
+                                                      const std::vector<std::string>& folders);

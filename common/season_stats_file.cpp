@@ -132,9 +132,17 @@ bool ReadSeasonStatsFile(const std::string& path, SeasonStats& stats, std::strin
     return false;
 }
 
+int SeasonGames(const SeasonTotals& totals) {
+    return totals[SeasonTotal::Wins] + totals[SeasonTotal::Losses] + totals[SeasonTotal::Ties];
+}
+
 int SeasonGames(const SeasonStats& stats) {
-    return stats.Totals[SeasonTotal::Wins] + stats.Totals[SeasonTotal::Losses] +
-           stats.Totals[SeasonTotal::Ties];
+    return SeasonGames(stats.Totals);
+}
+
+bool GrowsWithEveryGame(int total) {
+    return total >= 1 && total <= SeasonTotalsCount && total != SeasonTotal::OppRushingYards &&
+           total != SeasonTotal::OppPassingYards;
 }
 
 std::string GamesText(int n) {
@@ -148,6 +156,7 @@ SeasonFileGames GamesInSeasonFile(const std::string& path) {
     if (!ReadFileInto(reader, path, *stats, &found.fault)) return found;
     found.games = SeasonGames(*stats);
     found.version = reader.version();
+    found.totals = stats->Totals;
     return found;
 }
 

@@ -48,13 +48,16 @@ struct SeasonValueRange {
 SeasonValueRange SeasonTotalRange(int total);
 SeasonValueRange SeasonColumnRange();
 
+// The team totals of a file, values 1..20 (0 unused).
+using SeasonTotals = std::array<int, SeasonTotalsCount + 1>;
+
 struct SeasonStats {
     int NumPlayers = 0;
     // Per entry 1..72: 1 first name, 2 last name, 3 player ID.
     std::array<std::array<std::string, 4>, MaxPlayers + 1> Names{};
     // Per entry 1..72: the 70 columns of the season, 32-bit.
     std::array<std::array<int, SeasonStatsColumns + 1>, MaxPlayers + 1> Stats{};
-    std::array<int, SeasonTotalsCount + 1> Totals{}; // values 1..20
+    SeasonTotals Totals{}; // values 1..20
     std::string FileName;
 };
 
@@ -79,17 +82,23 @@ bool ParseSeasonStats(std::string content, SeasonStats& stats, std::string* erro
                       const std::string& name);
 
 // The games of a season: its Wins + Losses + Ties.
+int SeasonGames(const SeasonTotals& totals);
 int SeasonGames(const SeasonStats& stats);
+// Whether a team total only grows as games are added to the season (every count, the seconds of
+// possession); the opponents' rushing and passing yards fall after a game of lost yards.
+bool GrowsWithEveryGame(int total);
 // A count of games in words: "1 game", "3 games".
 std::string GamesText(int n);
 
-// A file looked at for the games it holds, read whole as ReadSeasonStatsFile reads it (never
-// beyond ItemFileSizeLimit): its games and the version of the bytes read, or, when it cannot be
-// read whole, what is wrong with it in words that follow its name ("cannot be opened.", "is
-// 5242880 bytes long; such a file is at most 4194304 bytes long.", "cannot be read: line 3 ...").
+// A file looked at for the games it holds (and its team totals), read whole as ReadSeasonStatsFile
+// reads it (never beyond ItemFileSizeLimit): its games and the version of the bytes read, or, when
+// it cannot be read whole, what is wrong with it in words that follow its name ("cannot be
+// opened.", "is 5242880 bytes long; such a file is at most 4194304 bytes long.", "cannot be read:
+// line 3 ...").
 struct SeasonFileGames {
     std::optional<int> games;
-    FileVersion version; // when games
-    std::string fault;   // when no games
+    FileVersion version;   // when games
+    SeasonTotals totals{}; // when games
+    std::string fault;     // when no games
 };
 SeasonFileGames GamesInSeasonFile(const std::string& path);

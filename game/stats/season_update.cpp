@@ -226,8 +226,8 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
     if (!oneFile) files.push_back({homePath, SeasonStatsText(homeSeason, ReservedLines::Empty)});
     files.insert(files.end(), alongside.begin(), alongside.end());
     if (!made.path.empty()) {
-        std::vector<StatisticsWrite> statistics{{files[0], SeasonGames(*visitors)}};
-        if (!oneFile) statistics.push_back({files[1], SeasonGames(homeSeason)});
+        std::vector<StatisticsWrite> statistics{{files[0], visitors->Totals}};
+        if (!oneFile) statistics.push_back({files[1], homeSeason.Totals});
         files.push_back({made.path, made.text(statistics)});
     }
     if (!WriteFileSet(files, &error)) return fail();

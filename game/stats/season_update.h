@@ -2,6 +2,7 @@
 // Adding a finished game to the season statistics files of both its teams.
 
 #include "common/file_set_write.h"
+#include "common/season_stats_file.h"
 
 #include <functional>
 #include <string>
@@ -25,11 +26,11 @@ struct SeasonUpdateResult {
     std::string repairs;
 };
 
-// A statistics file as the update is about to write it: its path and text, and the games it then
-// holds (Wins + Losses + Ties).
+// A statistics file as the update is about to write it: its path and text, and the team totals it
+// then holds (its games among them: Wins + Losses + Ties).
 struct StatisticsWrite {
     FileChange change;
-    int games = 0;
+    SeasonTotals totals{};
 };
 
 // A file written in the same step as the statistics files whose text is made from what they are

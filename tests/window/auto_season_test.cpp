@@ -297,7 +297,7 @@ TEST_F(AutoSeasonTest, AGameWithNobodyInAPlaceItNeedsIsNotStarted) {
 
 // A run stopped by game 4 (a team file that cannot be read), then run again on the same season
 // with a Yes to going on: games 4 to 6 are played and every game is in the season once. A later
-// run of the finished schedule asks nothing and plays it all again, as asked.
+// run of the schedule played to its end asks first: No plays nothing, Yes plays every game again.
 TEST_F(AutoSeasonTest, ARunCutShortGoesOnAfterTheLastGameAdded) {
     g->seasonFile = dir.path("sample.vud");
     g->league.NumTeams = 10;
@@ -342,9 +342,19 @@ TEST_F(AutoSeasonTest, ARunCutShortGoesOnAfterTheLastGameAdded) {
     EXPECT_EQ(l.pointsFor, l.pointsAgainst);
 
     g->league.NumTeams = 10;
+    const auto played = FolderState(dir.dir);
     r = RunAutoSeason(*g, six, dir.path("Game.dat"), answer(false));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.gamesPlayed, 0);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], "The last run of this schedule on this season played all its 6 games: "
+                        "games 1 to 6 are already in the season statistics.\r\nPlay every game "
+                        "again from game 1? Each is then added to the season statistics a second "
+                        "time. (No plays none.)");
+    EXPECT_EQ(FolderState(dir.dir), played);
+    r = RunAutoSeason(*g, six, dir.path("Game.dat"), answer(true));
     EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.size(), 3u);
     EXPECT_EQ(r.gamesPlayed, 6);
     g->league.NumTeams = 9;
     l = Standings();
@@ -352,12 +362,14 @@ TEST_F(AutoSeasonTest, ARunCutShortGoesOnAfterTheLastGameAdded) {
 }
 
 // A record of a run cut short is believed outright while every statistics file it names holds
-// what that run left in it. Otherwise the games each file holds now say what is offered: going on
-// while each holds at least the run's games (a file edited by hand to one more game), every game
-// from game 1 when none holds a game, and both ways when some file holds fewer, is missing or is
-// none of the league's; each question names the files against what the run left. A record of the
-// previous version (sizes and hashes, no games) whose file changed is asked about as before, one
-// of the version before it (no files) as before too. Playing none changes no file.
+// what that run left in it. Otherwise what each file holds now says what is offered: going on
+// while each holds at least what the run left (each of its wins, losses, ties and other growing
+// totals: a file edited by hand to one more game won), every game from game 1 when none holds a
+// game, and both ways when some file holds fewer games, as many with a won game counted as lost,
+// fewer points, is missing or is none of the league's; each question names the files against
+// what the run left. A record of the last version (games, no totals) goes by the games alone; one
+// of the version before it (sizes and hashes, no games) whose file changed is asked about as
+// before, one of the oldest (no files) as before too. Playing none changes no file.
 TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
     g->seasonFile = dir.path("sample.vud");
     g->league.NumTeams = 10;
@@ -391,10 +403,41 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
         stats.Totals[T::Losses] = stats.Totals[T::Ties] = 0;
         std::ofstream(path, std::ios::binary) << SeasonStatsText(stats, ReservedLines::Empty);
     };
+    // A statistics file changed as a hand would: its totals given new values.
+    const auto change = [](const std::string& path, std::function<void(SeasonTotals&)> edit) {
+        SeasonStats stats;
+        ASSERT_TRUE(ReadSeasonStatsFile(path, stats, nullptr));
+        edit(stats.Totals);
+        std::ofstream(path, std::ios::binary) << SeasonStatsText(stats, ReservedLines::Empty);
+    };
+    SeasonStats run;
+    ASSERT_TRUE(ReadSeasonStatsFile(first, run, nullptr));
+    ASSERT_GT(run.Totals[T::PointsFor], 0);
+    // The first file's won game counted as lost (or a lost one as won): as many games.
+    const int from = run.Totals[T::Wins] > 0 ? T::Wins : T::Losses;
+    const int to = from == T::Wins ? T::Losses : T::Wins;
+    const auto swapOne = [&, from, to](SeasonTotals& t) {
+        --t[from];
+        ++t[to];
+    };
+    SeasonTotals swapped = run.Totals;
+    swapOne(swapped);
+    const auto wonLostTied = [](const SeasonTotals& t) {
+        return std::to_string(t[T::Wins]) + " won, " + std::to_string(t[T::Losses]) + " lost, " +
+               std::to_string(t[T::Ties]) + " tied";
+    };
     const auto previousLayout = [&] {
         AutoSeasonProgress previous = *read.progress;
-        for (StatisticsVersion& file : *previous.files) file.games.reset();
+        for (StatisticsVersion& file : *previous.files) {
+            file.games.reset();
+            file.totals.reset();
+        }
         dir.file("sample.vud.progress", AutoSeasonProgressText(previous));
+    };
+    const auto lastLayout = [&] {
+        AutoSeasonProgress last = *read.progress;
+        for (StatisticsVersion& file : *last.files) file.totals.reset();
+        dir.file("sample.vud.progress", AutoSeasonProgressText(last));
     };
 
     const std::string goOn = "The last run of this schedule on this season stopped after game 3 of "
@@ -423,14 +466,45 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
     };
     const Case cases[] = {
         {"as the run left it", [] {}, goOn, AutoSeasonOffer::GoOn},
-        {"a statistics file edited by hand to one more game", [&] { setGames(first, left + 1); },
+        {"a statistics file edited by hand to one more game won",
+         [&] { change(first, [](SeasonTotals& t) { ++t[T::Wins]; }); },
          "The last run of this schedule on this season stopped after game 3 of 6. A statistics "
-         "file it wrote was changed since by something else, and still holds at least the games "
-         "the run left in it, so games 1 to 3 are taken to be in the season statistics:\r\n  \"" +
+         "file it wrote has changed since, and still holds at least what the run left in it, so "
+         "games 1 to 3 are taken to be in the season statistics:\r\n  \"" +
              first + "\" holds " + std::to_string(left + 1) + " games; the run left " +
              std::to_string(left) +
              ".\r\nGo on with game 4? (No plays none. To play every game from game 1, set the "
              "season statistics to 0 first: Zero Stats Files in the league manager.)",
+         AutoSeasonOffer::GoOn},
+        // As many games, but not the run's: a game of it is gone and another is in its place.
+        {"a statistics file with a game won counted as lost", [&] { change(first, swapOne); },
+         bothWays("holds " + GamesText(left) + " (" + wonLostTied(swapped) + "); the run left " +
+                  GamesText(left) + " (" + wonLostTied(run.Totals) + ")."),
+         AutoSeasonOffer::Both},
+        {"a statistics file with a game more and a point fewer",
+         [&] {
+             change(first, [](SeasonTotals& t) {
+                 ++t[T::Ties];
+                 --t[T::PointsFor];
+             });
+         },
+         bothWays("holds " + GamesText(left + 1) + "; the run left " + std::to_string(left) +
+                  ", but " + std::to_string(run.Totals[T::PointsFor] - 1) +
+                  " points for where the run left " + std::to_string(run.Totals[T::PointsFor]) +
+                  "."),
+         AutoSeasonOffer::Both},
+        {"a record of the last version (games, no totals), a game won counted as lost",
+         [&] {
+             lastLayout();
+             change(first, swapOne);
+         },
+         "The last run of this schedule on this season stopped after game 3 of 6. A statistics "
+         "file it wrote has changed since, and still holds at least what the run left in it, so "
+         "games 1 to 3 are taken to be in the season statistics:\r\n  \"" +
+             first + "\" holds " + GamesText(left) +
+             ", as many as the run left.\r\nGo on with game 4? (No plays none. To play every game "
+             "from game 1, set the season statistics to 0 first: Zero Stats Files in the league "
+             "manager.)",
          AutoSeasonOffer::GoOn},
         {"every statistics file set to no game",
          [&] {
@@ -465,18 +539,18 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
              "game (what a file still holds of games 1 to 3 is added to it a second time). No "
              "plays none.",
          AutoSeasonOffer::Both},
-        {"a record of the previous version, its files as the run left them", previousLayout, goOn,
+        {"a record of the version before the last, its files as the run left them",
+         previousLayout, goOn,
          AutoSeasonOffer::GoOn},
-        {"a record of the previous version, a statistics file edited by hand",
+        {"a record of the version before the last, a statistics file edited by hand",
          [&] {
              previousLayout();
-             setGames(first, left + 1);
+             change(first, [](SeasonTotals& t) { ++t[T::Wins]; });
          },
          says + "\"" + first +
-             "\" was changed since that run wrote it, by something else (Zero Stats Files "
-             "through another league file, a game added outside the run, an edit): the "
-             "statistics may not hold those games. Play every game from game 1? (No plays "
-             "none.)",
+             "\" has changed since that run wrote it (a game added outside the run, Zero Stats "
+             "Files through another league file, an edit): the statistics may not hold those "
+             "games. Play every game from game 1? (No plays none.)",
          AutoSeasonOffer::FromGameOne},
         {"an older version's record, which names no file",
          [&] {

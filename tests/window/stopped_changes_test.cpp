@@ -223,8 +223,8 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
                " games; the run left " + std::to_string(now - 1) + ".";
     };
     EXPECT_EQ(asked[0], "The last run of this schedule on this season stopped after game 5 of 81. "
-                        "2 statistics files it wrote were changed since by something else, and "
-                        "each still holds at least the games the run left in it, so games 1 to 5 "
+                        "2 statistics files it wrote have changed since, and each still holds at "
+                        "least what the run left in it, so games 1 to 5 "
                         "are taken to be in the season statistics:\r\n" +
                             holds(game.VisitorTeam) + "\r\n" + holds(other) +
                             "\r\nGo on with game 6? (No plays none. To play every game from "
@@ -364,6 +364,29 @@ TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
                       "20\r\nGames of each statistics file\r\n");
          },
          "ends at line 9, before its last item"},
+        {"negative games",
+         [this] {
+             dir.file("sample.vud.progress",
+                      "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n1\r\nquillmoor.sts\r\n10\r\n"
+                      "20\r\nGames of each statistics file\r\n-5\r\n");
+         },
+         "holds \"-5\" where the games of \"quillmoor.sts\" are expected"},
+        {"totals that are not its games",
+         [this] {
+             dir.file("sample.vud.progress",
+                      "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n1\r\nquillmoor.sts\r\n10\r\n"
+                      "20\r\nGames of each statistics file\r\n2\r\nTotals of each statistics "
+                      "file\r\n1,0,0,7,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+         },
+         "gives \"quillmoor.sts\" other games than its totals do"},
+        {"a word for a total",
+         [this] {
+             dir.file("sample.vud.progress",
+                      "VUD Auto Season progress\r\n1\r\n1\r\n2\r\n1\r\nquillmoor.sts\r\n10\r\n"
+                      "20\r\nGames of each statistics file\r\n1\r\nTotals of each statistics "
+                      "file\r\n1,0,0,x,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+         },
+         "holds \"x\" where total 4 of \"quillmoor.sts\" is expected"},
         {"a word for its games",
          [this] {
              dir.file("sample.vud.progress",
@@ -666,4 +689,204 @@ TEST_F(StoppedRunTest, FilesHoldingSomeOfARunsGamesOfferBothWays) {
         // The zeroed file's wins and losses pair with no one's: the games per team say it all.
         EXPECT_EQ(GamesOfEachTeam(paired), expected);
     }
+}
+
+// A run stopped part-way, then, through a backup copy of the league naming the same files, Zero
+// Stats Files and a run of the same schedule: the season's own record no longer says what the
+// files hold, the copy's record does, and the run through the league goes by it: after the copy
+// played games 1 to 9 it goes on with game 10; after the copy played the whole schedule it asks
+// as for a schedule played to its end, and No plays nothing. A season with no record of its own
+// goes by the copy's too. Either way every game is in the season once.
+TEST_F(StoppedRunTest, ARecordOfACopyThatHoldsTheFilesSaysWhereARunGoesOn) {
+    constexpr int CopyPlays = 9;
+    struct Case {
+        const char* name;
+        bool stoppedFirst; // a run through the league stopped before the copy's
+        int copyPlays;     // games the run through the copy adds before it stops
+        std::string question;
+        AutoSeasonOffer offer;
+        AutoSeasonAnswer answer;
+        int first; // the first game played through the league; 0: none
+    };
+    const std::string copy =
+        "The last run of this schedule through the league file \"sample-copy.vud\", which names "
+        "the same statistics files,";
+    const Case cases[] = {
+        {"the copy played games 1 to 9", true, CopyPlays,
+         copy + " stopped after game 9 of 12: games 1 to 9 are already in the season statistics. "
+                "Go on with game 10? (No plays none. To play every game from game 1, set the "
+                "season statistics to 0 first: Zero Stats Files in the league manager.)",
+         AutoSeasonOffer::GoOn, AutoSeasonAnswer::GoOn, CopyPlays + 1},
+        {"the copy played the whole schedule", true, ShortSchedule,
+         copy + " played all its 12 games: games 1 to 12 are already in the season statistics."
+                "\r\nPlay every game again from game 1? Each is then added to the season "
+                "statistics a second time. (No plays none.)",
+         AutoSeasonOffer::FromGameOne, AutoSeasonAnswer::PlayNone, 0},
+        {"no run through the league, the copy played games 1 to 9", false, CopyPlays,
+         copy + " stopped after game 9 of 12: games 1 to 9 are already in the season statistics. "
+                "Go on with game 10? (No plays none. To play every game from game 1, set the "
+                "season statistics to 0 first: Zero Stats Files in the league manager.)",
+         AutoSeasonOffer::GoOn, AutoSeasonAnswer::GoOn, CopyPlays + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        if (c.stoppedFirst) {
+            StopWhereATeamCannotPlay();
+            ASSERT_LT(GamesRecorded(), CopyPlays);
+        }
+        ZeroStatsThrough("sample-copy.vud");
+        {
+            Program through(2);
+            ASSERT_TRUE(through.Open("sample-copy.vud"));
+            const auto noQuestion = [](const AutoSeasonQuestion& question) {
+                ADD_FAILURE() << question.text;
+                return AutoSeasonAnswer::PlayNone;
+            };
+            if (c.copyPlays == ShortSchedule) {
+                const AutoSeasonResult run = through.AutoSeason("twelve.as", noQuestion);
+                ASSERT_TRUE(run.ok) << run.message;
+            } else {
+                // Killed in a program of its own as the next game's new versions are whole,
+                // before its journal: nothing of that game is in the files.
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    SetFileSetStepForTests(
+                        [n = c.copyPlays + 1, count = 0](FileSetStep step) mutable {
+                            if (step == FileSetStep::TemporaryFilesWritten && ++count == n)
+                                _exit(0);
+                        });
+                    through.AutoSeason("twelve.as", noQuestion);
+                    _exit(1);
+                }
+                int status = 1;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+                // Opened again, the copy sweeps what the killed program left of its record.
+                Program reopened(4);
+                ASSERT_TRUE(reopened.Open("sample-copy.vud"));
+            }
+        }
+        Program again(3);
+        ASSERT_TRUE(again.Open("sample.vud"));
+        const auto before = FolderState(dir.dir);
+        std::vector<AutoSeasonQuestion> asked;
+        const AutoSeasonResult run = again.AutoSeason("twelve.as", [&](const auto& question) {
+            asked.push_back(question);
+            return c.answer;
+        });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, c.question);
+        EXPECT_EQ(asked[0].offer, c.offer);
+        if (c.first == 0) {
+            EXPECT_EQ(run.gamesPlayed, 0);
+            EXPECT_EQ(FolderState(dir.dir), before);
+        } else {
+            ASSERT_TRUE(run.ok) << run.message;
+            EXPECT_EQ(run.firstGame, c.first);
+        }
+        ExpectEachGameOnce(ShortSchedule, {});
+    }
+}
+
+// A run stopped part-way, then one team's file set to 0 (Create Stat File) and as many games of
+// that team added by hand as the run left in it: the file holds as many games as the run left,
+// but not the run's. The run through the league says what the file holds against what the run
+// left, and offers both ways.
+TEST_F(StoppedRunTest, AFileSetToZeroAndRefilledByHandIsAskedAboutBothWays) {
+    StopWhereATeamCannotPlay();
+    const int zeroed = schedule.Games[0].VisitorTeam;
+    const int left = GamesOfTeam(zeroed);
+    ASSERT_GE(left, 1);
+    SeasonStats run;
+    std::string error;
+    ASSERT_TRUE(ReadSeasonStatsFile(StatFile(zeroed), run, &error)) << error;
+    Team team;
+    ASSERT_TRUE(ReadTeamFile(league.Teams[zeroed].TeamFile, team, &error)) << error;
+    ASSERT_TRUE(WriteZeroSeasonStatsFile(StatFile(zeroed), team, &error)) << error;
+    Program hand(2);
+    ASSERT_TRUE(hand.Open("sample.vud"));
+    for (int n = 0; n < left; ++n) {
+        const SeasonUpdateResult r = hand.PlayAndAdd(zeroed, Another(zeroed, cannotPlay));
+        ASSERT_TRUE(r.ok) << r.error;
+    }
+    ASSERT_EQ(GamesOfTeam(zeroed), left);
+
+    Program again(3);
+    ASSERT_TRUE(again.Open("sample.vud"));
+    const auto before = FolderState(dir.dir);
+    std::vector<AutoSeasonQuestion> asked;
+    again.AutoSeason("twelve.as", [&](const auto& question) {
+        asked.push_back(question);
+        return AutoSeasonAnswer::PlayNone;
+    });
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].offer, AutoSeasonOffer::Both) << asked[0].text;
+    // The line of the file says why it is not taken to hold the run's games.
+    const std::string line = "\r\n  \"" + StatFile(zeroed) + "\" holds " + GamesText(left);
+    const std::size_t at = asked[0].text.find(line);
+    ASSERT_NE(at, std::string::npos) << asked[0].text;
+    const std::string said =
+        asked[0].text.substr(at + line.size(), asked[0].text.find('\r', at + 2) - at - line.size());
+    EXPECT_TRUE(said.find("won, ") != std::string::npos ||
+                said.find(" where the run left ") != std::string::npos)
+        << said;
+    EXPECT_EQ(FolderState(dir.dir), before);
+}
+
+// A schedule played to its end is not played again unasked: the run asks first, saying every game
+// is in the season statistics and that a Yes adds each a second time; No plays nothing and
+// changes no file, Yes plays every game again. After Zero Stats Files no question is asked.
+TEST_F(StoppedChangesTest, ASchedulePlayedToItsEndIsNotPlayedAgainUnasked) {
+    const int games = static_cast<int>(schedule.Games.size());
+    {
+        Program first(1);
+        ASSERT_TRUE(first.Open("sample.vud"));
+        std::vector<std::string> asked;
+        ASSERT_TRUE(first.AutoSeason(&asked).ok);
+        EXPECT_TRUE(asked.empty());
+    }
+    ExpectEachGameOnce(games, {});
+    const std::string question =
+        "The last run of this schedule on this season played all its " + std::to_string(games) +
+        " games: games 1 to " + std::to_string(games) +
+        " are already in the season statistics.\r\nPlay every game again from game 1? Each is "
+        "then added to the season statistics a second time. (No plays none.)";
+    const auto played = FolderState(dir.dir);
+    {
+        Program no(2);
+        ASSERT_TRUE(no.Open("sample.vud"));
+        std::vector<std::string> asked;
+        const AutoSeasonResult run = no.AutoSeason(&asked, false);
+        EXPECT_EQ(run.gamesPlayed, 0);
+        EXPECT_EQ(run.message, "Auto Season played no game.");
+        EXPECT_EQ(asked, std::vector<std::string>{question});
+        EXPECT_EQ(FolderState(dir.dir), played);
+    }
+    {
+        Program yes(3);
+        ASSERT_TRUE(yes.Open("sample.vud"));
+        std::vector<std::string> asked;
+        const AutoSeasonResult run = yes.AutoSeason(&asked, true);
+        ASSERT_TRUE(run.ok) << run.message;
+        EXPECT_EQ(run.firstGame, 1);
+        EXPECT_EQ(run.gamesPlayed, games);
+        EXPECT_EQ(asked, std::vector<std::string>{question});
+        bool paired = false;
+        for (const auto& [row, held] : GamesOfEachTeam(paired)) {
+            int once = 0;
+            for (const AutoSeasonGame& game : schedule.Games)
+                once += (game.VisitorTeam == row) + (game.HomeTeam == row);
+            EXPECT_EQ(held, 2 * once) << row;
+        }
+        EXPECT_TRUE(paired);
+    }
+    ZeroStatsThrough("sample.vud");
+    Program after(4);
+    ASSERT_TRUE(after.Open("sample.vud"));
+    std::vector<std::string> asked;
+    ASSERT_TRUE(after.AutoSeason(&asked).ok);
+    EXPECT_TRUE(asked.empty()) << asked.front();
+    ExpectEachGameOnce(games, {});
 }

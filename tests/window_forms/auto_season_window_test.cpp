@@ -136,6 +136,19 @@ std::vector<std::string> RunCutShortAtGame4(GameWindow& w) {
     return lines;
 }
 
+// A record of a run cut short made to say that its run played every game: its third line, the
+// games added, given the fourth, the games of the schedule.
+std::string PlayedToItsEnd(const std::string& record) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = record.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        lines.push_back(record.substr(start, end - start));
+    lines.at(2) = lines.at(3);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
 } // namespace
 
 // A run stopped at game 4 is asked about in a box when the same schedule runs again on the
@@ -168,10 +181,11 @@ TEST(AutoSeasonInTheWindow, ARunCutShortIsOfferedToGoOn) {
 }
 
 // After a run cut short, every question about the record has playing none as its default: going
-// on over a statistics file edited by hand (no game added) and playing from game 1 over a record
-// that cannot be read are Yes/No boxes whose Enter answers No; a statistics file that cannot be
-// read offers both ways in a box of three buttons saying what they do, whose Enter and Esc press
-// No. Playing none plays nothing and changes no statistics file.
+// on over a statistics file edited by hand (no game added), playing from game 1 over a record
+// that cannot be read and playing again a schedule the record says was played to its end are
+// Yes/No boxes whose Enter answers No; a statistics file that cannot be read offers both ways in
+// a box of three buttons saying what they do, whose Enter and Esc press No. Playing none plays
+// nothing and changes no statistics file.
 TEST(AutoSeasonInTheWindow, AQuestionAboutTheRecordHasNoAsItsDefault) {
     GameWindow w;
     w.ReadSeason();
@@ -193,10 +207,16 @@ TEST(AutoSeasonInTheWindow, AQuestionAboutTheRecordHasNoAsItsDefault) {
     const Case cases[] = {
         {"a statistics file edited by hand", edited, editedAsLeft + " ",
          "The last run of this schedule on this season stopped after game 3 of 6. A statistics "
-         "file it wrote was changed since",
+         "file it wrote has changed since",
          "Go on with game 4? (No plays none.", false},
         {"a damaged record", record, "damaged", says + "is not such a record.",
          "Play every game from game 1? (No plays none.)", false},
+        {"a record of the schedule played to its end", record, PlayedToItsEnd(recordAsLeft),
+         "The last run of this schedule on this season played all its 6 games: games 1 to 6 are "
+         "already in the season statistics.",
+         "Play every game again from game 1? Each is then added to the season statistics a "
+         "second time. (No plays none.)",
+         false},
         {"a statistics file that cannot be read", edited, "damaged",
          says + "says that games 1 to 3 of this schedule are already in the season statistics, "
                 "but the statistics files that run wrote do not all hold what it left in them",

@@ -2,6 +2,7 @@
 
 #include "common/file_set_recovery.h"
 #include "common/league.h"
+#include "common/league_file_names.h"
 #include "common/league_file_set.h"
 #include "common/season_stats_file.h"
 #include "common/text_file.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 constexpr int V = TeamSide::Visitors;
 constexpr int H = TeamSide::Home;
 constexpr int SwapNumbers = AutoSeasonGame::SwapNumbers;
@@ -68,11 +71,40 @@ std::vector<StatisticsVersion> FilesAsTheyStand(const ProgressCheck& check) {
     return files;
 }
 
+// The folders a record of another league file naming these statistics files may lie in: the
+// league file's and those of its statistics files.
+std::vector<std::string> RecordFolders(const Game& g, const std::vector<std::string>& statFiles) {
+    std::vector<std::string> folders{fs::path(g.seasonFile).parent_path().string()};
+    for (const std::string& file : statFiles)
+        folders.push_back(fs::path(file).parent_path().string());
+    return folders;
+}
+
+// Another league file as a question names it: by its name alone beside the season's league file,
+// else with its folder.
+std::string LeagueNamed(const Game& g, const std::string& record) {
+    const fs::path league = *LeagueOfProgressRecord(record);
+    const fs::path working = WorkingFolderOf({});
+    return league.parent_path() == LeagueFolderOf(g.seasonFile, working)
+               ? league.filename().string()
+               : league.string();
+}
+
+// The names of the statistics files a record names.
+std::vector<std::string> FilesNamed(const AutoSeasonProgress& record) {
+    std::vector<std::string> names;
+    if (record.files)
+        for (const StatisticsVersion& file : *record.files) names.push_back(file.file);
+    return names;
+}
+
 // The game a run starts with, from the season's record of how far the last run got: 1, or the
 // game after the last added when a run of this schedule was cut short and the user says to go on.
-// Nothing when no game is to be played: playing none (or no one to ask) answered to a question,
-// or a record that no run can write. What a writer finished first (repairs) is told in front of
-// the question it concerns, and is then cleared: it is not told again.
+// Where this season's own record does not hold the files as they stand, the record of another
+// league file naming them (a backup copy's) that does is gone by. Nothing when no game is to be
+// played: playing none (or no one to ask) answered to a question, or a record that no run can
+// write. What a writer finished first (repairs) is told in front of the question it concerns, and
+// is then cleared: it is not told again.
 std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
                                    const std::string& path, const ProgressReading& last,
                                    std::string& repairs, const AutoSeasonAsk& ask) {
@@ -89,7 +121,8 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
     };
     switch (last.found) {
     case ProgressFound::None:
-        return RunStart{};
+    case ProgressFound::Read:
+        break;
     case ProgressFound::Folder:
         return std::nullopt;
     case ProgressFound::Unreadable:
@@ -98,30 +131,53 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
             AutoSeasonAnswer::PlayNone)
             return std::nullopt;
         return RunStart{};
-    case ProgressFound::Read:
-        break;
     }
-    const std::optional<int> next = GameToGoOnFrom(last.progress, file);
-    if (!next) return RunStart{};
-    const AutoSeasonProgress& record = *last.progress;
     const int games = static_cast<int>(file.Games.size());
-    // Believed outright only while the statistics files hold what its run left in them.
-    const ProgressCheck check = CheckProgressRecord(record, SeasonStatFiles(g));
+    const std::vector<std::string> statFiles = SeasonStatFiles(g);
+    const bool own = last.progress && RecordOfSchedule(*last.progress, file);
+    ProgressCheck check;
+    if (own) check = CheckProgressRecord(*last.progress, statFiles);
+    // Where the own record does not hold the files as they stand (or there is none of this
+    // schedule), another league file's record that does says which games they hold.
+    std::optional<OtherProgressRecord> other;
+    if (!own || check.standing != RecordStanding::Believed)
+        other = RecordOfTheFilesNow(OtherProgressRecords(path, RecordFolders(g, statFiles)), file,
+                                    statFiles,
+                                    own ? FilesNamed(*last.progress) : std::vector<std::string>{});
+    if (other) {
+        const AutoSeasonProgress& record = other->progress;
+        const std::string through = LeagueNamed(g, other->path);
+        if (record.gamesAdded >= games)
+            return asked(PlayedToItsEndQuestion(games, through), AutoSeasonOffer::FromGameOne) ==
+                           AutoSeasonAnswer::PlayNone
+                       ? std::nullopt
+                       : std::optional<RunStart>(RunStart{});
+        if (asked(GoOnQuestion(record.gamesAdded, games, through), AutoSeasonOffer::GoOn) ==
+            AutoSeasonAnswer::PlayNone)
+            return std::nullopt;
+        return RunStart{record.gamesAdded + 1, *record.files};
+    }
+    if (!own) return RunStart{};
+    const AutoSeasonProgress& record = *last.progress;
+    const bool ended = record.gamesAdded >= games;
     const std::string changes = FilesAgainstRunText(check, g.seasonFile);
     const auto count = [&](FileNow now) {
         return static_cast<int>(std::count_if(check.files.begin(), check.files.end(),
                                               [now](const auto& f) { return f.now == now; }));
     };
     const int filesNamed = static_cast<int>(check.files.size());
+    const int changed = filesNamed - count(FileNow::AsLeft);
     AutoSeasonAnswer answer = AutoSeasonAnswer::PlayNone;
     switch (check.standing) {
     case RecordStanding::Believed:
-        answer = asked(GoOnQuestion(record.gamesAdded, games), AutoSeasonOffer::GoOn);
+        answer = ended ? asked(PlayedToItsEndQuestion(games), AutoSeasonOffer::FromGameOne)
+                       : asked(GoOnQuestion(record.gamesAdded, games), AutoSeasonOffer::GoOn);
         break;
     case RecordStanding::HoldsMore:
-        answer = asked(GoOnOverChangesQuestion(record.gamesAdded, games,
-                                               filesNamed - count(FileNow::AsLeft), changes),
-                       AutoSeasonOffer::GoOn);
+        answer = ended ? asked(PlayedToItsEndQuestion(games, {}, changed, changes),
+                               AutoSeasonOffer::FromGameOne)
+                       : asked(GoOnOverChangesQuestion(record.gamesAdded, games, changed, changes),
+                               AutoSeasonOffer::GoOn);
         break;
     case RecordStanding::HoldsNone:
         answer = asked(NoGameHeldQuestion(path, record.gamesAdded, filesNamed),
@@ -130,7 +186,7 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
     case RecordStanding::Uncertain:
         answer = asked(UncertainProgressQuestion(path, record.gamesAdded, games, changes,
                                                  count(FileNow::AsLeft)),
-                       AutoSeasonOffer::Both);
+                       ended ? AutoSeasonOffer::FromGameOne : AutoSeasonOffer::Both);
         break;
     case RecordStanding::Doubted:
         answer = asked(DoubtedProgressQuestion(path, record.gamesAdded,
@@ -148,9 +204,10 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
     }
     // Going on, the record keeps the files the earlier games wrote, as they stand: a record of
     // an older version, without files, names only those written from now on.
-    if (!record.files) return RunStart{*next};
-    if (check.standing == RecordStanding::Believed) return RunStart{*next, *record.files};
-    return RunStart{*next, FilesAsTheyStand(check)};
+    const int next = record.gamesAdded + 1;
+    if (!record.files) return RunStart{next};
+    if (check.standing == RecordStanding::Believed) return RunStart{next, *record.files};
+    return RunStart{next, FilesAsTheyStand(check)};
 }
 
 } // namespace
@@ -319,8 +376,9 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
                 record = {progressPath, [&](const std::vector<StatisticsWrite>& statistics) {
                               std::vector<StatisticsVersion> written;
                               for (const StatisticsWrite& w : statistics)
-                                  written.push_back(
-                                      {w.change.path, VersionOfBytes(w.change.content), w.games});
+                                  written.push_back({w.change.path,
+                                                     VersionOfBytes(w.change.content),
+                                                     SeasonGames(w.totals), w.totals});
                               versions = VersionsAfterWrite(*progress.files, written);
                               AutoSeasonProgress next = progress;
                               next.files = versions;

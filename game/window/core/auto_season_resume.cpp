@@ -6,6 +6,7 @@
 #include "common/text_file.h"
 #include "game/window/core/auto_season_file.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -14,6 +15,32 @@ namespace {
 std::string GamesFromTo(int first, int last) {
     return first == last ? "game " + std::to_string(first)
                          : "games " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// "1 won, 0 lost, 0 tied"
+std::string WonLostTied(const SeasonTotals& totals) {
+    namespace T = SeasonTotal;
+    return std::to_string(totals[T::Wins]) + " won, " + std::to_string(totals[T::Losses]) +
+           " lost, " + std::to_string(totals[T::Ties]) + " tied";
+}
+
+// What a file changed since the run holds against what the run left in it: its games, and where
+// it holds less of a total than the run left, its wins, losses and ties or that total.
+std::string HeldAgainstRun(const StatisticsFileNow& file) {
+    const int now = *file.held->games, left = *file.left.games;
+    const std::optional<int> below = TotalBelowRun(file);
+    if (below && now >= left) {
+        const SeasonTotals &held = *file.held->totals, &run = *file.left.totals;
+        if (*below <= SeasonTotal::Ties)
+            return "holds " + GamesText(now) + " (" + WonLostTied(held) + "); the run left " +
+                   GamesText(left) + " (" + WonLostTied(run) + ").";
+        return "holds " + GamesText(now) + "; the run left " + std::to_string(left) + ", but " +
+               std::to_string(held[*below]) + " " + TotalInWords(*below) + " where the run left " +
+               std::to_string(run[*below]) + ".";
+    }
+    return "holds " + GamesText(now) +
+           (now == left ? ", as many as the run left."
+                        : "; the run left " + std::to_string(left) + ".");
 }
 
 std::string RecordSays(const std::string& record, int gamesAdded) {
@@ -42,24 +69,57 @@ std::uint64_t ScheduleIdentity(const AutoSeasonFile& file) {
     return ContentHash(numbers);
 }
 
-std::optional<int> GameToGoOnFrom(const std::optional<AutoSeasonProgress>& progress,
-                                  const AutoSeasonFile& file) {
+bool RecordOfSchedule(const AutoSeasonProgress& progress, const AutoSeasonFile& file) {
     const int games = static_cast<int>(file.Games.size());
-    if (!progress || progress->schedule != ScheduleIdentity(file) ||
-        progress->gamesInSchedule != games || progress->gamesAdded < 1 ||
-        progress->gamesAdded >= games)
-        return std::nullopt;
-    return progress->gamesAdded + 1;
+    return progress.schedule == ScheduleIdentity(file) && progress.gamesInSchedule == games &&
+           progress.gamesAdded >= 1 && progress.gamesAdded <= games;
 }
 
-std::string GoOnQuestion(int gamesAdded, int gamesInSchedule) {
+namespace {
+
+// "The last run of this schedule on this season", or through another league file.
+std::string LastRun(const std::string& through) {
+    return through.empty() ? "The last run of this schedule on this season"
+                           : "The last run of this schedule through the league file \"" + through +
+                                 "\", which names the same statistics files,";
+}
+
+constexpr const char* ToPlayAnew =
+    " (No plays none. To play every game from game 1, set the season statistics to 0 first: Zero "
+    "Stats Files in the league manager.)";
+
+// "A statistics file it wrote has changed since ..., and still holds": the files changed since
+// the run, each holding at least what it left.
+std::string ChangedButHolding(int filesChanged) {
+    return filesChanged == 1
+               ? std::string("A statistics file it wrote has changed since, and still holds")
+               : std::to_string(filesChanged) +
+                     " statistics files it wrote have changed since, and each still holds";
+}
+
+} // namespace
+
+std::string GoOnQuestion(int gamesAdded, int gamesInSchedule, const std::string& through) {
     const std::string added = std::to_string(gamesAdded);
-    return "The last run of this schedule on this season stopped after game " + added + " of " +
+    return LastRun(through) + " stopped after game " + added + " of " +
            std::to_string(gamesInSchedule) + ": games 1 to " + added +
            " are already in the season statistics. Go on with game " +
-           std::to_string(gamesAdded + 1) +
-           "? (No plays none. To play every game from game 1, set the season statistics to 0 "
-           "first: Zero Stats Files in the league manager.)";
+           std::to_string(gamesAdded + 1) + "?" + ToPlayAnew;
+}
+
+std::string PlayedToItsEndQuestion(int gamesInSchedule, const std::string& through,
+                                   int filesChanged, const std::string& changes) {
+    const std::string all = GamesFromTo(1, gamesInSchedule);
+    std::string text = LastRun(through) + " played all its " + GamesText(gamesInSchedule);
+    if (filesChanged == 0)
+        text += ": " + all + (gamesInSchedule == 1 ? " is" : " are") +
+                " already in the season statistics.";
+    else
+        text += ". " + ChangedButHolding(filesChanged) + " at least what the run left in it, so " +
+                all + (gamesInSchedule == 1 ? " is" : " are") +
+                " taken to be in the season statistics:\r\n" + changes;
+    return text + "\r\nPlay every game again from game 1? Each is then added to the season "
+                  "statistics a second time. (No plays none.)";
 }
 
 std::string FilesAgainstRunText(const ProgressCheck& check, const std::string& leagueFile) {
@@ -71,12 +131,9 @@ std::string FilesAgainstRunText(const ProgressCheck& check, const std::string& l
             break;
         case FileNow::Changed:
             if (file.held && file.held->games && file.left.games) {
-                const int now = *file.held->games, left = *file.left.games;
-                lines.push_back(named + "holds " + GamesText(now) +
-                                (now == left ? ", as many as the run left."
-                                             : "; the run left " + std::to_string(left) + "."));
+                lines.push_back(named + HeldAgainstRun(file));
             } else {
-                lines.push_back(named + "was changed since the run wrote it.");
+                lines.push_back(named + "has changed since the run wrote it.");
             }
             break;
         case FileNow::Missing:
@@ -95,18 +152,11 @@ std::string FilesAgainstRunText(const ProgressCheck& check, const std::string& l
 
 std::string GoOnOverChangesQuestion(int gamesAdded, int gamesInSchedule, int filesChanged,
                                     const std::string& changes) {
-    return "The last run of this schedule on this season stopped after game " +
-           std::to_string(gamesAdded) + " of " + std::to_string(gamesInSchedule) + ". " +
-           (filesChanged == 1 ? "A statistics file it wrote was changed since by something else, "
-                                "and still holds"
-                              : std::to_string(filesChanged) +
-                                    " statistics files it wrote were changed since by something "
-                                    "else, and each still holds") +
-           " at least the games the run left in it, so " + GamesFromTo(1, gamesAdded) +
+    return LastRun({}) + " stopped after game " + std::to_string(gamesAdded) + " of " +
+           std::to_string(gamesInSchedule) + ". " + ChangedButHolding(filesChanged) +
+           " at least what the run left in it, so " + GamesFromTo(1, gamesAdded) +
            (gamesAdded == 1 ? " is" : " are") + " taken to be in the season statistics:\r\n" +
-           changes + "\r\nGo on with game " + std::to_string(gamesAdded + 1) +
-           "? (No plays none. To play every game from game 1, set the season statistics to 0 "
-           "first: Zero Stats Files in the league manager.)";
+           changes + "\r\nGo on with game " + std::to_string(gamesAdded + 1) + "?" + ToPlayAnew;
 }
 
 std::string NoGameHeldQuestion(const std::string& record, int gamesAdded, int files) {
@@ -130,11 +180,16 @@ std::string UncertainProgressQuestion(const std::string& record, int gamesAdded,
                                 : "The other " + std::to_string(unchanged) +
                                       " statistics files it names hold") +
                 " what the run left.\r\n";
+    const std::string again =
+        "game (what a file still holds of " + added + " is added to it a second time)";
+    if (gamesAdded >= gamesInSchedule)
+        return text +
+               "The run played every game of the schedule: there is none to go on with. "
+               "Play every " +
+               again + "? (No plays none.)";
     return text + "Go On plays " + GamesFromTo(gamesAdded + 1, gamesInSchedule) +
-           " (what a file lost of " + added +
-           " is not played again). From Game 1 plays every "
-           "game (what a file still holds of " +
-           added + " is added to it a second time). No plays none.";
+           " (what a file lost of " + added + " is not played again). From Game 1 plays every " +
+           again + ". No plays none.";
 }
 
 std::string DoubtedProgressQuestion(const std::string& record, int gamesAdded,
@@ -149,4 +204,25 @@ std::string DoubtedProgressQuestion(const std::string& record, int gamesAdded,
 std::string UnreadableProgressQuestion(const std::string& why) {
     return why + " It may say that some games of this schedule are already in the season "
                  "statistics. Play every game from game 1? (No plays none.)";
+}
+
+std::optional<OtherProgressRecord>
+RecordOfTheFilesNow(const std::vector<OtherProgressRecord>& others, const AutoSeasonFile& file,
+                    const std::vector<std::string>& statFiles,
+                    const std::vector<std::string>& names) {
+    std::optional<OtherProgressRecord> found;
+    for (const OtherProgressRecord& other : others) {
+        const AutoSeasonProgress& record = other.progress;
+        if (!RecordOfSchedule(record, file) || !record.files || record.files->empty()) continue;
+        const auto named = [&](const std::string& name) {
+            return std::any_of(record.files->begin(), record.files->end(),
+                               [&](const StatisticsVersion& v) { return v.file == name; });
+        };
+        if (!std::all_of(names.begin(), names.end(), named)) continue;
+        if (CheckProgressRecord(record, statFiles).standing != RecordStanding::Believed) continue;
+        // Two records that both hold the files as they stand and disagree tell nothing.
+        if (found && found->progress.gamesAdded != record.gamesAdded) return std::nullopt;
+        if (!found) found = other;
+    }
+    return found;
 }
