@@ -144,21 +144,15 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
         other = RecordOfTheFilesNow(OtherProgressRecords(path, RecordFolders(g, statFiles)), file,
                                     statFiles,
                                     own ? FilesNamed(*last.progress) : std::vector<std::string>{});
+    const AutoSeasonProgress* taken = own ? &*last.progress : nullptr;
+    std::string through;
     if (other) {
-        const AutoSeasonProgress& record = other->progress;
-        const std::string through = LeagueNamed(g, other->path);
-        if (record.gamesAdded >= games)
-            return asked(PlayedToItsEndQuestion(games, through), AutoSeasonOffer::FromGameOne) ==
-                           AutoSeasonAnswer::PlayNone
-                       ? std::nullopt
-                       : std::optional<RunStart>(RunStart{});
-        if (asked(GoOnQuestion(record.gamesAdded, games, through), AutoSeasonOffer::GoOn) ==
-            AutoSeasonAnswer::PlayNone)
-            return std::nullopt;
-        return RunStart{record.gamesAdded + 1, *record.files};
+        taken = &other->progress;
+        check = ProgressCheck{RecordStanding::Believed, {}};
+        through = LeagueNamed(g, other->path);
     }
-    if (!own) return RunStart{};
-    const AutoSeasonProgress& record = *last.progress;
+    if (!taken) return RunStart{};
+    const AutoSeasonProgress& record = *taken;
     const bool ended = record.gamesAdded >= games;
     const std::string changes = FilesAgainstRunText(check, g.seasonFile);
     const auto count = [&](FileNow now) {
@@ -170,8 +164,9 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
     AutoSeasonAnswer answer = AutoSeasonAnswer::PlayNone;
     switch (check.standing) {
     case RecordStanding::Believed:
-        answer = ended ? asked(PlayedToItsEndQuestion(games), AutoSeasonOffer::FromGameOne)
-                       : asked(GoOnQuestion(record.gamesAdded, games), AutoSeasonOffer::GoOn);
+        answer =
+            ended ? asked(PlayedToItsEndQuestion(games, through), AutoSeasonOffer::FromGameOne)
+                  : asked(GoOnQuestion(record.gamesAdded, games, through), AutoSeasonOffer::GoOn);
         break;
     case RecordStanding::HoldsMore:
         answer = ended ? asked(PlayedToItsEndQuestion(games, {}, changed, changes),

@@ -50,13 +50,17 @@ AutoSeasonAnswer YesTo(const AutoSeasonQuestion& question);
 // played and added with UpdateSeasonStatistics. With the season's league file known
 // (Game.seasonFile), what a stopped program left half made in the season's files (LeagueFiles)
 // is finished first, or no game is played (FinishStoppedChanges), and each game's update also
-// records how far the run got, with the version and the games it leaves in each statistics file
+// records how far the run got, with the version and the totals it leaves in each statistics file
 // (common/auto_season_progress.h). When the last run of the same schedule on this season stopped
-// part-way, ask is put a question first, by what the statistics files hold now
-// (CheckProgressRecord): GoOnQuestion while they hold what that run left, GoOnOverChangesQuestion
-// while each holds at least the games it left, NoGameHeldQuestion (every game from game 1) when
-// none holds a game, UncertainProgressQuestion (both ways) otherwise, and for a record of the
-// previous version whose files changed DoubtedProgressQuestion (every game from game 1). Going
+// part-way or played it to its end, ask is put a question first, by what the statistics files
+// hold now (CheckProgressRecord): GoOnQuestion (PlayedToItsEndQuestion) while they hold what that
+// run left, GoOnOverChangesQuestion (PlayedToItsEndQuestion naming the changes) while each holds
+// at least what it left, NoGameHeldQuestion (every game from game 1) when none holds a game,
+// UncertainProgressQuestion (both ways, or only from game 1) otherwise, and for a record of an
+// older version whose files changed DoubtedProgressQuestion (every game from game 1). Where the
+// season's own record does not hold the files as they stand, or there is none of this schedule,
+// another league file's record that does (RecordOfTheFilesNow over OtherProgressRecords of the
+// folders of the league file and its statistics files) is gone by, as a record believed. Going
 // on, the record takes the files as they stand. A record that cannot be read is never taken for
 // none: ask is put UnreadableProgressQuestion, whose Yes plays from game 1. Playing none (or no
 // ask) plays no game, and so does a folder where the record should be (the closing message names
