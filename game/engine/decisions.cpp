@@ -46,8 +46,8 @@ void TakeAtOwn35(Game& g) {
     ComputeYardsToGoal(g);
 }
 // The play after a declined penalty is finished as it was run.
-void FinishDeclinedPlay(Game& g) {
-    if (g.call.PlayCode <= PlayCode::Draw)
+void FinishDeclinedPlay(Game& g, PendingChoice choice) {
+    if (DeclinedPlayFinishedAsRun(choice, g.call.PlayCode))
         FinishRunAfterDeclinedPenalty(g);
     else
         FinishPassAfterDeclinedPenalty(g);
@@ -128,11 +128,11 @@ void Dispatch(Game& g, PendingChoice choice, int option) {
             g.penalty.PenaltyOnPlay = 0;
             RefreshScoreboard(g);
             ApplyPanelRule(g);
-            FinishDeclinedPlay(g);
+            FinishDeclinedPlay(g, choice);
         }
         break;
     case PendingChoice::PassPenaltyDeclined:
-        FinishPassAfterDeclinedPenalty(g);
+        FinishDeclinedPlay(g, choice);
         AfterComputerDeclined(g);
         break;
     case PendingChoice::PenaltyAccepted:
@@ -141,7 +141,7 @@ void Dispatch(Game& g, PendingChoice choice, int option) {
         ApplyPanelRule(g);
         break;
     case PendingChoice::RunPenaltyDeclined:
-        FinishRunAfterDeclinedPenalty(g);
+        FinishDeclinedPlay(g, choice);
         AfterComputerDeclined(g);
         break;
     case PendingChoice::SafetyChoice:
@@ -395,6 +395,25 @@ bool AnswerPendingChoice(Game& g, ComputerAnswer when) {
         break;
     }
     return true;
+}
+
+bool DeclinedPlayFinishedAsRun(PendingChoice choice, int playCode) {
+    switch (choice) {
+    case PendingChoice::RunPenaltyDeclined:
+        return true;
+    case PendingChoice::PassPenaltyDeclined:
+        return false;
+    default:
+        return playCode <= PlayCode::Draw;
+    }
+}
+
+bool KickoffMayBePending(PendingChoice choice) {
+    // A computer side's convert lines up its kickoff and leaves it pending (its OK, or the
+    // loop's next snap, kicks it); the loop's choice to receive after a field goal does the same.
+    // A convert that ends a half or the game leaves none.
+    return choice == PendingChoice::ComputerKickoffAfterConvert ||
+           choice == PendingChoice::ComputerReceivesAfterFieldGoal;
 }
 
 NextSnapFrom NextSnapAfterAnswer(PendingChoice choice, int ballPosition, bool playedByLoop) {

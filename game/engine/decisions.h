@@ -58,6 +58,17 @@ bool SettledWhenPostedByLoop(PendingChoice choice);
 // still to be answered (a convert, a safety's restart, a kickoff) stays for the OK.
 void ReleaseLoopDecision(Game& g);
 
+// Whether the play a declined penalty waited on is finished as a run (its gain carried, its
+// touchdown and first-down flags read) or as a pass (by its outcome: only a completed pass's gain
+// is carried): the run's and the pass's declined penalties by their decision, the player's accept
+// or decline by the play called (a code up to Draw is a run).
+bool DeclinedPlayFinishedAsRun(PendingChoice choice, int playCode);
+
+// Whether the engine can leave the decision posted while a kickoff is pending
+// (GameState.KickoffPending): the kickoff after the computer's convert, and the kickoff the
+// computer's loop receives after a field goal. Every other decision waits with none pending.
+bool KickoffMayBePending(PendingChoice choice);
+
 // What the next snap after the answer to the pending decision (the player's or the computer's)
 // takes from the game as it stands, so that a game resumed from a saved file can be checked as
 // the engine keeps it before that snap.

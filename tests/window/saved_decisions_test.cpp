@@ -4,6 +4,7 @@
 #include "game/window/core/saved_game.h"
 
 #include "common/league_file.h"
+#include "game/engine/ball.h"
 #include "game/engine/decisions.h"
 #include "game/engine/field.h"
 #include "game/engine/snap_driver.h"
@@ -735,10 +736,13 @@ TEST(SaveGame, NeverWritesWhatOpenGameRefuses) {
          std::string("The game cannot be saved: Open Game would refuse a file that holds 46 as "
                      "the ball position (line 42); it must be ") +
              (homeReceives ? "111 to 130" : "-20 to -1") +
-             " for a kick down in the receivers' end zone. Nothing was written."},
+             " for a kick down in the receivers' end zone. Nothing was written. It was set in "
+             "the test form's Yard Line box, which cannot put it right: answer the decision and "
+             "save again."},
         {enforced[0], TestBox::YardsToGo, "0",
          "The game cannot be saved: Open Game would refuse a file that holds 0 as the yards to "
-         "go (line 44); it must be 1 to 110 when a snap comes next. Nothing was written."},
+         "go (line 44); it must be 1 to 110 when a snap comes next. Nothing was written. Put "
+         "right the test form's Yds To FD box and save again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -762,55 +766,126 @@ TEST(SaveGame, NeverWritesWhatOpenGameRefuses) {
 // A saved file edited by hand at a decision: a down, a ball or a distance no snap has, where the
 // answer leads to a snap from the game's own situation (a penalty enforced already, an injury,
 // a safety whose restart a period's end took over, the choice after a field goal, whose answer
-// may leave its kickoff to the next snap, a declined play finished from where it was snapped),
-// is refused naming its line; where the answer sets them itself first, the game opens and plays
-// on legally, whoever answers.
+// may leave its kickoff to the next snap, a declined play finished from where it was snapped:
+// the same side, down, ball and distance, a gain that agrees with the play), or a kickoff left
+// pending behind a decision that kicks none, is refused naming its line, and names no box of the
+// test form; where the answer sets them itself first, the game opens and plays on legally,
+// whoever answers.
 TEST(SavedGameLegality, AHandEditedSituationIsRefusedOrPlaysOnLegally) {
-    const struct {
-        const char* kind;
+    constexpr int SideLine = 23, ToGoalLine = 43, KickoffLine = 45;
+    constexpr int GainLine = 28008, FirstDownLine = 28010, OutcomeLine = 28012;
+    const std::string atTheSnap = "where the play the penalty waits on was snapped";
+    struct Edit {
         int line;
         const char* value;
+    };
+    const struct {
+        const char* kind;
+        std::vector<Edit> edits;
         const char* refused; // null: opens and plays on
+        std::string because = {};
+        // The yards to the goal follow the ball and the side edited, as the test form's boxes
+        // make them.
+        bool toGoalFollows = false;
+        std::size_t moment = 0; // which of the decision's moments
     } cases[] = {
-        {"10", DownLine, " 0", "holds 0 as the down (line 41); it must be 1 to 3 when a snap"},
-        {"10", BallLine, " 125", "holds 125 as the ball position (line 42); it must be 1 to 109"},
-        {"10", ToGoLine, " 0", "holds 0 as the yards to go (line 44); it must be 1 to 110"},
-        {"19", DownLine, " 0", "holds 0 as the down (line 41); it must be 1 to 3 when a snap"},
-        {"19", BallLine, " 125", "holds 125 as the ball position (line 42); it must be 1 to 109"},
-        {"19", ToGoLine, " 0", "holds 0 as the yards to go (line 44); it must be 1 to 110"},
-        {"14", DownLine, " 0",
+        {"10", {{DownLine, " 0"}}, "holds 0 as the down (line 41); it must be 1 to 3 when a snap"},
+        {"10",
+         {{BallLine, " 125"}},
+         "holds 125 as the ball position (line 42); it must be 1 to 109"},
+        {"10", {{ToGoLine, " 0"}}, "holds 0 as the yards to go (line 44); it must be 1 to 110"},
+        {"19", {{DownLine, " 0"}}, "holds 0 as the down (line 41); it must be 1 to 3 when a snap"},
+        {"19",
+         {{BallLine, " 125"}},
+         "holds 125 as the ball position (line 42); it must be 1 to 109"},
+        {"19", {{ToGoLine, " 0"}}, "holds 0 as the yards to go (line 44); it must be 1 to 110"},
+        {"14",
+         {{DownLine, " 0"}},
          "holds 0 as the down (line 41); it must be 1 to 3 when a kickoff may come next"},
-        {"14", BallLine, " 125", nullptr},
-        {"14", ToGoLine, " 0", nullptr},
-        {"12", BallLine, " 55",
-         "as the yards to the goal (line 43); it must be 55 to 55 with the ball on 55"},
-        {"13", BallLine, " 55",
-         "as the yards to the goal (line 43); it must be 55 to 55 with the ball on 55"},
-        {"11", BallLine, " 125",
+        {"14", {{BallLine, " 125"}}, nullptr},
+        {"14", {{ToGoLine, " 0"}}, nullptr},
+        {"12",
+         {{BallLine, " 55"}},
+         "as the yards to the goal (line 43); it must be 55 with the ball on 55"},
+        {"13",
+         {{BallLine, " 55"}},
+         "as the yards to the goal (line 43); it must be 55 with the ball on 55"},
+        {"11",
+         {{BallLine, " 125"}},
          "holds 125 as the ball position (line 42); it must be 1 to 109 when the play the "
          "penalty waits on is finished"},
-        {"8", ToGoLine, " 0",
+        {"8",
+         {{ToGoLine, " 0"}},
          "holds 0 as the yards to go (line 44); it must be 1 to 110 when the play the penalty "
          "waits on is finished"},
-        {"6", DownLine, " 0", nullptr},
-        {"17", BallLine, " 125", nullptr},
+        {"6", {{DownLine, " 0"}}, nullptr},
+        {"17", {{BallLine, " 125"}}, nullptr},
+        // A declined play is finished from the game: it stands where the play was snapped.
+        {"8",
+         {{BallLine, " 1"}},
+         "holds 1 as the ball position (line 42); it must be",
+         atTheSnap,
+         true},
+        {"8", {{ToGoLine, " 1"}}, "holds 1 as the yards to go (line 44); it must be", atTheSnap},
+        {"8", {{DownLine, " 3"}}, "holds 3 as the down (line 41); it must be", atTheSnap},
+        {"8",
+         {{SideLine, " 1"}},
+         "holds 1 as the side with the ball (line 23); it must be 2",
+         atTheSnap,
+         true},
+        {"9",
+         {{BallLine, " 109"}},
+         "holds 109 as the ball position (line 42); it must be",
+         atTheSnap,
+         true},
+        {"11", {{DownLine, " 1"}}, "holds 1 as the down (line 41); it must be", atTheSnap},
+        // Only the ball of a pass intercepted has moved: the return is run from where it lies.
+        {"9", {{BallLine, " 20"}}, nullptr, {}, false, 1},
+        // The play as it was decided: an incomplete pass gains nothing, a pass has an outcome,
+        // and the first-down flag says what the gain made of the distance.
+        {"9",
+         {{OutcomeLine, " 3"}, {GainLine, " 73"}},
+         "holds 73 as yards of a play (line 28008); it must be 0 for an incomplete pass"},
+        {"9",
+         {{OutcomeLine, " 3"}, {GainLine, "-90"}},
+         "holds -90 as yards of a play (line 28008); it must be 0 for an incomplete pass"},
+        {"9",
+         {{OutcomeLine, " 4"}},
+         "holds 4 as a pass outcome (line 28012); it must be 1 to 3 for a pass whose penalty"},
+        {"11",
+         {{FirstDownLine, " 0"}},
+         "holds 0 as the first-down flag (line 28010); it must be 1 for a gain of"},
+        // A kickoff is pending only behind the kickoff after a convert or a field goal.
+        {"8", {{KickoffLine, " 1"}}, "holds 1 as the pending kickoff (line 45); it must be 0"},
+        {"11", {{KickoffLine, " 1"}}, "holds 1 as the pending kickoff (line 45); it must be 0"},
+        {"17", {{KickoffLine, " 1"}}, "holds 1 as the pending kickoff (line 45); it must be 0"},
     };
     TempDir dir("vud_hand_edited");
     std::uint32_t seed = 500;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("decision ") + c.kind + ", line " + std::to_string(c.line) +
-                     " holding" + c.value);
+        std::string edited;
+        for (const Edit& e : c.edits)
+            edited += ", line " + std::to_string(e.line) + " holding" + e.value;
+        SCOPED_TRACE(std::string("decision ") + c.kind + " (moment " + std::to_string(c.moment) +
+                     ")" + edited);
         const std::vector<Moment> at = MomentsOf(c.kind);
-        ASSERT_FALSE(at.empty());
-        std::vector<std::string> lines = FileLines(SaveGameText(*at[0].game));
+        ASSERT_GT(at.size(), c.moment);
+        std::vector<std::string> lines = FileLines(SaveGameText(*at[c.moment].game));
         ASSERT_FALSE(lines.empty());
-        lines[c.line - 1] = c.value;
+        for (const Edit& e : c.edits) lines[e.line - 1] = e.value;
+        if (c.toGoalFollows)
+            lines[ToGoalLine - 1] =
+                " " + std::to_string(YardsToGoalFrom(std::stoi(lines[SideLine - 1]),
+                                                     std::stoi(lines[BallLine - 1])));
         const std::string file = dir.file("VUDSave.dat", FileOf(lines));
         auto w = FreshProgram();
         const OpenGameResult result = OpenGame(w->g, file, GameDat);
         if (c.refused) {
             EXPECT_FALSE(result.ok);
             EXPECT_NE(result.error.find(c.refused), std::string::npos) << result.error;
+            EXPECT_NE(result.error.find(c.because), std::string::npos) << result.error;
+            // A file is named by its lines: no box of the test form set them.
+            EXPECT_EQ(result.error.find("test form"), std::string::npos) << result.error;
             EXPECT_EQ(w->g.state.Quarter, 0);
             continue;
         }
@@ -824,6 +899,67 @@ TEST(SavedGameLegality, AHandEditedSituationIsRefusedOrPlaysOnLegally) {
             EXPECT_EQ(opened->g.state.GameOverState, GameOverState::GameOver);
         }
     }
+}
+
+// The test form's edits at a penalty that waits for its answer, as Save Game meets them: a box
+// that moves the game from where the play was snapped is refused, naming the box as the form
+// captions it and the line, and the previous file stays; the Team box alone gives the ball and
+// its yards to the goal to the other side, which saves and opens again.
+TEST(SaveGame, ATestFormEditIsRefusedNamingItsBox) {
+    const std::vector<Moment> penalties = MomentsOf("8"), enforced = MomentsOf("10");
+    ASSERT_FALSE(penalties.empty());
+    ASSERT_FALSE(enforced.empty());
+    const Game& atPenalty = *penalties[0].game;
+    // A run: its ball is the snap's (an intercepted pass's ball is where it was caught).
+    ASSERT_TRUE(IsRunCode(atPenalty.call.PlayCode));
+    ASSERT_NE(atPenalty.state.BallPosition, 1);
+    TempDir dir("vud_save_test_form");
+    const std::string path = dir.path("VUDSave.dat");
+    std::string error;
+    ASSERT_TRUE(SaveGame(atPenalty, &error, path)) << error;
+    const std::string before = Slurp(path);
+    const int side = atPenalty.state.Possession;
+    const struct {
+        TestBox box;
+        std::string typed;
+        std::string said;
+    } cases[] = {
+        {TestBox::YardLine, "1",
+         "holds 1 as the ball position (line 42); it must be " +
+             std::to_string(atPenalty.snap.BallPosition) +
+             " where the play the penalty waits on was snapped. Nothing was written. Put right "
+             "the test form's Yard Line box and save again."},
+        {TestBox::Team, std::to_string(OtherSide(side)),
+         "holds " + std::to_string(OtherSide(side)) +
+             " as the side with the ball (line 23); it "
+             "must be " +
+             std::to_string(side) +
+             " where the play the penalty waits on was snapped. "
+             "Nothing was written. Put right the test form's Team box and save again."},
+        {TestBox::Down, "3",
+         "holds 3 as the down (line 41); it must be " + std::to_string(atPenalty.snap.Down) +
+             " where the play the penalty waits on was snapped. Nothing was written. Put right "
+             "the test form's Down box and save again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(TestBoxCaption(c.box));
+        const std::unique_ptr<WindowGame> w = Restore(penalties[0]);
+        ASSERT_EQ(EditTestBox(w->g, c.box, c.typed), TestEdit::Stored);
+        error.clear();
+        EXPECT_FALSE(SaveGame(w->g, &error, path));
+        EXPECT_EQ(error, "The game cannot be saved: Open Game would refuse a file that " + c.said);
+        EXPECT_EQ(Slurp(path), before);
+    }
+
+    // The Team box alone where the next snap is the game's (a penalty enforced already).
+    const std::unique_ptr<WindowGame> w = Restore(enforced[0]);
+    const int other = OtherSide(w->g.state.Possession);
+    ASSERT_EQ(EditTestBox(w->g, TestBox::Team, std::to_string(other)), TestEdit::Stored);
+    EXPECT_EQ(w->g.state.YardsToGoal, YardsToGoalFrom(other, w->g.state.BallPosition));
+    ASSERT_TRUE(SaveGame(w->g, &error, path)) << error;
+    const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
+    EXPECT_EQ(opened->g.state.Possession, other);
+    EXPECT_EQ(opened->g.state.YardsToGoal, w->g.state.YardsToGoal);
 }
 
 } // namespace

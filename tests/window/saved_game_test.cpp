@@ -3,6 +3,7 @@
 #include "common/file_as_read.h"
 
 #include "engine/recording_window.h"
+#include "game/engine/ball.h"
 #include "game/engine/game.h"
 #include "window_game_fixture.h"
 
@@ -100,7 +101,9 @@ void FillDistinct(Game& g) {
     o.KickoffYardLine = 45;
     o.SoundOn = 1;
     o.OvertimeRule = 2;
-    g.state.PendingChoice = PendingChoice::None;
+    // The computer's kickoff after its convert, the one decision of a scrimmage side's game that
+    // waits with a kickoff pending.
+    g.state.PendingChoice = PendingChoice::ComputerKickoffAfterConvert;
     // The working values a decision's answer reads, after the game's lines.
     g.call.PlayCode = PlayCode::Out2;
     g.call.PlayType = PlayType::Pass;
@@ -373,7 +376,12 @@ TEST_F(SavedGameTest, ABadFileChangesNothingAndSaysWhy) {
 // values of a game not begun, never those of the game in memory; what its pending decision's
 // answer reads is taken from the game. Another text after the game is no decision's values.
 TEST_F(SavedGameTest, AFileOfTheGameAloneOpensWithNothingOfTheGameInMemory) {
+    // Saved by this version first: the run lost 7 yards from where the game stands.
     saved.state.PendingChoice = PendingChoice::RunPenaltyDeclined;
+    saved.state.KickoffPending = 0;
+    saved.state.YardsToGoal = 67;
+    saved.snap = {TeamSide::Home, 2, 67, 9, 67};
+    saved.result.TouchdownFlag = 0;
     std::vector<std::string> lines = Lines(SaveGameText(saved));
     for (const int keep : {SaveGameLines, SaveGameLines + 1}) {
         SCOPED_TRACE(keep);
@@ -531,6 +539,17 @@ TEST_F(SavedGameTest, TheWindowResumesWhereTheGameStood) {
         saved.options.ComputerRole = c.computerRole;
         saved.state.GameOverState =
             c.resume == ResumePoint::GameOver ? GameOverState::GameOver : GameOverState::Playing;
+        // No kickoff waits behind these, and the yards to the goal are the side's with the ball.
+        saved.state.KickoffPending = 0;
+        saved.state.YardsToGoal = YardsToGoalFrom(c.possession, saved.state.BallPosition);
+        if (c.pendingChoice == PendingChoice::AcceptOrDecline) {
+            // The penalty waits on the intercepted pass: the game stands where it was snapped,
+            // but for the ball, and the pass gained nothing.
+            saved.state.Down = saved.snap.Down;
+            saved.state.YardsToGo = saved.snap.YardsToGo;
+            saved.result.Gain = 0;
+            saved.result.TouchdownFlag = 0;
+        }
         const std::string path = Save();
         Game g;
         InitGame(g);

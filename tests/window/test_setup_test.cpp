@@ -95,17 +95,22 @@ TEST(TestSetup, ValuesOutsideTheirRangeAreRefusedAndTheOldOneKept) {
         EXPECT_EQ(EditTestBox(w.g, c.box, c.text), TestEdit::Stored) << c.text;
 }
 
-TEST(TestSetup, TheTeamBoxRedoesThePanelsAndTheYardLineTheYardsToGoal) {
+TEST(TestSetup, TheTeamBoxRedoesThePanelsAndBothItAndTheYardLineTheYardsToGoal) {
     LineupsGame w;
     w.g.state.Quarter = 1;
     w.g.state.Possession = V;
+    w.g.state.BallPosition = 30;
+    w.g.state.YardsToGoal = 80;
     w.g.options.ComputerRole = H;
     ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "2"), TestEdit::Stored);
     EXPECT_EQ(w.g.state.Possession, H);
+    // The yards to the goal are those of the side now given the ball.
+    EXPECT_EQ(w.g.state.YardsToGoal, 30);
     EXPECT_TRUE(w.panels.defenseVisible);
     EXPECT_FALSE(w.panels.offenseVisible);
     w.panels.optionsVisible = w.panels.optionsEnabled = true;
     ASSERT_EQ(EditTestBox(w.g, TestBox::Team, "1"), TestEdit::Stored);
+    EXPECT_EQ(w.g.state.YardsToGoal, 80);
     EXPECT_TRUE(w.panels.offenseVisible);
     EXPECT_TRUE(w.panels.playTypeButtonsEnabled);
     EXPECT_FALSE(w.panels.defenseVisible);

@@ -431,8 +431,9 @@ TEST(SavedGame, SaveAndOpenThroughTheMenu) {
 }
 
 // Save Game writes nothing Open Game would refuse: with no yards to go typed in the test form
-// before the offence's snap, a box gives the reader's words and the saved game stays as it was,
-// byte for byte; with the distance put right the game saves and opens again.
+// before the offence's snap, a box gives the reader's words and the box to put right, and the
+// saved game stays as it was, byte for byte; with the distance put right the game saves and opens
+// again.
 TEST(SavedGame, SaveGameWritesNothingOpenGameWouldRefuse) {
     GameUnderWay w(2, 29);
     WindowPlayer person(w, 8);
@@ -456,7 +457,8 @@ TEST(SavedGame, SaveGameWritesNothingOpenGameWouldRefuse) {
     ASSERT_EQ(w.dialogs.shown().size(), 2u); // the season's file dialog, then the refusal
     EXPECT_EQ(w.dialogs.shown()[1].text,
               "The game cannot be saved: Open Game would refuse a file that holds 0 as the yards "
-              "to go (line 44); it must be 1 to 110 when a snap comes next. Nothing was written.");
+              "to go (line 44); it must be 1 to 110 when a snap comes next. Nothing was written. "
+              "Put right the test form's Yds To FD box and save again.");
     EXPECT_EQ(Slurp(path), before);
 
     box->setText(QString::fromStdString(distance));

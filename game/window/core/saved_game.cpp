@@ -14,11 +14,13 @@
 #include "game/engine/setup.h"
 #include "game/engine/window_ops.h"
 #include "game/window/core/option_dispatcher.h"
+#include "game/window/core/test_setup.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -342,10 +344,23 @@ std::string OutOfRange(int value, const Range& range, int line) {
     why += std::to_string(line);
     why += "); it must be ";
     why += std::to_string(range.lo);
-    why += range.endsOnly ? " or " : " to ";
-    why += std::to_string(range.hi);
+    if (range.hi != range.lo) {
+        why += range.endsOnly ? " or " : " to ";
+        why += std::to_string(range.hi);
+    }
     return why;
 }
+
+// Why a saved game cannot be taken, in words that follow the file's name ("holds 0 as the down
+// (line 41); ..."), and the value refused where one value of the game is (null where the file's
+// form or the season is refused) with the values it must take, so that Save Game can name what
+// set it and whether that can put it right.
+struct Refusal {
+    std::string why;
+    const int* field = nullptr;
+    int lo = 0, hi = 0;
+    explicit operator bool() const { return !why.empty(); }
+};
 
 class Reader {
   public:
@@ -357,7 +372,7 @@ class Reader {
         if (!item) return Fail(in_.describeFailure());
         const bool between = *item > range.lo && *item < range.hi;
         if (*item < range.lo || *item > range.hi || (range.endsOnly && between))
-            return Fail(OutOfRange(*item, range, in_.line()));
+            return Fail({OutOfRange(*item, range, in_.line()), &v, range.lo, range.hi});
         v = *item;
         if (range.what) lines[&v] = in_.line();
     }
@@ -385,13 +400,14 @@ class Reader {
         if (!item) return Fail(in_.describeFailure());
         v = *item;
     }
-    bool failed() const { return !why.empty(); }
-    std::string why;
+    bool failed() const { return static_cast<bool>(failure); }
+    Refusal failure;
     // The line each value with a range was read from, for a check of the whole game.
     std::unordered_map<const int*, int> lines;
 
   private:
-    void Fail(const std::string& text) { why = text; }
+    void Fail(const std::string& text) { failure = {text}; }
+    void Fail(Refusal refusal) { failure = std::move(refusal); }
     ItemReader& in_;
 };
 
@@ -429,16 +445,17 @@ std::string Disagreement(const Game& g, const SavedRecords& r) {
 
 // Why a value read within its range is refused in the game it belongs to: the value, the line
 // and the range the rest of the game leaves it.
-std::string RefusedHere(int value, int lo, int hi, const char* what, const Reader& reader,
-                        const int& field, const std::string& because) {
+Refusal RefusedHere(int value, int lo, int hi, const char* what, const Reader& reader,
+                    const int& field, const std::string& because) {
     const auto at = reader.lines.find(&field);
-    return OutOfRange(value, {lo, hi, what}, at == reader.lines.end() ? 0 : at->second) + " " +
-           because;
+    return {OutOfRange(value, {lo, hi, what}, at == reader.lines.end() ? 0 : at->second) + " " +
+                because,
+            &field, lo, hi};
 }
 
 // The down of a snap, a kickoff's included, as the engine keeps it.
 template <class Situation>
-std::string IllegalDown(const Situation& s, const Reader& reader, const std::string& because) {
+Refusal IllegalDown(const Situation& s, const Reader& reader, const std::string& because) {
     if (s.Down < 1 || s.Down > 3)
         return RefusedHere(s.Down, 1, 3, "the down", reader, s.Down, because);
     return {};
@@ -448,9 +465,9 @@ std::string IllegalDown(const Situation& s, const Reader& reader, const std::str
 // keeps it before every snap: a down, the ball on the field (ballWhat names it), the yards to the
 // goal those from the ball (toGoalBecause says why), a distance to gain.
 template <class Situation>
-std::string IllegalSnap(const Situation& s, const Reader& reader, const char* ballWhat,
-                        const std::string& because, const std::string& toGoalBecause) {
-    if (std::string why = IllegalDown(s, reader, because); !why.empty()) return why;
+Refusal IllegalSnap(const Situation& s, const Reader& reader, const char* ballWhat,
+                    const std::string& because, const std::string& toGoalBecause) {
+    if (Refusal why = IllegalDown(s, reader, because)) return why;
     if (s.BallPosition < Field::FirstSpot || s.BallPosition > Field::LastSpot)
         return RefusedHere(s.BallPosition, Field::FirstSpot, Field::LastSpot, ballWhat, reader,
                            s.BallPosition, because);
@@ -482,24 +499,92 @@ bool WaitsOnScrimmagePlay(PendingChoice choice, int penaltyKind) {
 
 // The game's own situation where a snap is made from it: the ball on the field, a down and a
 // distance, the yards to the goal those from the ball.
-std::string IllegalGameSnap(const GameState& s, const Reader& reader, const std::string& because) {
+Refusal IllegalGameSnap(const GameState& s, const Reader& reader, const std::string& because) {
     return IllegalSnap(s, reader, "the ball position", because,
                        "with the ball on " + std::to_string(s.BallPosition));
 }
 
+// A play whose penalty may be declined is finished from the game, which stands where the play
+// was snapped until its penalty is settled (the clock cannot end the period meanwhile): the same
+// side with the ball, down, ball and distance. Only the ball of a pass intercepted has moved, to
+// where it was caught; the return is run from there, wherever that is.
+Refusal NotWhereSnapped(const SavedRecords& r, const Reader& reader, bool intercepted) {
+    const GameState& s = r.state;
+    const SnapState& snap = r.work.snap;
+    const struct {
+        const int& game;
+        int atSnap;
+        const char* what;
+    } same[] = {
+        {s.Possession, snap.Possession, "the side with the ball"},
+        {s.Down, snap.Down, "the down"},
+        {s.BallPosition, intercepted ? s.BallPosition : snap.BallPosition, "the ball position"},
+        {s.YardsToGo, snap.YardsToGo, "the yards to go"}};
+    for (const auto& value : same)
+        if (value.game != value.atSnap)
+            return RefusedHere(value.game, value.atSnap, value.atSnap, value.what, reader,
+                               value.game, "where the play the penalty waits on was snapped");
+    return {};
+}
+
+// The play a declined penalty waited on, as the engine decided it at the snap and as its
+// finisher reads it: a pass has an outcome, and only a completed one gains (an incomplete or
+// intercepted pass gains 0, which leaves the ball where it lies); the touchdown and first-down
+// flags say what the gain made of the snap's yards to the goal and to go.
+Refusal DeclinedPlayDisagrees(const SavedRecords& r, const Reader& reader, PendingChoice choice) {
+    const PlayResult& result = r.work.result;
+    const SnapState& snap = r.work.snap;
+    const bool run = DeclinedPlayFinishedAsRun(choice, r.work.call.PlayCode);
+    const int outcome = result.PassOutcome;
+    if (!run) {
+        if (outcome != PassOutcome::Complete && outcome != PassOutcome::Intercepted &&
+            outcome != PassOutcome::Incomplete)
+            return RefusedHere(outcome, PassOutcome::Complete, PassOutcome::Incomplete,
+                               "a pass outcome", reader, result.PassOutcome,
+                               "for a pass whose penalty may be declined");
+        if (outcome != PassOutcome::Complete && result.Gain != 0)
+            return RefusedHere(result.Gain, 0, 0, PlayYards.what, reader, result.Gain,
+                               outcome == PassOutcome::Incomplete ? "for an incomplete pass"
+                                                                  : "for an intercepted pass");
+    }
+    const int gain = run || outcome == PassOutcome::Complete ? result.Gain : 0;
+    const struct {
+        const int& flag;
+        bool set;
+        const char* what;
+    } flags[] = {{result.TouchdownFlag, gain > snap.YardsToGoal, "the touchdown flag"},
+                 {result.FirstDownFlag, gain >= snap.YardsToGo, "the first-down flag"}};
+    for (const auto& f : flags) {
+        const int expected = f.set ? 1 : 0;
+        if (f.flag != expected)
+            return RefusedHere(f.flag, expected, expected, f.what, reader, f.flag,
+                               "for a gain of " + std::to_string(gain) + " with " +
+                                   std::to_string(snap.YardsToGoal) + " yards to the goal and " +
+                                   std::to_string(snap.YardsToGo) + " to go");
+    }
+    return {};
+}
+
 // Values each within its range that together make a game the engine never holds: the first
 // such value is refused, naming its line, so that no game opened is illegal.
-std::string IllegalState(const SavedRecords& r, const Reader& reader) {
+Refusal IllegalState(const SavedRecords& r, const Reader& reader) {
     const GameState& s = r.state;
     if (s.Quarter < 1) return {};
     // Possession is 0 only before the coin toss.
-    if (s.Possession == 0) return "gives the ball to no side in a game under way";
+    if (s.Possession == 0)
+        return {"gives the ball to no side in a game under way", &s.Possession, 1, 2};
     if (s.GameOverState == GameOverState::GameOver) return {};
     const auto choice = PendingChoiceFromNumber(r.pendingChoice);
+    // A kickoff is left pending only behind the decisions that kick it; behind any other the
+    // next answer or snap would kick off from wherever the game stands.
+    if (s.KickoffPending == 1 && !KickoffMayBePending(choice))
+        return RefusedHere(s.KickoffPending, 0, 0, "the pending kickoff", reader, s.KickoffPending,
+                           "when the decision waiting (line 50) is no kickoff after a convert "
+                           "or a field goal");
     // What the next snap takes from the game, whoever answers the decision, as the engine keeps
     // it before every snap: a kickoff the down alone, a scrimmage snap the whole situation.
     const bool kickoffNext = KickoffComesNext(s.KickoffPending, s.Quarter, s.QuarterSeconds);
-    std::string why;
+    Refusal why;
     switch (NextSnapAfterAnswer(choice, s.BallPosition, r.byLoop)) {
     case NextSnapFrom::TheGame:
         why = kickoffNext ? IllegalDown(s, reader, "when a kickoff comes next")
@@ -514,7 +599,7 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader) {
     case NextSnapFrom::TheAnswer:
         break;
     }
-    if (!why.empty()) return why;
+    if (why) return why;
     // A kick to return or concede came down in the receivers' own end zone.
     if (choice == PendingChoice::ConcedeOrReturn) {
         const bool home = s.Possession == TeamSide::Home;
@@ -532,38 +617,45 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader) {
         !WaitsOnScrimmagePlay(choice, r.work.penalty.PenaltyKind))
         return {};
     const std::string atSnap = "at the snap of the play the penalty waits on";
-    if (why = IllegalSnap(snap, reader, "a spot of the field", atSnap, atSnap); !why.empty())
-        return why;
+    if ((why = IllegalSnap(snap, reader, "a spot of the field", atSnap, atSnap))) return why;
     const PlayResult& result = r.work.result;
     // A play whose penalty may be declined (all but the automatic one, which is enforced from the
     // snap) is then finished from the game, which stands where the play was snapped; the ball of
     // a pass intercepted lies where it was caught, and the return starts from there.
+    const int code = r.work.call.PlayCode;
+    const bool declinable = choice != PendingChoice::AutomaticPenalty;
+    const bool finishedAsRun = declinable && DeclinedPlayFinishedAsRun(choice, code);
     const bool intercepted =
-        IsPassCode(r.work.call.PlayCode) && result.PassOutcome == PassOutcome::Intercepted;
-    if (choice != PendingChoice::AutomaticPenalty && !intercepted) {
-        if (why = IllegalGameSnap(s, reader, "when the play the penalty waits on is finished");
-            !why.empty())
+        declinable && !finishedAsRun && result.PassOutcome == PassOutcome::Intercepted;
+    if (declinable) {
+        if (!intercepted &&
+            (why = IllegalGameSnap(s, reader, "when the play the penalty waits on is finished")))
             return why;
+        if ((why = NotWhereSnapped(r, reader, intercepted))) return why;
     }
     const int toGoal = snap.YardsToGoal;
+    // The play carries the ball by its gain: a run, or a completed pass (for a declinable
+    // penalty as its finisher reads the play, for the automatic one as it was called).
+    const bool complete = result.PassOutcome == PassOutcome::Complete;
     const bool carried =
-        IsRunCode(r.work.call.PlayCode) ||
-        (IsPassCode(r.work.call.PlayCode) && result.PassOutcome == PassOutcome::Complete);
-    if (!carried) return {};
-    // No further than the goal line without a touchdown, beyond it with one; never behind the
-    // own end line.
-    const int ownEndLine = -(Field::HomeGoalLine - toGoal) - Field::EndZoneDepth;
-    if (result.TouchdownFlag == 1) {
-        if (result.Gain <= toGoal)
-            return RefusedHere(result.Gain, toGoal + 1, PlayYards.hi, PlayYards.what, reader,
-                               result.Gain,
-                               "for a touchdown from " + std::to_string(toGoal) + " yards out");
-    } else if (result.Gain > toGoal || result.Gain < ownEndLine) {
-        return RefusedHere(result.Gain, std::max(ownEndLine, PlayYards.lo), toGoal, PlayYards.what,
-                           reader, result.Gain,
-                           "for a play that scored no touchdown from " + std::to_string(toGoal) +
-                               " yards out");
+        declinable ? finishedAsRun || complete : IsRunCode(code) || (IsPassCode(code) && complete);
+    if (carried) {
+        // No further than the goal line without a touchdown, beyond it with one; never behind
+        // the own end line.
+        const int ownEndLine = -(Field::HomeGoalLine - toGoal) - Field::EndZoneDepth;
+        if (result.TouchdownFlag == 1) {
+            if (result.Gain <= toGoal)
+                return RefusedHere(result.Gain, toGoal + 1, PlayYards.hi, PlayYards.what, reader,
+                                   result.Gain,
+                                   "for a touchdown from " + std::to_string(toGoal) + " yards out");
+        } else if (result.Gain > toGoal || result.Gain < ownEndLine) {
+            return RefusedHere(result.Gain, std::max(ownEndLine, PlayYards.lo), toGoal,
+                               PlayYards.what, reader, result.Gain,
+                               "for a play that scored no touchdown from " +
+                                   std::to_string(toGoal) + " yards out");
+        }
     }
+    if (declinable) return DeclinedPlayDisagrees(r, reader, choice);
     return {};
 }
 
@@ -572,7 +664,7 @@ std::string IllegalState(const SavedRecords& r, const Reader& reader) {
 // open when one is given (a game Save Game writes belongs to it), and values that together make
 // a game the engine never holds. Gives why it cannot be taken, in words that follow the file's
 // name ("holds 0 as the down (line 41); it must be 1 to 3 ..."), or nothing.
-std::string ReadCheckedGame(ItemReader& in, SavedRecords& r, const Game* season) {
+Refusal ReadCheckedGame(ItemReader& in, SavedRecords& r, const Game* season) {
     Reader reader(in);
     WalkSavedGame(reader, r);
     // A file that ends with the game, or goes on with something else, holds no decision values;
@@ -584,9 +676,9 @@ std::string ReadCheckedGame(ItemReader& in, SavedRecords& r, const Game* season)
             r.hasShownValues = true;
         }
     }
-    if (reader.failed()) return reader.why;
+    if (reader.failed()) return reader.failure;
     if (season)
-        if (std::string why = Disagreement(*season, r); !why.empty()) return why;
+        if (std::string why = Disagreement(*season, r); !why.empty()) return {why};
     // A file without it is an older version's: a game the computer played on both sides was
     // its loop's, and a decision the loop settles when it posts it has been carried out.
     r.byLoop = r.hasShownValues
@@ -594,6 +686,27 @@ std::string ReadCheckedGame(ItemReader& in, SavedRecords& r, const Game* season)
                    : r.options.ComputerRole == ComputerRole::ComputerBoth &&
                          SettledWhenPostedByLoop(PendingChoiceFromNumber(r.pendingChoice));
     return IllegalState(r, reader);
+}
+
+// The test form's box that sets a value of the game, where one does: Save Game refuses what the
+// form has made of the game, and the box is what the player puts right.
+std::optional<TestBox> TestBoxSetting(const SavedRecords& r, const int* field) {
+    const GameState& s = r.state;
+    const struct {
+        const int* field;
+        TestBox box;
+    } boxes[] = {{&s.Down, TestBox::Down},
+                 {&s.BallPosition, TestBox::YardLine},
+                 {&s.YardsToGoal, TestBox::YardLine}, // recomputed by the Yard Line box
+                 {&s.Possession, TestBox::Team},
+                 {&s.QuarterSeconds, TestBox::Time},
+                 {&s.Quarter, TestBox::Quarter},
+                 {&s.YardsToGo, TestBox::YardsToGo},
+                 {&s.Score[V], TestBox::VisitorPoints},
+                 {&s.Score[H], TestBox::HomePoints}};
+    for (const auto& b : boxes)
+        if (field == b.field) return b.box;
+    return std::nullopt;
 }
 
 } // namespace
@@ -627,10 +740,26 @@ std::string SaveGameText(const Game& g, std::string* error) {
     // checks, into the records it was written from.
     ItemReader in;
     in.openText(out.text);
-    if (const std::string why = ReadCheckedGame(in, *records, nullptr); !why.empty()) {
-        if (error)
-            *error = "The game cannot be saved: Open Game would refuse a file that " + why +
+    if (const Refusal refused = ReadCheckedGame(in, *records, nullptr)) {
+        if (error) {
+            *error = "The game cannot be saved: Open Game would refuse a file that " + refused.why +
                      ". Nothing was written.";
+            // Only the test form puts the game where the engine never stands: its box is what
+            // the player puts right. (Answering the decision would not always: a declined
+            // penalty finishes its play from the game as the form left it.) A ball that must lie
+            // in an end zone is beyond the box: there the answer moves the game on.
+            if (const auto box = TestBoxSetting(*records, refused.field)) {
+                const std::string named =
+                    std::string("the test form's ") + TestBoxCaption(*box) + " box";
+                if (TestBoxTakesAnyOf(*box, refused.lo, refused.hi))
+                    *error += " Put right " + named + " and save again.";
+                else if (g.state.PendingChoice != PendingChoice::None)
+                    *error += " It was set in " + named +
+                              ", which cannot put it right: answer the decision and save again.";
+                else
+                    *error += " It was set in " + named + ", which cannot put it right.";
+            }
+        }
         return {};
     }
     return out.text;
@@ -656,8 +785,8 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     }
     auto r = CopyOf(g);
     ForgetWorkingValues(*r);
-    if (const std::string why = ReadCheckedGame(in, *r, &g); !why.empty()) {
-        result.error = named + why + ".";
+    if (const Refusal refused = ReadCheckedGame(in, *r, &g)) {
+        result.error = named + refused.why + ".";
         return result;
     }
     const bool playedByLoop = r->byLoop;

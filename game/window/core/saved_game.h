@@ -31,7 +31,9 @@ inline constexpr int SavedShownLines = 3;
 // when a text would not read back as one item (it holds a comma or a line break), and when Open
 // Game would refuse the file: its text is read back by Open Game's own reader and checks (such
 // as a game the test form has put where the engine never stands), and the error gives the
-// reader's words, naming the value and its line.
+// reader's words, naming the value and its line, and for a value a box of the test form sets,
+// that box as the form captions it, to put right (or, where the box cannot take the value
+// needed, the decision to answer).
 bool SaveGame(const Game& g, std::string* error = nullptr,
               const std::string& path = SaveGameFileName);
 // The file's text, as SaveGame writes it; empty with error set when it refuses.
@@ -57,7 +59,9 @@ struct OpenGameResult {
 
 // Reads the saved game, checks every value (ranges; values that together would make a game the
 // engine never holds, such as a snap the answer of the pending decision leads to made off the
-// field or on a down or a distance no snap has, or a gain past the goal line with no touchdown;
+// field or on a down or a distance no snap has, a gain past the goal line with no touchdown, a
+// declined penalty's play finished from elsewhere than where it was snapped or gaining what the
+// play as decided does not, or a kickoff pending behind a decision that kicks none;
 // and that the game belongs to the season now open: its league name, its counts of
 // teams, divisions and players dressed, and the cities of its two teams) and the game tables
 // (Game.dat at tablesPath), and only then puts it into g. Then, through the window operations, it

@@ -114,6 +114,50 @@ void RedoPanels(Game& g) {
 
 } // namespace
 
+const char* TestBoxCaption(TestBox box) {
+    switch (box) {
+    case TestBox::Down:
+        return "Down";
+    case TestBox::YardLine:
+        return "Yard Line";
+    case TestBox::Team:
+        return "Team";
+    case TestBox::Time:
+        return "Time";
+    case TestBox::Quarter:
+        return "Quarter";
+    case TestBox::YardsToGo:
+        return "Yds To FD";
+    case TestBox::VisitorPoints:
+        return "Visitor Points";
+    case TestBox::HomePoints:
+        return "Home Points";
+    case TestBox::VisitorColor1:
+    case TestBox::VisitorColor2:
+        return "Visitor Colors";
+    case TestBox::HomeColor1:
+    case TestBox::HomeColor2:
+        return "Home Colors";
+    case TestBox::InjuryChance:
+        return "Injury Chance";
+    case TestBox::PenaltyFrequency:
+        return "Penalty Frequency";
+    case TestBox::MaxFG:
+        return "Max FG";
+    case TestBox::VisitorRunFreq:
+        return "Vis Run Freq";
+    case TestBox::HomeRunFreq:
+        return "Home Run Freq";
+    }
+    return "";
+}
+
+bool TestBoxTakesAnyOf(TestBox box, int lo, int hi) {
+    if (IsReal(box) || lo > hi) return false;
+    const Range range = RangeOf(box);
+    return hi >= range.low && lo <= range.high;
+}
+
 const std::array<TestBox, TestBoxCount>& TestBoxFillOrder() {
     static const std::array<TestBox, TestBoxCount> order = {TestBox::Down,
                                                             TestBox::HomePoints,
@@ -162,7 +206,8 @@ TestEdit EditTestBox(Game& g, TestBox box, const std::string& text) {
     const Range range = RangeOf(box);
     if (!(value >= range.low && value <= range.high)) return TestEdit::Refused;
     *WholeField(g, box) = static_cast<int>(value);
-    if (box == TestBox::YardLine) ComputeYardsToGoal(g);
+    // The yards to the goal follow the ball and the side that has it.
+    if (box == TestBox::YardLine || box == TestBox::Team) ComputeYardsToGoal(g);
     if (box == TestBox::Team) {
         // The units on the field follow the ball, as at every change of possession, so the
         // scoreboard's ratings show the new offence and defence, not the totals of units that

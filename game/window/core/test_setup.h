@@ -13,7 +13,7 @@ struct Game;
 enum class TestBox {
     Down,             // txtChangeDown: GameState.Down
     YardLine,         // txtChangeYdLine: GameState.BallPosition, then the yards to the goal
-    Team,             // txtChangeTeam: GameState.Possession, then the panels
+    Team,             // txtChangeTeam: GameState.Possession, the yards to the goal, the panels
     Time,             // txtChangeTime: GameState.QuarterSeconds
     Quarter,          // txtChangeQuarter: GameState.Quarter
     YardsToGo,        // txtChangeYdsToFD: GameState.YardsToGo
@@ -30,6 +30,13 @@ enum class TestBox {
     HomeRunFreq,      // txtHRun: a real number
 };
 inline constexpr int TestBoxCount = 17;
+
+// The caption of the label the form shows beside the box ("Yard Line", "Yds To FD"; both colour
+// boxes of a side share theirs).
+const char* TestBoxCaption(TestBox box);
+
+// Whether the box stores any of the whole values lo..hi (a real box: none).
+bool TestBoxTakesAnyOf(TestBox box, int lo, int hi);
 
 // The boxes in the order the form fills them.
 const std::array<TestBox, TestBoxCount>& TestBoxFillOrder();

@@ -54,22 +54,23 @@ struct LabelDesign {
     int left, top, width;
     const char* caption;
 };
+// The boxes' captions are the model's, which Save Game's refusals name too.
 const LabelDesign Labels[] = {
-    {240, 120, 1000, "Down"},
-    {240, 600, 1000, "Yard Line"},
-    {240, 1080, 1000, "Team"},
-    {240, 1560, 1000, "Time"},
-    {240, 2040, 1000, "Quarter"},
-    {2280, 120, 1140, "Yds To FD"},
-    {2280, 600, 1140, "Visitor Points"},
-    {2280, 1080, 1140, "Home Points"},
-    {2280, 1560, 1140, "Visitor Colors"},
-    {2160, 2040, 1260, "Home Colors"},
-    {4800, 120, 1500, "Injury Chance"},
-    {4800, 600, 1500, "Penalty Frequency"},
-    {4800, 1080, 1500, "Max FG"},
-    {4800, 1560, 1500, "Vis Run Freq"},
-    {4920, 2040, 1380, "Home Run Freq"},
+    {240, 120, 1000, TestBoxCaption(TestBox::Down)},
+    {240, 600, 1000, TestBoxCaption(TestBox::YardLine)},
+    {240, 1080, 1000, TestBoxCaption(TestBox::Team)},
+    {240, 1560, 1000, TestBoxCaption(TestBox::Time)},
+    {240, 2040, 1000, TestBoxCaption(TestBox::Quarter)},
+    {2280, 120, 1140, TestBoxCaption(TestBox::YardsToGo)},
+    {2280, 600, 1140, TestBoxCaption(TestBox::VisitorPoints)},
+    {2280, 1080, 1140, TestBoxCaption(TestBox::HomePoints)},
+    {2280, 1560, 1140, TestBoxCaption(TestBox::VisitorColor1)},
+    {2160, 2040, 1260, TestBoxCaption(TestBox::HomeColor1)},
+    {4800, 120, 1500, TestBoxCaption(TestBox::InjuryChance)},
+    {4800, 600, 1500, TestBoxCaption(TestBox::PenaltyFrequency)},
+    {4800, 1080, 1500, TestBoxCaption(TestBox::MaxFG)},
+    {4800, 1560, 1500, TestBoxCaption(TestBox::VisitorRunFreq)},
+    {4920, 2040, 1380, TestBoxCaption(TestBox::HomeRunFreq)},
     {2160, 2640, 1260, "Stat Colors"},
 };
 
