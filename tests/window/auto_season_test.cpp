@@ -539,9 +539,8 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
              "game (what a file still holds of games 1 to 3 is added to it a second time). No "
              "plays none.",
          AutoSeasonOffer::Both},
-        {"a record of the version before the last, its files as the run left them",
-         previousLayout, goOn,
-         AutoSeasonOffer::GoOn},
+        {"a record of the version before the last, its files as the run left them", previousLayout,
+         goOn, AutoSeasonOffer::GoOn},
         {"a record of the version before the last, a statistics file edited by hand",
          [&] {
              previousLayout();
