@@ -9,14 +9,20 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
 namespace {
 
+// The first line of a record of one run (the layout of the versions before this one) and of a
+// record of every schedule's run (this version's).
 constexpr const char* ProgressHeader = "VUD Auto Season progress";
+constexpr const char* RecordHeader = "VUD Auto Season progress of every schedule";
+// The line before each run of a record of every schedule.
+constexpr const char* RunHeader = "Run of a schedule";
 // The line before the games of each statistics file.
 constexpr const char* GamesHeader = "Games of each statistics file";
 // The line before the team totals of each statistics file.
@@ -29,6 +35,8 @@ constexpr std::string_view ProgressEnding = ".progress";
 constexpr int MaxGamesRecorded = 1000;
 // Each game writes two statistics files at most.
 constexpr int MaxFilesRecorded = 2 * MaxGamesRecorded;
+// Every game added is in two teams' files (twice in one, when a team plays itself).
+constexpr long long FilesAGame = 2;
 
 // The whole item as a number of type T (digits, with a minus sign in front where T has one).
 template <class T> std::optional<T> WholeItem(const std::string& item) {
@@ -45,34 +53,73 @@ bool KnowsEveryFilesGames(const std::vector<StatisticsVersion>& files) {
     return std::all_of(files.begin(), files.end(),
                        [](const StatisticsVersion& f) { return f.games.has_value(); });
 }
-// Whether it knows the totals of every file (a record of the previous version knows none).
+// Whether it knows the totals of every file (a record of an older version knows none).
 bool KnowsEveryFilesTotals(const std::vector<StatisticsVersion>& files) {
     return std::all_of(files.begin(), files.end(),
                        [](const StatisticsVersion& f) { return f.totals.has_value(); });
 }
 
-// Whether the reader has come to the end of the record (an empty line after it is no item).
-bool EndsHere(ItemReader& in, std::optional<std::string>& next) {
-    next = in.nextText();
-    return !next || (next->empty() && in.atEnd());
+// The items of a record, with a look at the next one before it is taken: a run ends where the
+// next run or the end of the record begins.
+class Items {
+  public:
+    explicit Items(ItemReader& in) : in_(in) {}
+    const std::optional<std::string>& peek() {
+        if (!held_) held_ = in_.nextText();
+        return *held_;
+    }
+    std::optional<std::string> take() {
+        std::optional<std::string> item = peek();
+        held_.reset();
+        return item;
+    }
+    // Whether the record ends here (an empty line after it is no item).
+    bool atEnd() {
+        const std::optional<std::string>& next = peek();
+        return !next || (next->empty() && in_.atEnd());
+    }
+    // Whether a run ends here: the record does, or (in a record of every schedule) another run
+    // begins.
+    bool runEnds(bool ofEverySchedule) {
+        return atEnd() || (ofEverySchedule && *peek() == RunHeader);
+    }
+    // Why the last item taken was none.
+    std::string failure() const { return in_.describeFailure(); }
+
+  private:
+    ItemReader& in_;
+    std::optional<std::optional<std::string>> held_;
+};
+
+// The next item as a whole number within [lowest, highest]; expected says what is expected
+// there ("a count of runs is expected").
+template <class T>
+bool NumberItem(Items& in, T lowest, T highest, const std::string& expected, T& value,
+                std::string& what) {
+    const std::optional<std::string> item = in.take();
+    const std::optional<T> number = item ? WholeItem<T>(*item) : std::nullopt;
+    if (!number || *number < lowest || *number > highest) {
+        what = item ? "holds \"" + *item + "\" where " + expected : in.failure();
+        return false;
+    }
+    value = *number;
+    return true;
 }
 
 // The totals of each file, each on a line of its own, within what a season file holds; their
 // wins, losses and ties are the games the record gives the file.
-bool ReadTotals(ItemReader& in, std::vector<StatisticsVersion>& versions, std::string& what) {
+bool ReadTotals(Items& in, std::vector<StatisticsVersion>& versions, std::string& what) {
     for (StatisticsVersion& version : versions) {
         SeasonTotals totals{};
         for (int t = 1; t <= SeasonTotalsCount; ++t) {
-            const auto item = in.nextText();
-            const auto value = item ? WholeItem<long long>(*item) : std::nullopt;
             const SeasonValueRange range = SeasonTotalRange(t);
-            if (!value || *value < range.lowest || *value > range.highest) {
-                what = item ? "holds \"" + *item + "\" where total " + std::to_string(t) +
-                                  " of \"" + version.file + "\" is expected"
-                            : in.describeFailure();
+            long long value = 0;
+            if (!NumberItem<long long>(in, range.lowest, range.highest,
+                                       "total " + std::to_string(t) + " of \"" + version.file +
+                                           "\" is expected",
+                                       value, what))
                 return false;
-            }
-            totals[t] = static_cast<int>(*value);
+            totals[t] = static_cast<int>(value);
         }
         if (SeasonGames(totals) != version.games) {
             what = "gives \"" + version.file + "\" other games than its totals do";
@@ -83,67 +130,114 @@ bool ReadTotals(ItemReader& in, std::vector<StatisticsVersion>& versions, std::s
     return true;
 }
 
-// The statistics files after the four items of every record, when there are any: a record of an
-// older version ends there (an empty line after it is no item either).
-enum class FilesRead { None, Read, Damaged };
-FilesRead ReadFiles(ItemReader& in, AutoSeasonProgress& progress, std::string& what) {
-    const auto count = in.nextText();
-    if (!count || (count->empty() && in.atEnd())) return FilesRead::None;
-    const auto files = WholeItem<std::uint64_t>(*count);
-    if (!files || *files > MaxFilesRecorded) {
-        what = "holds \"" + *count + "\" where a count of statistics files is expected";
-        return FilesRead::Damaged;
-    }
+// The statistics files of a run, when there are any: a run of a record of the oldest version
+// ends before them.
+bool ReadFiles(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::string& what) {
+    if (in.runEnds(ofEverySchedule)) return true;
+    std::uint64_t files = 0;
+    if (!NumberItem<std::uint64_t>(in, 0, MaxFilesRecorded,
+                                   "a count of statistics files is expected", files, what))
+        return false;
     std::vector<StatisticsVersion> versions;
-    for (std::uint64_t k = 0; k < *files; ++k) {
-        const auto file = in.nextText();
-        const auto size = file ? in.nextText() : std::nullopt;
-        const auto hash = size ? in.nextText() : std::nullopt;
+    for (std::uint64_t k = 0; k < files; ++k) {
+        const auto file = in.take();
+        const auto size = file ? in.take() : std::nullopt;
+        const auto hash = size ? in.take() : std::nullopt;
         if (!hash) {
-            what = in.describeFailure();
-            return FilesRead::Damaged;
+            what = in.failure();
+            return false;
         }
         const auto bytes = WholeItem<std::uint64_t>(*size), sum = WholeItem<std::uint64_t>(*hash);
         if (file->empty() || !bytes || !sum) {
             what = "does not name statistics file " + std::to_string(k + 1) +
                    " and its version as such a record does";
-            return FilesRead::Damaged;
+            return false;
         }
         versions.push_back({*file, {*bytes, *sum}});
     }
-    // The games of each file, in a record of the previous version or this one, then their totals
-    // in one of this version.
-    std::optional<std::string> header;
-    if (!EndsHere(in, header)) {
-        if (*header != GamesHeader) {
+    // The games of each file, then, in a record that knows them, their totals.
+    if (!in.runEnds(ofEverySchedule)) {
+        if (*in.take() != GamesHeader) {
             what = "holds more than such a record does";
-            return FilesRead::Damaged;
+            return false;
         }
         for (StatisticsVersion& version : versions) {
-            const auto games = in.nextText();
-            const auto count = games ? WholeItem<long long>(*games) : std::nullopt;
-            if (!count || *count < 0 || *count > MostGames) {
-                what = games ? "holds \"" + *games + "\" where the games of \"" + version.file +
-                                   "\" are expected"
-                             : in.describeFailure();
-                return FilesRead::Damaged;
-            }
-            version.games = static_cast<int>(*count);
+            long long games = 0;
+            if (!NumberItem<long long>(in, 0, MostGames,
+                                       "the games of \"" + version.file + "\" are expected", games,
+                                       what))
+                return false;
+            version.games = static_cast<int>(games);
         }
-        if (!EndsHere(in, header)) {
-            if (*header != TotalsHeader) {
+        if (!in.runEnds(ofEverySchedule)) {
+            if (*in.take() != TotalsHeader) {
                 what = "holds more than such a record does";
-                return FilesRead::Damaged;
+                return false;
             }
-            if (!ReadTotals(in, versions, what)) return FilesRead::Damaged;
+            if (!ReadTotals(in, versions, what)) return false;
         }
     }
-    if (!in.atEnd()) {
-        what = "holds more than such a record does";
-        return FilesRead::Damaged;
+    run.files = std::move(versions);
+    return true;
+}
+
+// One run: the schedule's identity, its games added and in the schedule, in a record of every
+// schedule the games its files do not hold, then its files.
+bool ReadRun(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::string& what) {
+    const int fewestAdded = ofEverySchedule ? 1 : 0; // only a cleared record names none
+    if (!NumberItem<std::uint64_t>(in, 0, UINT64_MAX, "a schedule's number is expected",
+                                   run.schedule, what) ||
+        !NumberItem<int>(in, fewestAdded, MaxGamesRecorded, "a count of games added is expected",
+                         run.gamesAdded, what) ||
+        !NumberItem<int>(in, 0, MaxGamesRecorded, "a count of games in a schedule is expected",
+                         run.gamesInSchedule, what))
+        return false;
+    if (run.gamesAdded > run.gamesInSchedule) {
+        what = "names more games added than its schedule holds";
+        return false;
     }
-    progress.files = std::move(versions);
-    return FilesRead::Read;
+    if (ofEverySchedule &&
+        !NumberItem<int>(in, 0, static_cast<int>(FilesAGame) * run.gamesAdded,
+                         "a count of games not held is expected", run.gamesNotHeld, what))
+        return false;
+    if (!ReadFiles(in, ofEverySchedule, run, what)) return false;
+    // Every game added is in two files: a record whose files held fewer is damaged.
+    const std::optional<long long> accounted = GamesAccountedFor(run);
+    if (accounted && *accounted < FilesAGame * run.gamesAdded) {
+        what = "names " + std::to_string(run.gamesAdded) +
+               (run.gamesAdded == 1 ? " game" : " games") +
+               " added, but the statistics files it names held " + std::to_string(*accounted) +
+               " games as the run left them, fewer than the " +
+               std::to_string(FilesAGame * run.gamesAdded) + " those games need";
+        return false;
+    }
+    return true;
+}
+
+// The lines of a run's statistics files, as a record of one run holds them.
+void PutFiles(const AutoSeasonProgress& run, std::vector<std::string>& lines) {
+    if (!run.files) return;
+    lines.push_back(std::to_string(run.files->size()));
+    for (const StatisticsVersion& file : *run.files) {
+        lines.push_back(file.file);
+        lines.push_back(std::to_string(file.version.size));
+        lines.push_back(std::to_string(file.version.hash));
+    }
+    if (!KnowsEveryFilesGames(*run.files)) return;
+    lines.push_back(GamesHeader);
+    for (const StatisticsVersion& file : *run.files) lines.push_back(std::to_string(*file.games));
+    if (!KnowsEveryFilesTotals(*run.files)) return;
+    lines.push_back(TotalsHeader);
+    for (const StatisticsVersion& file : *run.files) {
+        std::string line;
+        for (int t = 1; t <= SeasonTotalsCount; ++t)
+            line += (t > 1 ? "," : "") + std::to_string((*file.totals)[t]);
+        lines.push_back(std::move(line));
+    }
+}
+
+bool SameSchedule(const AutoSeasonProgress& a, const AutoSeasonProgress& b) {
+    return a.schedule == b.schedule && a.gamesInSchedule == b.gamesInSchedule;
 }
 
 // Whether path names a folder (links followed, as the record is opened).
@@ -153,6 +247,33 @@ bool IsFolder(const std::string& path) {
 }
 
 } // namespace
+
+const AutoSeasonProgress* RunOfSchedule(const AutoSeasonRecord& record, std::uint64_t schedule,
+                                        int gamesInSchedule) {
+    for (const AutoSeasonProgress& run : record.runs)
+        if (run.schedule == schedule && run.gamesInSchedule == gamesInSchedule &&
+            run.gamesAdded >= 1)
+            return &run;
+    return nullptr;
+}
+
+std::optional<long long> GamesAccountedFor(const AutoSeasonProgress& run) {
+    if (!run.files || !KnowsEveryFilesGames(*run.files)) return std::nullopt;
+    long long games = run.gamesNotHeld;
+    for (const StatisticsVersion& file : *run.files) games += *file.games;
+    return games;
+}
+
+AutoSeasonRecord RecordAfterGame(AutoSeasonRecord record, AutoSeasonProgress run) {
+    std::erase_if(record.runs, [&](const AutoSeasonProgress& r) { return SameSchedule(r, run); });
+    run.gamesNotHeld = 0;
+    if (const std::optional<long long> held = GamesAccountedFor(run))
+        run.gamesNotHeld = static_cast<int>(std::max(0LL, FilesAGame * run.gamesAdded - *held));
+    record.runs.insert(record.runs.begin(), std::move(run));
+    if (record.runs.size() > static_cast<std::size_t>(MaxSchedulesRemembered))
+        record.runs.resize(MaxSchedulesRemembered);
+    return record;
+}
 
 std::string AutoSeasonProgressPath(const std::string& leagueFile) {
     return leagueFile + std::string(ProgressEnding);
@@ -168,27 +289,18 @@ std::string AutoSeasonProgressText(const AutoSeasonProgress& progress) {
     std::vector<std::string> lines{ProgressHeader, std::to_string(progress.schedule),
                                    std::to_string(progress.gamesAdded),
                                    std::to_string(progress.gamesInSchedule)};
-    if (progress.files) {
-        lines.push_back(std::to_string(progress.files->size()));
-        for (const StatisticsVersion& file : *progress.files) {
-            lines.push_back(file.file);
-            lines.push_back(std::to_string(file.version.size));
-            lines.push_back(std::to_string(file.version.hash));
-        }
-        if (KnowsEveryFilesGames(*progress.files)) {
-            lines.push_back(GamesHeader);
-            for (const StatisticsVersion& file : *progress.files)
-                lines.push_back(std::to_string(*file.games));
-            if (KnowsEveryFilesTotals(*progress.files)) {
-                lines.push_back(TotalsHeader);
-                for (const StatisticsVersion& file : *progress.files) {
-                    std::string line;
-                    for (int t = 1; t <= SeasonTotalsCount; ++t)
-                        line += (t > 1 ? "," : "") + std::to_string((*file.totals)[t]);
-                    lines.push_back(std::move(line));
-                }
-            }
-        }
+    PutFiles(progress, lines);
+    return LinesEndedByCrLf(lines);
+}
+
+std::string AutoSeasonRecordText(const AutoSeasonRecord& record) {
+    if (record.runs.empty()) return AutoSeasonProgressText(AutoSeasonProgress{});
+    std::vector<std::string> lines{RecordHeader, std::to_string(record.runs.size())};
+    for (const AutoSeasonProgress& run : record.runs) {
+        lines.insert(lines.end(),
+                     {RunHeader, std::to_string(run.schedule), std::to_string(run.gamesAdded),
+                      std::to_string(run.gamesInSchedule), std::to_string(run.gamesNotHeld)});
+        PutFiles(run, lines);
     }
     return LinesEndedByCrLf(lines);
 }
@@ -206,32 +318,45 @@ ProgressReading ReadAutoSeasonProgress(const std::string& path) {
     }
     reading.found = ProgressFound::Unreadable;
     const auto unreadable = [&](const std::string& what) {
-        reading.why =
-            "The record of how far Auto Season got on this season, \"" + path + "\", " + what + ".";
+        reading.fault = what;
         return reading;
     };
-    ItemReader in;
-    if (!in.open(path)) return unreadable(in.describeFailure());
-    const auto header = in.nextText();
-    const auto schedule = in.nextText();
-    if (!header || *header != ProgressHeader || !schedule)
+    ItemReader reader;
+    if (!reader.open(path)) return unreadable(reader.describeFailure());
+    Items in(reader);
+    const std::optional<std::string> header = in.take();
+    const bool ofEverySchedule = header && *header == RecordHeader;
+    if (!header || (*header != ProgressHeader && !ofEverySchedule) || in.atEnd())
         return unreadable("is not such a record");
-    // The schedule's identity: digits only, the whole item, within 64 bits.
-    AutoSeasonProgress progress;
-    const auto identity = WholeItem<std::uint64_t>(*schedule);
-    if (!identity)
-        return unreadable("holds \"" + *schedule + "\" where a schedule's number is expected");
-    progress.schedule = *identity;
-    const auto added = in.nextInt(0, MaxGamesRecorded);
-    const auto games = added ? in.nextInt(0, MaxGamesRecorded) : std::nullopt;
-    if (!added || !games) return unreadable(in.describeFailure());
-    if (*added > *games) return unreadable("names more games added than its schedule holds");
-    progress.gamesAdded = *added;
-    progress.gamesInSchedule = *games;
+    AutoSeasonRecord record;
     std::string what;
-    if (ReadFiles(in, progress, what) == FilesRead::Damaged) return unreadable(what);
+    if (!ofEverySchedule) {
+        // A record of one run, as the versions before this one wrote it.
+        AutoSeasonProgress run;
+        if (!ReadRun(in, false, run, what)) return unreadable(what);
+        if (run.gamesAdded >= 1) record.runs.push_back(std::move(run));
+    } else {
+        int runs = 0;
+        if (!NumberItem<int>(in, 1, MaxSchedulesRemembered, "a count of runs is expected", runs,
+                             what))
+            return unreadable(what);
+        for (int k = 0; k < runs; ++k) {
+            const std::optional<std::string> start = in.take();
+            if (!start || *start != RunHeader)
+                return unreadable(start ? "does not begin run " + std::to_string(k + 1) +
+                                              " as such a record does"
+                                        : in.failure());
+            AutoSeasonProgress run;
+            if (!ReadRun(in, true, run, what)) return unreadable(what);
+            if (std::any_of(record.runs.begin(), record.runs.end(),
+                            [&](const AutoSeasonProgress& r) { return SameSchedule(r, run); }))
+                return unreadable("names the run of one schedule twice");
+            record.runs.push_back(std::move(run));
+        }
+    }
+    if (!in.atEnd()) return unreadable("holds more than such a record does");
     reading.found = ProgressFound::Read;
-    reading.progress = std::move(progress);
+    reading.record = std::move(record);
     return reading;
 }
 
@@ -252,9 +377,7 @@ StatisticsFileNow Now(const StatisticsVersion& left, bool gamesWanted) {
         break;
     case Found::Unreadable:
         now.now = FileNow::Unreadable;
-        now.why = "cannot be read now" + (look.errnum != 0
-                                              ? " (" + std::string(std::strerror(look.errnum)) + ")"
-                                              : std::string());
+        now.errnum = look.errnum;
         return now;
     case Found::RegularFile:
         now.now = look.version == left.version ? FileNow::AsLeft : FileNow::Changed;
@@ -265,8 +388,8 @@ StatisticsFileNow Now(const StatisticsVersion& left, bool gamesWanted) {
     const SeasonFileGames held = GamesInSeasonFile(left.file);
     if (!held.games) {
         now.now = FileNow::Unreadable;
-        now.why = held.fault;
-        if (!now.why.empty() && now.why.back() == '.') now.why.pop_back();
+        now.fault = held.fault;
+        if (!now.fault.empty() && now.fault.back() == '.') now.fault.pop_back();
         return now;
     }
     now.held = StatisticsVersion{left.file, held.version, held.games, held.totals};
@@ -322,42 +445,6 @@ ProgressCheck CheckProgressRecord(const AutoSeasonProgress& progress,
     return check;
 }
 
-std::string ProgressRecordDoubt(const ProgressCheck& check, const std::string& leagueFile) {
-    std::string first;
-    int others = 0;
-    for (const StatisticsFileNow& file : check.files) {
-        if (file.now == FileNow::AsLeft) continue;
-        if (!first.empty()) {
-            ++others;
-            continue;
-        }
-        const std::string named = "\"" + LeagueFileInMessage(leagueFile, file.left.file) + "\"";
-        switch (file.now) {
-        case FileNow::AsLeft:
-            break;
-        case FileNow::NotOfLeague:
-            first = named + ", which it names, is no statistics file of this league";
-            break;
-        case FileNow::Missing:
-            first = named + " is missing";
-            break;
-        case FileNow::Unreadable:
-            first = named + " " + file.why;
-            break;
-        case FileNow::Changed:
-            first = named + " has changed since that run wrote it (a game added outside the "
-                            "run, Zero Stats Files through another league file, an edit)";
-            break;
-        }
-    }
-    if (others > 0)
-        first += ", and " + std::to_string(others) +
-                 (others == 1 ? " other statistics file it names does"
-                              : " other statistics files it names do") +
-                 " not hold what the run left either";
-    return first;
-}
-
 std::vector<StatisticsVersion> VersionsAfterWrite(std::vector<StatisticsVersion> versions,
                                                   const std::vector<StatisticsVersion>& written) {
     for (const StatisticsVersion& now : written) {
@@ -380,56 +467,20 @@ std::optional<int> TotalBelowRun(const StatisticsFileNow& file) {
     return std::nullopt;
 }
 
-std::string TotalInWords(int total) {
-    namespace T = SeasonTotal;
-    switch (total) {
-    case T::Wins:
-        return "wins";
-    case T::Losses:
-        return "losses";
-    case T::Ties:
-        return "ties";
-    case T::PointsFor:
-        return "points for";
-    case T::PointsAgainst:
-        return "points against";
-    case T::FirstDownsRushing:
-        return "first downs rushing";
-    case T::OppFirstDownsRushing:
-        return "opponents' first downs rushing";
-    case T::FirstDownsPassing:
-        return "first downs passing";
-    case T::OppFirstDownsPassing:
-        return "opponents' first downs passing";
-    case T::FirstDownsPenalty:
-        return "first downs by penalty";
-    case T::OppFirstDownsPenalty:
-        return "opponents' first downs by penalty";
-    case T::Penalties:
-        return "penalties";
-    case T::PenaltyYards:
-        return "penalty yards";
-    case T::OppPenalties:
-        return "opponents' penalties";
-    case T::OppPenaltyYards:
-        return "opponents' penalty yards";
-    case T::OppRushingYards:
-        return "opponents' rushing yards";
-    case T::OppPassingYards:
-        return "opponents' passing yards";
-    case T::OppSacks:
-        return "opponents' sacks";
-    case T::PossessionSeconds:
-        return "seconds of possession";
-    case T::OppPossessionSeconds:
-        return "opponents' seconds of possession";
-    default:
-        return "total " + std::to_string(total);
+std::vector<StatisticsVersion> FilesAsTheyStand(const ProgressCheck& check) {
+    std::vector<StatisticsVersion> files;
+    for (const StatisticsFileNow& file : check.files) {
+        if (file.now == FileNow::AsLeft)
+            files.push_back(file.left);
+        else if (file.now == FileNow::Changed && file.held)
+            files.push_back(*file.held);
     }
+    return files;
 }
 
 std::vector<OtherProgressRecord> OtherProgressRecords(const std::string& ownRecord,
-                                                      const std::vector<std::string>& folders) {
+                                                      const std::vector<std::string>& folders,
+                                                      const std::vector<std::string>& statFiles) {
     namespace fs = std::filesystem;
     PathResolver resolver;
     const std::optional<fs::path> own = resolver.resolved(ownRecord);
@@ -449,19 +500,35 @@ std::vector<OtherProgressRecord> OtherProgressRecords(const std::string& ownReco
         });
     }
     std::sort(found.begin(), found.end());
-    std::vector<OtherProgressRecord> records;
-    int read = 0;
+    // Whether a record names a statistics file of the league: it may speak of its games.
+    const auto namesLeagueFile = [&](const AutoSeasonRecord& record) {
+        for (const AutoSeasonProgress& run : record.runs)
+            if (run.files)
+                for (const StatisticsVersion& file : *run.files)
+                    if (std::find(statFiles.begin(), statFiles.end(), file.file) != statFiles.end())
+                        return true;
+        return false;
+    };
+    std::vector<OtherProgressRecord> naming, others;
+    int opened = 0;
     for (const std::string& path : found) {
-        if (read == MaxOtherRecordsRead) break;
+        if (opened == MaxRecordFilesOpened) break;
         // A regular file of a record's size, not a link: nothing else is opened.
         std::error_code ec;
         const fs::file_status status = fs::symlink_status(path, ec);
         if (ec || !fs::is_regular_file(status)) continue;
         const std::uintmax_t size = fs::file_size(path, ec);
         if (ec || size > MaxOtherRecordSize) continue;
-        ++read;
+        ++opened;
+        // One that cannot be read, or names no run, says nothing: it takes no place of another.
         ProgressReading reading = ReadAutoSeasonProgress(path);
-        if (reading.progress) records.push_back({path, std::move(*reading.progress)});
+        if (!reading.record || reading.record->runs.empty()) continue;
+        (namesLeagueFile(*reading.record) ? naming : others)
+            .push_back({path, std::move(*reading.record)});
     }
-    return records;
+    naming.insert(naming.end(), std::make_move_iterator(others.begin()),
+                  std::make_move_iterator(others.end()));
+    if (naming.size() > static_cast<std::size_t>(MaxOtherRecordsRead))
+        naming.resize(MaxOtherRecordsRead);
+    return naming;
 }

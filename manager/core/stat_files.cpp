@@ -55,12 +55,8 @@ std::string ProgressRecordToClear(const Manager& m) {
     const std::string record = AutoSeasonProgressPath(m.League.FileName);
     const ProgressReading reading = ReadAutoSeasonProgress(record);
     if (reading.found == ProgressFound::None) return {};
-    // A record that already names no game has nothing to clear.
-    const AutoSeasonProgress none{};
-    if (reading.progress && reading.progress->schedule == none.schedule &&
-        reading.progress->gamesAdded == none.gamesAdded &&
-        reading.progress->gamesInSchedule == none.gamesInSchedule)
-        return {};
+    // A record that already names no run has nothing to clear.
+    if (reading.record && reading.record->runs.empty()) return {};
     return record;
 }
 

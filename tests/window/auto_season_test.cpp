@@ -385,8 +385,9 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
     const std::string record = dir.path("sample.vud.progress");
     const std::string first = g->league.Teams[std::stoi(lines[7])].StatFile; // game 1's visitors
     const ProgressReading read = ReadAutoSeasonProgress(record);
-    ASSERT_TRUE(read.progress && read.progress->files);
-    const std::vector<StatisticsVersion>& files = *read.progress->files;
+    ASSERT_TRUE(read.record && read.record->runs.size() == 1u && read.record->runs[0].files);
+    const AutoSeasonProgress& cut = read.record->runs[0];
+    const std::vector<StatisticsVersion>& files = *cut.files;
     EXPECT_EQ(files.front().file, first);
     // The record holds each file's games as the run left it.
     for (const StatisticsVersion& file : files) {
@@ -427,7 +428,7 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
                std::to_string(t[T::Ties]) + " tied";
     };
     const auto previousLayout = [&] {
-        AutoSeasonProgress previous = *read.progress;
+        AutoSeasonProgress previous = cut;
         for (StatisticsVersion& file : *previous.files) {
             file.games.reset();
             file.totals.reset();
@@ -435,7 +436,7 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
         dir.file("sample.vud.progress", AutoSeasonProgressText(previous));
     };
     const auto lastLayout = [&] {
-        AutoSeasonProgress last = *read.progress;
+        AutoSeasonProgress last = cut;
         for (StatisticsVersion& file : *last.files) file.totals.reset();
         dir.file("sample.vud.progress", AutoSeasonProgressText(last));
     };
@@ -553,7 +554,7 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
          AutoSeasonOffer::FromGameOne},
         {"an older version's record, which names no file",
          [&] {
-             AutoSeasonProgress older = *read.progress;
+             AutoSeasonProgress older = cut;
              older.files.reset();
              dir.file("sample.vud.progress", AutoSeasonProgressText(older));
          },

@@ -49,8 +49,9 @@ void DrawAGame(Game& g, std::mt19937& draw) {
 // Each game added is told on `told`, so that the kills fall on games under way.
 [[noreturn]] void AddGamesUntilKilled(Game& g, const std::string& progressPath, unsigned seed,
                                       const StepTeller& told) {
-    const auto before = ReadAutoSeasonProgress(progressPath).progress;
-    AutoSeasonProgress progress{7, before ? before->gamesAdded : 0, 216};
+    const auto before = ReadAutoSeasonProgress(progressPath).record;
+    AutoSeasonProgress progress{7, before && !before->runs.empty() ? before->runs[0].gamesAdded : 0,
+                                216};
     std::mt19937 draw(seed);
     for (;;) {
         DrawAGame(g, draw);
@@ -151,9 +152,11 @@ TEST(KilledWrites, ASeasonUpdateKilledAnywhereLeavesEveryPairAgreeingAndEveryGam
         ASSERT_EQ(pointsFor, pointsAgainst) << "kill " << kill;
         // The record of how far the run got names exactly the run's games the season holds, and
         // the other program's are there besides, each once.
-        const auto progress = ReadAutoSeasonProgress(progressPath).progress;
+        const auto record = ReadAutoSeasonProgress(progressPath).record;
         const long long games = (wins + losses + ties) / 2;
-        ASSERT_EQ((progress ? progress->gamesAdded : 0) + othersGames, games) << "kill " << kill;
+        ASSERT_EQ((record && !record->runs.empty() ? record->runs[0].gamesAdded : 0) + othersGames,
+                  games)
+            << "kill " << kill;
         for (const auto& name : fs::directory_iterator(dir.dir)) {
             const std::string file = name.path().filename().string();
             ASSERT_FALSE(file.ends_with(".vudtmp") || file.ends_with(".journal")) << file;

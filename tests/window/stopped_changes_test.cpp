@@ -151,7 +151,7 @@ class StoppedChangesTest : public ::testing::Test {
     }
     int GamesRecorded() const {
         const ProgressReading r = ReadAutoSeasonProgress("sample.vud.progress");
-        return r.progress ? r.progress->gamesAdded : 0;
+        return r.record && !r.record->runs.empty() ? r.record->runs[0].gamesAdded : 0;
     }
     std::string StatFile(int row) const { return league.Teams[row].StatFile; }
     int GamesOfTeam(int row) const {
@@ -692,8 +692,9 @@ TEST_F(StoppedRunTest, FilesHoldingSomeOfARunsGamesOfferBothWays) {
 }
 
 // A run stopped part-way, then, through a backup copy of the league naming the same files, Zero
-// Stats Files and a run of the same schedule: the season's own record no longer says what the
-// files hold, the copy's record does, and the run through the league goes by it: after the copy
+// Stats Files and a run of the same schedule (asked about the league's record first, whose files
+// hold no game now): the season's own record no longer says what the files hold, the copy's
+// record does, and the run through the league goes by it: after the copy
 // played games 1 to 9 it goes on with game 10; after the copy played the whole schedule it asks
 // as for a schedule played to its end, and No plays nothing. A season with no record of its own
 // goes by the copy's too. Either way every game is in the season once.
@@ -739,7 +740,17 @@ TEST_F(StoppedRunTest, ARecordOfACopyThatHoldsTheFilesSaysWhereARunGoesOn) {
         {
             Program through(2);
             ASSERT_TRUE(through.Open("sample-copy.vud"));
-            const auto noQuestion = [](const AutoSeasonQuestion& question) {
+            // The league's record of the run stopped first is asked about, never dropped: its
+            // files hold no game now, and Yes plays from game 1.
+            const auto noQuestion = [&c](const AutoSeasonQuestion& question) {
+                const std::string asked =
+                    "The record of how far Auto Season got through the league file "
+                    "\"sample.vud\", which names the same statistics files, says that games 1 "
+                    "to ";
+                if (c.stoppedFirst && question.text.rfind(asked, 0) == 0 &&
+                    question.text.find("hold no game now") != std::string::npos &&
+                    question.offer == AutoSeasonOffer::FromGameOne)
+                    return AutoSeasonAnswer::FromGameOne;
                 ADD_FAILURE() << question.text;
                 return AutoSeasonAnswer::PlayNone;
             };

@@ -1,4 +1,5 @@
 // Game | Auto Season in the window over the sample schedule, in a copy of data/.
+#include "common/auto_season_progress.h"
 #include "common/file_set_write.h"
 #include "common/season_stats_file.h"
 #include "game/window/core/auto_season.h"
@@ -136,17 +137,15 @@ std::vector<std::string> RunCutShortAtGame4(GameWindow& w) {
     return lines;
 }
 
-// A record of a run cut short made to say that its run played every game: its third line, the
-// games added, given the fourth, the games of the schedule.
+// A record of a run cut short made to say that its run played every game: its games added made
+// the games of the schedule, the games its files lack for them counted as not held.
 std::string PlayedToItsEnd(const std::string& record) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = record.find("\r\n", start)) != std::string::npos;
-         start = end + 2)
-        lines.push_back(record.substr(start, end - start));
-    lines.at(2) = lines.at(3);
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
+    const ProgressReading read = ReadAutoSeasonProgress(record);
+    AutoSeasonRecord ended = read.record.value();
+    AutoSeasonProgress& run = ended.runs.at(0);
+    run.gamesNotHeld += 2 * (run.gamesInSchedule - run.gamesAdded);
+    run.gamesAdded = run.gamesInSchedule;
+    return AutoSeasonRecordText(ended);
 }
 
 } // namespace
@@ -211,7 +210,7 @@ TEST(AutoSeasonInTheWindow, AQuestionAboutTheRecordHasNoAsItsDefault) {
          "Go on with game 4? (No plays none.", false},
         {"a damaged record", record, "damaged", says + "is not such a record.",
          "Play every game from game 1? (No plays none.)", false},
-        {"a record of the schedule played to its end", record, PlayedToItsEnd(recordAsLeft),
+        {"a record of the schedule played to its end", record, PlayedToItsEnd(record),
          "The last run of this schedule on this season played all its 6 games: games 1 to 6 are "
          "already in the season statistics.",
          "Play every game again from game 1? Each is then added to the season statistics a "

@@ -50,26 +50,12 @@ std::vector<std::string> SeasonStatFiles(const Game& g) {
     return files;
 }
 
-// How a run starts: its first game, and the statistics files its record keeps from the run
-// before (going on, the files as they stand; from game 1, none).
+// How a run starts: its first game, and its run as the record is to keep it (going on, the run
+// before with the files as they stand; from game 1, a run of no game and no file yet).
 struct RunStart {
     int first = 1;
-    std::vector<StatisticsVersion> files = {};
+    AutoSeasonProgress run = {};
 };
-
-// The files of a check as they stand now, for a record going on over them: a file changed since
-// at its version and games now; one that cannot be counted (missing, unreadable, none of the
-// league's) is left out, the record no longer vouching for it.
-std::vector<StatisticsVersion> FilesAsTheyStand(const ProgressCheck& check) {
-    std::vector<StatisticsVersion> files;
-    for (const StatisticsFileNow& file : check.files) {
-        if (file.now == FileNow::AsLeft)
-            files.push_back(file.left);
-        else if (file.now == FileNow::Changed && file.held)
-            files.push_back(*file.held);
-    }
-    return files;
-}
 
 // The folders a record of another league file naming these statistics files may lie in: the
 // league file's and those of its statistics files.
@@ -90,35 +76,33 @@ std::string LeagueNamed(const Game& g, const std::string& record) {
                : league.string();
 }
 
-// The names of the statistics files a record names.
-std::vector<std::string> FilesNamed(const AutoSeasonProgress& record) {
-    std::vector<std::string> names;
-    if (record.files)
-        for (const StatisticsVersion& file : *record.files) names.push_back(file.file);
-    return names;
-}
-
-// The game a run starts with, from the season's record of how far the last run got: 1, or the
-// game after the last added when a run of this schedule was cut short and the user says to go on.
-// Where this season's own record does not hold the files as they stand, the record of another
-// league file naming them (a backup copy's) that does is gone by. Nothing when no game is to be
-// played: playing none (or no one to ask) answered to a question, or a record that no run can
-// write. What a writer finished first (repairs) is told in front of the question it concerns, and
-// is then cleared: it is not told again.
+// The game a run starts with, from the records of how far runs of this schedule got: 1, or the
+// game after the last added when the user says to go on. Nothing when no game is to be played:
+// playing none (or no one to ask) answered to a question, or a record that no run can write.
+// What a writer finished first (repairs) is told in front of the question it concerns, and is
+// then cleared: it is not told again.
 std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
                                    const std::string& path, const ProgressReading& last,
                                    std::string& repairs, const AutoSeasonAsk& ask) {
-    const auto asked = [&](const std::string& text, AutoSeasonOffer offer) {
+    const int games = static_cast<int>(file.Games.size());
+    const RunStart fromGameOne{
+        1, {ScheduleIdentity(file), 0, games, 0, std::vector<StatisticsVersion>{}}};
+    const auto asked = [&](const AutoSeasonQuestion& question) {
         const AutoSeasonAnswer answer =
-            ask ? ask({ToldInTurn({repairs, text}), offer}) : AutoSeasonAnswer::PlayNone;
+            ask ? ask({ToldInTurn({repairs, question.text}), question.offer})
+                : AutoSeasonAnswer::PlayNone;
         if (ask) repairs.clear();
         // An answer the question did not offer plays none.
         const bool offered =
-            offer == AutoSeasonOffer::Both ||
-            (offer == AutoSeasonOffer::GoOn ? answer == AutoSeasonAnswer::GoOn
-                                            : answer == AutoSeasonAnswer::FromGameOne);
+            question.offer == AutoSeasonOffer::Both ||
+            (question.offer == AutoSeasonOffer::GoOn ? answer == AutoSeasonAnswer::GoOn
+                                                     : answer == AutoSeasonAnswer::FromGameOne);
         return offered ? answer : AutoSeasonAnswer::PlayNone;
     };
+    RunOnRecord on;
+    on.gamesInSchedule = games;
+    on.record = path;
+    on.leagueFile = g.seasonFile;
     switch (last.found) {
     case ProgressFound::None:
     case ProgressFound::Read:
@@ -127,82 +111,58 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
         return std::nullopt;
     case ProgressFound::Unreadable:
         // Never taken for no record: the games it names would be added a second time.
-        if (asked(UnreadableProgressQuestion(last.why), AutoSeasonOffer::FromGameOne) ==
-            AutoSeasonAnswer::PlayNone)
-            return std::nullopt;
-        return RunStart{};
+        on.standing = RecordStanding::Unreadable;
+        on.fault = last.fault;
+        if (asked(QuestionBeforeRun(on)) == AutoSeasonAnswer::PlayNone) return std::nullopt;
+        return fromGameOne;
     }
-    const int games = static_cast<int>(file.Games.size());
     const std::vector<std::string> statFiles = SeasonStatFiles(g);
-    const bool own = last.progress && RecordOfSchedule(*last.progress, file);
-    ProgressCheck check;
-    if (own) check = CheckProgressRecord(*last.progress, statFiles);
-    // Where the own record does not hold the files as they stand (or there is none of this
-    // schedule), another league file's record that does says which games they hold.
-    std::optional<OtherProgressRecord> other;
-    if (!own || check.standing != RecordStanding::Believed)
-        other = RecordOfTheFilesNow(OtherProgressRecords(path, RecordFolders(g, statFiles)), file,
-                                    statFiles,
-                                    own ? FilesNamed(*last.progress) : std::vector<std::string>{});
-    const AutoSeasonProgress* taken = own ? &*last.progress : nullptr;
-    std::string through;
-    if (other) {
-        taken = &other->progress;
-        check = ProgressCheck{RecordStanding::Believed, {}};
-        through = LeagueNamed(g, other->path);
-    }
-    if (!taken) return RunStart{};
-    const AutoSeasonProgress& record = *taken;
-    const bool ended = record.gamesAdded >= games;
-    const std::string changes = FilesAgainstRunText(check, g.seasonFile);
-    const auto count = [&](FileNow now) {
-        return static_cast<int>(std::count_if(check.files.begin(), check.files.end(),
-                                              [now](const auto& f) { return f.now == now; }));
-    };
-    const int filesNamed = static_cast<int>(check.files.size());
-    const int changed = filesNamed - count(FileNow::AsLeft);
-    AutoSeasonAnswer answer = AutoSeasonAnswer::PlayNone;
-    switch (check.standing) {
-    case RecordStanding::Believed:
-        answer =
-            ended ? asked(PlayedToItsEndQuestion(games, through), AutoSeasonOffer::FromGameOne)
-                  : asked(GoOnQuestion(record.gamesAdded, games, through), AutoSeasonOffer::GoOn);
-        break;
-    case RecordStanding::HoldsMore:
-        answer = ended ? asked(PlayedToItsEndQuestion(games, {}, changed, changes),
-                               AutoSeasonOffer::FromGameOne)
-                       : asked(GoOnOverChangesQuestion(record.gamesAdded, games, changed, changes),
-                               AutoSeasonOffer::GoOn);
-        break;
-    case RecordStanding::HoldsNone:
-        answer = asked(NoGameHeldQuestion(path, record.gamesAdded, filesNamed),
-                       AutoSeasonOffer::FromGameOne);
-        break;
-    case RecordStanding::Uncertain:
-        answer = asked(UncertainProgressQuestion(path, record.gamesAdded, games, changes,
-                                                 count(FileNow::AsLeft)),
-                       ended ? AutoSeasonOffer::FromGameOne : AutoSeasonOffer::Both);
-        break;
-    case RecordStanding::Doubted:
-        answer = asked(DoubtedProgressQuestion(path, record.gamesAdded,
-                                               ProgressRecordDoubt(check, g.seasonFile)),
-                       AutoSeasonOffer::FromGameOne);
-        break;
-    }
-    switch (answer) {
+    const AutoSeasonRecord* own = last.record ? &*last.record : nullptr;
+    std::optional<JudgedRun> judged = RunToGoBy(own, path, {}, file, statFiles);
+    // Where the own record does not hold the files as they stand (or names no run of this
+    // schedule), another league file's record may say which games they hold.
+    if (!judged || judged->check.standing != RecordStanding::Believed)
+        judged =
+            RunToGoBy(own, path, OtherProgressRecords(path, RecordFolders(g, statFiles), statFiles),
+                      file, statFiles);
+    if (!judged) return fromGameOne;
+    on.standing = judged->check.standing;
+    on.run = &judged->run;
+    on.check = &judged->check;
+    on.record = judged->record;
+    if (!judged->own) on.through = LeagueNamed(g, judged->record);
+    switch (asked(QuestionBeforeRun(on))) {
     case AutoSeasonAnswer::PlayNone:
         return std::nullopt;
     case AutoSeasonAnswer::FromGameOne:
-        return RunStart{};
+        return fromGameOne;
     case AutoSeasonAnswer::GoOn:
         break;
     }
-    // Going on, the record keeps the files the earlier games wrote, as they stand: a record of
-    // an older version, without files, names only those written from now on.
-    const int next = record.gamesAdded + 1;
-    if (!record.files) return RunStart{next};
-    if (check.standing == RecordStanding::Believed) return RunStart{next, *record.files};
-    return RunStart{next, FilesAsTheyStand(check)};
+    // Going on, the record keeps the files the earlier games wrote, as they stand: a run of an
+    // older version, without files, names only those written from now on.
+    RunStart start{judged->run.gamesAdded + 1, judged->run};
+    if (!start.run.files)
+        start.run.files.emplace();
+    else if (judged->check.standing != RecordStanding::Believed)
+        start.run.files = FilesAsTheyStand(judged->check);
+    return start;
+}
+
+// The record the game just played leaves: the run with its files at their new versions
+// (written), in front of the runs of other schedules as the record holds them now (another
+// window may have run one since this run began, or Zero Stats Files cleared them), or as the run
+// found them where it cannot be read now.
+AutoSeasonRecord RecordAfterThisGame(const std::string& path, const AutoSeasonRecord& found,
+                                     AutoSeasonProgress run,
+                                     const std::vector<StatisticsWrite>& statistics) {
+    std::vector<StatisticsVersion> written;
+    for (const StatisticsWrite& w : statistics)
+        written.push_back(
+            {w.change.path, VersionOfBytes(w.change.content), SeasonGames(w.totals), w.totals});
+    run.files = VersionsAfterWrite(std::move(*run.files), written);
+    ProgressReading now = ReadAutoSeasonProgress(path);
+    return RecordAfterGame(now.record ? std::move(*now.record) : found, std::move(run));
 }
 
 } // namespace
@@ -259,18 +219,6 @@ bool PrepareAutoSeasonGame(Game& g, const AutoSeasonGame& game, std::string* err
     return true;
 }
 
-AutoSeasonAnswer YesTo(const AutoSeasonQuestion& question) {
-    switch (question.offer) {
-    case AutoSeasonOffer::GoOn:
-        return AutoSeasonAnswer::GoOn;
-    case AutoSeasonOffer::FromGameOne:
-        return AutoSeasonAnswer::FromGameOne;
-    case AutoSeasonOffer::Both:
-        break;
-    }
-    return AutoSeasonAnswer::PlayNone; // two ways: Yes says neither
-}
-
 bool PlayComputerGame(Game& g, std::string* error) {
     try {
         CoinToss(g); // with the computer on both sides the toss plays the whole game
@@ -313,9 +261,8 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
     // How far this schedule got on this season, written with every game's update.
     const std::string progressPath =
         g.seasonFile.empty() ? std::string() : AutoSeasonProgressPath(g.seasonFile);
-    AutoSeasonProgress progress{ScheduleIdentity(*file), 0, result.gamesInFile,
-                                std::vector<StatisticsVersion>{}};
-    int first = 1;
+    RunStart start;
+    AutoSeasonRecord found; // the record as the run found it
     std::string repairs;
     if (!progressPath.empty()) {
         // What a stopped program (another window's run, a transfer) left half made in the
@@ -327,17 +274,20 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             return result;
         }
         const ProgressReading last = ReadAutoSeasonProgress(progressPath);
-        const std::optional<RunStart> start =
-            StartOfRun(g, *file, progressPath, last, repairs, ask);
-        if (!start) {
-            result.message =
-                ToldInTurn({repairs, "Auto Season played no game." +
-                                         (last.why.empty() ? std::string() : " " + last.why)});
+        std::optional<RunStart> started = StartOfRun(g, *file, progressPath, last, repairs, ask);
+        if (!started) {
+            const std::string why = last.found == ProgressFound::Unreadable
+                                        ? UnreadableRecordText(progressPath, last.fault)
+                                        : last.why;
+            result.message = ToldInTurn(
+                {repairs, "Auto Season played no game." + (why.empty() ? "" : " " + why)});
             return result;
         }
-        first = start->first;
-        progress.files = start->files;
+        start = std::move(*started);
+        if (last.record) found = std::move(*last.record);
     }
+    const int first = start.first;
+    AutoSeasonProgress& progress = start.run;
     result.firstGame = first;
     g.screen.AutoSeasonGames = result.gamesInFile;
     g.options.InjuryMode = file->InjuryMode;
@@ -365,22 +315,19 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             progress.gamesAdded = number;
             // The record holds the version each statistics file is about to have, written in
             // the same step: it is known exactly.
-            std::vector<StatisticsVersion> versions;
+            AutoSeasonRecord after;
             FileFromStatistics record;
             if (!progressPath.empty())
                 record = {progressPath, [&](const std::vector<StatisticsWrite>& statistics) {
-                              std::vector<StatisticsVersion> written;
-                              for (const StatisticsWrite& w : statistics)
-                                  written.push_back({w.change.path,
-                                                     VersionOfBytes(w.change.content),
-                                                     SeasonGames(w.totals), w.totals});
-                              versions = VersionsAfterWrite(*progress.files, written);
-                              AutoSeasonProgress next = progress;
-                              next.files = versions;
-                              return AutoSeasonProgressText(next);
+                              after =
+                                  RecordAfterThisGame(progressPath, found, progress, statistics);
+                              return AutoSeasonRecordText(after);
                           }};
             SeasonUpdateResult update = UpdateSeasonStatistics(g, {}, record);
-            if (update.ok && !progressPath.empty()) progress.files = std::move(versions);
+            if (update.ok && !progressPath.empty()) {
+                progress = after.runs.front();
+                found = std::move(after);
+            }
             played = update.ok;
             error = update.error;
             repairs = ToldInTurn({repairs, update.repairs});

@@ -3,8 +3,8 @@
 // after the other without showing them, each added to both teams' season statistics files.
 
 #include "game/window/core/auto_season_file.h"
+#include "game/window/core/auto_season_questions.h"
 
-#include <functional>
 #include <string>
 
 struct Game;
@@ -29,21 +29,6 @@ struct AutoSeasonResult {
     std::string message; // the box the window shows at the end ("" after a cancel)
 };
 
-// A question about the season's record of how far Auto Season got, and the ways of playing it
-// offers besides playing none: going on after the last game the record names, playing every game
-// from game 1, or both. A question of one way is a Yes/No question; one of both has three
-// answers. Playing none is every question's default.
-enum class AutoSeasonOffer { GoOn, FromGameOne, Both };
-enum class AutoSeasonAnswer { PlayNone, GoOn, FromGameOne };
-struct AutoSeasonQuestion {
-    std::string text;
-    AutoSeasonOffer offer = AutoSeasonOffer::GoOn;
-};
-// Puts the question to the user; an answer it does not offer plays none.
-using AutoSeasonAsk = std::function<AutoSeasonAnswer(const AutoSeasonQuestion& question)>;
-// The answer Yes gives to a question of one way: that way.
-AutoSeasonAnswer YesTo(const AutoSeasonQuestion& question);
-
 // The whole run of Game | Auto Season over the chosen file (empty when the file dialog was
 // cancelled): the computer plays both teams without sound, the game tables are read (from
 // tablesPath), the file is read and checked, its options are taken, and every game is prepared,
@@ -51,20 +36,16 @@ AutoSeasonAnswer YesTo(const AutoSeasonQuestion& question);
 // (Game.seasonFile), what a stopped program left half made in the season's files (LeagueFiles)
 // is finished first, or no game is played (FinishStoppedChanges), and each game's update also
 // records how far the run got, with the version and the totals it leaves in each statistics file
-// (common/auto_season_progress.h). When the last run of the same schedule on this season stopped
-// part-way or played it to its end, ask is put a question first, by what the statistics files
-// hold now (CheckProgressRecord): GoOnQuestion (PlayedToItsEndQuestion) while they hold what that
-// run left, GoOnOverChangesQuestion (PlayedToItsEndQuestion naming the changes) while each holds
-// at least what it left, NoGameHeldQuestion (every game from game 1) when none holds a game,
-// UncertainProgressQuestion (both ways, or only from game 1) otherwise, and for a record of an
-// older version whose files changed DoubtedProgressQuestion (every game from game 1). Where the
-// season's own record does not hold the files as they stand, or there is none of this schedule,
-// another league file's record that does (RecordOfTheFilesNow over OtherProgressRecords of the
-// folders of the league file and its statistics files) is gone by, as a record believed. Going
-// on, the record takes the files as they stand. A record that cannot be read is never taken for
-// none: ask is put UnreadableProgressQuestion, whose Yes plays from game 1. Playing none (or no
-// ask) plays no game, and so does a folder where the record should be (the closing message names
-// it). What was finished first is told in front of the question, or else in the closing message.
+// (common/auto_season_progress.h), which keeps the run of every schedule played on the season.
+// When a record says games of this schedule were added (the season's own, or where the own does
+// not hold the files as they stand or names no run of it, another league file's naming its
+// statistics files: RunToGoBy over OtherProgressRecords of the folders of the league file and its
+// statistics files), ask is put the question that QuestionBeforeRun picks from what the files
+// hold now, one table for every case: going on, every game from game 1, or both. Going on, the
+// record takes the files as they stand. A record that cannot be read is never taken for none:
+// its question's Yes plays from game 1. Playing none (or no ask) plays no game, and so does a
+// folder where the record should be (the closing message names it). What was finished first is
+// told in front of the question, or else in the closing message.
 // The first failure ends the run: the games before it stay added, the failing game adds nothing,
 // and the message names the game and the reason. After each game added the game data are reset
 // (ResetGameData). ScreenState.AutoSeason is 1 while the run lasts and 0 again however it ends. A
