@@ -204,10 +204,9 @@ bool ReadRun(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::stri
     // Every game added is in two files: a record whose files held fewer is damaged.
     const std::optional<long long> accounted = GamesAccountedFor(run);
     if (accounted && *accounted < FilesAGame * run.gamesAdded) {
-        what = "names " + std::to_string(run.gamesAdded) +
-               (run.gamesAdded == 1 ? " game" : " games") +
-               " added, but the statistics files it names held " + std::to_string(*accounted) +
-               " games as the run left them, fewer than the " +
+        what = "names " + GamesText(run.gamesAdded) +
+               " added, but the statistics files it names held " +
+               GamesText(static_cast<int>(*accounted)) + " as the run left them, fewer than the " +
                std::to_string(FilesAGame * run.gamesAdded) + " those games need";
         return false;
     }

@@ -5,6 +5,8 @@
 // stopped part-way (a team that cannot play, a kill) and run again after the season's files
 // changed outside it goes on, or starts again, as what the files hold says, and adds every game
 // once.
+#include "season_programs.h"
+
 #include "common/auto_season_progress.h"
 #include "common/file_set_write.h"
 #include "common/season_stats_file.h"
@@ -37,138 +39,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace T = SeasonTotal;
+using namespace season_programs;
 
-constexpr int V = TeamSide::Visitors;
-constexpr int H = TeamSide::Home;
-
-struct Stopped {};
-
-// Stops the program at the given step of its n-th change of several files, as a kill there
-// would: the locks go with it.
-struct StopAtChange {
-    StopAtChange(int n, FileSetStep at) {
-        SetFileSetStepForTests([n, at, count = 0](FileSetStep step) mutable {
-            if (step == FileSetStep::TemporaryFilesWritten) ++count;
-            if (count == n && step == at) throw Stopped{};
-        });
-    }
-    ~StopAtChange() { SetFileSetStepForTests(nullptr); }
-};
-
-// One program of the game: its own game and window, the season it opened.
-struct Program {
-    std::unique_ptr<Game> g = std::make_unique<Game>();
-    RecordingWindow window;
-    std::string told; // what opening the season told
-
-    explicit Program(std::uint64_t seed) {
-        InitGame(*g);
-        g->window = &window;
-        g->rng.Seed(seed);
-    }
-    bool Open(const std::string& season) {
-        const SeasonReading reading = ReadSeason(season, g->league);
-        told = reading.read ? reading.repairs : reading.why;
-        if (reading.read) g->seasonFile = season;
-        return reading.read;
-    }
-    // A game of the computer on both sides, played to its end and added (Update Statistics).
-    SeasonUpdateResult PlayAndAdd(int visitors, int home) {
-        std::string error;
-        EXPECT_TRUE(LoadGameTables(*g, &error, "Game.dat")) << error;
-        ClearGame(*g);
-        g->options.ComputerRole = ComputerRole::ComputerBoth;
-        g->options.SoundOn = 0;
-        g->team[V].TeamIndex = visitors;
-        g->team[H].TeamIndex = home;
-        EXPECT_TRUE(LoadVisitorTeam(*g, &error) && LoadHomeTeam(*g, &error)) << error;
-        EXPECT_TRUE(PlayComputerGame(*g, &error)) << error;
-        g->statisticsToAdd = true;
-        return UpdateSeasonStatistics(*g);
-    }
-    // Game | Auto Season over the sample schedule; every question asked is kept and answered
-    // with yes (the way it offers) or with playing none.
-    AutoSeasonResult AutoSeason(std::vector<std::string>* asked = nullptr, bool yes = true) {
-        return AutoSeason("sample.as", [asked, yes](const AutoSeasonQuestion& question) {
-            if (asked) asked->push_back(question.text);
-            return yes ? YesTo(question) : AutoSeasonAnswer::PlayNone;
-        });
-    }
-    AutoSeasonResult AutoSeason(const std::string& schedule, const AutoSeasonAsk& ask) {
-        return RunAutoSeason(*g, schedule, "Game.dat", ask);
-    }
-};
-
-// The sample season in a folder of the test's own, which is the programs' working folder (the
-// league names its files relative to it), with a backup copy of the league beside it.
-class StoppedChangesTest : public ::testing::Test {
-  protected:
-    StoppedChangesTest() {
-        for (const auto& entry : fs::directory_iterator(VUD_DATA))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), dir.path(entry.path().filename()));
-        fs::copy_file(dir.path("sample.vud"), dir.path("sample-copy.vud"));
-        std::string error;
-        EXPECT_TRUE(ReadAutoSeasonFile("sample.as", schedule, &error)) << error;
-        EXPECT_TRUE(ReadLeagueFile("sample.vud", league, &error)) << error;
-    }
-
-    // The games each team's season file holds, and the sums that pair the games up.
-    std::map<int, int> GamesOfEachTeam(bool& paired) const {
-        std::map<int, int> games;
-        long long wins = 0, losses = 0, pointsFor = 0, pointsAgainst = 0;
-        for (int row = 1; row <= league.NumTeams; ++row) {
-            SeasonStats s;
-            std::string error;
-            EXPECT_TRUE(ReadSeasonStatsFile(league.Teams[row].StatFile, s, &error)) << error;
-            games[row] = s.Totals[T::Wins] + s.Totals[T::Losses] + s.Totals[T::Ties];
-            wins += s.Totals[T::Wins];
-            losses += s.Totals[T::Losses];
-            pointsFor += s.Totals[T::PointsFor];
-            pointsAgainst += s.Totals[T::PointsAgainst];
-        }
-        paired = wins == losses && pointsFor == pointsAgainst;
-        return games;
-    }
-    // Games 1..n of the schedule and the games added besides them, each once in both its teams.
-    void ExpectEachGameOnce(int scheduled, const std::vector<std::pair<int, int>>& besides) const {
-        std::map<int, int> expected;
-        for (int row = 1; row <= league.NumTeams; ++row) expected[row] = 0;
-        for (int n = 0; n < scheduled; ++n) {
-            ++expected[schedule.Games[n].VisitorTeam];
-            ++expected[schedule.Games[n].HomeTeam];
-        }
-        for (const auto& [visitors, home] : besides) {
-            ++expected[visitors];
-            ++expected[home];
-        }
-        bool paired = false;
-        EXPECT_EQ(GamesOfEachTeam(paired), expected);
-        EXPECT_TRUE(paired);
-        EXPECT_TRUE(ChangeLeftovers(dir.dir).empty());
-    }
-    int GamesRecorded() const {
-        const ProgressReading r = ReadAutoSeasonProgress("sample.vud.progress");
-        return r.record && !r.record->runs.empty() ? r.record->runs[0].gamesAdded : 0;
-    }
-    std::string StatFile(int row) const { return league.Teams[row].StatFile; }
-    int GamesOfTeam(int row) const {
-        bool paired = false;
-        return GamesOfEachTeam(paired)[row];
-    }
-    // A team of the league that plays in neither of two rows.
-    int Another(int a, int b) const {
-        for (int row = 1;; ++row)
-            if (row != a && row != b) return row;
-    }
-
-    TempDir dir{"vud_stopped_season"};
-    InFolder in{dir.dir};
-    AutoSeasonFile schedule;
-    League league;
-};
+class StoppedChangesTest : public SampleSeasonFolder {};
 
 constexpr int StoppedGame = 5;
 
@@ -387,6 +260,23 @@ TEST_F(StoppedChangesTest, AProgressRecordThatCannotBeReadIsAskedAboutFirst) {
                       "file\r\n1,0,0,x,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
          },
          "holds \"x\" where total 4 of \"quillmoor.sts\" is expected"},
+        {"files holding fewer games than its games added need",
+         [this] {
+             dir.file(
+                 "sample.vud.progress",
+                 "VUD Auto Season progress\r\n1\r\n2\r\n2\r\n2\r\nquillmoor.sts\r\n10\r\n"
+                 "20\r\ntarrowvale.sts\r\n11\r\n21\r\nGames of each statistics file\r\n2\r\n1\r\n");
+         },
+         "names 2 games added, but the statistics files it names held 3 games as the run left "
+         "them, fewer than the 4 those games need"},
+        {"a record of every schedule whose files hold fewer games than its games added need",
+         [this] {
+             dir.file("sample.vud.progress",
+                      "VUD Auto Season progress of every schedule\r\n1\r\nRun of a "
+                      "schedule\r\n1\r\n2\r\n2\r\n0\r\n1\r\nquillmoor.sts\r\n10\r\n20\r\nGames "
+                      "of each statistics file\r\n3\r\n");
+         },
+         "names 2 games added, but the statistics files it names held 3 games"},
         {"a word for its games",
          [this] {
              dir.file("sample.vud.progress",
@@ -758,25 +648,7 @@ TEST_F(StoppedRunTest, ARecordOfACopyThatHoldsTheFilesSaysWhereARunGoesOn) {
                 const AutoSeasonResult run = through.AutoSeason("twelve.as", noQuestion);
                 ASSERT_TRUE(run.ok) << run.message;
             } else {
-                // Killed in a program of its own as the next game's new versions are whole,
-                // before its journal: nothing of that game is in the files.
-                const pid_t child = fork();
-                ASSERT_GE(child, 0);
-                if (child == 0) {
-                    SetFileSetStepForTests(
-                        [n = c.copyPlays + 1, count = 0](FileSetStep step) mutable {
-                            if (step == FileSetStep::TemporaryFilesWritten && ++count == n)
-                                _exit(0);
-                        });
-                    through.AutoSeason("twelve.as", noQuestion);
-                    _exit(1);
-                }
-                int status = 1;
-                ASSERT_EQ(waitpid(child, &status, 0), child);
-                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-                // Opened again, the copy sweeps what the killed program left of its record.
-                Program reopened(4);
-                ASSERT_TRUE(reopened.Open("sample-copy.vud"));
+                RunStoppedAfterGame("sample-copy.vud", "twelve.as", c.copyPlays, noQuestion);
             }
         }
         Program again(3);
