@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +45,7 @@ class EveryScheduleTest : public SampleSeasonFolder,
     // The sample schedule's first run through sample.vud, as the case says.
     void RunFirst() {
         const ScheduleCase& c = GetParam();
-        if (c.first == FirstRun::StoppedAtGame) {
+        if (!Ended()) {
             RunStoppedAfterGame("sample.vud", "sample.as", c.stoppedAfter);
             ASSERT_EQ(GamesRecorded(), c.stoppedAfter);
             return;
@@ -54,6 +55,18 @@ class EveryScheduleTest : public SampleSeasonFolder,
         std::vector<std::string> asked;
         ASSERT_TRUE(first.AutoSeason(&asked).ok);
         EXPECT_TRUE(asked.empty());
+    }
+    bool Ended() const { return GetParam().first == FirstRun::ToItsEnd; }
+    // The sample schedule again through the league file: every question kept, and answered with
+    // No after a run to its end, Go On after one stopped.
+    AutoSeasonResult RunAgain(const std::string& leagueFile,
+                              std::vector<AutoSeasonQuestion>& asked) const {
+        Program again(3);
+        EXPECT_TRUE(again.Open(leagueFile));
+        return again.AutoSeason("sample.as", [&](const auto& question) {
+            asked.push_back(question);
+            return Ended() ? AutoSeasonAnswer::PlayNone : AutoSeasonAnswer::GoOn;
+        });
     }
     int Games() const { return static_cast<int>(schedule.Games.size()); }
     // The games of the short schedule, as pairs of teams.
@@ -70,6 +83,10 @@ class BackupCopyTest : public EveryScheduleTest {};
 
 std::string CaseName(const ::testing::TestParamInfo<ScheduleCase>& info) {
     return info.param.name;
+}
+
+void PrintTo(const ScheduleCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
 // The sample schedule's run, then a short schedule of its own, then the sample schedule again:
@@ -90,15 +107,10 @@ TEST_P(RunAgainTest, ARunIsRememberedWhateverScheduleRanSince) {
         EXPECT_TRUE(asked.empty()) << asked.front();
     }
     const ScheduleCase& c = GetParam();
-    const bool ended = c.first == FirstRun::ToItsEnd;
+    const bool ended = Ended();
     const auto before = FolderState(dir.dir);
-    Program again(3);
-    ASSERT_TRUE(again.Open("sample.vud"));
     std::vector<AutoSeasonQuestion> asked;
-    const AutoSeasonResult run = again.AutoSeason("sample.as", [&](const auto& question) {
-        asked.push_back(question);
-        return ended ? AutoSeasonAnswer::PlayNone : AutoSeasonAnswer::GoOn;
-    });
+    const AutoSeasonResult run = RunAgain("sample.vud", asked);
     ASSERT_EQ(asked.size(), 1u);
     const std::string& text = asked[0].text;
     if (ended) {
@@ -142,16 +154,11 @@ TEST_P(BackupCopyTest, ABackupCopyRemembersTheLeaguesRun) {
         ASSERT_TRUE(r.ok) << r.error;
     }
     const ScheduleCase& c = GetParam();
-    const bool ended = c.first == FirstRun::ToItsEnd;
+    const bool ended = Ended();
     const std::string added = std::to_string(ended ? Games() : c.stoppedAfter);
     const auto before = FolderState(dir.dir);
-    Program copy(3);
-    ASSERT_TRUE(copy.Open("sample-copy.vud"));
     std::vector<AutoSeasonQuestion> asked;
-    const AutoSeasonResult run = copy.AutoSeason("sample.as", [&](const auto& question) {
-        asked.push_back(question);
-        return ended ? AutoSeasonAnswer::PlayNone : AutoSeasonAnswer::GoOn;
-    });
+    const AutoSeasonResult run = RunAgain("sample-copy.vud", asked);
     ASSERT_EQ(asked.size(), 1u);
     const std::string& text = asked[0].text;
     const std::string through = "The last run of this schedule through the league file "
