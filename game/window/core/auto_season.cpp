@@ -150,19 +150,17 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
 }
 
 // The record the game just played leaves: the run with its files at their new versions
-// (written), in front of the runs of other schedules as the record holds them now (another
-// window may have run one since this run began, or Zero Stats Files cleared them), or as the run
-// found them where it cannot be read now.
-AutoSeasonRecord RecordAfterThisGame(const std::string& path, const AutoSeasonRecord& found,
-                                     AutoSeasonProgress run,
+// (written), in front of the runs of other schedules as the run found them. Another program's
+// change of those since (a run of another schedule in another window, Zero Stats Files) is not
+// looked for: a run the record names is judged by what its files hold when it is next played.
+AutoSeasonRecord RecordAfterThisGame(const AutoSeasonRecord& found, AutoSeasonProgress run,
                                      const std::vector<StatisticsWrite>& statistics) {
     std::vector<StatisticsVersion> written;
     for (const StatisticsWrite& w : statistics)
         written.push_back(
             {w.change.path, VersionOfBytes(w.change.content), SeasonGames(w.totals), w.totals});
     run.files = VersionsAfterWrite(std::move(*run.files), written);
-    ProgressReading now = ReadAutoSeasonProgress(path);
-    return RecordAfterGame(now.record ? std::move(*now.record) : found, std::move(run));
+    return RecordAfterGame(found, std::move(run));
 }
 
 } // namespace
@@ -319,8 +317,7 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             FileFromStatistics record;
             if (!progressPath.empty())
                 record = {progressPath, [&](const std::vector<StatisticsWrite>& statistics) {
-                              after =
-                                  RecordAfterThisGame(progressPath, found, progress, statistics);
+                              after = RecordAfterThisGame(found, progress, statistics);
                               return AutoSeasonRecordText(after);
                           }};
             SeasonUpdateResult update = UpdateSeasonStatistics(g, {}, record);
