@@ -113,14 +113,15 @@ TEST_F(LeagueFilesFormTest, AnOlderLayoutLeagueShowsNothingOfTheLeagueBefore) {
     QLineEdit* color = Box(leagues(), "txtColor1", 1);
     ASSERT_TRUE(color->font().bold());
     TestDialogs dialogs;
-    dialogs.AnswerMessage(platform::Answer::No); // the rows typed are dropped
     dialogs.AnswerPrompt(oldLeague);
+    dialogs.AnswerMessage(platform::Answer::No); // the rows typed are dropped
     Click(leagues(), "cmdLoadOld");
     ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the new league?");
-    EXPECT_EQ(dialogs.shown()[1].text, "Input League");
-    EXPECT_EQ(dialogs.shown()[1].caption, ManagerTitle);
-    EXPECT_EQ(dialogs.shown()[1].owner, "frmLeagues");
+    EXPECT_EQ(dialogs.shown()[0].text, "Input League");
+    EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
+    EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
+    // No file name yet: a Yes has nowhere to save.
+    EXPECT_EQ(dialogs.shown()[1].text, "Save changes to the new league?");
     EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
     EXPECT_EQ(Text(leagues(), "txtCity", 1), "Ashby");
     EXPECT_EQ(Text(leagues(), "txtStatFilename", 2), "b.sts");
@@ -286,8 +287,9 @@ TEST_F(LeagueFilesFormTest, LoadNewSaveAndTheQuestionBeforeALeagueTheGameReadsOt
 }
 
 // A team file of the league typed into the Filename box: Save shows the refusal in a box over
-// the league screen and writes nothing; the name stays in the box, so that leaving with "Save
-// changes to the league" refuses it alike and stays, and No leaves without writing.
+// the league screen and writes nothing; the name stays in the box, so that leaving an edited
+// league with "Save changes to the league" refuses it alike and stays, and No leaves without
+// writing.
 TEST_F(LeagueFilesFormTest, SaveRefusesATeamFileOfTheLeagueInABox) {
     const std::string team = dir.file("quillmoor.tm", "the team's roster and lineups");
     {
@@ -309,12 +311,15 @@ TEST_F(LeagueFilesFormTest, SaveRefusesATeamFileOfTheLeagueInABox) {
     }
     EXPECT_EQ(Text(leagues(), "txtLeagueFilename"), "quillmoor.tm");
     EXPECT_EQ(Text(leagues(), "txtCity", 1), "Quillmoor");
+    Type(leagues(), "txtGames", 1, "16");
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Yes);
         dialogs.AnswerMessage(platform::Answer::Ok);
         Click(leagues(), "cmdExit");
         ASSERT_EQ(dialogs.shown().size(), 2u);
+        // The question names no file a Yes cannot write.
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"VUD Sample League\"?");
         EXPECT_EQ(dialogs.shown()[1].text, refusal);
         EXPECT_EQ(quits, 0);
     }
@@ -376,10 +381,16 @@ TEST_F(FormsTest, ExitAsksBeforeALeagueNotSavedIsLost) {
     Type(leagues(), "txtTeamInDiv", -1, "1");
     Type(leagues(), "txtNoOfTeams", -1, "1");
     {
+        // The question names the file a Yes writes; a new file loses nothing, so Enter saves.
         TestDialogs dialogs;
-        dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.PressEnter();
         Click(leagues(), "cmdExit");
         EXPECT_EQ(quits, 1);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"" + dir.path("typed.vud") +
+                                               "\"?\n\nYes saves them to the new file \"" +
+                                               dir.path("typed.vud") + "\".");
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
     }
     EXPECT_NE(Slurp(dir.path("typed.vud")).find("Ashby"), std::string::npos);
     // Saved, nothing is asked; edited again, No ends the program without saving.
@@ -398,8 +409,9 @@ TEST_F(FormsTest, ExitAsksBeforeALeagueNotSavedIsLost) {
         EXPECT_EQ(quits, 3);
         // A league with no Display Name is named by its file.
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text,
-                  "Save changes to the league \"" + dir.path("typed.vud") + "\"?");
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"" + dir.path("typed.vud") +
+                                               "\"?\n\nYes saves them to \"" +
+                                               dir.path("typed.vud") + "\".");
     }
     EXPECT_EQ(Slurp(dir.path("typed.vud")).find("Brill"), std::string::npos);
 }
@@ -516,6 +528,8 @@ TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
     EXPECT_TRUE(roster()->isVisible());
 }
 
+// The file to read is chosen first (a cancel asks nothing), then the question about changes not
+// saved, naming the file a Yes writes: Enter answers No where that is the file the load reads.
 TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
     {
         TestDialogs dialogs;
@@ -524,22 +538,42 @@ TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
         ASSERT_EQ(dialogs.shown().size(), 1u);
     }
     Type(leagues(), "txtLeagueName", -1, "Prairie League");
+    {
+        TestDialogs dialogs;
+        dialogs.CancelFile();
+        dialogs.AnswerPrompt("");
+        Click(leagues(), "cmdLoadNew");
+        Click(leagues(), "cmdLoadOld");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Prairie League");
+    }
+    const std::string asked =
+        "Save changes to the league \"Prairie League\"?\n\nYes saves them to \"" + sample + "\"";
     for (const char* button : {"cmdLoadNew", "cmdLoadOld"}) {
         // Cancel reads nothing: the name typed stays.
         TestDialogs dialogs;
+        const bool old = std::string(button) == "cmdLoadOld";
+        if (old)
+            dialogs.AnswerPrompt(oldLeague);
+        else
+            dialogs.ChooseFile(sample);
         dialogs.AnswerMessage(platform::Answer::Cancel);
         Click(leagues(), button);
-        ASSERT_EQ(dialogs.shown().size(), 1u) << button;
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Prairie League\"?");
-        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+        ASSERT_EQ(dialogs.shown().size(), 2u) << button;
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  old ? asked + "."
+                      : asked + ", and the load then reads that file back with them; No reads "
+                                "it as it is.");
+        EXPECT_EQ(dialogs.shown()[1].buttons, old ? platform::MessageButtons::YesNoCancel
+                                                  : platform::MessageButtons::YesNoCancelDefaultNo);
         EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Prairie League");
     }
     {
         // Yes saves the league first, then reads the one chosen.
         Type(leagues(), "txtLeagueFilename", -1, dir.path("prairie.vud"));
         TestDialogs dialogs;
-        dialogs.AnswerMessage(platform::Answer::Yes);
         dialogs.ChooseFile(sample);
+        dialogs.AnswerMessage(platform::Answer::Yes);
         Click(leagues(), "cmdLoadNew");
         ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(Text(leagues(), "txtLeagueName"), "VUD Sample League");
@@ -549,11 +583,13 @@ TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
         // No drops the edit and reads the older layout.
         Type(leagues(), "txtLeagueName", -1, "Renamed");
         TestDialogs dialogs;
-        dialogs.AnswerMessage(platform::Answer::No);
         dialogs.AnswerPrompt(oldLeague);
+        dialogs.AnswerMessage(platform::Answer::No);
         Click(leagues(), "cmdLoadOld");
         ASSERT_EQ(dialogs.shown().size(), 2u);
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Renamed\"?");
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  "Save changes to the league \"Renamed\"?\n\nYes saves them to \"" + sample +
+                      "\".");
         EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
     }
     EXPECT_EQ(Slurp(dir.path("prairie.vud")).find("Renamed"), std::string::npos);
@@ -602,7 +638,9 @@ TEST_F(LeagueFilesFormTest, ARowBelowItsDivisionsCountIsNamedBeforeSavingAndStay
         dialogs.AnswerMessage(platform::Answer::Cancel);
         Click(leagues(), "cmdExit");
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"VUD Sample League\"?");
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  "Save changes to the league \"VUD Sample League\"?\n\nYes saves them to \"" +
+                      saved + "\".");
         EXPECT_EQ(quits, 0);
     }
     // With # of Teams raised (and Number of Teams with it) the row is saved without a word.
@@ -712,7 +750,9 @@ TEST_F(LeagueFilesFormTest, ALeagueElsewhereIsToldAndTheOlderLayoutIsNeverRewrit
         dialogs.AnswerMessage(platform::Answer::No);
         Click(leagues(), "cmdExit");
         ASSERT_EQ(dialogs.shown().size(), 2u);
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Renamed\"?");
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  "Save changes to the league \"Renamed\"?\n\nYes saves them to \"old.vud\".");
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
         EXPECT_EQ(dialogs.shown()[1].text, asked);
         EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_EQ(quits, 0);
