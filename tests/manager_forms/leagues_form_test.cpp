@@ -768,3 +768,139 @@ TEST_F(LeagueFilesFormTest, ALeagueElsewhereIsToldAndTheOlderLayoutIsNeverRewrit
     }
     EXPECT_EQ(LeagueFileLayout(oldLeague), LeagueLayout::New);
 }
+
+// The issue of a commissioner who types last season's league file into the Filename box to read
+// it. The sample league read, with and without an edit; last season's file (in the new layout for
+// Load League (new format) and Exit, in the older layout for Load League (old format)) typed into
+// the Filename box; then the button, its question answered by Enter, Yes and No. The name alone
+// is no change: nothing is asked and nothing written. After an edit the question names last
+// season's file and says what it holds, and Enter answers No; last season's file keeps every byte
+// unless Yes was given to that question.
+TEST_F(LeagueFilesFormTest,
+       LastSeasonsFileTypedIntoTheFilenameBoxIsWrittenOnlyAfterAYesThatNamedIt) {
+    std::string lastSeason = Slurp(sample);
+    lastSeason.replace(lastSeason.find("Tarrowvale\r\n"), 10, "Tarrow Vale");
+    const std::string lastNew = "prairie-2025.vud", lastOld = "prairie-2024.lg";
+    const std::string olderLeague = Slurp(oldLeague);
+    // The sample league with Quillmoor's games typed as 16: what a Yes writes.
+    std::string edited = Slurp(sample);
+    const std::string games = "quillmoor.jpg\r\n14\r\n0\r\n18\r\n";
+    edited.replace(edited.find(games), games.size(), "quillmoor.jpg\r\n14\r\n0\r\n16\r\n");
+    const auto fresh = [this] {
+        w = std::make_unique<ManagerWindows>();
+        w->quit = [this] { ++quits; };
+        quits = 0;
+        w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
+    };
+    {
+        // On a fresh screen a name typed is nothing to save either.
+        fresh();
+        TypeKeys(leagues(), "txtLeagueFilename", -1, lastNew);
+        TestDialogs none;
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 1);
+    }
+    enum class Key { Enter, Yes, No };
+    const std::string saveOver =
+        "Save changes to the league \"VUD Sample League\"?\n\nYes saves them over \"";
+    const std::string notAsRead = ", not the league as this program last read or saved it there: "
+                                  "what it holds is lost";
+    const std::string thenReads =
+        ", and the load then reads that file back with them; No reads it as it is";
+    for (const char* button : {"cmdLoadNew", "cmdLoadOld", "cmdExit"})
+        for (const bool edit : {false, true})
+            for (const Key key : {Key::Enter, Key::Yes, Key::No}) {
+                if (!edit && key != Key::Enter) continue; // nothing is asked
+                const std::string b = button;
+                const bool old = b == "cmdLoadOld", exit = b == "cmdExit";
+                SCOPED_TRACE(b + (edit ? " after an edit, " : " with no edit, ") +
+                             (key == Key::Enter ? "Enter"
+                              : key == Key::Yes ? "Yes"
+                                                : "No"));
+                const std::string last = old ? lastOld : lastNew;
+                const std::string bytes = old ? olderLeague : lastSeason;
+                dir.file(last, bytes);
+                fresh();
+                {
+                    TestDialogs dialogs;
+                    dialogs.ChooseFile(sample);
+                    Click(leagues(), "cmdLoadNew");
+                }
+                if (edit) Type(leagues(), "txtGames", 1, "16");
+                TypeKeys(leagues(), "txtLeagueFilename", -1, last);
+
+                TestDialogs dialogs;
+                if (old)
+                    dialogs.AnswerPrompt(last);
+                else if (!exit)
+                    dialogs.ChooseFile(last);
+                const bool yes = edit && key == Key::Yes;
+                if (edit) {
+                    if (key == Key::Enter)
+                        dialogs.PressEnter();
+                    else
+                        dialogs.AnswerMessage(key == Key::Yes ? platform::Answer::Yes
+                                                              : platform::Answer::No);
+                }
+                if (yes && old) {
+                    // Replacing the older layout is asked about; then its load refuses the new
+                    // layout the file now holds.
+                    dialogs.AnswerMessage(platform::Answer::Yes);
+                    dialogs.AnswerMessage(platform::Answer::Ok);
+                }
+                Click(leagues(), button);
+
+                const std::size_t question = exit ? 0 : 1;
+                ASSERT_EQ(dialogs.shown().size(), question + edit + (yes && old ? 2 : 0));
+                if (edit) {
+                    const auto& asked = dialogs.shown()[question];
+                    EXPECT_EQ(asked.text, saveOver + last + "\", which holds the league \"" +
+                                              (old ? "Old League\" in the older layout"
+                                                   : "VUD Sample League\"") +
+                                              notAsRead + (exit ? "" : thenReads) + ".");
+                    EXPECT_EQ(asked.buttons, platform::MessageButtons::YesNoCancelDefaultNo);
+                }
+                if (!yes) {
+                    EXPECT_EQ(Slurp(last), bytes);
+                    if (exit) {
+                        EXPECT_EQ(quits, 1);
+                    } else {
+                        // The load read last season's league.
+                        EXPECT_EQ(Text(leagues(), "txtLeagueName"),
+                                  old ? "Old League" : "VUD Sample League");
+                        EXPECT_EQ(Text(leagues(), "txtCity", 2), old ? "Brill" : "Tarrow Vale");
+                    }
+                    continue;
+                }
+                EXPECT_EQ(Slurp(last), edited);
+                if (exit) {
+                    EXPECT_EQ(quits, 1);
+                } else if (old) {
+                    EXPECT_NE(dialogs.shown()[3].text.find("looks like the new layout"),
+                              std::string::npos)
+                        << dialogs.shown()[3].text;
+                } else {
+                    EXPECT_EQ(Text(leagues(), "txtGames", 1), "16"); // read back as saved
+                }
+            }
+    {
+        // The league's own file, chosen to be read again after an edit: Enter reads it as it is.
+        fresh();
+        {
+            TestDialogs dialogs;
+            dialogs.ChooseFile(sample);
+            Click(leagues(), "cmdLoadNew");
+        }
+        Type(leagues(), "txtGames", 1, "16");
+        TestDialogs dialogs;
+        dialogs.ChooseFile(sample);
+        dialogs.PressEnter();
+        Click(leagues(), "cmdLoadNew");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  "Save changes to the league \"VUD Sample League\"?\n\nYes saves them to \"" +
+                      sample + "\"" + thenReads + ".");
+        EXPECT_EQ(Text(leagues(), "txtGames", 1), "18");
+        EXPECT_EQ(Slurp(sample), Slurp(std::string(VUD_DATA) + "/sample.vud"));
+    }
+}
