@@ -769,7 +769,7 @@ TEST_F(LeagueFilesFormTest, ALeagueElsewhereIsToldAndTheOlderLayoutIsNeverRewrit
     EXPECT_EQ(LeagueFileLayout(oldLeague), LeagueLayout::New);
 }
 
-// The issue of a commissioner who types last season's league file into the Filename box to read
+// A commissioner who types last season's league file into the Filename box to read
 // it. The sample league read, with and without an edit; last season's file (in the new layout for
 // Load League (new format) and Exit, in the older layout for Load League (old format)) typed into
 // the Filename box; then the button, its question answered by Enter, Yes and No. The name alone
