@@ -6,6 +6,7 @@
 #include "common/text_file.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -121,23 +122,64 @@ bool ReadLeagueFileByDivision(const std::string& path, League& league, std::stri
     return false;
 }
 
-LeagueLayout LeagueFileLayout(const std::string& path) {
+namespace {
+
+// Whether only blank items are left: what follows a league's last row in a file that holds
+// nothing else.
+bool NothingFollows(ItemReader& in) {
+    while (!in.atEnd())
+        if (!in.nextText().value_or("x").empty()) return false;
+    return true;
+}
+
+// How a file reads as a league in either layout: whether its items read in the new layout with
+// at least one row (and whether nothing follows them), whether they read in the older layout
+// with nothing after them, and with no row, and the league's name. Nothing when it cannot be
+// opened.
+struct LeagueReadings {
+    bool readsNew = false, newWhole = false, readsOld = false, noRows = false;
+    std::string name;
+};
+
+std::optional<LeagueReadings> ReadBothLayouts(const std::string& path) {
     ItemReader file;
-    if (!file.open(path)) return LeagueLayout::Neither;
+    if (!file.open(path)) return std::nullopt;
+    LeagueReadings found;
     std::string why;
     ItemReader asNew = file;
     auto scratch = std::make_unique<League>();
-    const bool readsNew = ReadLeagueItems(asNew, *scratch, LeagueRows::ByDivision, 8, why) &&
-                          RowsInLeagueFile(*scratch).Total() > 0;
+    found.readsNew = ReadLeagueItems(asNew, *scratch, LeagueRows::ByDivision, 8, why) &&
+                     RowsInLeagueFile(*scratch).Total() > 0;
+    found.newWhole = found.readsNew && NothingFollows(asNew);
+    if (found.readsNew) found.name = scratch->LeagueName;
     // An older-layout file ends with its rows: a file in the new layout cut short still reads
     // with 4 texts a row, but leaves items after them.
     ItemReader asOld = file;
     *scratch = League{};
-    bool readsOld = ReadLeagueItems(asOld, *scratch, LeagueRows::ByDivision, 4, why);
-    while (readsOld && !asOld.atEnd()) readsOld = asOld.nextText().value_or("x").empty();
-    if (readsOld && RowsInLeagueFile(*scratch).Total() == 0) return LeagueLayout::Both;
-    if (readsNew) return LeagueLayout::New;
-    return readsOld ? LeagueLayout::Older : LeagueLayout::Neither;
+    found.readsOld =
+        ReadLeagueItems(asOld, *scratch, LeagueRows::ByDivision, 4, why) && NothingFollows(asOld);
+    found.noRows = found.readsOld && RowsInLeagueFile(*scratch).Total() == 0;
+    if (found.readsOld && !found.readsNew) found.name = scratch->LeagueName;
+    return found;
+}
+
+} // namespace
+
+LeagueLayout LeagueFileLayout(const std::string& path) {
+    const auto found = ReadBothLayouts(path);
+    if (!found) return LeagueLayout::Neither;
+    if (found->noRows) return LeagueLayout::Both;
+    if (found->readsNew) return LeagueLayout::New;
+    return found->readsOld ? LeagueLayout::Older : LeagueLayout::Neither;
+}
+
+LeagueInFile WholeLeagueFile(const std::string& path) {
+    const auto found = ReadBothLayouts(path);
+    if (!found) return {};
+    if (found->noRows) return {LeagueLayout::Both, found->name};
+    if (found->newWhole) return {LeagueLayout::New, found->name};
+    if (found->readsOld && !found->readsNew) return {LeagueLayout::Older, found->name};
+    return {};
 }
 
 namespace {

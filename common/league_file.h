@@ -89,6 +89,16 @@ bool ReadLeagueFileByDivision(const std::string& path, League& league, std::stri
 enum class LeagueLayout { Neither, Older, New, Both };
 LeagueLayout LeagueFileLayout(const std::string& path);
 
+// A file as a writer that replaces nothing but a league file finds it: the layout it reads whole
+// in with nothing after its rows but blank lines, and the league's name. Neither (and no name)
+// when it is no league file of either layout, holds anything after the league (a longer file
+// whose first items happen to read as one: a saved game, a schedule), or cannot be read.
+struct LeagueInFile {
+    LeagueLayout Layout = LeagueLayout::Neither;
+    std::string LeagueName;
+};
+LeagueInFile WholeLeagueFile(const std::string& path);
+
 // The file's text as the manager writes it: the header with NumTeams as held, then the 8 texts
 // of every row of divisions 1..NumDivisions, division by division (rows 1..TeamsInDivision(d)
 // of each). With LeagueRows::List the rows of the divisions follow one another in the list.

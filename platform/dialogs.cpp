@@ -98,6 +98,25 @@ std::vector<std::string> QtFileFilters(const std::string& filter) {
     return out;
 }
 
+Answer EnterAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return Answer::Ok;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return Answer::Yes;
+    case MessageButtons::YesNoDefaultNo:
+    case MessageButtons::YesNoCancelDefaultNo:
+        return Answer::No;
+    }
+    return Answer::No;
+}
+
+bool HasCancel(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNoCancel ||
+           buttons == MessageButtons::YesNoCancelDefaultNo;
+}
+
 Answer QtDialogs::MessageBox(const std::string& text, const std::string& caption,
                              MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(ParentOf(*this));
@@ -105,24 +124,21 @@ Answer QtDialogs::MessageBox(const std::string& text, const std::string& caption
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
-    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    if (buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return Answer::Ok;
     }
-    if (buttons == MessageButtons::YesNoCancel) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::Cancel);
-        const int pressed = box.exec();
-        return pressed == QMessageBox::Yes  ? Answer::Yes
-               : pressed == QMessageBox::No ? Answer::No
-                                            : Answer::Cancel;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return Answer::Ok;
+    const bool cancel = HasCancel(buttons);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
+                           (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
+    box.setDefaultButton(EnterAnswer(buttons) == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(cancel ? QMessageBox::Cancel : QMessageBox::No);
+    const int pressed = box.exec();
+    return pressed == QMessageBox::Yes  ? Answer::Yes
+           : pressed == QMessageBox::No ? Answer::No
+           : cancel                     ? Answer::Cancel
+                                        : Answer::No;
 }
 
 std::size_t QtDialogs::ChoiceBox(const std::string& text, const std::string& caption,

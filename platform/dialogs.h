@@ -16,11 +16,16 @@ class QPrinter;
 
 namespace platform {
 
-// YesNoDefaultNo is a question whose Yes destroys or replaces something: Enter answers No, so a
-// reflex key press loses nothing.
-enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
+// YesNoDefaultNo and YesNoCancelDefaultNo are questions whose Yes destroys or replaces
+// something: Enter answers No, so a reflex key press loses nothing.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo, YesNoCancelDefaultNo };
 enum class MessageIcon { None, Exclamation };
 enum class Answer { Ok, Yes, No, Cancel };
+
+// What Enter answers in a message box of these buttons (its default button).
+Answer EnterAnswer(MessageButtons buttons);
+// Whether the box has a Cancel button, which Esc then answers.
+bool HasCancel(MessageButtons buttons);
 
 // An open-file request. filter lists "Description|pattern" pairs joined by '|', as
 // "VUD Seasons|*.vud|All Files|*.*"; a pattern also matches its upper-case form (*.VUD).
@@ -33,8 +38,8 @@ struct OpenFileRequest {
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    // A modal message box with an OK button, Yes and No (Esc answers No; Enter Yes, or No for
-    // YesNoDefaultNo), or Yes, No and Cancel (Esc answers Cancel).
+    // A modal message box with an OK button, Yes and No (Esc answers No), or Yes, No and Cancel
+    // (Esc answers Cancel); Enter answers EnterAnswer(buttons).
     virtual Answer MessageBox(const std::string& text, const std::string& caption,
                               MessageButtons buttons = MessageButtons::Ok,
                               MessageIcon icon = MessageIcon::None) = 0;

@@ -25,6 +25,9 @@ ScriptedDialogs::~ScriptedDialogs() {
 void ScriptedDialogs::AnswerMessage(Answer answer) {
     messages_.push_back(answer);
 }
+void ScriptedDialogs::PressEnter() {
+    messages_.push_back(std::nullopt);
+}
 void ScriptedDialogs::ChooseButton(const std::string& button) {
     choices_.push_back(button);
 }
@@ -54,12 +57,12 @@ Answer ScriptedDialogs::MessageBox(const std::string& text, const std::string& c
         {DialogKind::MessageBox, text, caption, buttons, icon, "", true, OwnerName(*this)});
     if (messages_.empty()) {
         if (onUnexpected_) onUnexpected_("unexpected message box \"" + caption + "\": " + text);
-        if (buttons == MessageButtons::YesNoCancel) return Answer::Cancel;
+        if (HasCancel(buttons)) return Answer::Cancel;
         return buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
     }
-    const Answer answer = messages_.front();
+    const std::optional<Answer> answer = messages_.front();
     messages_.pop_front();
-    return answer;
+    return answer.value_or(EnterAnswer(buttons));
 }
 
 std::size_t ScriptedDialogs::ChoiceBox(const std::string& text, const std::string& caption,

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class ScriptedDialogs : public Dialogs {
 
     // Queue answers, used in order within each kind.
     void AnswerMessage(Answer answer);
+    // A message box answered by the Enter key: what its default button answers (EnterAnswer).
+    void PressEnter();
     void ChooseButton(const std::string& button); // in a box of named buttons, by its text
     void AnswerPrompt(const std::string& text);   // "" for cancel
     void ChooseFile(const std::string& path);
@@ -60,7 +63,7 @@ class ScriptedDialogs : public Dialogs {
   private:
     std::function<void(const std::string&)> onUnexpected_;
     std::vector<ShownDialog> shown_;
-    std::deque<Answer> messages_;
+    std::deque<std::optional<Answer>> messages_; // nothing: Enter
     std::deque<std::string> choices_;
     std::deque<std::string> prompts_;
     std::deque<std::optional<std::string>> files_;

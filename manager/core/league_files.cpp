@@ -1,5 +1,6 @@
 #include "manager/core/league_files.h"
 
+#include "common/auto_season_progress.h"
 #include "common/changed_file_question.h"
 #include "common/file_as_read.h"
 #include "common/file_set_recovery.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 
 bool IsLeagueFileName(const std::string& name) {
@@ -150,12 +152,110 @@ std::string OlderLayoutSaveQuestion(const std::string& path) {
            std::string(LoadOldCaption) + "\" cannot read. Save in the new layout?";
 }
 
+namespace {
+
+// What stands where the league would be saved.
+enum class TargetIs { Missing, Empty, League, Folder, NoLeague };
+struct SaveTarget {
+    TargetIs is = TargetIs::NoLeague;
+    LeagueInFile league; // when League
+};
+
+SaveTarget LookAtTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return {TargetIs::Missing, {}};
+    if (fs::is_directory(status)) return {TargetIs::Folder, {}};
+    if (fs::is_regular_file(status) && fs::file_size(path, ec) == 0 && !ec)
+        return {TargetIs::Empty, {}};
+    // Read as both loads read it: anything but a whole league file is refused.
+    const LeagueInFile league = WholeLeagueFile(path);
+    if (league.Layout == LeagueLayout::Neither) return {TargetIs::NoLeague, {}};
+    return {TargetIs::League, league};
+}
+
+// "begins with a blank" ... for a name with a blank (or a tab) at either end; empty for none.
+std::string BlankAtEnds(const std::string& name) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool begins = blank(name.front()), ends = blank(name.back());
+    if (!begins && !ends) return {};
+    return begins && ends ? "begins and ends" : begins ? "begins" : "ends";
+}
+
+constexpr const char* ChooseAnotherName = " Choose another name for the league file.";
+
+} // namespace
+
 std::string SaveNameProblem(const Manager& m) {
+    const std::string& name = m.League.FileName;
+    if (name.empty()) return "Enter the league's file name in the Filename box first.";
+    const std::string quoted = "\"" + name + "\"";
+    if (const std::string blank = BlankAtEnds(name); !blank.empty())
+        return quoted + " " + blank +
+               " with a blank, which the file's name would keep. Take the blank out of the "
+               "Filename box, or choose another name for the league file.";
     // The league file itself, read or named, is what a save writes.
-    const auto own = OwnFileNamed(m, m.League.FileName, {OwnFileKind::LeagueFile});
-    if (!own) return {};
-    return "\"" + m.League.FileName + "\" is " + own->What +
-           ". Choose another name for the league file.";
+    if (const auto own = OwnFileNamed(m, name, {OwnFileKind::LeagueFile}))
+        return quoted + " is " + own->What + "." + ChooseAnotherName;
+    // Any league's record of Auto Season, this one's or not, existing or not: a league written
+    // there would be taken for the record.
+    if (const auto league = LeagueOfProgressRecord(name))
+        return quoted +
+               " is the name Auto Season gives its record of how far it got on the season of "
+               "\"" +
+               *league + "\"." + ChooseAnotherName;
+    switch (LookAtTarget(name).is) {
+    case TargetIs::Folder:
+        return quoted + " is a folder." + ChooseAnotherName;
+    case TargetIs::NoLeague:
+        return quoted + " is no league file: neither \"" + LoadOldCaption + "\" nor \"" +
+               LoadNewCaption + "\" reads it as one, and saving would replace what it holds." +
+               ChooseAnotherName;
+    default:
+        return {};
+    }
+}
+
+SaveChangesAsk LeagueSaveChangesQuestion(const Manager& m, const std::string& loading) {
+    const std::string asked = SaveChangesQuestion(LeagueTitle(m));
+    // A name the save refuses is told after the Yes, which writes nothing.
+    if (!SaveNameProblem(m).empty()) return {asked};
+    const std::string& path = m.League.FileName;
+    const std::string file = "\"" + path + "\"";
+    const SaveTarget target = LookAtTarget(path);
+    std::string yes;
+    bool lost = false;
+    switch (target.is) {
+    case TargetIs::Missing:
+        yes = "Yes saves them to the new file " + file;
+        break;
+    case TargetIs::Empty:
+        yes = "Yes saves them to " + file + ", an empty file";
+        break;
+    default: {
+        const std::optional<FoundVersion> read = ExpectedVersion(m.League.Read, path);
+        const FileLook look = LookAtFile(path);
+        if (target.is == TargetIs::League && read && look.look == Look::Found &&
+            look.found == *read) {
+            yes = "Yes saves them to " + file;
+            break;
+        }
+        const std::string& name = target.league.LeagueName;
+        yes = "Yes saves them over " + file + ", which holds " +
+              (target.is != TargetIs::League ? std::string("something else")
+               : name.empty()                ? std::string("a league with no Display Name")
+                                             : "the league \"" + name + "\"") +
+              (target.league.Layout == LeagueLayout::Older ? " in the older layout" : "") +
+              ", not the league as this program last read or saved it there: what it holds is "
+              "lost";
+        lost = true;
+    }
+    }
+    // Enter never writes over the file the load is about to read.
+    const bool reads = !loading.empty() && SamePath(loading, path);
+    if (reads) yes += ", and the load then reads that file back with them; No reads it as it is";
+    return {asked + "\n\n" + yes + ".", lost || reads};
 }
 
 std::string LeagueSaveQuestion(const League& league) {
@@ -177,10 +277,6 @@ bool Save(Manager& m, const AskYesNo* ask, std::string* error, std::string* told
     if (error) error->clear();
     if (told) told->clear();
     // What cannot be written is said before anything else.
-    if (m.League.FileName.empty()) {
-        if (error) *error = "Enter the league's file name in the Filename box first.";
-        return false;
-    }
     if (const std::string own = SaveNameProblem(m); !own.empty()) {
         if (error) *error = own;
         return false;

@@ -41,19 +41,38 @@ std::string RowsNotSavedText(const League& league);
 // (RowsNotSavedText). Empty when none.
 std::string LeagueSaveQuestion(const League& league);
 
-// Why the Filename box must not be saved to: it names one of the league's own files other than
-// the league file (LeagueOwnFiles: a team, statistics or logo file of a row, the team on the
-// roster screen's, Auto Season's record of the league read or named, Game.dat, Manager.dat),
-// which the message names with what it is. Empty when it names none: a new name, the league
-// file read, or another file (an older copy of the league) may be written.
+// Why the league must not be saved to the name in the Filename box, checked before every save
+// (Save League, and the Yes of "Save changes to the league") asks or writes anything, and told
+// naming the file: no name; a name that begins or ends with a blank, which the file's name would
+// keep; one of the league's own files other than the league file (LeagueOwnFiles: a team,
+// statistics or logo file of a row, the team on the roster screen's, Auto Season's record of the
+// league read or named, Game.dat, Manager.dat); a name any league's Auto Season would take for
+// its record ("<league file>.progress", LeagueOfProgressRecord), whether or not it exists; a
+// folder; and an existing file that is no whole league file of either layout (WholeLeagueFile: a
+// schedule, a saved game, a team or statistics file of another league, any other text). Empty
+// when it may be written: a new name, an empty file, or a league file of either layout (the
+// league read, an older copy, another league).
 std::string SaveNameProblem(const Manager& m);
+
+// The question asked before changes not saved are dropped (the league screen's Exit and close
+// box, and each Load League once the file to read is chosen, loading naming it): "Save changes to
+// the league "Prairie"?", then the file a Yes writes. Where that file exists and holds anything
+// but the league as this program last read or saved it there (another league, last season's, an
+// edit made since), the question says what it holds and that it is lost, and Enter answers No
+// (DefaultNo); so too where it is the file the load then reads. A name the save refuses
+// (SaveNameProblem) is not named: a Yes tells the refusal and writes nothing.
+struct SaveChangesAsk {
+    std::string Text;
+    bool DefaultNo = false;
+};
+SaveChangesAsk LeagueSaveChangesQuestion(const Manager& m, const std::string& loading = {});
 
 // What to ask before a save replaces a file that holds a league in the older layout: the older
 // layout's Load cannot read the new layout. Empty when the file at path holds no such league.
 std::string OlderLayoutSaveQuestion(const std::string& path);
 
-// Writes the league to League.FileName through the safe writer. Refuses an empty name, a name of
-// one of the league's own files (SaveNameProblem), more than 4 divisions or 8 rows in a division,
+// Writes the league to League.FileName through the safe writer. Refuses a name the league must
+// not be saved to (SaveNameProblem), more than 4 divisions or 8 rows in a division,
 // and a text holding a comma or a line break, before anything is written or asked. What a program
 // stopped part-way left over the file is finished first (FinishBeforeWriting): when that cannot be
 // done now nothing is written. A failed write keeps the previous file. error says why; told gets
@@ -68,7 +87,7 @@ std::string SavedLeagueNotice(const std::string& told);
 // The three buttons. A load's answer is empty (or nothing) after Cancel: nothing is read. After
 // a successful read the division on show is shown in the layout read, on a screen cleared of the
 // league shown before (false with error empty when nothing was asked to be read). The save
-// refuses a name of one of the league's own files first (SaveNameProblem, in error: the name
+// refuses a name the league must not be saved to first (SaveNameProblem, in error: the name
 // stays in the box and in League.FileName, and every later save, "Save changes to the league"
 // on leaving included, refuses it alike), then finishes what a stopped program left over the
 // file, then asks OlderLayoutSaveQuestion

@@ -1,6 +1,7 @@
 #include "manager/core/league_own_files.h"
 
 #include "common/auto_season_progress.h"
+#include "common/word_lists.h"
 
 #include <algorithm>
 
@@ -12,20 +13,23 @@ std::string RowName(const LeagueTeam& row, int d, int r) {
     return "row " + std::to_string(r) + " of division " + std::to_string(d);
 }
 
+constexpr const char* StatFileWhat = "the statistics file of ";
+
 } // namespace
 
 std::vector<OwnFile> LeagueOwnFiles(const Manager& m) {
     std::vector<OwnFile> files;
-    const auto add = [&files](OwnFileKind kind, const std::string& path, std::string what) {
-        if (!path.empty()) files.push_back({kind, path, std::move(what)});
+    const auto add = [&files](OwnFileKind kind, const std::string& path, std::string what,
+                              int d = 0, int r = 0) {
+        if (!path.empty()) files.push_back({kind, path, std::move(what), d, r});
     };
     for (int d = 1; d <= MaxDivisions; ++d)
         for (int r = 1; r <= MaxTeamsPerDivision; ++r) {
             const LeagueTeam& row = *LeagueRow(m, d, r);
             const std::string name = RowName(row, d, r);
-            add(OwnFileKind::TeamFile, row.TeamFile, "the team file of " + name);
-            add(OwnFileKind::StatFile, row.StatFile, "the statistics file of " + name);
-            add(OwnFileKind::LogoFile, row.LogoFile, "the logo of " + name);
+            add(OwnFileKind::TeamFile, row.TeamFile, "the team file of " + name, d, r);
+            add(OwnFileKind::StatFile, row.StatFile, StatFileWhat + name, d, r);
+            add(OwnFileKind::LogoFile, row.LogoFile, "the logo of " + name, d, r);
         }
     add(OwnFileKind::TeamFile, m.CurrentTeam.FileName,
         "the team file of the team on the roster screen");
@@ -57,4 +61,15 @@ std::optional<OwnFile> OwnFileNamed(const Manager& m, const std::string& name,
             SamePath(file.Path, name))
             return std::move(file);
     return std::nullopt;
+}
+
+std::string StatFileOfOtherRows(const Manager& m, const std::string& name, int d, int r) {
+    std::vector<std::string> rows;
+    for (const OwnFile& file : LeagueOwnFiles(m))
+        if (file.Kind == OwnFileKind::StatFile && !(file.Division == d && file.Row == r) &&
+            SamePath(file.Path, name))
+            rows.push_back(
+                RowName(*LeagueRow(m, file.Division, file.Row), file.Division, file.Row));
+    if (rows.empty()) return {};
+    return StatFileWhat + ListInWords(rows);
 }

@@ -28,6 +28,8 @@ struct OwnFile {
     OwnFileKind Kind;
     std::string Path; // as the league, the screen or the program names it
     std::string What; // "the team file of Aston"
+    int Division = 0; // the league row it is a file of (1..4, 1..8); 0 for none
+    int Row = 0;
 };
 
 // Every such file, those named empty left out: the rows of every division as memory holds them
@@ -42,3 +44,8 @@ std::vector<OwnFile> LeagueOwnFiles(const Manager& m);
 // the other rows' statistics files for a row's own). Nothing when it names none or is empty.
 std::optional<OwnFile> OwnFileNamed(const Manager& m, const std::string& name,
                                     std::initializer_list<OwnFileKind> allowed = {});
+
+// Whose statistics file name is as well, when rows other than row r of division d name it too:
+// "the statistics file of Pelloran" ("... of Pelloran and Ostrevik"), so that a question about
+// setting it to 0 says whose season it holds. Empty when no other row names it.
+std::string StatFileOfOtherRows(const Manager& m, const std::string& name, int d, int r);

@@ -22,14 +22,14 @@ namespace {
 
 // Every value of the league, rows beyond the counts too (what is typed there is not lost
 // unasked). A colour counts by its code: the division display rewrites "" as "0" and "20" as
-// "15", which is no edit.
+// "15", which is no edit. The file name is not the league's: a name typed into the Filename box
+// (the file a load is about to read, say) is nothing to save.
 std::string LeagueSnapshot(const ManagerLeague& l) {
     std::string out;
     auto add = [&out](const std::string& text) {
         out += text;
         out += '\0';
     };
-    add(l.FileName);
     add(l.LeagueName);
     for (int value : {l.NumTeams, l.NumDivisions, l.MaxDressed, l.MaxImports})
         add(std::to_string(value));

@@ -88,10 +88,10 @@ struct Manager {
 };
 
 // True when a value of the league differs from when it was last read or written (at start, from
-// an empty league; a colour by its code): the league screen's Exit and its loads ask before the
-// league is dropped. What was written is what the file holds: a row beyond its division's
-// # of Teams, or a division beyond Number of Divisions, is not in it, so what is typed there
-// still counts as not saved.
+// an empty league; a colour by its code; its file name is none of them): the league screen's Exit
+// and its loads ask before the league is dropped. What was written is what the file holds: a row
+// beyond its division's # of Teams, or a division beyond Number of Divisions, is not in it, so what
+// is typed there still counts as not saved.
 bool LeagueChanged(const Manager& m);
 void MarkLeagueSaved(Manager& m);
 // The same for CurrentTeam, as a team file holds it (a team never read whole has nothing to

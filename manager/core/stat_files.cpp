@@ -17,10 +17,11 @@
 
 namespace {
 
-// The lines of the teams Zero Stats Files skips, as its question and its report list them.
-std::string SkippedList(const std::vector<std::string>& skipped) {
+// The lines of a list in a question or a report (the files Zero Stats Files writes, the teams it
+// skips), each on a line of its own.
+std::string IndentedLines(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : skipped) text += "\n    " + line;
+    for (const std::string& line : lines) text += "\n    " + line;
     return text;
 }
 
@@ -45,7 +46,7 @@ std::string ZeroStatsReport::Message() const {
                    : std::to_string(Written) + " statistics files now hold every figure 0.";
         if (RecordCleared) text += " " + std::string(ProgressRecordClearedText);
         if (!Skipped.empty())
-            text += "\n\nThese teams' statistics files were not written:" + SkippedList(Skipped);
+            text += "\n\nThese teams' statistics files were not written:" + IndentedLines(Skipped);
     }
     return ToldInTurn({Told, text});
 }
@@ -62,12 +63,6 @@ std::string ProgressRecordToClear(const Manager& m) {
 
 namespace {
 
-std::string FileList(const Manager& m, const std::vector<std::string>& files) {
-    std::string text;
-    for (const std::string& file : files) text += "\n    " + FileInMessage(m, file);
-    return text;
-}
-
 bool Exists(const std::string& file) {
     std::error_code ec;
     return std::filesystem::exists(file, ec);
@@ -83,10 +78,11 @@ std::string RecordClause(const std::string& record) {
 // A team row of the league as Zero Stats Files takes it: who it is in the question and the
 // report, and why it is skipped before its team file is read (empty when it is read).
 struct ZeroRow {
-    std::string who;
+    std::string who; // "Quillmoor (division 1, row 3)"
     std::string problem;
     std::string teamFile;
     std::string statFile;
+    int division = 0, row = 0;
     bool tellsStatFile =
         false; // its statistics file may be written: a skip tells what becomes of it
 };
@@ -95,8 +91,12 @@ std::vector<ZeroRow> RowsToZero(const Manager& m) {
     std::vector<ZeroRow> rows;
     ForEachLeagueRow(m, [&](int d, int r, const LeagueTeam& row) {
         ZeroRow zero{(row.City.empty() ? std::string("(no city)") : row.City) + " (division " +
-                         std::to_string(d) + ", row " + std::to_string(r) + "): ",
-                     StatFileProblem(m, row), row.TeamFile, row.StatFile};
+                         std::to_string(d) + ", row " + std::to_string(r) + ")",
+                     StatFileProblem(m, row),
+                     row.TeamFile,
+                     row.StatFile,
+                     d,
+                     r};
         zero.tellsStatFile = zero.problem.empty();
         if (!zero.problem.empty())
             zero.problem += ".";
@@ -112,7 +112,9 @@ std::vector<ZeroRow> RowsToZero(const Manager& m) {
 // read, or whose roster cannot make a statistics file, is skipped too.
 struct ZeroPlan {
     std::vector<FileChange> changes;
+    std::vector<std::size_t> writers; // the row (of rows) whose team each change writes
     std::vector<std::string> skipped;
+    std::vector<ZeroRow> rows;
 };
 
 ZeroPlan PlanZeroStats(const Manager& m) {
@@ -120,10 +122,12 @@ ZeroPlan PlanZeroStats(const Manager& m) {
     // The teams skipped for their team file, whose statistics file the line tells of at the end.
     std::vector<std::pair<std::size_t, std::string>> kept;
     auto team = std::make_unique<Team>();
-    for (const ZeroRow& row : RowsToZero(m)) {
+    plan.rows = RowsToZero(m);
+    for (std::size_t at = 0; at < plan.rows.size(); ++at) {
+        const ZeroRow& row = plan.rows[at];
         if (!row.problem.empty()) {
             if (row.tellsStatFile) kept.emplace_back(plan.skipped.size(), row.statFile);
-            plan.skipped.push_back(row.who + row.problem);
+            plan.skipped.push_back(row.who + ": " + row.problem);
             continue;
         }
         // A fresh record per team: no roster of another team reaches this file.
@@ -134,47 +138,62 @@ ZeroPlan PlanZeroStats(const Manager& m) {
             text = ZeroSeasonStatsText(row.statFile, *team, &error);
         if (!text) {
             kept.emplace_back(plan.skipped.size(), row.statFile);
-            plan.skipped.push_back(row.who + NamingFolders(m, error, {row.teamFile, row.statFile}));
+            plan.skipped.push_back(row.who + ": " +
+                                   NamingFolders(m, error, {row.teamFile, row.statFile}));
             continue;
         }
         // Two rows naming one file: it holds the players of the later row.
         const auto same =
             std::find_if(plan.changes.begin(), plan.changes.end(),
                          [&](const FileChange& c) { return SamePath(c.path, row.statFile); });
-        if (same != plan.changes.end())
+        if (same != plan.changes.end()) {
             same->content = std::move(*text);
-        else
+            plan.writers[same - plan.changes.begin()] = at;
+        } else {
             plan.changes.push_back({row.statFile, std::move(*text)});
+            plan.writers.push_back(at);
+        }
     }
     // What becomes of such a team's statistics file: another row's team may be written to it.
     for (const auto& [line, statFile] : kept) {
-        const bool written =
-            std::any_of(plan.changes.begin(), plan.changes.end(),
-                        [&](const FileChange& c) { return SamePath(c.path, statFile); });
-        plan.skipped[line] += " Its statistics file \"" + FileInMessage(m, statFile) + "\" " +
-                              (written            ? "holds another row's team."
-                               : Exists(statFile) ? "is left as it is."
-                                                  : "is not created.");
+        const auto written =
+            std::find_if(plan.changes.begin(), plan.changes.end(),
+                         [&](const FileChange& c) { return SamePath(c.path, statFile); });
+        plan.skipped[line] +=
+            " Its statistics file \"" + FileInMessage(m, statFile) + "\" " +
+            (written != plan.changes.end()
+                 ? "gets the players of " +
+                       plan.rows[plan.writers[written - plan.changes.begin()]].who + "."
+             : Exists(statFile) ? "is left as it is."
+                                : "is not created.");
     }
     return plan;
 }
 
 // The question of Zero Stats Files: the season of the files that exist is lost, those that do
-// not are created, the teams it skips and why, and the record of Auto Season is cleared.
+// not are created (a file other rows name too says whose it is and whose players it gets), the
+// teams it skips and why, and the record of Auto Season is cleared.
 std::string ZeroStatsQuestion(const Manager& m, const ZeroPlan& plan, const std::string& record) {
     std::vector<std::string> existing, created;
-    for (const FileChange& change : plan.changes)
-        (Exists(change.path) ? existing : created).push_back(change.path);
+    for (std::size_t c = 0; c < plan.changes.size(); ++c) {
+        const std::string& path = plan.changes[c].path;
+        const ZeroRow& writer = plan.rows[plan.writers[c]];
+        std::string line = FileInMessage(m, path);
+        if (const std::string also = StatFileOfOtherRows(m, path, writer.division, writer.row);
+            !also.empty())
+            line += ", also " + also + ": it gets the players of " + writer.who;
+        (Exists(path) ? existing : created).push_back(line);
+    }
     std::string text;
     if (!existing.empty())
         text = "Zero Stats Files sets every figure to 0 in these season statistics files; the "
                "season they hold is lost:" +
-               FileList(m, existing);
+               IndentedLines(existing);
     if (!created.empty())
         text += (text.empty() ? "Zero Stats Files creates these season statistics files"
                               : "\n\nIt creates these season statistics files") +
-                std::string(", every figure 0:") + FileList(m, created);
-    if (!plan.skipped.empty()) text += "\n\nIt skips these teams:" + SkippedList(plan.skipped);
+                std::string(", every figure 0:") + IndentedLines(created);
+    if (!plan.skipped.empty()) text += "\n\nIt skips these teams:" + IndentedLines(plan.skipped);
     if (!record.empty()) text += "\n\n" + RecordClause(record);
     return text + "\n\nGo on?";
 }
@@ -249,7 +268,7 @@ std::string CreateStatFileProblem(const Manager& m) {
     const LeagueTeam* row = CurrentLeagueRow(m);
     if (!row) return "No league row is chosen for the team.";
     const std::string why = StatFileProblem(m, *row);
-    if (!why.empty()) return "The statistics file is not written: " + why + ".";
+    if (!why.empty()) return "No statistics file is written for " + TeamTitle(m) + ": " + why + ".";
     return {};
 }
 
@@ -298,10 +317,13 @@ StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
                              &told, &error))
         return {StatFileOutcome::Failed, error};
     const std::string file = "\"" + FileInMessage(m, path) + "\"";
+    // Another row's file too: whose season it holds is said.
+    std::string also = StatFileOfOtherRows(m, path, m.CurrentDivision, m.CurrentTeamRow);
+    if (!also.empty()) also = ", which is also " + also;
     const std::string question =
         Exists(path) ? "Create Stat File sets every figure to 0 in the season statistics file " +
-                           file + "; the season it holds is lost. Go on?"
-                     : "Create Stat File creates the season statistics file " + file +
+                           file + also + "; the season it holds is lost. Go on?"
+                     : "Create Stat File creates the season statistics file " + file + also +
                            ", every figure 0. Go on?";
     // What was finished is told in front of the question: the file it asks about may be the one
     // just finished.

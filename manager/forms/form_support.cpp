@@ -52,11 +52,13 @@ namespace {
 // What leaving a screen does with changes not saved.
 enum class UnsavedChoice { Save, Drop, Stay };
 
-// "Save changes to ...?" with Yes, No and Cancel.
-UnsavedChoice AskSaveChanges(QWidget* owner, const std::string& question) {
-    switch (platform::DialogsOver(owner).MessageBox(question, ManagerTitle,
-                                                    platform::MessageButtons::YesNoCancel,
-                                                    platform::MessageIcon::Exclamation)) {
+// "Save changes to ...?" with Yes, No and Cancel; Enter answers No when defaultNo.
+UnsavedChoice AskSaveChanges(QWidget* owner, const std::string& question, bool defaultNo) {
+    switch (platform::DialogsOver(owner).MessageBox(
+        question, ManagerTitle,
+        defaultNo ? platform::MessageButtons::YesNoCancelDefaultNo
+                  : platform::MessageButtons::YesNoCancel,
+        platform::MessageIcon::Exclamation)) {
     case platform::Answer::Yes:
         return UnsavedChoice::Save;
     case platform::Answer::No:
@@ -69,9 +71,9 @@ UnsavedChoice AskSaveChanges(QWidget* owner, const std::string& question) {
 } // namespace
 
 bool MayLeave(QWidget* owner, bool changed, const std::string& question,
-              const std::function<bool()>& save) {
+              const std::function<bool()>& save, bool defaultNo) {
     if (!changed) return true;
-    switch (AskSaveChanges(owner, question)) {
+    switch (AskSaveChanges(owner, question, defaultNo)) {
     case UnsavedChoice::Stay:
         return false;
     case UnsavedChoice::Save:

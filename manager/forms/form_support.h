@@ -38,9 +38,10 @@ bool TellSave(QWidget* owner, bool saved, const std::string& notice, const std::
 
 // Before changes not saved are dropped (a screen left, another league read): the question
 // (SaveChangesQuestion, naming the league or the team) with Yes, No and Cancel; Yes saves (a
-// failed save stays), No drops them, Cancel stays. True when they may be dropped.
+// failed save stays), No drops them, Cancel stays. Enter answers Yes, or No when defaultNo (a Yes
+// that would replace what a file holds). True when they may be dropped.
 bool MayLeave(QWidget* owner, bool changed, const std::string& question,
-              const std::function<bool()>& save);
+              const std::function<bool()>& save, bool defaultNo = false);
 
 // A close box that does what a button does: leave runs inside Guarded, and the window closes
 // only when it says the screen was left.

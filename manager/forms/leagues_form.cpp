@@ -123,10 +123,12 @@ void LeaguesForm::closeEvent(QCloseEvent* event) {
     CloseAs(this, event, [this] { return ExitClick(); });
 }
 
-bool LeaguesForm::MayDropLeague() {
+bool LeaguesForm::MayDropLeague(const std::string& loading) {
     const Manager& m = w_.manager();
-    return MayLeave(this, LeagueChanged(m), SaveChangesQuestion(LeagueTitle(m)),
-                    [this] { return SaveNewClick(); });
+    if (!LeagueChanged(m)) return true;
+    const SaveChangesAsk ask = LeagueSaveChangesQuestion(m, loading);
+    return MayLeave(
+        this, true, ask.Text, [this] { return SaveNewClick(); }, ask.DefaultNo);
 }
 
 bool LeaguesForm::ExitClick() {
@@ -184,8 +186,10 @@ void LeaguesForm::LoadNewTeamClick(int r) {
 }
 
 void LeaguesForm::LoadOldClick() {
-    if (!MayDropLeague()) return;
+    // The file to read is asked first: the question about changes not saved names it when a Yes
+    // would write over it.
     const std::string answer = platform::DialogsOver(this).Prompt(ManagerTitle, "Input League");
+    if (answer.empty() || !MayDropLeague(answer)) return;
     std::string error, repairs, folders;
     if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error, &repairs, &folders) &&
         !error.empty())
@@ -195,8 +199,8 @@ void LeaguesForm::LoadOldClick() {
 }
 
 void LeaguesForm::LoadNewClick() {
-    if (!MayDropLeague()) return;
     const auto path = platform::DialogsOver(this).OpenFile({"", "VUD Seasons|*.vud", true});
+    if (!path || path->empty() || !MayDropLeague(*path)) return;
     std::string error, repairs, folders;
     if (!ClickLoadNew(w_.manager(), w_.leagueScreen(), path, &error, &repairs, &folders) &&
         !error.empty())

@@ -43,8 +43,9 @@ class LeaguesForm : public QWidget {
     // Exit: "Save changes to ...?" first when the league changed since it was read or saved;
     // true when the program ends.
     bool ExitClick();
-    // Before another league is read over it: the same question; true when it may be dropped.
-    bool MayDropLeague();
+    // Before the league is dropped (Exit, or another league read from loading): the question of
+    // LeagueSaveChangesQuestion when it changed; true when it may be dropped.
+    bool MayDropLeague(const std::string& loading = {});
 
     ManagerSession& w_;
     bool exiting_ = false;

@@ -199,6 +199,9 @@ TEST(LeagueFile, WriterRefusesWhatItCannotWriteAndKeepsTheOldFile) {
     EXPECT_EQ(text.substr(0, 12), "L\r\n 10\r\n 1\r\n");
 }
 
+// The layout a file reads whole in, as the loads take it, and as a writer that replaces only a
+// league takes it: nothing but blank lines may follow the league (a longer file whose first items
+// read as a league, such as a saved game or a schedule, is none).
 TEST(LeagueFile, TheLayoutAFileReadsWholeInIsTold) {
     const TempDir dir("league_layout");
     const std::string newer = Slurp(FixturePath("manager", "league_2x4.vud"));
@@ -209,18 +212,37 @@ TEST(LeagueFile, TheLayoutAFileReadsWholeInIsTold) {
         const char* name;
         std::string text;
         LeagueLayout layout;
+        LeagueLayout whole; // WholeLeagueFile
     };
     const Case cases[] = {
-        {"new.vud", newer, LeagueLayout::New},
-        {"old.lg", older, LeagueLayout::Older},
-        {"old-blank-lines.lg", older + "\r\n\r\n", LeagueLayout::Older},
+        {"new.vud", newer, LeagueLayout::New, LeagueLayout::New},
+        {"new-blank-lines.vud", newer + "\r\n\r\n", LeagueLayout::New, LeagueLayout::New},
+        {"new-and-more.vud", newer + "more\r\n", LeagueLayout::New, LeagueLayout::Neither},
+        {"old.lg", older, LeagueLayout::Older, LeagueLayout::Older},
+        {"old-blank-lines.lg", older + "\r\n\r\n", LeagueLayout::Older, LeagueLayout::Older},
         // Cut short, a file of the new layout still reads 4 texts a row, with items left over.
-        {"cut.vud", newer.substr(0, newer.size() - 12), LeagueLayout::Neither},
-        {"old-and-more.lg", older + "more\r\n", LeagueLayout::Neither},
-        {"no-rows.vud", "Empty\r\n 0\r\n 1\r\nOnly\r\n 0\r\n 40\r\n 10\r\n", LeagueLayout::Both},
-        {"text.vud", "not a league", LeagueLayout::Neither},
+        {"cut.vud", newer.substr(0, newer.size() - 12), LeagueLayout::Neither,
+         LeagueLayout::Neither},
+        {"old-and-more.lg", older + "more\r\n", LeagueLayout::Neither, LeagueLayout::Neither},
+        {"no-rows.vud", "Empty\r\n 0\r\n 1\r\nOnly\r\n 0\r\n 40\r\n 10\r\n", LeagueLayout::Both,
+         LeagueLayout::Both},
+        {"text.vud", "not a league", LeagueLayout::Neither, LeagueLayout::Neither},
+        // A statistics file's first lines read as a league of no division, with more after them.
+        {"zero.sts",
+         [] {
+             std::string text;
+             for (int line = 1; line <= 26; ++line) text += " 0\r\n";
+             return text;
+         }(),
+         LeagueLayout::Neither, LeagueLayout::Neither},
+        {"empty.vud", "", LeagueLayout::Neither, LeagueLayout::Neither},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(LeagueFileLayout(dir.file(c.name, c.text)), c.layout) << c.name;
+    for (const Case& c : cases) {
+        const std::string path = dir.file(c.name, c.text);
+        EXPECT_EQ(LeagueFileLayout(path), c.layout) << c.name;
+        EXPECT_EQ(WholeLeagueFile(path).Layout, c.whole) << c.name;
+    }
     EXPECT_EQ(LeagueFileLayout(dir.path("missing.vud")), LeagueLayout::Neither);
+    EXPECT_EQ(WholeLeagueFile(dir.path("missing.vud")).Layout, LeagueLayout::Neither);
+    EXPECT_EQ(WholeLeagueFile(dir.path("old.lg")).LeagueName, "Old League");
 }

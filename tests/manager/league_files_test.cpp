@@ -171,7 +171,8 @@ TEST(LeagueFiles, WhatCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
     TempDir tmp("mgr_league_refused");
     auto m = NewManager();
     ASSERT_TRUE(LoadLeagueNewFormat(*m, Fixture("league_2x4.vud"), nullptr));
-    const std::string previous = tmp.file("league.vud", "previous\r\n");
+    const std::string before = Slurp(Fixture("league_2x4.vud"));
+    const std::string previous = tmp.file("league.vud", before);
     m->League.FileName = previous;
     std::string error;
     LeagueRow(*m, 1, 3)->City = "Regina, Sask";
@@ -187,7 +188,7 @@ TEST(LeagueFiles, WhatCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
                   std::string::npos)
             << error;
     }
-    EXPECT_EQ(Slurp(previous), "previous\r\n");
+    EXPECT_EQ(Slurp(previous), before);
     m->League.NumDivisions = 2;
     m->League.FileName = tmp.path("no/such/folder/league.vud");
     EXPECT_FALSE(ClickSaveNew(*m, Yes, &error));

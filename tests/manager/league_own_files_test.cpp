@@ -101,6 +101,92 @@ TEST(LeagueOwnFiles, SaveLeagueWritesTheLeagueReadANewNameAndAnOlderCopy) {
     EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
+// Save League writes only over a league. Names typed into the Filename box and saved: a file
+// that neither load reads as a league (the hand-made schedule, a text file, a saved game, another
+// league's team or statistics file), a name any league's Auto Season takes for its record (of
+// this league or another, existing or not), a folder and a name with a blank at an end are
+// refused, naming the file and why, before anything is asked or written: every byte is kept.
+// An empty file, an older league file of either layout and a new name are written, byte for
+// byte the league as held.
+TEST(LeagueOwnFiles, SaveLeagueWritesOnlyOverALeague) {
+    const SampleFolder f("mgr_save_only_over_a_league");
+    f.MakeBackup();
+    fs::create_directories("other");
+    fs::copy_file("ostrevik.tm", "other/ostrevik.tm");
+    fs::copy_file("ostrevik.sts", "other/ostrevik.sts");
+    fs::create_directories("season");
+    fs::copy_file(FixturePath("window", "saved_games/home_convert.dat"), "VUDSave.dat");
+    std::ofstream("notes.txt", std::ios::binary) << "Ring Pelloran about the kickoff time.\r\n";
+    std::ofstream("backup2025.vud.progress", std::ios::binary)
+        << AutoSeasonProgressText({99, 3, 81});
+    fs::copy_file(FixturePath("manager", "old_1x3.lg"), "old.lg");
+    std::ofstream("empty.vud", std::ios::binary);
+    LeagueScreen s;
+    auto m = OpenedWithTeamOnScreen(s);
+
+    const std::string other = " Choose another name for the league file.";
+    const std::string noLeague = " is no league file: neither \"Load League (old format)\" nor "
+                                 "\"Load League (new format)\" reads it as one, and saving would "
+                                 "replace what it holds." +
+                                 other;
+    const std::string record = " is the name Auto Season gives its record of how far it got on "
+                               "the season of ";
+    const std::string blank = " with a blank, which the file's name would keep. Take the blank out "
+                              "of the Filename box, or choose another name for the league file.";
+    struct Case {
+        std::string name;
+        std::string refusal; // after the quoted name; empty: written
+    };
+    const Case cases[] = {
+        {"sample.as", noLeague},
+        {"notes.txt", noLeague},
+        {"VUDSave.dat", noLeague},
+        {"tarrowvale2025.tm", noLeague}, // the backup's own team file
+        {"other/ostrevik.tm", noLeague},
+        {"other/ostrevik.sts", noLeague},
+        {"sample.vud.progress",
+         " is the record of how far Auto Season got on the season of \"sample.vud\"." + other},
+        {"backup2025.vud.progress", record + "\"backup2025.vud\"." + other},
+        {"other.vud.progress", record + "\"other.vud\"." + other},
+        {"season", " is a folder." + other},
+        {"sample.vud ", " ends" + blank},
+        {" new.vud", " begins" + blank},
+        {" new.vud ", " begins and ends" + blank},
+        {"empty.vud", ""},
+        {"old.lg", ""},
+        {"backup2025.vud", ""},
+        {"new.vud", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.name + "\"");
+        const auto before = FolderSnapshot(f.dir.dir);
+        const auto otherBefore = FolderSnapshot(f.dir.dir / "other");
+        SetHeaderText(*m, s, HeaderBox::LeagueFilename, c.name);
+        std::vector<std::string> asked;
+        const AskYesNo yes = [&asked](const std::string& q) {
+            asked.push_back(q);
+            return true;
+        };
+        std::string error;
+        const bool saved = ClickSaveNew(*m, yes, &error);
+        if (!c.refusal.empty()) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(error, "\"" + c.name + "\"" + c.refusal);
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
+            EXPECT_EQ(FolderSnapshot(f.dir.dir / "other"), otherBefore);
+            EXPECT_EQ(s.header(HeaderBox::LeagueFilename), c.name); // the name stays in the box
+            continue;
+        }
+        ASSERT_TRUE(saved) << error;
+        EXPECT_EQ(Slurp(c.name), FormatLeagueFile(m->League, LeagueRows::ByDivision));
+        // Only the older layout is asked about: its load cannot read what replaces it.
+        EXPECT_EQ(asked.size(), c.name == "old.lg" ? 1u : 0u);
+    }
+    EXPECT_FALSE(fs::exists("other.vud.progress"));
+    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+}
+
 // The same list serves Convert to DOS and a row's statistics file: each refuses what Save League
 // refuses (and the DOS version the league file itself), naming the file and what it is.
 TEST(LeagueOwnFiles, ConvertToDosAndARowsStatisticsFileRefuseTheSameFiles) {

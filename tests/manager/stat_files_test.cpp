@@ -1,4 +1,5 @@
 #include "hostile_folders.h"
+#include "league_opened.h"
 #include "manager/core/stat_files.h"
 #include "manager/core/team_buffers.h"
 #include "manager_fixture.h"
@@ -286,4 +287,55 @@ TEST(StatFiles, ZeroStatsNamesInItsQuestionEachTeamItSkipsAndWhy) {
                                    "\" is left as it is."),
               std::string::npos);
     EXPECT_EQ(Slurp(tmp.path("alpha.sts")), "last season");
+}
+
+// Quillmoor's row given Pelloran's statistics file: Create Stat File's question says whose file
+// it is, so that a Yes is not given to a question that names only the file, and a No keeps
+// Pelloran's season byte for byte. Zero Stats Files says the same of the file in its list, and
+// whose players it gets. A row whose statistics file is refused is named in the refusal.
+TEST(StatFiles, AnotherRowsStatisticsFileIsNamedAsThatRowsInBothQuestions) {
+    const SampleFolder f("mgr_stat_file_of_another_row");
+    LeagueScreen s;
+    auto m = Opened("sample.vud", s);
+    std::string error;
+    ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error)) << error; // Quillmoor
+    SetGridText(*m, s, GridColumn::StatFilename, 1, "pelloran.sts");
+    const std::string season = Slurp("pelloran.sts");
+    std::vector<std::string> asked;
+    const auto answer = [&asked](bool yes) {
+        return AskYesNo([&asked, yes](const std::string& q) {
+            asked.push_back(q);
+            return yes;
+        });
+    };
+    StatFileResult result = ClickCreateStatFile(*m, answer(false));
+    EXPECT_EQ(result.Outcome, StatFileOutcome::Declined);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Create Stat File sets every figure to 0 in the season statistics file "
+                        "\"pelloran.sts\", which is also the statistics file of Pelloran; the "
+                        "season it holds is lost. Go on?");
+    EXPECT_EQ(Slurp("pelloran.sts"), season);
+
+    const auto zero = ClickZeroStats(*m, answer(false));
+    EXPECT_FALSE(zero);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[1].find("\n    pelloran.sts, also the statistics file of Quillmoor: it gets "
+                            "the players of Pelloran (division 2, row 4)\n"),
+              std::string::npos)
+        << asked[1];
+    EXPECT_EQ(Slurp("pelloran.sts"), season);
+
+    result = ClickCreateStatFile(*m, answer(true));
+    EXPECT_EQ(result.Outcome, StatFileOutcome::Written) << result.Message;
+    EXPECT_EQ(CountLines(Slurp("pelloran.sts")), 26 + 73 * m->CurrentTeam.NumPlayers);
+
+    // A statistics file that is another row's team file: refused, naming the team.
+    SetGridText(*m, s, GridColumn::StatFilename, 1, "tarrowvale.tm");
+    asked.clear();
+    result = ClickCreateStatFile(*m, answer(true));
+    EXPECT_EQ(result.Outcome, StatFileOutcome::Failed);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(result.Message, "No statistics file is written for the team \"Quillmoor Lanterns\": "
+                              "its statistics file \"tarrowvale.tm\" is the team file of "
+                              "Tarrowvale.");
 }

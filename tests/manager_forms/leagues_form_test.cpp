@@ -113,14 +113,15 @@ TEST_F(LeagueFilesFormTest, AnOlderLayoutLeagueShowsNothingOfTheLeagueBefore) {
     QLineEdit* color = Box(leagues(), "txtColor1", 1);
     ASSERT_TRUE(color->font().bold());
     TestDialogs dialogs;
-    dialogs.AnswerMessage(platform::Answer::No); // the rows typed are dropped
     dialogs.AnswerPrompt(oldLeague);
+    dialogs.AnswerMessage(platform::Answer::No); // the rows typed are dropped
     Click(leagues(), "cmdLoadOld");
     ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the new league?");
-    EXPECT_EQ(dialogs.shown()[1].text, "Input League");
-    EXPECT_EQ(dialogs.shown()[1].caption, ManagerTitle);
-    EXPECT_EQ(dialogs.shown()[1].owner, "frmLeagues");
+    EXPECT_EQ(dialogs.shown()[0].text, "Input League");
+    EXPECT_EQ(dialogs.shown()[0].caption, ManagerTitle);
+    EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
+    // No file name yet: a Yes has nowhere to save.
+    EXPECT_EQ(dialogs.shown()[1].text, "Save changes to the new league?");
     EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
     EXPECT_EQ(Text(leagues(), "txtCity", 1), "Ashby");
     EXPECT_EQ(Text(leagues(), "txtStatFilename", 2), "b.sts");
@@ -286,8 +287,9 @@ TEST_F(LeagueFilesFormTest, LoadNewSaveAndTheQuestionBeforeALeagueTheGameReadsOt
 }
 
 // A team file of the league typed into the Filename box: Save shows the refusal in a box over
-// the league screen and writes nothing; the name stays in the box, so that leaving with "Save
-// changes to the league" refuses it alike and stays, and No leaves without writing.
+// the league screen and writes nothing; the name stays in the box, so that leaving an edited
+// league with "Save changes to the league" refuses it alike and stays, and No leaves without
+// writing.
 TEST_F(LeagueFilesFormTest, SaveRefusesATeamFileOfTheLeagueInABox) {
     const std::string team = dir.file("quillmoor.tm", "the team's roster and lineups");
     {
@@ -309,12 +311,15 @@ TEST_F(LeagueFilesFormTest, SaveRefusesATeamFileOfTheLeagueInABox) {
     }
     EXPECT_EQ(Text(leagues(), "txtLeagueFilename"), "quillmoor.tm");
     EXPECT_EQ(Text(leagues(), "txtCity", 1), "Quillmoor");
+    Type(leagues(), "txtGames", 1, "16");
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::Yes);
         dialogs.AnswerMessage(platform::Answer::Ok);
         Click(leagues(), "cmdExit");
         ASSERT_EQ(dialogs.shown().size(), 2u);
+        // The question names no file a Yes cannot write.
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"VUD Sample League\"?");
         EXPECT_EQ(dialogs.shown()[1].text, refusal);
         EXPECT_EQ(quits, 0);
     }
@@ -376,10 +381,16 @@ TEST_F(FormsTest, ExitAsksBeforeALeagueNotSavedIsLost) {
     Type(leagues(), "txtTeamInDiv", -1, "1");
     Type(leagues(), "txtNoOfTeams", -1, "1");
     {
+        // The question names the file a Yes writes; a new file loses nothing, so Enter saves.
         TestDialogs dialogs;
-        dialogs.AnswerMessage(platform::Answer::Yes);
+        dialogs.PressEnter();
         Click(leagues(), "cmdExit");
         EXPECT_EQ(quits, 1);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"" + dir.path("typed.vud") +
+                                               "\"?\n\nYes saves them to the new file \"" +
+                                               dir.path("typed.vud") + "\".");
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
     }
     EXPECT_NE(Slurp(dir.path("typed.vud")).find("Ashby"), std::string::npos);
     // Saved, nothing is asked; edited again, No ends the program without saving.
@@ -398,8 +409,9 @@ TEST_F(FormsTest, ExitAsksBeforeALeagueNotSavedIsLost) {
         EXPECT_EQ(quits, 3);
         // A league with no Display Name is named by its file.
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text,
-                  "Save changes to the league \"" + dir.path("typed.vud") + "\"?");
+        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"" + dir.path("typed.vud") +
+                                               "\"?\n\nYes saves them to \"" +
+                                               dir.path("typed.vud") + "\".");
     }
     EXPECT_EQ(Slurp(dir.path("typed.vud")).find("Brill"), std::string::npos);
 }
@@ -516,6 +528,8 @@ TEST_F(FormsTest, CreateOnARowWhoseTeamFileExistsAsksFirst) {
     EXPECT_TRUE(roster()->isVisible());
 }
 
+// The file to read is chosen first (a cancel asks nothing), then the question about changes not
+// saved, naming the file a Yes writes: Enter answers No where that is the file the load reads.
 TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
     {
         TestDialogs dialogs;
@@ -524,22 +538,42 @@ TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
         ASSERT_EQ(dialogs.shown().size(), 1u);
     }
     Type(leagues(), "txtLeagueName", -1, "Prairie League");
+    {
+        TestDialogs dialogs;
+        dialogs.CancelFile();
+        dialogs.AnswerPrompt("");
+        Click(leagues(), "cmdLoadNew");
+        Click(leagues(), "cmdLoadOld");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Prairie League");
+    }
+    const std::string asked =
+        "Save changes to the league \"Prairie League\"?\n\nYes saves them to \"" + sample + "\"";
     for (const char* button : {"cmdLoadNew", "cmdLoadOld"}) {
         // Cancel reads nothing: the name typed stays.
         TestDialogs dialogs;
+        const bool old = std::string(button) == "cmdLoadOld";
+        if (old)
+            dialogs.AnswerPrompt(oldLeague);
+        else
+            dialogs.ChooseFile(sample);
         dialogs.AnswerMessage(platform::Answer::Cancel);
         Click(leagues(), button);
-        ASSERT_EQ(dialogs.shown().size(), 1u) << button;
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Prairie League\"?");
-        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+        ASSERT_EQ(dialogs.shown().size(), 2u) << button;
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  old ? asked + "."
+                      : asked + ", and the load then reads that file back with them; No reads "
+                                "it as it is.");
+        EXPECT_EQ(dialogs.shown()[1].buttons, old ? platform::MessageButtons::YesNoCancel
+                                                  : platform::MessageButtons::YesNoCancelDefaultNo);
         EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Prairie League");
     }
     {
         // Yes saves the league first, then reads the one chosen.
         Type(leagues(), "txtLeagueFilename", -1, dir.path("prairie.vud"));
         TestDialogs dialogs;
-        dialogs.AnswerMessage(platform::Answer::Yes);
         dialogs.ChooseFile(sample);
+        dialogs.AnswerMessage(platform::Answer::Yes);
         Click(leagues(), "cmdLoadNew");
         ASSERT_EQ(dialogs.shown().size(), 2u);
         EXPECT_EQ(Text(leagues(), "txtLeagueName"), "VUD Sample League");
@@ -549,11 +583,13 @@ TEST_F(LeagueFilesFormTest, ALoadOverALeagueNotSavedAsksFirst) {
         // No drops the edit and reads the older layout.
         Type(leagues(), "txtLeagueName", -1, "Renamed");
         TestDialogs dialogs;
-        dialogs.AnswerMessage(platform::Answer::No);
         dialogs.AnswerPrompt(oldLeague);
+        dialogs.AnswerMessage(platform::Answer::No);
         Click(leagues(), "cmdLoadOld");
         ASSERT_EQ(dialogs.shown().size(), 2u);
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Renamed\"?");
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  "Save changes to the league \"Renamed\"?\n\nYes saves them to \"" + sample +
+                      "\".");
         EXPECT_EQ(Text(leagues(), "txtLeagueName"), "Old League");
     }
     EXPECT_EQ(Slurp(dir.path("prairie.vud")).find("Renamed"), std::string::npos);
@@ -602,7 +638,9 @@ TEST_F(LeagueFilesFormTest, ARowBelowItsDivisionsCountIsNamedBeforeSavingAndStay
         dialogs.AnswerMessage(platform::Answer::Cancel);
         Click(leagues(), "cmdExit");
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"VUD Sample League\"?");
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  "Save changes to the league \"VUD Sample League\"?\n\nYes saves them to \"" +
+                      saved + "\".");
         EXPECT_EQ(quits, 0);
     }
     // With # of Teams raised (and Number of Teams with it) the row is saved without a word.
@@ -712,7 +750,9 @@ TEST_F(LeagueFilesFormTest, ALeagueElsewhereIsToldAndTheOlderLayoutIsNeverRewrit
         dialogs.AnswerMessage(platform::Answer::No);
         Click(leagues(), "cmdExit");
         ASSERT_EQ(dialogs.shown().size(), 2u);
-        EXPECT_EQ(dialogs.shown()[0].text, "Save changes to the league \"Renamed\"?");
+        EXPECT_EQ(dialogs.shown()[0].text,
+                  "Save changes to the league \"Renamed\"?\n\nYes saves them to \"old.vud\".");
+        EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
         EXPECT_EQ(dialogs.shown()[1].text, asked);
         EXPECT_EQ(dialogs.shown()[1].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_EQ(quits, 0);
@@ -727,4 +767,140 @@ TEST_F(LeagueFilesFormTest, ALeagueElsewhereIsToldAndTheOlderLayoutIsNeverRewrit
         ASSERT_EQ(dialogs.shown().size(), 1u);
     }
     EXPECT_EQ(LeagueFileLayout(oldLeague), LeagueLayout::New);
+}
+
+// A commissioner who types last season's league file into the Filename box to read
+// it. The sample league read, with and without an edit; last season's file (in the new layout for
+// Load League (new format) and Exit, in the older layout for Load League (old format)) typed into
+// the Filename box; then the button, its question answered by Enter, Yes and No. The name alone
+// is no change: nothing is asked and nothing written. After an edit the question names last
+// season's file and says what it holds, and Enter answers No; last season's file keeps every byte
+// unless Yes was given to that question.
+TEST_F(LeagueFilesFormTest,
+       LastSeasonsFileTypedIntoTheFilenameBoxIsWrittenOnlyAfterAYesThatNamedIt) {
+    std::string lastSeason = Slurp(sample);
+    lastSeason.replace(lastSeason.find("Tarrowvale\r\n"), 10, "Tarrow Vale");
+    const std::string lastNew = "prairie-2025.vud", lastOld = "prairie-2024.lg";
+    const std::string olderLeague = Slurp(oldLeague);
+    // The sample league with Quillmoor's games typed as 16: what a Yes writes.
+    std::string edited = Slurp(sample);
+    const std::string games = "quillmoor.jpg\r\n14\r\n0\r\n18\r\n";
+    edited.replace(edited.find(games), games.size(), "quillmoor.jpg\r\n14\r\n0\r\n16\r\n");
+    const auto fresh = [this] {
+        w = std::make_unique<ManagerWindows>();
+        w->quit = [this] { ++quits; };
+        quits = 0;
+        w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
+    };
+    {
+        // On a fresh screen a name typed is nothing to save either.
+        fresh();
+        TypeKeys(leagues(), "txtLeagueFilename", -1, lastNew);
+        TestDialogs none;
+        Click(leagues(), "cmdExit");
+        EXPECT_EQ(quits, 1);
+    }
+    enum class Key { Enter, Yes, No };
+    const std::string saveOver =
+        "Save changes to the league \"VUD Sample League\"?\n\nYes saves them over \"";
+    const std::string notAsRead = ", not the league as this program last read or saved it there: "
+                                  "what it holds is lost";
+    const std::string thenReads =
+        ", and the load then reads that file back with them; No reads it as it is";
+    for (const char* button : {"cmdLoadNew", "cmdLoadOld", "cmdExit"})
+        for (const bool edit : {false, true})
+            for (const Key key : {Key::Enter, Key::Yes, Key::No}) {
+                if (!edit && key != Key::Enter) continue; // nothing is asked
+                const std::string b = button;
+                const bool old = b == "cmdLoadOld", exit = b == "cmdExit";
+                SCOPED_TRACE(b + (edit ? " after an edit, " : " with no edit, ") +
+                             (key == Key::Enter ? "Enter"
+                              : key == Key::Yes ? "Yes"
+                                                : "No"));
+                const std::string last = old ? lastOld : lastNew;
+                const std::string bytes = old ? olderLeague : lastSeason;
+                dir.file(last, bytes);
+                fresh();
+                {
+                    TestDialogs dialogs;
+                    dialogs.ChooseFile(sample);
+                    Click(leagues(), "cmdLoadNew");
+                }
+                if (edit) Type(leagues(), "txtGames", 1, "16");
+                TypeKeys(leagues(), "txtLeagueFilename", -1, last);
+
+                TestDialogs dialogs;
+                if (old)
+                    dialogs.AnswerPrompt(last);
+                else if (!exit)
+                    dialogs.ChooseFile(last);
+                const bool yes = edit && key == Key::Yes;
+                if (edit) {
+                    if (key == Key::Enter)
+                        dialogs.PressEnter();
+                    else
+                        dialogs.AnswerMessage(key == Key::Yes ? platform::Answer::Yes
+                                                              : platform::Answer::No);
+                }
+                if (yes && old) {
+                    // Replacing the older layout is asked about; then its load refuses the new
+                    // layout the file now holds.
+                    dialogs.AnswerMessage(platform::Answer::Yes);
+                    dialogs.AnswerMessage(platform::Answer::Ok);
+                }
+                Click(leagues(), button);
+
+                const std::size_t question = exit ? 0 : 1;
+                ASSERT_EQ(dialogs.shown().size(), question + edit + (yes && old ? 2 : 0));
+                if (edit) {
+                    const auto& asked = dialogs.shown()[question];
+                    EXPECT_EQ(asked.text, saveOver + last + "\", which holds the league \"" +
+                                              (old ? "Old League\" in the older layout"
+                                                   : "VUD Sample League\"") +
+                                              notAsRead + (exit ? "" : thenReads) + ".");
+                    EXPECT_EQ(asked.buttons, platform::MessageButtons::YesNoCancelDefaultNo);
+                }
+                if (!yes) {
+                    EXPECT_EQ(Slurp(last), bytes);
+                    if (exit) {
+                        EXPECT_EQ(quits, 1);
+                    } else {
+                        // The load read last season's league.
+                        EXPECT_EQ(Text(leagues(), "txtLeagueName"),
+                                  old ? "Old League" : "VUD Sample League");
+                        EXPECT_EQ(Text(leagues(), "txtCity", 2), old ? "Brill" : "Tarrow Vale");
+                    }
+                    continue;
+                }
+                EXPECT_EQ(Slurp(last), edited);
+                if (exit) {
+                    EXPECT_EQ(quits, 1);
+                } else if (old) {
+                    EXPECT_NE(dialogs.shown()[3].text.find("looks like the new layout"),
+                              std::string::npos)
+                        << dialogs.shown()[3].text;
+                } else {
+                    EXPECT_EQ(Text(leagues(), "txtGames", 1), "16"); // read back as saved
+                }
+            }
+    {
+        // The league's own file, chosen to be read again after an edit: Enter reads it as it is.
+        fresh();
+        {
+            TestDialogs dialogs;
+            dialogs.ChooseFile(sample);
+            Click(leagues(), "cmdLoadNew");
+        }
+        Type(leagues(), "txtGames", 1, "16");
+        TestDialogs dialogs;
+        dialogs.ChooseFile(sample);
+        dialogs.PressEnter();
+        Click(leagues(), "cmdLoadNew");
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  "Save changes to the league \"VUD Sample League\"?\n\nYes saves them to \"" +
+                      sample + "\"" + thenReads + ".");
+        EXPECT_EQ(Text(leagues(), "txtGames", 1), "18");
+        EXPECT_EQ(Slurp(sample), Slurp(std::string(VUD_DATA) + "/sample.vud"));
+    }
 }

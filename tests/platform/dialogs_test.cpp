@@ -61,6 +61,23 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasAsked) {
     EXPECT_TRUE(unexpected.empty());
 }
 
+// Enter, scripted, answers what the Qt box's default button answers.
+TEST(ScriptedDialogs, EnterAnswersTheDefaultButton) {
+    ScriptedDialogs dialogs([](const std::string& s) { ADD_FAILURE() << s; });
+    const struct {
+        MessageButtons buttons;
+        Answer answer;
+    } cases[] = {{MessageButtons::Ok, Answer::Ok},
+                 {MessageButtons::YesNo, Answer::Yes},
+                 {MessageButtons::YesNoCancel, Answer::Yes},
+                 {MessageButtons::YesNoDefaultNo, Answer::No},
+                 {MessageButtons::YesNoCancelDefaultNo, Answer::No}};
+    for (const auto& c : cases) {
+        dialogs.PressEnter();
+        EXPECT_EQ(dialogs.MessageBox("Sure?", "Cap", c.buttons, MessageIcon::None), c.answer);
+    }
+}
+
 TEST(ScriptedDialogs, UnexpectedDialogsAndUnusedAnswersAreReported) {
     std::vector<std::string> unexpected;
     {
@@ -143,12 +160,18 @@ TEST(QtDialogs, EscapeAndEnterAnswerAsDesigned) {
     EXPECT_EQ(dialogs.MessageBox("Save changes?", "Caption", MessageButtons::YesNoCancel,
                                  MessageIcon::Exclamation),
               Answer::Yes);
-    // A question whose Yes destroys something answers No to Enter and to Esc.
+    // A question whose Yes destroys something answers No to Enter and to Esc; with Cancel, Esc
+    // cancels.
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         PressOnNextDialog(key);
         EXPECT_EQ(dialogs.MessageBox("Zero them all?", "Caption", MessageButtons::YesNoDefaultNo,
                                      MessageIcon::Exclamation),
                   Answer::No);
+        PressOnNextDialog(key);
+        EXPECT_EQ(dialogs.MessageBox("Save changes over last season?", "Caption",
+                                     MessageButtons::YesNoCancelDefaultNo,
+                                     MessageIcon::Exclamation),
+                  key == Qt::Key_Return ? Answer::No : Answer::Cancel);
     }
     PressOnNextDialog(Qt::Key_Return);
     EXPECT_EQ(dialogs.MessageBox("Exit?", "Caption", MessageButtons::YesNo, MessageIcon::None),
