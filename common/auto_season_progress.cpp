@@ -2,7 +2,6 @@
 
 #include "common/file_as_read.h"
 #include "common/folder_paths.h"
-#include "common/league_file_names.h"
 #include "common/regular_file.h"
 #include "common/season_stats_file.h"
 #include "common/text_file.h"
@@ -256,6 +255,12 @@ const AutoSeasonProgress* RunOfSchedule(const AutoSeasonRecord& record, std::uin
     return nullptr;
 }
 
+bool RunNamesAnyOf(const AutoSeasonProgress& run, const std::vector<std::string>& files) {
+    return run.files && std::any_of(run.files->begin(), run.files->end(), [&](const auto& f) {
+               return std::find(files.begin(), files.end(), f.file) != files.end();
+           });
+}
+
 std::optional<long long> GamesAccountedFor(const AutoSeasonProgress& run) {
     if (!run.files || !KnowsEveryFilesGames(*run.files)) return std::nullopt;
     long long games = run.gamesNotHeld;
@@ -501,12 +506,9 @@ std::vector<OtherProgressRecord> OtherProgressRecords(const std::string& ownReco
     std::sort(found.begin(), found.end());
     // Whether a record names a statistics file of the league: it may speak of its games.
     const auto namesLeagueFile = [&](const AutoSeasonRecord& record) {
-        for (const AutoSeasonProgress& run : record.runs)
-            if (run.files)
-                for (const StatisticsVersion& file : *run.files)
-                    if (std::find(statFiles.begin(), statFiles.end(), file.file) != statFiles.end())
-                        return true;
-        return false;
+        return std::any_of(
+            record.runs.begin(), record.runs.end(),
+            [&](const AutoSeasonProgress& run) { return RunNamesAnyOf(run, statFiles); });
     };
     std::vector<OtherProgressRecord> naming, others;
     int opened = 0;

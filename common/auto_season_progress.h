@@ -67,6 +67,9 @@ const AutoSeasonProgress* RunOfSchedule(const AutoSeasonRecord& record, std::uin
 // reader never refuses the record.
 AutoSeasonRecord RecordAfterGame(AutoSeasonRecord record, AutoSeasonProgress run);
 
+// Whether the run names one of files among the statistics files it wrote.
+bool RunNamesAnyOf(const AutoSeasonProgress& run, const std::vector<std::string>& files);
+
 // The games the files of a run held as it left them, with those it says they did not; nothing
 // when the record does not know every file's games.
 std::optional<long long> GamesAccountedFor(const AutoSeasonProgress& run);

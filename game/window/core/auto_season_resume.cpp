@@ -61,12 +61,6 @@ long long GamesLeft(const AutoSeasonProgress& run) {
     return games;
 }
 
-bool NamesAFileOf(const AutoSeasonProgress& run, const std::vector<std::string>& statFiles) {
-    return run.files && std::any_of(run.files->begin(), run.files->end(), [&](const auto& f) {
-               return std::find(statFiles.begin(), statFiles.end(), f.file) != statFiles.end();
-           });
-}
-
 } // namespace
 
 std::optional<JudgedRun> RunToGoBy(const AutoSeasonRecord* own, const std::string& ownPath,
@@ -80,7 +74,7 @@ std::optional<JudgedRun> RunToGoBy(const AutoSeasonRecord* own, const std::strin
     for (const OtherProgressRecord& other : others) {
         const AutoSeasonProgress* run = RunOfSchedule(other.record, file);
         // A run of another league over none of this league's files says nothing of its season.
-        if (!run || !NamesAFileOf(*run, statFiles)) continue;
+        if (!run || !RunNamesAnyOf(*run, statFiles)) continue;
         judged.push_back({*run, CheckProgressRecord(*run, statFiles), other.path, false});
     }
     if (judged.empty()) return std::nullopt;
