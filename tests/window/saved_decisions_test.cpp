@@ -712,10 +712,11 @@ TEST(SavedGameLegality, ValuesThatMakeAnIllegalGameAreRefused) {
 constexpr int DownLine = 41, BallLine = 42, ToGoLine = 44;
 
 // Save Game writes nothing Open Game would refuse: the test form's edits that make a game the
-// engine never holds (the ball moved onto the field while a kick down in the receivers' end zone
-// waits to be conceded or returned; no yards to go when a snap comes next) replace nothing, and
-// the refusal is the reader's own, naming the value and its line. A legal game still saves and
-// opens again.
+// engine never holds (the ball moved onto the field, or the ball given to the kickers, while a
+// kick down in the receivers' end zone waits to be conceded or returned; no yards to go when a
+// snap comes next; a quarter typed before the toss) replace nothing, and the refusal is the
+// reader's own, naming the value and its line, and the box that set it. A legal game still saves
+// and opens again.
 TEST(SaveGame, NeverWritesWhatOpenGameRefuses) {
     const std::vector<Moment> kicks = MomentsOf("6"), enforced = MomentsOf("10");
     ASSERT_FALSE(kicks.empty());
@@ -743,6 +744,15 @@ TEST(SaveGame, NeverWritesWhatOpenGameRefuses) {
          "The game cannot be saved: Open Game would refuse a file that holds 0 as the yards to "
          "go (line 44); it must be 1 to 110 when a snap comes next. Nothing was written. Put "
          "right the test form's Yds To FD box and save again."},
+        // The kick lies in the receivers' end zone as it came down: the Team box gave the ball
+        // to the kickers.
+        {kicks[0], TestBox::Team, homeReceives ? "1" : "2",
+         std::string("The game cannot be saved: Open Game would refuse a file that holds ") +
+             (homeReceives ? "1" : "2") + " as the side with the ball (line 23); it must be " +
+             (homeReceives ? "2" : "1") + " for a kick down in the end zone of the " +
+             (homeReceives ? "home team" : "visitors") + " (the ball on " +
+             std::to_string(kicks[0].game->state.BallPosition) +
+             "). Nothing was written. Put right the test form's Team box and save again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -756,6 +766,38 @@ TEST(SaveGame, NeverWritesWhatOpenGameRefuses) {
                                 std::filesystem::directory_iterator()),
                   1); // no temporary file left beside it
     }
+    // A game set up for its toss saves (no side kicks off the second half yet); the Quarter box
+    // typed before the toss makes one that skipped it, with nobody to give the ball to at half
+    // time, which no box takes back before the toss.
+    WindowGame beforeToss;
+    beforeToss.ReadSeason();
+    beforeToss.NewGame(0, 1, 2, 9);
+    ASSERT_EQ(beforeToss.g.state.SecondHalfKicker, 0);
+    ASSERT_TRUE(SaveGame(beforeToss.g, &error, path)) << error;
+    const std::string setUp = Slurp(path);
+    const struct {
+        TestBox box;
+        const char* typed;
+        const char* said;
+    } skipped[] = {
+        {TestBox::Quarter, "2", "gives the ball to no side in a game under way"},
+        {TestBox::Team, "1",
+         "holds 0 as the second-half kicker (line 49); it must be 1 to 2 once the coin toss is "
+         "done (the quarter is 2)"},
+    };
+    for (const auto& edit : skipped) {
+        SCOPED_TRACE(TestBoxCaption(edit.box));
+        ASSERT_EQ(EditTestBox(beforeToss.g, edit.box, edit.typed), TestEdit::Stored);
+        error.clear();
+        EXPECT_FALSE(SaveGame(beforeToss.g, &error, path));
+        EXPECT_EQ(error, std::string("The game cannot be saved: Open Game would refuse a file "
+                                     "that ") +
+                             edit.said +
+                             ". Nothing was written. It was set in the test form's Quarter box, "
+                             "which cannot put it right.");
+        EXPECT_EQ(Slurp(path), setUp);
+    }
+
     // The kick as it came down saves, and opens at its decision.
     ASSERT_TRUE(SaveGame(*kicks[0].game, &error, path)) << error;
     const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
@@ -767,12 +809,12 @@ TEST(SaveGame, NeverWritesWhatOpenGameRefuses) {
 // answer leads to a snap from the game's own situation (a penalty enforced already, an injury,
 // a safety whose restart a period's end took over, the choice after a field goal, whose answer
 // may leave its kickoff to the next snap, a declined play finished from where it was snapped:
-// the same side, down, ball and distance, a gain that agrees with the play), or a kickoff left
-// pending behind a decision that kicks none, is refused naming its line, and names no box of the
-// test form; where the answer sets them itself first, the game opens and plays on legally,
-// whoever answers.
+// the same side, down, ball and distance, a gain that agrees with the play), a kickoff left
+// pending behind a decision that kicks none, or no second-half kicker after the toss, is refused
+// naming its line, and names no box of the test form; where the answer sets them itself first,
+// the game opens and plays on legally, whoever answers.
 TEST(SavedGameLegality, AHandEditedSituationIsRefusedOrPlaysOnLegally) {
-    constexpr int SideLine = 23, ToGoalLine = 43, KickoffLine = 45;
+    constexpr int SideLine = 23, ToGoalLine = 43, KickoffLine = 45, KickerLine = 49;
     constexpr int GainLine = 28008, FirstDownLine = 28010, OutcomeLine = 28012;
     const std::string atTheSnap = "where the play the penalty waits on was snapped";
     struct Edit {
@@ -859,6 +901,20 @@ TEST(SavedGameLegality, AHandEditedSituationIsRefusedOrPlaysOnLegally) {
         {"8", {{KickoffLine, " 1"}}, "holds 1 as the pending kickoff (line 45); it must be 0"},
         {"11", {{KickoffLine, " 1"}}, "holds 1 as the pending kickoff (line 45); it must be 0"},
         {"17", {{KickoffLine, " 1"}}, "holds 1 as the pending kickoff (line 45); it must be 0"},
+        // The toss settles who kicks off the second half: without a side the half would end
+        // with the ball given to none.
+        {"3 toss",
+         {{KickerLine, " 0"}},
+         "holds 0 as the second-half kicker (line 49); it must be 1 to 2 once the coin toss is "
+         "done (the quarter is 1)"},
+        {"18",
+         {{KickerLine, " 0"}},
+         "holds 0 as the second-half kicker (line 49); it must be 1 to 2 once the coin toss is "
+         "done (the quarter is 3)"},
+        {"10",
+         {{KickerLine, " 0"}},
+         "holds 0 as the second-half kicker (line 49); it must be 1 to 2 once the coin toss is "
+         "done"},
     };
     TempDir dir("vud_hand_edited");
     std::uint32_t seed = 500;

@@ -5,6 +5,7 @@
 #include "engine/recording_window.h"
 #include "game/engine/ball.h"
 #include "game/engine/game.h"
+#include "game/window/core/start_up.h"
 #include "window_game_fixture.h"
 
 #include "test_files.h"
@@ -619,6 +620,55 @@ TEST(SavedComputerGame, OpensAndPlaysOn) {
         EXPECT_TRUE(fresh.recording.Called("EnableCommand(GameOptions,1)"));
         EXPECT_FALSE(fresh.panels.offenseVisible);
     }
+}
+
+// Ending the game in memory loses it only while the saved game does not hold it as it stands:
+// right after Save Game nothing is lost and Exit asks its own question alone. A play after the
+// save, another game saved over it or the file gone put the game at stake again; an ended game
+// saved keeps its statistics at stake, as saving adds none to the season.
+TEST(SavedGameHolds, AGameJustSavedIsNotLostByEndingIt) {
+    TempDir dir("vud_saved_game_holds");
+    const std::string path = dir.path("VUDSave.dat");
+    window_fixture::WindowGame w;
+    w.ReadSeason();
+    w.NewGame(0, 4, 2, 31); // the person plays the visitors
+    window_fixture::Clicker person(w, 7);
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(person.Step());
+    ASSERT_TRUE(w.g.UnderWay());
+    EXPECT_EQ(WhatEndingLoses(w.g, path), GameAtStake::GameUnderWay); // nothing saved yet
+
+    std::string error;
+    ASSERT_TRUE(SaveGame(w.g, &error, path)) << error;
+    EXPECT_EQ(WhatEndingLoses(w.g, path), GameAtStake::Nothing);
+    EXPECT_EQ(ExitQuestionText(WhatEndingLoses(w.g, path)),
+              "Do you really want to exit the program?");
+    window_fixture::WindowGame opened;
+    opened.ReadSeason();
+    ASSERT_TRUE(OpenGame(opened.g, path, GameDat).ok);
+
+    // A play after the save.
+    const int seconds = w.g.state.QuarterSeconds, quarter = w.g.state.Quarter;
+    for (int i = 0; i < 40 && w.g.state.QuarterSeconds == seconds && w.g.state.Quarter == quarter;
+         ++i)
+        ASSERT_TRUE(person.Step());
+    EXPECT_EQ(WhatEndingLoses(w.g, path), GameAtStake::GameUnderWay);
+    EXPECT_EQ(ExitQuestionText(WhatEndingLoses(w.g, path)),
+              "Exiting loses the game under way.  Do you really want to exit the program?");
+    ASSERT_TRUE(SaveGame(w.g, &error, path)) << error;
+    EXPECT_EQ(WhatEndingLoses(w.g, path), GameAtStake::Nothing);
+    // Another game saved over it, then the file gone.
+    ASSERT_TRUE(SaveGame(opened.g, &error, path)) << error;
+    EXPECT_EQ(WhatEndingLoses(w.g, path), GameAtStake::GameUnderWay);
+    EXPECT_EQ(WhatEndingLoses(opened.g, path), GameAtStake::Nothing);
+    std::filesystem::remove(path);
+    EXPECT_EQ(WhatEndingLoses(opened.g, path), GameAtStake::GameUnderWay);
+
+    // Played to its end and saved: its statistics are still to add.
+    for (int i = 0; i < 20000 && person.Step(); ++i) {
+    }
+    ASSERT_EQ(w.g.state.GameOverState, GameOverState::GameOver);
+    ASSERT_TRUE(SaveGame(w.g, &error, path)) << error;
+    EXPECT_EQ(WhatEndingLoses(w.g, path), GameAtStake::StatisticsNotAdded);
 }
 
 } // namespace

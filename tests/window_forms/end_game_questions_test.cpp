@@ -310,4 +310,31 @@ TEST(EndGameQuestionsNotAsked, WhenNothingWouldBeLost) {
     EXPECT_EQ(w.dialogs.shown().back().text, "Do you really want to exit the program?");
 }
 
+// Right after Save Game the saved game holds the game under way: Exit asks its own question
+// alone, and Open Game of that file asks nothing. After a play the game is at stake again.
+TEST(EndGameQuestionsNotAsked, RightAfterSaveGame) {
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 11); // the person plays the visitors
+    WindowPlayer person(w, 3);
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(person.Step());
+    ASSERT_TRUE(w.g().UnderWay());
+    w.item("mnuSaveGame")->trigger();
+    w.dialogs.AnswerMessage(Answer::No);
+    EXPECT_FALSE(w.window->AskExit());
+    EXPECT_EQ(w.dialogs.shown().back().text, "Do you really want to exit the program?");
+    const std::size_t asked = w.dialogs.shown().size();
+    w.item("mnuOpenGame")->trigger();
+    EXPECT_EQ(w.dialogs.shown().size(), asked);
+    EXPECT_TRUE(w.g().UnderWay());
+
+    const int seconds = w.g().state.QuarterSeconds, quarter = w.g().state.Quarter;
+    for (int i = 0;
+         i < 40 && w.g().state.QuarterSeconds == seconds && w.g().state.Quarter == quarter; ++i)
+        ASSERT_TRUE(person.Step());
+    w.dialogs.AnswerMessage(Answer::No);
+    EXPECT_FALSE(w.window->AskExit());
+    EXPECT_EQ(w.dialogs.shown().back().text, ExitQuestionText(GameAtStake::GameUnderWay));
+}
+
 } // namespace

@@ -191,7 +191,6 @@ TEST(PlayInTheWindow, GamesGoOnThroughTheOtherFormsAndASavedGame) {
         ASSERT_NE(test, nullptr);
         std::mt19937 aside(static_cast<std::uint32_t>(role));
         const Game& g = w.g();
-        std::size_t questions = 0;
         for (int step = 0; step < 20000 && g.state.GameOverState != GameOverState::GameOver;
              ++step) {
             if (w.window->isHidden()) {
@@ -205,9 +204,8 @@ TEST(PlayInTheWindow, GamesGoOnThroughTheOtherFormsAndASavedGame) {
                 switch (aside() % 40) {
                 case 0:
                     w.item("mnuSaveGame")->trigger();
-                    // Open Game asks before it replaces the game under way.
-                    w.dialogs.AnswerMessage(platform::Answer::Yes);
-                    ++questions;
+                    // The game under way is the file's now: Open Game loses nothing, asks
+                    // nothing.
                     w.item("mnuOpenGame")->trigger();
                     break;
                 case 1:
@@ -228,7 +226,7 @@ TEST(PlayInTheWindow, GamesGoOnThroughTheOtherFormsAndASavedGame) {
         }
         EXPECT_EQ(g.state.GameOverState, GameOverState::GameOver);
         ExpectScoreIsTheLog(g);
-        EXPECT_EQ(w.dialogs.shown().size(), 1u + questions) << w.dialogs.shown().back().text;
+        EXPECT_EQ(w.dialogs.shown().size(), 1u) << w.dialogs.shown().back().text;
     }
 }
 

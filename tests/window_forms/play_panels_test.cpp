@@ -487,7 +487,7 @@ TEST(SavedGame, OpenGameShowsTheSavedTeamsLogos) {
         const QPixmap shown = w.control<QLabel>(box)->pixmap();
         return w.shown(box) && !shown.isNull() && shown.toImage() == expected.pixmap().toImage();
     };
-    w.dialogs.AnswerMessage(platform::Answer::Yes); // the game under way is given up
+    // The game under way is the saved file's: New Game asks nothing.
     w.NewGame(8, 5, 2, 3);
     ASSERT_TRUE(logoShown("VisImage", 9));
     ASSERT_TRUE(logoShown("HomeImage", 6));

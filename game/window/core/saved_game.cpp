@@ -1,5 +1,6 @@
 #include "game/window/core/saved_game.h"
 
+#include "common/file_as_read.h"
 #include "common/file_set_recovery.h"
 #include "common/lineup_places.h"
 #include "common/numbers.h"
@@ -570,9 +571,21 @@ Refusal DeclinedPlayDisagrees(const SavedRecords& r, const Reader& reader, Pendi
 Refusal IllegalState(const SavedRecords& r, const Reader& reader) {
     const GameState& s = r.state;
     if (s.Quarter < 1) return {};
-    // Possession is 0 only before the coin toss.
-    if (s.Possession == 0)
-        return {"gives the ball to no side in a game under way", &s.Possession, 1, 2};
+    // Only the coin toss gives the ball to a side and settles who kicks off the second half
+    // (without one the half would end with the ball given to none). A game past the toss without
+    // them was put there by the test form's Quarter box, typed before the toss: that is what set
+    // it, and no box takes the game back before the toss.
+    const auto tossSkipped = [&s](Refusal why) {
+        why.field = &s.Quarter;
+        why.lo = why.hi = 0;
+        return why;
+    };
+    if (s.Possession == 0) return tossSkipped({"gives the ball to no side in a game under way"});
+    if (!IsTeamSide(s.SecondHalfKicker))
+        return tossSkipped(RefusedHere(s.SecondHalfKicker, TeamSide::Visitors, TeamSide::Home,
+                                       "the second-half kicker", reader, s.SecondHalfKicker,
+                                       "once the coin toss is done (the quarter is " +
+                                           std::to_string(s.Quarter) + ")"));
     if (s.GameOverState == GameOverState::GameOver) return {};
     const auto choice = PendingChoiceFromNumber(r.pendingChoice);
     // A kickoff is left pending only behind the decisions that kick it; behind any other the
@@ -600,11 +613,23 @@ Refusal IllegalState(const SavedRecords& r, const Reader& reader) {
         break;
     }
     if (why) return why;
-    // A kick to return or concede came down in the receivers' own end zone.
+    // A kick to return or concede came down in the receivers' own end zone. A ball in the other
+    // end zone lies where the kick left it: then the side with the ball is the one refused.
     if (choice == PendingChoice::ConcedeOrReturn) {
-        const bool home = s.Possession == TeamSide::Home;
-        const int lo = home ? Field::HomeGoalLine + 1 : Field::VisitorsEndLine;
-        const int hi = home ? Field::HomeEndLine : Field::VisitorsGoalLine - 1;
+        const auto endZone = [](int side) {
+            return side == TeamSide::Home
+                       ? std::pair{Field::HomeGoalLine + 1, Field::HomeEndLine}
+                       : std::pair{Field::VisitorsEndLine, Field::VisitorsGoalLine - 1};
+        };
+        const auto [lo, hi] = endZone(s.Possession);
+        const auto [otherLo, otherHi] = endZone(OtherSide(s.Possession));
+        if (s.BallPosition >= otherLo && s.BallPosition <= otherHi) {
+            const int receivers = OtherSide(s.Possession);
+            return RefusedHere(
+                s.Possession, receivers, receivers, "the side with the ball", reader, s.Possession,
+                std::string("for a kick down in the end zone of the ") + SideName(receivers) +
+                    " (the ball on " + std::to_string(s.BallPosition) + ")");
+        }
         if (s.BallPosition < lo || s.BallPosition > hi)
             return RefusedHere(s.BallPosition, lo, hi, "the ball position", reader, s.BallPosition,
                                "for a kick down in the receivers' end zone");
@@ -763,6 +788,14 @@ std::string SaveGameText(const Game& g, std::string* error) {
         return {};
     }
     return out.text;
+}
+
+bool SavedGameHolds(const Game& g, const std::string& path) {
+    const std::string text = SaveGameText(g);
+    if (text.empty()) return false;
+    // The file is read only when it is as long as the text.
+    const FileVersion version = VersionOfBytes(text);
+    return LookAgainst(path, {version}).version == version;
 }
 
 bool SaveGame(const Game& g, std::string* error, const std::string& path) {

@@ -38,6 +38,10 @@ bool SaveGame(const Game& g, std::string* error = nullptr,
               const std::string& path = SaveGameFileName);
 // The file's text, as SaveGame writes it; empty with error set when it refuses.
 std::string SaveGameText(const Game& g, std::string* error = nullptr);
+// Whether the saved-game file holds the game in memory as SaveGame would write it now: the game
+// was saved and nothing the file holds of it has changed since, so ending it loses nothing. False
+// when the file is missing or cannot be read, or Save Game would refuse the game.
+bool SavedGameHolds(const Game& g, const std::string& path = SaveGameFileName);
 
 // Where the resumed game stands, for the window to show.
 enum class ResumePoint {

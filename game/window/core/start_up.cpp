@@ -48,8 +48,9 @@ std::uint64_t SecondsSinceMidnight() {
     return static_cast<std::uint64_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
-GameAtStake WhatEndingLoses(const Game& g) {
-    if (g.UnderWay()) return GameAtStake::GameUnderWay;
+GameAtStake WhatEndingLoses(const Game& g, const std::string& savedGame) {
+    if (g.UnderWay())
+        return SavedGameHolds(g, savedGame) ? GameAtStake::Nothing : GameAtStake::GameUnderWay;
     if (g.state.GameOverState == GameOverState::GameOver && g.statisticsToAdd)
         return GameAtStake::StatisticsNotAdded;
     return GameAtStake::Nothing;

@@ -3,6 +3,8 @@
 // widgets: the start-up values, the hints, which menu items a season enables, and when choosing
 // another season would end a game.
 
+#include "game/window/core/saved_game.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,10 +29,12 @@ const std::vector<std::string>& MenusOnWithSeason();
 // The clock seed: the seconds gone since midnight, local time.
 std::uint64_t SecondsSinceMidnight();
 
-// What ending the game in memory would lose: a game under way (OneGame::UnderWay), or the
-// statistics of a game that has ended and that Update Statistics has not added to the season.
+// What ending the game in memory would lose: a game under way (OneGame::UnderWay) that the
+// saved-game file at savedGame does not hold as it stands (SavedGameHolds), or the statistics of
+// a game that has ended and that Update Statistics has not added to the season (saving keeps no
+// way to add them).
 enum class GameAtStake { Nothing, GameUnderWay, StatisticsNotAdded };
-GameAtStake WhatEndingLoses(const Game& g);
+GameAtStake WhatEndingLoses(const Game& g, const std::string& savedGame = SaveGameFileName);
 
 // The question asked before an action that ends or replaces the game in memory (New Game, Open
 // Game, choosing another season, Auto Season) while something is at stake, naming it:
