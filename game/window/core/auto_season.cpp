@@ -93,10 +93,7 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
                 : AutoSeasonAnswer::PlayNone;
         if (ask) repairs.clear();
         // An answer the question did not offer plays none.
-        const bool offered =
-            question.offer == AutoSeasonOffer::Both ||
-            (question.offer == AutoSeasonOffer::GoOn ? answer == AutoSeasonAnswer::GoOn
-                                                     : answer == AutoSeasonAnswer::FromGameOne);
+        const bool offered = question.offer == AutoSeasonOffer::Both || answer == YesTo(question);
         return offered ? answer : AutoSeasonAnswer::PlayNone;
     };
     RunOnRecord on;
@@ -118,13 +115,12 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
     }
     const std::vector<std::string> statFiles = SeasonStatFiles(g);
     const AutoSeasonRecord* own = last.record ? &*last.record : nullptr;
-    std::optional<JudgedRun> judged = RunToGoBy(own, path, {}, file, statFiles);
     // Where the own record does not hold the files as they stand (or names no run of this
     // schedule), another league file's record may say which games they hold.
-    if (!judged || judged->check.standing != RecordStanding::Believed)
-        judged =
-            RunToGoBy(own, path, OtherProgressRecords(path, RecordFolders(g, statFiles), statFiles),
-                      file, statFiles);
+    const std::optional<JudgedRun> judged = RunToGoBy(
+        own, path,
+        [&] { return OtherProgressRecords(path, RecordFolders(g, statFiles), statFiles); }, file,
+        statFiles);
     if (!judged) return fromGameOne;
     on.standing = judged->check.standing;
     on.run = &judged->run;

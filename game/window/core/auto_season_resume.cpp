@@ -63,15 +63,16 @@ long long GamesLeft(const AutoSeasonProgress& run) {
 
 } // namespace
 
-std::optional<JudgedRun> RunToGoBy(const AutoSeasonRecord* own, const std::string& ownPath,
-                                   const std::vector<OtherProgressRecord>& others,
-                                   const AutoSeasonFile& file,
-                                   const std::vector<std::string>& statFiles) {
+std::optional<JudgedRun>
+RunToGoBy(const AutoSeasonRecord* own, const std::string& ownPath,
+          const std::function<std::vector<OtherProgressRecord>()>& readOthers,
+          const AutoSeasonFile& file, const std::vector<std::string>& statFiles) {
     std::vector<JudgedRun> judged;
     if (own)
         if (const AutoSeasonProgress* run = RunOfSchedule(*own, file))
             judged.push_back({*run, CheckProgressRecord(*run, statFiles), ownPath, true});
-    for (const OtherProgressRecord& other : others) {
+    if (!judged.empty() && judged[0].check.standing == RecordStanding::Believed) return judged[0];
+    for (const OtherProgressRecord& other : readOthers()) {
         const AutoSeasonProgress* run = RunOfSchedule(other.record, file);
         // A run of another league over none of this league's files says nothing of its season.
         if (!run || !RunNamesAnyOf(*run, statFiles)) continue;

@@ -6,6 +6,7 @@
 #include "common/auto_season_progress.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ struct JudgedRun {
 // the one whose files hold what it left (Believed), else at least that (HoldsMore), else the one
 // asked about most carefully, and among those alike the one whose files held the most games as
 // it left them (the latest to write them), the season's own first. The own run, when believed,
-// is gone by without a look at the others (pass none). Nothing when no record names a run of it:
-// no game of it was added.
-std::optional<JudgedRun> RunToGoBy(const AutoSeasonRecord* own, const std::string& ownPath,
-                                   const std::vector<OtherProgressRecord>& others,
-                                   const AutoSeasonFile& file,
-                                   const std::vector<std::string>& statFiles);
+// is gone by without a look at the others: readOthers is called only when it is not. Nothing
+// when no record names a run of it: no game of it was added.
+std::optional<JudgedRun>
+RunToGoBy(const AutoSeasonRecord* own, const std::string& ownPath,
+          const std::function<std::vector<OtherProgressRecord>()>& readOthers,
+          const AutoSeasonFile& file, const std::vector<std::string>& statFiles);
