@@ -162,7 +162,7 @@ enum class TargetIs { Missing, Empty, League, Folder, Unreadable, NoLeague };
 struct SaveTarget {
     TargetIs is = TargetIs::NoLeague;
     LeagueInFile league; // when League
-    std::string why;     // when Unreadable: the look's own words ("cannot be read: ...")
+    std::string why;     // when Unreadable: why, after the file's name, in the system's words
 };
 
 // Whether a file holds nothing but blanks, line ends and the Ctrl-Z and NUL bytes of a file's
@@ -181,10 +181,17 @@ SaveTarget LookAtTarget(const std::string& path) {
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return {TargetIs::Missing, {}, {}};
     if (fs::is_directory(status)) return {TargetIs::Folder, {}, {}};
+    if (status.type() != fs::file_type::none && !fs::is_regular_file(status))
+        return {TargetIs::Unreadable, {}, "is no regular file, which saving would replace"};
     // A file that cannot be looked at is said to be so, in the system's words: what it holds is
     // not known.
     const FileLook look = LookAtFile(path);
-    if (look.look != Look::Found) return {TargetIs::Unreadable, {}, LookFailure(look)};
+    if (look.look != Look::Found)
+        return {TargetIs::Unreadable,
+                {},
+                LookFailure(look) +
+                    ", so whether it holds a league is not known, and saving would replace what "
+                    "it holds"};
     if (look.found.presence == Presence::Absent) return {TargetIs::Missing, {}, {}};
     if (HoldsNothing(path, look.found.version.size)) return {TargetIs::Empty, {}, {}};
     // Read as both loads read it: anything but a league file is refused.
@@ -298,10 +305,7 @@ std::string SaveNameProblem(const Manager& m) {
     case TargetIs::Folder:
         return quoted + " is a folder." + ChooseAnotherName;
     case TargetIs::Unreadable:
-        return quoted + " " + target.why +
-               ", so whether it holds a league is not known, and saving would replace what it "
-               "holds." +
-               ChooseAnotherName;
+        return quoted + " " + target.why + "." + ChooseAnotherName;
     case TargetIs::NoLeague:
         return quoted + " is no league file: neither \"" + LoadOldCaption + "\" nor \"" +
                LoadNewCaption + "\" reads it as one, and saving would replace what it holds." +

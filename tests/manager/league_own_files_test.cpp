@@ -12,6 +12,8 @@
 #include "manager/core/old_team_format.h"
 #include "manager/core/stat_files.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -261,8 +263,8 @@ TEST(LeagueOwnFiles, ConvertToDosAndARowsStatisticsFileRefuseTheSameFiles) {
 // leave), a NUL or a line after its teams, and a file of line ends only, are written (the
 // loads read each of them first); a link to a league writes the league it points at and keeps
 // the link; a link to a text file, a link leading nowhere, a file that cannot be read, the
-// programs' temporary and journal names (those of today and of older versions) and names with a
-// Unicode blank at an end are refused, naming the file, every byte kept.
+// programs' temporary and journal names (those of today and of older versions), a FIFO and names
+// with a Unicode blank at an end are refused, naming the file, every byte kept.
 TEST(LeagueOwnFiles, SaveLeagueReplacesWhatALoadReadsAsALeagueAndNothingElse) {
     const SampleFolder f("mgr_save_over_league_ends");
     const std::string sample = Slurp("sample.vud");
@@ -287,6 +289,7 @@ TEST(LeagueOwnFiles, SaveLeagueReplacesWhatALoadReadsAsALeagueAndNothingElse) {
     fs::create_symlink("ctrlz.vud", "link.vud");
     fs::create_symlink("notes.txt", "notes.vud");
     fs::create_symlink("gone.vud", "nowhere.vud");
+    ASSERT_EQ(::mkfifo("pipe.vud", 0644), 0);
     const std::string noLeague = " is no league file: neither \"Load League (old format)\" nor "
                                  "\"Load League (new format)\" reads it as one, and saving would "
                                  "replace what it holds. Choose another name for the league file.";
@@ -324,6 +327,10 @@ TEST(LeagueOwnFiles, SaveLeagueReplacesWhatALoadReadsAsALeagueAndNothingElse) {
         {"notes.vud", " (a link to \"notes.txt\")" + noLeague, ""},
         {"nowhere.vud",
          " is a link to \"gone.vud\", which is no file. Choose another name for the league file.",
+         ""},
+        {"pipe.vud",
+         " is no regular file, which saving would replace. Choose another name for the league "
+         "file.",
          ""},
         {"sample.vud.77-1.vudtmp", working, ""},
         {"sample.vud.77-1.change.vudtmp", working, ""},
