@@ -354,14 +354,24 @@ SaveChangesAsk LeagueSaveChangesQuestion(const Manager& m, const std::string& lo
         lost = true;
     }
     }
-    // Enter never writes over the file the load is about to read.
+    // Enter never writes over the file the load is about to read. What the load does then is
+    // said as it is: the older layout's load cannot read the new layout a Yes writes, and after a
+    // No a load reads only a file of its own layout.
     const bool reads = !loading.empty() && SamePath(loading, name);
-    if (reads)
-        yes += loadingAs == LeagueFormat::Old
-                   ? "; the file then holds them in the new layout, which \"" +
-                         std::string(LoadOldCaption) +
-                         "\" cannot read, so the load reads nothing; No reads it as it is"
-                   : ", and the load then reads that file back with them; No reads it as it is";
+    if (reads) {
+        const bool old = loadingAs == LeagueFormat::Old;
+        const LeagueLayout layout =
+            target.is == TargetIs::League ? target.league.Layout : LeagueLayout::Neither;
+        const bool readsNow = layout == LeagueLayout::Both ||
+                              layout == (old ? LeagueLayout::Older : LeagueLayout::New);
+        yes += (old ? "; the file then holds them in the new layout, which \"" +
+                          std::string(LoadOldCaption) + "\" cannot read, so the load reads nothing"
+                    : std::string(", and the load then reads that file back with them")) +
+               (readsNow                         ? "; No reads it as it is"
+                : target.is == TargetIs::Missing ? "; No reads nothing, as the file does not exist"
+                : old ? "; No leaves it as it is, which the load cannot read either"
+                      : "; No leaves it as it is, which the load cannot read");
+    }
     return {asked + "\n\n" + yes + ".", lost || reads};
 }
 

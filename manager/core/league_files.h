@@ -67,7 +67,8 @@ std::string SaveNameProblem(const Manager& m);
 // question, Yes the default. Where the file exists and holds anything else (another league, last
 // season's, an edit made since), the question says what it holds and that it is lost, and Enter
 // answers No (DefaultNo); so too where it is the file the load then reads, and the question says
-// what the load then does (the older layout's load cannot read the new layout the Yes writes).
+// what the load then does after each answer (the older layout's load cannot read the new layout
+// a Yes writes; after a No a load reads only a file of its own layout).
 // A name the save refuses (SaveNameProblem) is not named: a Yes tells the refusal and writes
 // nothing.
 struct SaveChangesAsk {

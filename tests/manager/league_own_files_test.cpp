@@ -392,3 +392,59 @@ TEST(LeagueOwnFiles, SaveLeagueCallsAFileThatCannotBeReadUnreadable) {
                      "name for the league file.");
     EXPECT_EQ(Slurp("locked.vud"), Slurp("sample.vud"));
 }
+
+// The question before a load of the very file in the Filename box says what each answer leads to,
+// and it does: Yes writes the league in the new layout, which the older layout's load then cannot
+// read and the new layout's load reads back; No reads the file only where the load reads its
+// layout. Each case is asked, then answered both ways and the load run.
+TEST(LeagueOwnFiles, TheQuestionBeforeALoadOfTheFileInTheBoxSaysWhatEachAnswerLeadsTo) {
+    const SampleFolder f("mgr_question_before_load");
+    const std::string sample = Slurp("sample.vud");
+    const std::string older = Slurp(FixturePath("manager", "old_1x3.lg"));
+    const std::string yesOld = "; the file then holds them in the new layout, which \"Load League "
+                               "(old format)\" cannot read, so the load reads nothing";
+    const std::string yesNew = ", and the load then reads that file back with them";
+    struct Case {
+        std::string name;
+        LeagueFormat load;
+        std::string tail; // of the question, before its full stop
+        bool noReads;     // No, then the load reads the file
+    };
+    const Case cases[] = {
+        {"sample.vud", LeagueFormat::New, yesNew + "; No reads it as it is", true},
+        {"sample.vud", LeagueFormat::Old,
+         yesOld + "; No leaves it as it is, which the load cannot read either", false},
+        {"old.lg", LeagueFormat::Old, yesOld + "; No reads it as it is", true},
+        {"old.lg", LeagueFormat::New,
+         yesNew + "; No leaves it as it is, which the load cannot read", false},
+        {"new.vud", LeagueFormat::New, yesNew + "; No reads nothing, as the file does not exist",
+         false},
+    };
+    for (const Case& c : cases)
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(c.name + (c.load == LeagueFormat::Old ? ", old format" : ", new format") +
+                         (yes ? ", Yes" : ", No"));
+            std::ofstream("sample.vud", std::ios::binary) << sample;
+            std::ofstream("old.lg", std::ios::binary) << older;
+            fs::remove("new.vud");
+            LeagueScreen s;
+            auto m = Opened("sample.vud", s);
+            SetGridText(*m, s, GridColumn::City, 1, "Quillmoor Heights");
+            SetHeaderText(*m, s, HeaderBox::LeagueFilename, c.name);
+            const SaveChangesAsk ask = LeagueSaveChangesQuestion(*m, c.name, c.load);
+            EXPECT_TRUE(ask.Text.ends_with(c.tail + ".")) << ask.Text;
+            EXPECT_TRUE(ask.DefaultNo);
+            std::string error;
+            if (yes) {
+                ASSERT_TRUE(ClickSaveNew(
+                    *m, [](const std::string&) { return true; }, &error))
+                    << error;
+            }
+            const bool read = c.load == LeagueFormat::Old ? ClickLoadOld(*m, s, c.name, &error)
+                                                          : ClickLoadNew(*m, s, c.name, &error);
+            EXPECT_EQ(read, yes ? c.load == LeagueFormat::New : c.noReads) << error;
+            if (read && yes) {
+                EXPECT_EQ(m->League.Teams[DivisionRow(1, 1)].City, "Quillmoor Heights");
+            }
+        }
+}
