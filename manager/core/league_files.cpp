@@ -158,11 +158,12 @@ std::string OlderLayoutSaveQuestion(const std::string& path) {
 namespace {
 
 // What stands where the league would be saved.
-enum class TargetIs { Missing, Empty, League, Folder, Unreadable, NoLeague };
+enum class TargetIs { Missing, Empty, League, Folder, Unreadable, NoLeague, MoreThanALeague };
 struct SaveTarget {
     TargetIs is = TargetIs::NoLeague;
     LeagueInFile league; // when League
-    std::string why;     // when Unreadable: why, after the file's name, in the system's words
+    std::string why;     // when Unreadable: why, after the file's name, in the system's words; when
+                         // MoreThanALeague: the caption of the load that reads its first lines
 };
 
 // Whether a file holds nothing but blanks, line ends and the Ctrl-Z and NUL bytes of a file's
@@ -196,8 +197,14 @@ SaveTarget LookAtTarget(const std::string& path) {
     if (HoldsNothing(path, look.found.version.size)) return {TargetIs::Empty, {}, {}};
     // Read as both loads read it: anything but a league file is refused.
     const LeagueInFile league = WholeLeagueFile(path);
-    if (league.Layout == LeagueLayout::Neither) return {TargetIs::NoLeague, {}, {}};
-    return {TargetIs::League, league, {}};
+    if (league.Layout != LeagueLayout::Neither) return {TargetIs::League, league, {}};
+    // A load that reads a league from its first lines says nothing of what follows them: lines
+    // of another file (a saved game, a schedule) whose first items happen to read as a league.
+    const LeagueLayout reads = LeagueFileLayout(path);
+    if (reads == LeagueLayout::Neither) return {TargetIs::NoLeague, {}, {}};
+    return {TargetIs::MoreThanALeague,
+            {},
+            std::string(reads == LeagueLayout::Older ? LoadOldCaption : LoadNewCaption)};
 }
 
 // The name in the Filename box as a save takes it: the file it writes is the name's own, or,
@@ -309,6 +316,11 @@ std::string SaveNameProblem(const Manager& m) {
     case TargetIs::NoLeague:
         return quoted + " is no league file: neither \"" + LoadOldCaption + "\" nor \"" +
                LoadNewCaption + "\" reads it as one, and saving would replace what it holds." +
+               ChooseAnotherName;
+    case TargetIs::MoreThanALeague:
+        return quoted + " holds more than a league: \"" + target.why +
+               "\" reads a league from its first lines, but more lines follow them, and saving "
+               "would replace what it holds." +
                ChooseAnotherName;
     default:
         return {};

@@ -286,6 +286,9 @@ TEST(LeagueOwnFiles, SaveLeagueReplacesWhatALoadReadsAsALeagueAndNothingElse) {
         ends.push_back(e.name + ".lg");
     }
     std::ofstream("blank.vud", std::ios::binary) << "\r\n\r\n";
+    // Lines of another file after a league's first lines: a load reads the league, and the
+    // refusal says so rather than that no load reads it.
+    std::ofstream("more.vud", std::ios::binary) << sample << "Game 1\r\nGame 2\r\n";
     fs::create_symlink("ctrlz.vud", "link.vud");
     fs::create_symlink("notes.txt", "notes.vud");
     fs::create_symlink("gone.vud", "nowhere.vud");
@@ -323,6 +326,11 @@ TEST(LeagueOwnFiles, SaveLeagueReplacesWhatALoadReadsAsALeagueAndNothingElse) {
     for (const std::string& name : ends) cases.push_back({name, "", ""});
     const std::vector<Case> others = {
         {"blank.vud", "", ""},
+        {"more.vud",
+         " holds more than a league: \"Load League (new format)\" reads a league from its first "
+         "lines, but more lines follow them, and saving would replace what it holds. Choose "
+         "another name for the league file.",
+         ""},
         {"link.vud", "", "ctrlz.vud"},
         {"notes.vud", " (a link to \"notes.txt\")" + noLeague, ""},
         {"nowhere.vud",
