@@ -178,3 +178,7 @@ std::optional<TemporaryFileOwner> ChangeTemporaryFileOf(std::string_view fileNam
     return journal->target == JournalStem ? OwnedFileOf(fileName, ChangeTemporaryEnding)
                                           : TemporaryFileOf(fileName);
 }
+
+bool IsWorkingFileName(std::string_view fileName) {
+    return JournalOwner(fileName) || ChangeTemporaryFileOf(fileName);
+}

@@ -91,3 +91,9 @@ std::optional<TemporaryFileOwner> ChangeTemporaryFileOf(std::string_view fileNam
 // The same only when it is of the kind the journal of that name writes.
 std::optional<TemporaryFileOwner> ChangeTemporaryFileOf(std::string_view fileName,
                                                         std::string_view journalName);
+
+// Whether a file name has the form of the programs' own working files: a journal (of either kind)
+// or a temporary file holding a new version (the safe writer's, or a change's of either kind).
+// Recovery takes a file of such a name for a writer's, and removes it or sets it aside, so no
+// file the keeper names is given one.
+bool IsWorkingFileName(std::string_view fileName);

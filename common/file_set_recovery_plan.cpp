@@ -35,7 +35,7 @@ std::optional<std::vector<Change>> WellFormed(const RecoverySet& set, const Foun
         const auto target = set.resolved(folder / e.target);
         if (!target || (changes.empty() && target->parent_path() != folder)) return std::nullopt;
         const std::string name = target->filename().string();
-        if (JournalOwner(name) || ChangeTemporaryFileOf(name) || name.ends_with(SetAsideEnding) ||
+        if (IsWorkingFileName(name) || name.ends_with(SetAsideEnding) ||
             std::any_of(changes.begin(), changes.end(),
                         [&](const Change& c) { return c.target == *target; }))
             return std::nullopt;

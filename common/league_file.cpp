@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -124,18 +125,28 @@ bool ReadLeagueFileByDivision(const std::string& path, League& league, std::stri
 
 namespace {
 
-// Whether only blank items are left: what follows a league's last row in a file that holds
-// nothing else.
-bool NothingFollows(ItemReader& in) {
-    while (!in.atEnd())
-        if (!in.nextText().value_or("x").empty()) return false;
+// Whether what is left after a league's last row is no more than what a league file may end
+// with: blank lines, the Ctrl-Z (0x1A) and NUL bytes that DOS editors and copies leave at the
+// end of a file, and one line of anything else (a note, a stray line), which the loads pass over.
+// More than that is another file whose first items happen to read as a league: a saved game, a
+// schedule, a statistics file.
+bool OnlyAnEndFollows(ItemReader& in) {
+    static constexpr std::string_view nothing("\0\x1a \t", 4);
+    int other = 0; // the line that holds something else
+    while (!in.atEnd()) {
+        const auto item = in.nextText();
+        if (!item) break;
+        if (item->find_first_not_of(nothing) == std::string::npos) continue;
+        if (other != 0 && in.line() != other) return false;
+        other = in.line();
+    }
     return true;
 }
 
 // How a file reads as a league in either layout: whether its items read in the new layout with
-// at least one row (and whether nothing follows them), whether they read in the older layout
-// with nothing after them, and with no row, and the league's name. Nothing when it cannot be
-// opened.
+// at least one row (and whether no more than a file's end follows them, OnlyAnEndFollows),
+// whether they read in the older layout with no more than that after them, and with no row, and
+// the league's name. Nothing when it cannot be opened.
 struct LeagueReadings {
     bool readsNew = false, newWhole = false, readsOld = false, noRows = false;
     std::string name;
@@ -150,14 +161,14 @@ std::optional<LeagueReadings> ReadBothLayouts(const std::string& path) {
     auto scratch = std::make_unique<League>();
     found.readsNew = ReadLeagueItems(asNew, *scratch, LeagueRows::ByDivision, 8, why) &&
                      RowsInLeagueFile(*scratch).Total() > 0;
-    found.newWhole = found.readsNew && NothingFollows(asNew);
+    found.newWhole = found.readsNew && OnlyAnEndFollows(asNew);
     if (found.readsNew) found.name = scratch->LeagueName;
     // An older-layout file ends with its rows: a file in the new layout cut short still reads
-    // with 4 texts a row, but leaves items after them.
+    // with 4 texts a row, but leaves lines of items after them.
     ItemReader asOld = file;
     *scratch = League{};
     found.readsOld =
-        ReadLeagueItems(asOld, *scratch, LeagueRows::ByDivision, 4, why) && NothingFollows(asOld);
+        ReadLeagueItems(asOld, *scratch, LeagueRows::ByDivision, 4, why) && OnlyAnEndFollows(asOld);
     found.noRows = found.readsOld && RowsInLeagueFile(*scratch).Total() == 0;
     if (found.readsOld && !found.readsNew) found.name = scratch->LeagueName;
     return found;

@@ -83,16 +83,18 @@ bool ReadLeagueFileByDivision(const std::string& path, League& league, std::stri
                               int textsPerRow = 8, FileVersion* version = nullptr);
 
 // The layout a file reads whole in, as the manager's readers take it: New when its rows read
-// whole with 8 texts each, Older when they read with 4 texts each and nothing follows them, Both
-// when it holds no row (the two layouts are then one), Neither when it is no league file of
-// either layout (or cannot be opened).
+// whole with 8 texts each, Older when they read with 4 texts each and no more follows them than a
+// file may end with (blank lines, Ctrl-Z and NUL bytes, one line of anything else), Both when it
+// holds no row (the two layouts are then one), Neither when it is no league file of either
+// layout (or cannot be opened).
 enum class LeagueLayout { Neither, Older, New, Both };
 LeagueLayout LeagueFileLayout(const std::string& path);
 
-// A file as a writer that replaces nothing but a league file finds it: the layout it reads whole
-// in with nothing after its rows but blank lines, and the league's name. Neither (and no name)
-// when it is no league file of either layout, holds anything after the league (a longer file
-// whose first items happen to read as one: a saved game, a schedule), or cannot be read.
+// A file as a writer that replaces nothing but a league file finds it: the layout a load reads it
+// in, with no more after its rows than a file may end with (blank lines, the Ctrl-Z and NUL bytes
+// DOS editors and copies leave, one line of anything else), and the league's name. Neither (and
+// no name) when it is no league file of either layout, holds more after the league (a longer
+// file whose first items happen to read as one: a saved game, a schedule), or cannot be read.
 struct LeagueInFile {
     LeagueLayout Layout = LeagueLayout::Neither;
     std::string LeagueName;

@@ -43,29 +43,40 @@ std::string LeagueSaveQuestion(const League& league);
 
 // Why the league must not be saved to the name in the Filename box, checked before every save
 // (Save League, and the Yes of "Save changes to the league") asks or writes anything, and told
-// naming the file: no name; a name that begins or ends with a blank, which the file's name would
-// keep; one of the league's own files other than the league file (LeagueOwnFiles: a team,
-// statistics or logo file of a row, the team on the roster screen's, Auto Season's record of the
-// league read or named, Game.dat, Manager.dat); a name any league's Auto Season would take for
-// its record ("<league file>.progress", LeagueOfProgressRecord), whether or not it exists; a
-// folder; and an existing file that is no whole league file of either layout (WholeLeagueFile: a
-// schedule, a saved game, a team or statistics file of another league, any other text). Empty
-// when it may be written: a new name, an empty file, or a league file of either layout (the
-// league read, an older copy, another league).
+// naming the file: no name; a name that begins or ends with a blank (a tab, a no-break space or
+// any other Unicode blank), which the file's name would keep; a symbolic link that leads to no
+// file; the name of the programs' working files (WorkingFileNameProblem: a temporary file or a
+// journal, which the next load or save removes or sets aside); one of the league's own files
+// other than the league file (LeagueOwnFiles: a team, statistics or logo file of a row, the team
+// on the roster screen's, Auto Season's record of the league read or named, Game.dat,
+// Manager.dat); a name any league's Auto Season would take for its record ("<league
+// file>.progress", LeagueOfProgressRecord), whether or not it exists; a folder; a file that
+// cannot be looked at (in the system's words: what it holds is not known); and an existing file
+// that is no league file of either layout (WholeLeagueFile: a schedule, a saved game, a team or
+// statistics file of another league, any other text). Empty when it may be written: a new name,
+// an empty file (or one of blank lines only), or a league file a load reads, whatever a file's end
+// holds after its rows (the league read, an older copy, another league). A link is judged by the
+// file it points at, which a save writes, keeping the link; its messages name both.
 std::string SaveNameProblem(const Manager& m);
 
 // The question asked before changes not saved are dropped (the league screen's Exit and close
-// box, and each Load League once the file to read is chosen, loading naming it): "Save changes to
-// the league "Prairie"?", then the file a Yes writes. Where that file exists and holds anything
-// but the league as this program last read or saved it there (another league, last season's, an
-// edit made since), the question says what it holds and that it is lost, and Enter answers No
-// (DefaultNo); so too where it is the file the load then reads. A name the save refuses
-// (SaveNameProblem) is not named: a Yes tells the refusal and writes nothing.
+// box, and each Load League once the file to read is chosen, loading naming it, loadingAs the
+// load): "Save changes to the league "Prairie"?", then the file a Yes writes. The league's own
+// file is one it was read from or saved to since it was read, under any name (ManagerLeague::
+// Held; a link is followed), that still holds what this program read or wrote there: the plain
+// question, Yes the default. Where the file exists and holds anything else (another league, last
+// season's, an edit made since), the question says what it holds and that it is lost, and Enter
+// answers No (DefaultNo); so too where it is the file the load then reads, and the question says
+// what the load then does after each answer (the older layout's load cannot read the new layout
+// a Yes writes; after a No a load reads only a file of its own layout).
+// A name the save refuses (SaveNameProblem) is not named: a Yes tells the refusal and writes
+// nothing.
 struct SaveChangesAsk {
     std::string Text;
     bool DefaultNo = false;
 };
-SaveChangesAsk LeagueSaveChangesQuestion(const Manager& m, const std::string& loading = {});
+SaveChangesAsk LeagueSaveChangesQuestion(const Manager& m, const std::string& loading = {},
+                                         LeagueFormat loadingAs = LeagueFormat::New);
 
 // What to ask before a save replaces a file that holds a league in the older layout: the older
 // layout's Load cannot read the new layout. Empty when the file at path holds no such league.

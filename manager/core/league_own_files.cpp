@@ -1,9 +1,11 @@
 #include "manager/core/league_own_files.h"
 
 #include "common/auto_season_progress.h"
+#include "common/file_set_journal.h"
 #include "common/word_lists.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -72,4 +74,10 @@ std::string StatFileOfOtherRows(const Manager& m, const std::string& name, int d
                 RowName(*LeagueRow(m, file.Division, file.Row), file.Division, file.Row));
     if (rows.empty()) return {};
     return StatFileWhat + ListInWords(rows);
+}
+
+std::string WorkingFileNameProblem(const std::string& name) {
+    if (!IsWorkingFileName(std::filesystem::path(name).filename().string())) return {};
+    return "has the name of a temporary file or a journal of these programs, which the next load "
+           "or save in its folder removes or sets aside";
 }

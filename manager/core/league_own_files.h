@@ -49,3 +49,9 @@ std::optional<OwnFile> OwnFileNamed(const Manager& m, const std::string& name,
 // "the statistics file of Pelloran" ("... of Pelloran and Ostrevik"), so that a question about
 // setting it to 0 says whose season it holds. Empty when no other row names it.
 std::string StatFileOfOtherRows(const Manager& m, const std::string& name, int d, int r);
+
+// Why no box may write a file under name, whatever the league: its own name (the last part of the
+// path) has the form of the programs' working files (IsWorkingFileName: a temporary file or a
+// journal), which the next save or load in its folder removes or sets aside. Completes "\"name\"
+// ..." ("has the name ..."); empty when it has not.
+std::string WorkingFileNameProblem(const std::string& name);

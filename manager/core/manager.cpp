@@ -191,3 +191,21 @@ bool SamePath(const std::string& a, const std::string& b) {
     const auto rb = std::filesystem::weakly_canonical(b, eb);
     return !ea && !eb && ra == rb;
 }
+
+void NoteLeagueFile(ManagerLeague& league, FileAsRead file) {
+    std::vector<FileAsRead>& held = league.Held;
+    held.erase(std::remove_if(held.begin(), held.end(),
+                              [&](const FileAsRead& h) { return SamePath(h.path, file.path); }),
+               held.end());
+    held.insert(held.begin(), file);
+    if (held.size() > MaxLeagueFilesHeld) held.resize(MaxLeagueFilesHeld);
+    league.Read = std::move(file);
+}
+
+std::optional<FoundVersion> ExpectedLeagueVersion(const ManagerLeague& league,
+                                                  const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    for (const FileAsRead& h : league.Held)
+        if (SamePath(h.path, path)) return h.found;
+    return std::nullopt;
+}

@@ -38,7 +38,22 @@ struct ManagerLeague : League {
     // The league file as this program last read or wrote it: a save over it asks first when it
     // holds something else now (another program's save, an edit by hand).
     std::optional<FileAsRead> Read;
+    // Every file this league was read from or saved to since it was read, with what it held then
+    // (the most recent first, each file once, at most MaxLeagueFilesHeld): a file that still holds
+    // that holds this league as the keeper last saw it there, so that a save over it loses
+    // nothing (a backup saved, then the file read typed back). A load starts the list again.
+    std::vector<FileAsRead> Held;
 };
+
+inline constexpr std::size_t MaxLeagueFilesHeld = 16;
+
+// The league's file at path as this program has just read or written it: Read and Held.
+void NoteLeagueFile(ManagerLeague& league, FileAsRead file);
+// What a save of the league to path expects there: what this program last read or wrote at that
+// file since the league was read (under any name that reaches it: "./a.vud", a link); none for a
+// file it did not (a file named anew is written as before).
+std::optional<FoundVersion> ExpectedLeagueVersion(const ManagerLeague& league,
+                                                  const std::string& path);
 
 // The team on the roster screen, with what the manager keeps beside the file's values.
 struct ManagerTeam : Team {

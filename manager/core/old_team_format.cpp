@@ -137,10 +137,13 @@ DosNameVerdict CheckDosName(const Manager& m, const std::optional<std::string>& 
         return say(DosNameVerdict::Nothing, {});
     const std::string& name = *answer;
     if (SplitsItems(name)) return say(DosNameVerdict::Refused, "\"" + name + "\" is no file name.");
+    constexpr const char* another = ". Choose another name for the DOS version.";
+    // The programs' own working files: the next load or save would remove it.
+    if (const std::string working = WorkingFileNameProblem(name); !working.empty())
+        return say(DosNameVerdict::Refused, "\"" + name + "\" " + working + another);
     // The league's own files: writing over one would destroy it.
     if (const auto own = OwnFileNamed(m, name))
-        return say(DosNameVerdict::Refused, "\"" + name + "\" is " + own->What +
-                                                ". Choose another name for the DOS version.");
+        return say(DosNameVerdict::Refused, "\"" + name + "\" is " + own->What + another);
     std::error_code ec;
     if (std::filesystem::exists(name, ec))
         return say(DosNameVerdict::AskReplace,

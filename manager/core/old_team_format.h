@@ -31,7 +31,8 @@ std::string FormatDosTeamFile(const Team& team);
 // What "Convert to DOS" does with the name typed at its prompt.
 enum class DosNameVerdict {
     Nothing,    // Cancel or an empty name: nothing is written
-    Refused,    // a file of the league itself; the message says which
+    Refused,    // a file of the league itself, or a name of the programs' working files; the
+                // message says which
     AskReplace, // the file exists: write it only after a Yes to the message's question
     Write,      // a new file
 };

@@ -32,6 +32,27 @@ std::string StatFileProblem(const Manager& m, const LeagueTeam& row) {
     // Another row's statistics file is no problem: two rows may share one.
     if (const auto own = OwnFileNamed(m, row.StatFile, {OwnFileKind::StatFile}))
         return "its statistics file \"" + FileInMessage(m, row.StatFile) + "\" is " + own->What;
+    const std::string named = "its statistics file \"" + FileInMessage(m, row.StatFile) + "\" ";
+    if (const std::string working = WorkingFileNameProblem(row.StatFile); !working.empty())
+        return named + working;
+    // Only a season statistics file is set to 0 (an empty one too): a file the season reader
+    // does not read as one (a schedule, a saved game, a league, a team file) keeps every byte.
+    std::error_code ec;
+    const auto status = std::filesystem::status(row.StatFile, ec);
+    if (std::filesystem::is_regular_file(status) &&
+        std::filesystem::file_size(row.StatFile, ec) == 0 && !ec)
+        return {};
+    if (std::filesystem::is_directory(status)) return named + "is a folder";
+    if (std::filesystem::exists(status)) {
+        std::string fault = GamesInSeasonFile(row.StatFile).fault;
+        if (!fault.empty()) {
+            if (fault.back() == '.') fault.pop_back();
+            return named +
+                   "is no season statistics file the game reads, and setting it to 0 "
+                   "would destroy what it holds: it " +
+                   fault;
+        }
+    }
     return {};
 }
 
@@ -316,6 +337,9 @@ StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
     if (!FinishBeforeWriting(m.League.FileName, {path}, "The statistics file was not written.",
                              &told, &error))
         return {StatFileOutcome::Failed, error};
+    // The file is judged again by what the finish left in it.
+    if (std::string why = CreateStatFileProblem(m); !why.empty())
+        return {StatFileOutcome::Failed, ToldInTurn({told, why})};
     const std::string file = "\"" + FileInMessage(m, path) + "\"";
     // Another row's file too: whose season it holds is said.
     std::string also = StatFileOfOtherRows(m, path, m.CurrentDivision, m.CurrentTeamRow);

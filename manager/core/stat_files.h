@@ -19,8 +19,11 @@
 // Why a row's statistics file must not be written: its name is empty, or names one of the
 // league's own files other than a statistics file (LeagueOwnFiles: a team file, the team on the
 // roster screen's, a logo, the league file or its record of Auto Season, Game.dat, Manager.dat),
-// in words that say which file it is ("... is the team file of Aston"). Empty when it may be
-// written. Two rows may name one statistics file.
+// has the name of the programs' working files (WorkingFileNameProblem), or names an existing
+// file, not empty, that the season reader does not read as a statistics file (a schedule, a saved
+// game, a league, a record, a team file, any other text, a folder), in words that say which file
+// it is and why ("... is the team file of Aston"). Empty when it may be written: a new name, an
+// empty file, a statistics file. Two rows may name one statistics file.
 std::string StatFileProblem(const Manager& m, const LeagueTeam& row);
 
 // What the report of Zero Stats Files says of the record of Auto Season it cleared.

@@ -123,10 +123,10 @@ void LeaguesForm::closeEvent(QCloseEvent* event) {
     CloseAs(this, event, [this] { return ExitClick(); });
 }
 
-bool LeaguesForm::MayDropLeague(const std::string& loading) {
+bool LeaguesForm::MayDropLeague(const std::string& loading, LeagueFormat loadingAs) {
     const Manager& m = w_.manager();
     if (!LeagueChanged(m)) return true;
-    const SaveChangesAsk ask = LeagueSaveChangesQuestion(m, loading);
+    const SaveChangesAsk ask = LeagueSaveChangesQuestion(m, loading, loadingAs);
     return MayLeave(
         this, true, ask.Text, [this] { return SaveNewClick(); }, ask.DefaultNo);
 }
@@ -189,7 +189,7 @@ void LeaguesForm::LoadOldClick() {
     // The file to read is asked first: the question about changes not saved names it when a Yes
     // would write over it.
     const std::string answer = platform::DialogsOver(this).Prompt(ManagerTitle, "Input League");
-    if (answer.empty() || !MayDropLeague(answer)) return;
+    if (answer.empty() || !MayDropLeague(answer, LeagueFormat::Old)) return;
     std::string error, repairs, folders;
     if (!ClickLoadOld(w_.manager(), w_.leagueScreen(), answer, &error, &repairs, &folders) &&
         !error.empty())

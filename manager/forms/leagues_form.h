@@ -4,6 +4,8 @@
 // read, save and zero the league. Every box stores its text into the league as it changes (the
 // rules of LeagueScreen); the form shows the model after each handler.
 
+#include "manager/core/manager.h"
+
 #include <QWidget>
 
 #include <string>
@@ -43,9 +45,10 @@ class LeaguesForm : public QWidget {
     // Exit: "Save changes to ...?" first when the league changed since it was read or saved;
     // true when the program ends.
     bool ExitClick();
-    // Before the league is dropped (Exit, or another league read from loading): the question of
-    // LeagueSaveChangesQuestion when it changed; true when it may be dropped.
-    bool MayDropLeague(const std::string& loading = {});
+    // Before the league is dropped (Exit, or another league read from loading by the load of
+    // loadingAs): the question of LeagueSaveChangesQuestion when it changed; true when it may be
+    // dropped.
+    bool MayDropLeague(const std::string& loading = {}, LeagueFormat loadingAs = LeagueFormat::New);
 
     ManagerSession& w_;
     bool exiting_ = false;

@@ -200,8 +200,9 @@ TEST(LeagueFile, WriterRefusesWhatItCannotWriteAndKeepsTheOldFile) {
 }
 
 // The layout a file reads whole in, as the loads take it, and as a writer that replaces only a
-// league takes it: nothing but blank lines may follow the league (a longer file whose first items
-// read as a league, such as a saved game or a schedule, is none).
+// league takes it: no more may follow the league than a file's end holds (blank lines, a Ctrl-Z,
+// a NUL, one line of anything else); a longer file whose first items read as a league, such as a
+// saved game or a schedule, is none.
 TEST(LeagueFile, TheLayoutAFileReadsWholeInIsTold) {
     const TempDir dir("league_layout");
     const std::string newer = Slurp(FixturePath("manager", "league_2x4.vud"));
@@ -217,13 +218,25 @@ TEST(LeagueFile, TheLayoutAFileReadsWholeInIsTold) {
     const Case cases[] = {
         {"new.vud", newer, LeagueLayout::New, LeagueLayout::New},
         {"new-blank-lines.vud", newer + "\r\n\r\n", LeagueLayout::New, LeagueLayout::New},
-        {"new-and-more.vud", newer + "more\r\n", LeagueLayout::New, LeagueLayout::Neither},
+        // What a file's end may hold after the teams, as the loads pass over it: a line, the
+        // Ctrl-Z of DOS editors, a NUL. More lines are another file's.
+        {"new-and-a-line.vud", newer + "more\r\n", LeagueLayout::New, LeagueLayout::New},
+        {"new-ctrl-z.vud", newer + "\x1a", LeagueLayout::New, LeagueLayout::New},
+        {"new-nul.vud", newer + std::string(1, '\0'), LeagueLayout::New, LeagueLayout::New},
+        {"new-and-more.vud", newer + "more\r\nand more\r\n", LeagueLayout::New,
+         LeagueLayout::Neither},
         {"old.lg", older, LeagueLayout::Older, LeagueLayout::Older},
         {"old-blank-lines.lg", older + "\r\n\r\n", LeagueLayout::Older, LeagueLayout::Older},
         // Cut short, a file of the new layout still reads 4 texts a row, with items left over.
         {"cut.vud", newer.substr(0, newer.size() - 12), LeagueLayout::Neither,
          LeagueLayout::Neither},
-        {"old-and-more.lg", older + "more\r\n", LeagueLayout::Neither, LeagueLayout::Neither},
+        {"old-and-a-line.lg", older + "more, and a comma\r\n", LeagueLayout::Older,
+         LeagueLayout::Older},
+        {"old-ctrl-z.lg", older + "\x1a", LeagueLayout::Older, LeagueLayout::Older},
+        {"old-nul.lg", older + std::string(1, '\0') + "\r\n", LeagueLayout::Older,
+         LeagueLayout::Older},
+        {"old-and-more.lg", older + "more\r\nand more\r\n", LeagueLayout::Neither,
+         LeagueLayout::Neither},
         {"no-rows.vud", "Empty\r\n 0\r\n 1\r\nOnly\r\n 0\r\n 40\r\n 10\r\n", LeagueLayout::Both,
          LeagueLayout::Both},
         {"text.vud", "not a league", LeagueLayout::Neither, LeagueLayout::Neither},
@@ -245,4 +258,5 @@ TEST(LeagueFile, TheLayoutAFileReadsWholeInIsTold) {
     EXPECT_EQ(LeagueFileLayout(dir.path("missing.vud")), LeagueLayout::Neither);
     EXPECT_EQ(WholeLeagueFile(dir.path("missing.vud")).Layout, LeagueLayout::Neither);
     EXPECT_EQ(WholeLeagueFile(dir.path("old.lg")).LeagueName, "Old League");
+    EXPECT_EQ(WholeLeagueFile(dir.path("old-ctrl-z.lg")).LeagueName, "Old League");
 }

@@ -444,14 +444,22 @@ TEST(EveryReaderFinishesFirst, AWriterRefusesATargetAboveTheCapWithoutReadingIt)
     EXPECT_EQ(moved.Message, "The file \"quillmoor.tm\"" + tooLarge + " Nothing was transferred.");
     EXPECT_EQ(fs::file_size("quillmoor.tm"), ThreeGigabytes);
 
-    // Zero Stats Files writes every statistics file as one step: a padded one is refused first.
+    // Zero Stats Files writes only over a statistics file the season reader reads: a padded one
+    // is refused as its team's, unread, and so is the padded team's; the other teams are written.
     ASSERT_TRUE(PadWithZeros("tarrowvale.sts", ThreeGigabytes));
     const std::string before = Slurp("quillmoor.sts");
     const auto zeroed = ClickZeroStats(*m, yes);
     ASSERT_TRUE(zeroed.has_value());
-    EXPECT_EQ(zeroed->Written, 0);
+    EXPECT_EQ(zeroed->Written, 7);
     EXPECT_EQ(zeroed->Message(),
-              "The file \"tarrowvale.sts\"" + tooLarge + " No statistics file was written.");
+              "7 statistics files now hold every figure 0.\n\nThese teams' statistics files were "
+              "not written:\n    Quillmoor (division 1, row 1): The team file \"quillmoor.tm\"" +
+                  tooLarge +
+                  " Its statistics file \"quillmoor.sts\" is left as it is.\n    Tarrowvale "
+                  "(division 1, row 2): its statistics file \"tarrowvale.sts\" is no season "
+                  "statistics file the game reads, and setting it to 0 would destroy what it "
+                  "holds: it" +
+                  tooLarge);
     EXPECT_EQ(Slurp("quillmoor.sts"), before);
     EXPECT_EQ(fs::file_size("tarrowvale.sts"), ThreeGigabytes);
     EXPECT_TRUE(Leftovers(f.dir.dir).empty());

@@ -2,6 +2,7 @@
 // A manager with position labels of its own, players made to order, and a league of team files
 // in a scratch folder.
 
+#include "common/season_stats_file.h"
 #include "manager/core/manager.h"
 #include "test_files.h"
 
@@ -68,6 +69,14 @@ inline bool SameRows(const League& a, const League& b) {
     for (std::size_t i = 0; i < a.Teams.size(); ++i)
         if (fields(a.Teams[i]) != fields(b.Teams[i])) return false;
     return true;
+}
+
+// A season statistics file as a season leaves it (3 games won, no player), which Zero Stats Files
+// and Create Stat File set to 0.
+inline std::string LastSeasonStats() {
+    auto stats = std::make_unique<SeasonStats>();
+    stats->Totals[SeasonTotal::Wins] = 3;
+    return SeasonStatsText(*stats, ReservedLines::Empty);
 }
 
 // The sample league copied into a scratch folder, which is the working folder while it lives.

@@ -11,6 +11,8 @@
 #include "common/numbers.h"
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -103,7 +105,7 @@ TEST(StatFiles, ZeroStatsWritesEveryTeamAndSkipsAndNamesTheOnesItCannot) {
 
     // One missing team file, one statistics file naming a team file, one empty name.
     std::filesystem::remove(tmp.path("t12.tm"));
-    tmp.file("t12.sts", "last season");
+    tmp.file("t12.sts", LastSeasonStats());
     LeagueRow(*m, 2, 2)->StatFile = tmp.path("t11.tm");
     LeagueRow(*m, 2, 3)->StatFile = "";
     const std::string t11 = Slurp(tmp.path("t11.tm"));
@@ -115,7 +117,7 @@ TEST(StatFiles, ZeroStatsWritesEveryTeamAndSkipsAndNamesTheOnesItCannot) {
     EXPECT_NE(report.Skipped[1].find("City22"), std::string::npos) << report.Skipped[1];
     EXPECT_NE(report.Skipped[2].find("City23"), std::string::npos) << report.Skipped[2];
     EXPECT_NE(report.Message().find("City22"), std::string::npos);
-    EXPECT_EQ(Slurp(tmp.path("t12.sts")), "last season");
+    EXPECT_EQ(Slurp(tmp.path("t12.sts")), LastSeasonStats());
     EXPECT_EQ(Slurp(tmp.path("t11.tm")), t11);
     // A division of more rows than the screen holds: nothing is written.
     std::filesystem::remove(tmp.path("t11.sts"));
@@ -137,7 +139,7 @@ TEST(StatFiles, BothButtonsAskFirstNamingTheFilesAndSayWhenDone) {
         const std::string name = "t" + std::to_string(r);
         ASSERT_TRUE(WriteTeamFile(tmp.path(name + ".tm"), *MakeTeam(4), nullptr));
         SetRow(*m, 1, r, "City" + std::to_string(r), tmp.path(name + ".tm"),
-               tmp.file(name + ".sts", "last season"));
+               tmp.file(name + ".sts", LastSeasonStats()));
     }
     LeagueRow(*m, 1, 3)->StatFile = ""; // skipped: not named in the question
     std::string asked;
@@ -151,7 +153,7 @@ TEST(StatFiles, BothButtonsAskFirstNamingTheFilesAndSayWhenDone) {
     EXPECT_NE(asked.find(tmp.path("t1.sts")), std::string::npos) << asked;
     EXPECT_NE(asked.find(tmp.path("t2.sts")), std::string::npos) << asked;
     EXPECT_EQ(asked.find("t3"), std::string::npos) << asked;
-    EXPECT_EQ(Slurp(tmp.path("t1.sts")), "last season");
+    EXPECT_EQ(Slurp(tmp.path("t1.sts")), LastSeasonStats());
     const auto report = ClickZeroStats(*m, answer(true));
     ASSERT_TRUE(report);
     EXPECT_EQ(report->Written, 2);
@@ -162,12 +164,12 @@ TEST(StatFiles, BothButtonsAskFirstNamingTheFilesAndSayWhenDone) {
 
     // Create Stat File names the team's file and says when it is written.
     CreateTeam(*m, 2);
-    tmp.file("t2.sts", "last season");
+    tmp.file("t2.sts", LastSeasonStats());
     asked.clear();
     StatFileResult result = ClickCreateStatFile(*m, answer(false));
     EXPECT_EQ(result.Outcome, StatFileOutcome::Declined);
     EXPECT_NE(asked.find(tmp.path("t2.sts")), std::string::npos) << asked;
-    EXPECT_EQ(Slurp(tmp.path("t2.sts")), "last season");
+    EXPECT_EQ(Slurp(tmp.path("t2.sts")), LastSeasonStats());
     result = ClickCreateStatFile(*m, answer(true));
     EXPECT_EQ(result.Outcome, StatFileOutcome::Written);
     EXPECT_NE(result.Message.find(tmp.path("t2.sts")), std::string::npos) << result.Message;
@@ -207,13 +209,13 @@ TEST(StatFiles, ZeroStatsNamesInItsQuestionEachTeamItSkipsAndWhy) {
     broken->Players[2].text(PT::LastName) = "Sm\rith";
     tmp.file("theta.tm", FormatTeamFile(*broken));
     const std::string record = AutoSeasonProgressPath(tmp.path("league.vud"));
-    SetRow(*m, 1, 1, "Alpha", tmp.path("alpha.tm"), tmp.file("alpha.sts", "last season"));
+    SetRow(*m, 1, 1, "Alpha", tmp.path("alpha.tm"), tmp.file("alpha.sts", LastSeasonStats()));
     SetRow(*m, 1, 2, "Beta", tmp.path("beta.tm"), tmp.path("alpha.tm"));
     SetRow(*m, 1, 3, "Gamma", tmp.path("gamma.tm"), tmp.path("league.vud"));
     SetRow(*m, 1, 4, "Delta", tmp.path("delta.tm"), record);
     SetRow(*m, 1, 5, "Epsilon", tmp.path("epsilon.tm"), "");
     SetRow(*m, 1, 6, "Zeta", "", tmp.path("zeta.sts"));
-    SetRow(*m, 1, 7, "Eta", tmp.path("missing.tm"), tmp.file("eta.sts", "last season"));
+    SetRow(*m, 1, 7, "Eta", tmp.path("missing.tm"), tmp.file("eta.sts", LastSeasonStats()));
     SetRow(*m, 1, 8, "Theta", tmp.path("theta.tm"), tmp.path("theta.sts"));
     SetRow(*m, 2, 1, "Iota", tmp.path("iota.tm"), "Game.dat");
     const auto line = [](const std::string& who, const std::string& why) {
@@ -267,12 +269,12 @@ TEST(StatFiles, ZeroStatsNamesInItsQuestionEachTeamItSkipsAndWhy) {
     for (const std::string& part : why)
         EXPECT_NE(report->Message().find(part), std::string::npos) << part;
     EXPECT_EQ(CountLines(Slurp(tmp.path("alpha.sts"))), 26 + 73 * 3);
-    EXPECT_EQ(Slurp(tmp.path("eta.sts")), "last season");
+    EXPECT_EQ(Slurp(tmp.path("eta.sts")), LastSeasonStats());
     EXPECT_FALSE(std::filesystem::exists(tmp.path("theta.sts")));
 
     // Every team skipped: told at once, no question.
     std::filesystem::remove(tmp.path("alpha.tm"));
-    tmp.file("alpha.sts", "last season");
+    tmp.file("alpha.sts", LastSeasonStats());
     asked.clear();
     const auto none = ClickZeroStats(*m, answer(true));
     ASSERT_TRUE(none);
@@ -286,7 +288,7 @@ TEST(StatFiles, ZeroStatsNamesInItsQuestionEachTeamItSkipsAndWhy) {
     EXPECT_NE(none->Message().find("Its statistics file \"" + tmp.path("alpha.sts") +
                                    "\" is left as it is."),
               std::string::npos);
-    EXPECT_EQ(Slurp(tmp.path("alpha.sts")), "last season");
+    EXPECT_EQ(Slurp(tmp.path("alpha.sts")), LastSeasonStats());
 }
 
 // Quillmoor's row given Pelloran's statistics file: Create Stat File's question says whose file
@@ -338,4 +340,94 @@ TEST(StatFiles, AnotherRowsStatisticsFileIsNamedAsThatRowsInBothQuestions) {
     EXPECT_EQ(result.Message, "No statistics file is written for the team \"Quillmoor Lanterns\": "
                               "its statistics file \"tarrowvale.tm\" is the team file of "
                               "Tarrowvale.");
+}
+
+// Create Stat File and Zero Stats Files write only over a statistics file. Names typed into a
+// row's Stat Filename box, each button answered Yes: the hand-made schedule, a saved game, last
+// season's league, another league's record of Auto Season and team file, a text file and the
+// programs' temporary and journal names are refused, naming the team and the file, every byte
+// kept; an empty file, a statistics file and a new name are written, read back by the season
+// reader with the team's players.
+TEST(StatFiles, BothButtonsWriteOnlyOverAStatisticsFile) {
+    namespace fs = std::filesystem;
+    const SampleFolder f("mgr_stat_file_kinds");
+    fs::create_directories("other");
+    fs::copy_file("ostrevik.tm", "other/ostrevik.tm");
+    fs::copy_file(FixturePath("window", "saved_games/home_convert.dat"), "VUDSave.dat");
+    fs::copy_file("sample.vud", "last.vud");
+    std::ofstream("other.vud.progress", std::ios::binary) << AutoSeasonProgressText({99, 3, 81});
+    std::ofstream("notes.txt", std::ios::binary) << "Ring Pelloran about the kickoff time.\r\n";
+    LeagueScreen s;
+    auto m = Opened("sample.vud", s);
+    std::string error;
+    ASSERT_TRUE(ClickLoadNewTeam(*m, s, 1, &error)) << error;
+    const int players = m->CurrentTeam.NumPlayers;
+    const std::string who = LeagueRow(*m, 1, 1)->City + " (division 1, row 1): ";
+    struct Case {
+        std::string name;
+        std::string content; // written first when not empty, or "-" for an empty file
+        bool refused;
+    };
+    const Case cases[] = {
+        {"sample.as", "", true},
+        {"VUDSave.dat", "", true},
+        {"last.vud", "", true},
+        {"other.vud.progress", "", true},
+        {"other/ostrevik.tm", "", true},
+        {"notes.txt", "", true},
+        {"quillmoor.sts.12-3.vudtmp", "", true},
+        {"vud-changes.12-3.journal", "", true},
+        {"empty.sts", "-", false},
+        {"old.sts", LastSeasonStats(), false},
+        {"new.sts", "", false},
+    };
+    for (const Case& c : cases)
+        for (const bool zero : {false, true}) {
+            SCOPED_TRACE(c.name + (zero ? ": Zero Stats Files" : ": Create Stat File"));
+            if (!c.content.empty())
+                std::ofstream(c.name, std::ios::binary) << (c.content == "-" ? "" : c.content);
+            else if (!c.refused)
+                fs::remove(c.name);
+            SetGridText(*m, s, GridColumn::StatFilename, 1, c.name);
+            const bool existed = fs::exists(c.name);
+            const std::string bytes = existed ? Slurp(c.name) : "";
+            std::vector<std::string> asked;
+            const AskYesNo yes = [&asked](const std::string& q) {
+                asked.push_back(q);
+                return true;
+            };
+            std::string said;
+            if (zero) {
+                const auto report = ClickZeroStats(*m, yes);
+                ASSERT_TRUE(report);
+                said = report->Message();
+                EXPECT_EQ(report->Written, c.refused ? 8 : 9) << said;
+            } else {
+                const StatFileResult result = ClickCreateStatFile(*m, yes);
+                said = result.Message;
+                EXPECT_EQ(result.Outcome,
+                          c.refused ? StatFileOutcome::Failed : StatFileOutcome::Written)
+                    << said;
+                EXPECT_EQ(asked.empty(), c.refused) << said;
+            }
+            const std::string named = "\"" + FileInMessage(*m, c.name) + "\"";
+            if (c.refused) {
+                EXPECT_NE(
+                    said.find(
+                        (zero ? who : "No statistics file is written for " + TeamTitle(*m) + ": ") +
+                        "its statistics file " + named),
+                    std::string::npos)
+                    << said;
+                EXPECT_EQ(fs::exists(c.name), existed);
+                if (existed) {
+                    EXPECT_EQ(Slurp(c.name), bytes);
+                }
+                continue;
+            }
+            SeasonStats stats;
+            ASSERT_TRUE(ReadSeasonStatsFile(c.name, stats, &error)) << error;
+            EXPECT_EQ(stats.NumPlayers, players);
+            EXPECT_EQ(SeasonGames(stats), 0);
+        }
+    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }

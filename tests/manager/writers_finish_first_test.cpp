@@ -286,6 +286,8 @@ struct WriterFixture {
     // The stopped change's new version of the writer's file: a team with one player more for a
     // team file, so that a writer reading it after the change is finished keeps him.
     std::string NewVersionOf(const std::string& file) const {
+        // A statistics file's new version is one, as the game writes it.
+        if (file.ends_with(".sts")) return LastSeasonStats();
         if (!file.ends_with(".tm")) return "what a stopped change wrote\r\n";
         auto team = std::make_unique<Team>();
         EXPECT_TRUE(ReadTeamFile(file, *team, nullptr));

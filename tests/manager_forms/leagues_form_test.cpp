@@ -431,8 +431,8 @@ TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
     SetRow(m(), 1, 1, "Ashby", newTeam, dir.path("a.sts"));
     SetRow(m(), 1, 2, "Brill", dir.path("missing.tm"), dir.path("b.sts"));
     SetRow(m(), 1, 3, "Corran", newTeam, ""); // no statistics file named
-    std::ofstream(dir.path("b.sts")) << "last season";
-    std::ofstream(dir.path("a.sts")) << "last season";
+    std::ofstream(dir.path("b.sts")) << LastSeasonStats();
+    std::ofstream(dir.path("a.sts")) << LastSeasonStats();
     {
         // Asked first, naming the files; No writes nothing.
         TestDialogs dialogs;
@@ -449,7 +449,7 @@ TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
         EXPECT_NE(dialogs.shown()[0].text.find(
                       "Corran (division 1, row 3): it names no statistics file."),
                   std::string::npos);
-        EXPECT_EQ(Slurp(dir.path("a.sts")), "last season");
+        EXPECT_EQ(Slurp(dir.path("a.sts")), LastSeasonStats());
     }
     TestDialogs dialogs;
     dialogs.AnswerMessage(platform::Answer::Yes);
@@ -462,7 +462,7 @@ TEST_F(LeagueFilesFormTest, ZeroStatsNamesTheTeamsItSkips) {
     EXPECT_NE(dialogs.shown()[1].text.find("Brill"), std::string::npos);
     EXPECT_NE(dialogs.shown()[1].text.find("Corran"), std::string::npos);
     EXPECT_EQ(CountLines(Slurp(dir.path("a.sts"))), 26 + 73 * 2);
-    EXPECT_EQ(Slurp(dir.path("b.sts")), "last season");
+    EXPECT_EQ(Slurp(dir.path("b.sts")), LastSeasonStats());
 }
 
 TEST_F(LeagueFilesFormTest, ZeroStatsSaysWhenEveryFileIsWritten) {
@@ -807,6 +807,10 @@ TEST_F(LeagueFilesFormTest,
                                   "what it holds is lost";
     const std::string thenReads =
         ", and the load then reads that file back with them; No reads it as it is";
+    // The older layout's load cannot read the new layout a Yes writes.
+    const std::string thenCannotRead =
+        "; the file then holds them in the new layout, which \"Load League (old format)\" cannot "
+        "read, so the load reads nothing; No reads it as it is";
     for (const char* button : {"cmdLoadNew", "cmdLoadOld", "cmdExit"})
         for (const bool edit : {false, true})
             for (const Key key : {Key::Enter, Key::Yes, Key::No}) {
@@ -857,7 +861,11 @@ TEST_F(LeagueFilesFormTest,
                     EXPECT_EQ(asked.text, saveOver + last + "\", which holds the league \"" +
                                               (old ? "Old League\" in the older layout"
                                                    : "VUD Sample League\"") +
-                                              notAsRead + (exit ? "" : thenReads) + ".");
+                                              notAsRead +
+                                              (exit  ? ""
+                                               : old ? thenCannotRead
+                                                     : thenReads) +
+                                              ".");
                     EXPECT_EQ(asked.buttons, platform::MessageButtons::YesNoCancelDefaultNo);
                 }
                 if (!yes) {
@@ -903,4 +911,67 @@ TEST_F(LeagueFilesFormTest,
         EXPECT_EQ(Text(leagues(), "txtGames", 1), "18");
         EXPECT_EQ(Slurp(sample), Slurp(std::string(VUD_DATA) + "/sample.vud"));
     }
+}
+
+// A backup saved, and the league's own name typed back: the file still holds the league as this
+// program read it there, so it is the league's own. The sample league read, saved as a backup,
+// its own name (or a link to it) typed back into the Filename box, a city edited; Exit and both
+// loads of another league answered by Enter: the edit is in the league file (through the link,
+// which stays), and the question names the file plainly, nothing said to be lost, Yes the default.
+TEST_F(LeagueFilesFormTest, ABackupSavedAndTheLeaguesNameTypedBackKeepsTheEditOnEnter) {
+    namespace fs = std::filesystem;
+    const std::string pristine = Slurp(sample);
+    std::string other = pristine;
+    other.replace(other.find("VUD Sample League"), 17, "Other League");
+    const std::string otherLeague = dir.file("other.vud", other);
+    const std::string link = dir.path("link.vud");
+    fs::create_symlink("sample.vud", link);
+    const auto fresh = [this] {
+        w = std::make_unique<ManagerWindows>();
+        w->quit = [this] { ++quits; };
+        quits = 0;
+        w->StartUp(std::string(VUD_DATA) + "/Manager.dat");
+    };
+    for (const std::string& typed : {sample, link})
+        for (const std::string button : {"cmdExit", "cmdLoadNew", "cmdLoadOld"}) {
+            SCOPED_TRACE(typed + ", " + button);
+            const bool old = button == "cmdLoadOld", exit = button == "cmdExit";
+            dir.file("sample.vud", pristine);
+            fresh();
+            {
+                TestDialogs dialogs;
+                dialogs.ChooseFile(sample);
+                Click(leagues(), "cmdLoadNew");
+            }
+            TypeKeys(leagues(), "txtLeagueFilename", -1, dir.path("backup.vud"));
+            {
+                TestDialogs none; // a new file: no question
+                Click(leagues(), "cmdSaveNew");
+            }
+            EXPECT_EQ(Slurp(dir.path("backup.vud")), pristine);
+            TypeKeys(leagues(), "txtLeagueFilename", -1, typed);
+            Type(leagues(), "txtCity", 1, "Quillmoor Heights");
+
+            TestDialogs dialogs;
+            if (old)
+                dialogs.AnswerPrompt(oldLeague);
+            else if (!exit)
+                dialogs.ChooseFile(otherLeague);
+            dialogs.PressEnter();
+            Click(leagues(), button.c_str());
+            const std::size_t question = exit ? 0 : 1;
+            ASSERT_EQ(dialogs.shown().size(), question + 1);
+            EXPECT_EQ(dialogs.shown()[question].text,
+                      "Save changes to the league \"VUD Sample League\"?\n\nYes saves them to \"" +
+                          typed + "\"" + (typed == link ? " (a link to \"sample.vud\")" : "") +
+                          ".");
+            EXPECT_EQ(dialogs.shown()[question].buttons, platform::MessageButtons::YesNoCancel);
+            EXPECT_NE(Slurp(sample).find("\r\nQuillmoor Heights\r\n"), std::string::npos);
+            EXPECT_EQ(Slurp(dir.path("backup.vud")), pristine);
+            EXPECT_TRUE(fs::is_symlink(link));
+            if (exit)
+                EXPECT_EQ(quits, 1);
+            else
+                EXPECT_EQ(Text(leagues(), "txtLeagueName"), old ? "Old League" : "Other League");
+        }
 }

@@ -306,7 +306,7 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
     }
     EXPECT_EQ(CountLines(Slurp(dir.path("ashby.tm"))), 1 + 122 * 5 + 145);
     // Create Stat File asks first, naming the file, and says when it is written.
-    std::ofstream(dir.path("ashby.sts"), std::ios::binary) << "last season";
+    std::ofstream(dir.path("ashby.sts"), std::ios::binary) << LastSeasonStats();
     {
         TestDialogs dialogs;
         dialogs.AnswerMessage(platform::Answer::No);
@@ -315,7 +315,7 @@ TEST_F(RosterFormTest, SaveTeamSaysWhenItCannotWrite) {
         EXPECT_EQ(dialogs.shown()[0].buttons, platform::MessageButtons::YesNoDefaultNo);
         EXPECT_NE(dialogs.shown()[0].text.find(dir.path("ashby.sts")), std::string::npos);
     }
-    EXPECT_EQ(Slurp(dir.path("ashby.sts")), "last season");
+    EXPECT_EQ(Slurp(dir.path("ashby.sts")), LastSeasonStats());
     TestDialogs dialogs;
     dialogs.AnswerMessage(platform::Answer::Yes);
     dialogs.AnswerMessage(platform::Answer::Ok);

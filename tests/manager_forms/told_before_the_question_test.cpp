@@ -23,22 +23,24 @@ TEST_F(FormsTest, WhatAButtonFinishedIsToldInFrontOfItsQuestion) {
         std::string file;
         std::string prompt; // the name typed at the button's prompt, when it has one
         std::string question;
+        std::string stopped; // the new version the stopped change leaves, of the file's kind
     };
     const std::string dos = dir.path("ashby.dos");
     const Case cases[] = {
         {"Create Stat File", "cmdStatFile", dir.path("ashby.sts"), "",
          "Create Stat File sets every figure to 0 in the season statistics file \"" +
-             dir.path("ashby.sts") + "\"; the season it holds is lost. Go on?"},
+             dir.path("ashby.sts") + "\"; the season it holds is lost. Go on?",
+         LastSeasonStats()},
         {"Convert to DOS", "cmdConvertDos", dos, dos,
-         "The file \"" + dos + "\" already exists. Do you want to replace it?"},
+         "The file \"" + dos + "\" already exists. Do you want to replace it?",
+         "what a stopped change wrote"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A stopped change, of the file and of another league's, whose new versions are not in
         // place yet.
         const std::string other = elsewhere.file(std::string(c.button) + ".tm", "other");
-        WriteKilledAt(FileSetStep::JournalWritten,
-                      {{c.file, "what a stopped change wrote"}, {other, "new other"}});
+        WriteKilledAt(FileSetStep::JournalWritten, {{c.file, c.stopped}, {other, "new other"}});
         TestDialogs dialogs;
         if (!c.prompt.empty()) dialogs.AnswerPrompt(c.prompt);
         dialogs.AnswerMessage(platform::Answer::No);
@@ -48,6 +50,6 @@ TEST_F(FormsTest, WhatAButtonFinishedIsToldInFrontOfItsQuestion) {
         EXPECT_EQ(dialogs.shown()[asked].text,
                   ToldInTurn({FinishedText(c.file), WaitsText(other), c.question}));
         EXPECT_EQ(dialogs.shown()[asked].buttons, platform::MessageButtons::YesNoDefaultNo);
-        EXPECT_EQ(Slurp(c.file), "what a stopped change wrote");
+        EXPECT_EQ(Slurp(c.file), c.stopped);
     }
 }
