@@ -79,8 +79,6 @@ struct RunOnRecord {
     int gamesInSchedule = 0;
     std::string record;     // the record's path
     std::string fault;      // when Unreadable: what is wrong with it
-    std::string through;    // another league file's record: that league file, as named; empty:
-                            // this season's own
     std::string leagueFile; // the season's league file, in whose words files are named
 };
 
