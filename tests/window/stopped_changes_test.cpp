@@ -955,3 +955,37 @@ TEST_F(StoppedRunTest, ARunKilledAtAGamesWriteThenTheCopyFirstAddsNoGameTwice) {
         ExpectEachGameOnce(ShortSchedule, {});
     }
 }
+
+// Another program writes the record while a run is at work (a run of another schedule in another
+// window, here between a game's new versions and its journal): the run's next write finds the
+// record changed, reads it again and keeps that program's run beside its own.
+TEST_F(StoppedRunTest, EachGameKeepsTheRunsAnotherProgramWroteMeanwhile) {
+    AutoSeasonProgress theirs{4242, 1, 3, 0, std::vector<StatisticsVersion>{}, 99};
+    SeasonTotals one{};
+    one[T::Wins] = 1;
+    theirs.files->push_back({"elsewhere.sts", {10, 20}, 1, one});
+    theirs.files->push_back({"other.sts", {30, 40}, 1, one});
+    Program league(2);
+    ASSERT_TRUE(league.Open("sample.vud"));
+    int written = 0;
+    SetFileSetStepForTests([&](FileSetStep step) {
+        if (step != FileSetStep::TemporaryFilesWritten || ++written != 4) return;
+        const ProgressReading now = ReadAutoSeasonProgress(AutoSeasonRecordName);
+        ASSERT_TRUE(now.record);
+        dir.file(AutoSeasonRecordName, AutoSeasonRecordText(RecordAfterGame(*now.record, theirs)));
+    });
+    std::vector<std::string> asked;
+    const AutoSeasonResult run = league.AutoSeason("twelve.as", [&asked](const auto& question) {
+        asked.push_back(question.text);
+        return AutoSeasonAnswer::PlayNone;
+    });
+    SetFileSetStepForTests(nullptr);
+    ASSERT_TRUE(run.ok) << run.message;
+    EXPECT_TRUE(asked.empty());
+    const ProgressReading record = ReadAutoSeasonProgress(AutoSeasonRecordName);
+    ASSERT_TRUE(record.record) << record.fault;
+    ASSERT_EQ(record.record->runs.size(), 2u);
+    EXPECT_EQ(record.record->runs[0].schedule, 4242u);
+    EXPECT_EQ(record.record->runs[1].gamesAdded, ShortSchedule);
+    ExpectEachGameOnce(ShortSchedule, {});
+}
