@@ -47,7 +47,8 @@ std::string LeagueSaveQuestion(const League& league);
 // keep; one of the league's own files other than the league file (LeagueOwnFiles: a team,
 // statistics or logo file of a row, the team on the roster screen's, Auto Season's record of the
 // league read or named, Game.dat, Manager.dat); a name any league's Auto Season would take for
-// its record ("<league file>.progress", LeagueOfProgressRecord), whether or not it exists; a
+// its record ("vud-auto-season.record" in any folder, an earlier version's "<league
+// file>.progress", LeagueOfProgressRecord), whether or not it exists; a
 // folder; and an existing file that is no whole league file of either layout (WholeLeagueFile: a
 // schedule, a saved game, a team or statistics file of another league, any other text). Empty
 // when it may be written: a new name, an empty file, or a league file of either layout (the

@@ -141,8 +141,8 @@ std::string FilesAgainstRun(const ProgressCheck& check, const std::string& leagu
 }
 
 // Why a record of an older version (no games) is not to be believed: the first file that does
-// not hold what its run left (Zero Stats Files through another league file, a game added outside
-// the run, a hand edit), and the others counted.
+// not hold what its run left (a game added outside the run, a hand edit), and the others
+// counted.
 std::string Doubt(const ProgressCheck& check, const std::string& leagueFile) {
     std::string first;
     int others = 0;

@@ -86,5 +86,5 @@ struct RunOnRecord {
 AutoSeasonQuestion QuestionBeforeRun(const RunOnRecord& on);
 
 // A record that cannot be read, in words: "The record of how far Auto Season got on this season,
-// "x.progress", is not such a record."
+// "vud-auto-season.record", is not such a record."
 std::string UnreadableRecordText(const std::string& record, const std::string& fault);
