@@ -52,10 +52,20 @@ std::string ZeroStatsReport::Message() const {
     return ToldInTurn({Told, text});
 }
 
+namespace {
+
+// The league file as last read or saved, whose earlier version's record of Auto Season is taken
+// over: a name typed into the Filename box is no league's yet.
+std::string LeagueFileRead(const Manager& m) {
+    return m.League.Read ? m.League.Read->path : m.League.FileName;
+}
+
+} // namespace
+
 std::optional<FileChange>
 RecordAfterZeroing(const Manager& m, const std::vector<std::string>& zeroed, bool clearUnreadable) {
     const LeagueRecord league =
-        ReadLeagueRecord(m.League.FileName, LeagueStatFiles(m.League, LeagueRows::ByDivision));
+        ReadLeagueRecord(LeagueFileRead(m), LeagueStatFiles(m.League, LeagueRows::ByDivision));
     const auto written = [&](const AutoSeasonRecord& record) {
         return FileChange{league.path, AutoSeasonRecordText(record), league.found};
     };
@@ -243,7 +253,7 @@ bool FinishFirst(const Manager& m, ZeroStatsReport& report) {
 // nothing is written, and the message names it. False, with why in Refused, in that case.
 bool RecordMayBeCleared(const Manager& m, ZeroStatsReport& report) {
     const LeagueRecord league =
-        ReadLeagueRecord(m.League.FileName, LeagueStatFiles(m.League, LeagueRows::ByDivision));
+        ReadLeagueRecord(LeagueFileRead(m), LeagueStatFiles(m.League, LeagueRows::ByDivision));
     if (league.reading.found != ProgressFound::Folder) return true;
     report.Refused = league.reading.why;
     return false;

@@ -110,50 +110,57 @@ std::unique_ptr<Manager> Opened(const std::string& league) {
 } // namespace
 
 // The copy plays 10 games of 12; Zero Stats Files through sample.vud zeroes the shared files and
-// clears that run from the record of the files, which the copy shares: the copy's next run of the
-// schedule asks nothing and plays every game from game 1, and the season holds each game once.
+// clears that run from the record of the files, which the copy shares, whatever name is typed into
+// the Filename box: the copy's next run of the schedule asks nothing and plays every game from
+// game 1, and the season holds each game once.
 TEST(AutoSeasonRecord, ZeroStatsThroughOneLeagueStartsTheCopysNextRunAtGameOne) {
-    const SampleWithCopy f;
-    f.dir.file("twelve.as", TwelveGames());
-    AutoSeasonFile schedule;
-    std::string error;
-    ASSERT_TRUE(ReadAutoSeasonFile("twelve.as", schedule, &error)) << error;
-    std::vector<std::string> asked;
-    {
-        auto g = GameOf("sample-copy.vud", false);
-        const AutoSeasonResult cut = RunTwelve(*g, asked, true);
-        ASSERT_EQ(cut.gamesPlayed, 10) << cut.message;
-        EXPECT_TRUE(asked.empty());
-    }
-    auto m = Opened("sample.vud");
-    std::string question;
-    const auto zeroed = ClickZeroStats(*m, [&question](const std::string& q) {
-        question = q;
-        return true;
-    });
-    ASSERT_TRUE(zeroed);
-    EXPECT_EQ(zeroed->Written, 9);
-    EXPECT_NE(question.find("It also clears the record of how far Auto Season got on this season, "
-                            "\"vud-auto-season.record\", of the runs over these files."),
-              std::string::npos)
-        << question;
-    const ProgressReading record = ReadAutoSeasonProgress(AutoSeasonRecordName);
-    ASSERT_TRUE(record.record);
-    EXPECT_TRUE(record.record->runs.empty());
+    for (const std::string typed : {"", "typed.vud"}) {
+        SCOPED_TRACE("the Filename box holding \"" + typed + "\"");
+        const SampleWithCopy f;
+        f.dir.file("twelve.as", TwelveGames());
+        AutoSeasonFile schedule;
+        std::string error;
+        ASSERT_TRUE(ReadAutoSeasonFile("twelve.as", schedule, &error)) << error;
+        std::vector<std::string> asked;
+        {
+            auto g = GameOf("sample-copy.vud", false);
+            const AutoSeasonResult cut = RunTwelve(*g, asked, true);
+            ASSERT_EQ(cut.gamesPlayed, 10) << cut.message;
+            EXPECT_TRUE(asked.empty());
+        }
+        auto m = Opened("sample.vud");
+        if (!typed.empty()) m->League.FileName = typed;
+        std::string question;
+        const auto zeroed = ClickZeroStats(*m, [&question](const std::string& q) {
+            question = q;
+            return true;
+        });
+        ASSERT_TRUE(zeroed);
+        EXPECT_EQ(zeroed->Written, 9);
+        EXPECT_NE(
+            question.find("It also clears the record of how far Auto Season got on this season, "
+                          "\"vud-auto-season.record\", of the runs over these files."),
+            std::string::npos)
+            << question;
+        const ProgressReading record = ReadAutoSeasonProgress(AutoSeasonRecordName);
+        ASSERT_TRUE(record.record);
+        EXPECT_TRUE(record.record->runs.empty());
 
-    auto g = GameOf("sample-copy.vud", true);
-    const AutoSeasonResult run = RunTwelve(*g, asked, true);
-    ASSERT_TRUE(run.ok) << run.message;
-    EXPECT_TRUE(asked.empty()) << asked.front();
-    EXPECT_EQ(run.firstGame, 1);
-    EXPECT_EQ(run.gamesPlayed, 12);
-    std::vector<int> expected(9, 0);
-    for (const AutoSeasonGame& game : schedule.Games)
-        for (int team : {game.VisitorTeam, game.HomeTeam}) ++expected[(team == 10 ? 1 : team) - 1];
-    bool paired = false;
-    EXPECT_EQ(GamesHeld(paired), expected);
-    EXPECT_TRUE(paired);
-    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+        auto g = GameOf("sample-copy.vud", true);
+        const AutoSeasonResult run = RunTwelve(*g, asked, true);
+        ASSERT_TRUE(run.ok) << run.message;
+        EXPECT_TRUE(asked.empty()) << asked.front();
+        EXPECT_EQ(run.firstGame, 1);
+        EXPECT_EQ(run.gamesPlayed, 12);
+        std::vector<int> expected(9, 0);
+        for (const AutoSeasonGame& game : schedule.Games)
+            for (int team : {game.VisitorTeam, game.HomeTeam})
+                ++expected[(team == 10 ? 1 : team) - 1];
+        bool paired = false;
+        EXPECT_EQ(GamesHeld(paired), expected);
+        EXPECT_TRUE(paired);
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
+    }
 }
 
 // A folder where the record should be: Auto Season names it and plays nothing, without a
