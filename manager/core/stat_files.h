@@ -54,9 +54,10 @@ std::string ProgressRecordToClear(const Manager& m, const std::vector<std::strin
 // Every row 1..TeamsInDivision of divisions 1..NumDivisions, division 1's rows first: its team
 // file is read and its statistics file written with the roster's names and IDs, every figure 0.
 // A team whose file fails to read, or whose statistics file must not be written, is skipped (its
-// statistics file left as it was) and named in the report; the others go on. The files, and the
-// record of Auto Season when there is one to clear (ProgressRecordToClear), are written as one
-// step (WriteFileSet): all of them or, when that fails, none (the report says why). Before any
+// statistics file left as it was) and named in the report; the others go on. The files, and
+// Auto Season's record of them when a run over them is to be cleared (RecordAfterZeroing), are
+// written as one step (WriteFileSet): all of them or, when that fails, none (the report says
+// why). Before any
 // of them is read, what a stopped program left over the team files, the statistics files and the
 // record is finished; when that cannot be done now nothing is written. The team on the roster
 // screen is left as it was.
