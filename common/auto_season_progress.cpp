@@ -338,16 +338,26 @@ AutoSeasonRecord RecordAfterGame(AutoSeasonRecord record, AutoSeasonProgress run
 }
 
 OtherRuns OtherRunsOf(const AutoSeasonRecord& record, const AutoSeasonProgress& run) {
-    // The most recent of the others, the oldest forgotten.
-    std::vector<const AutoSeasonProgress*> kept;
-    for (const AutoSeasonProgress& other : record.runs)
-        if (!SameRun(other, run)) kept.push_back(&other);
-    if (kept.size() > static_cast<std::size_t>(MaxSchedulesRemembered - 1))
-        kept.erase(kept.begin(), kept.end() - (MaxSchedulesRemembered - 1));
-    std::vector<std::string> lines{FilesRecordHeader, std::to_string(kept.size() + 1)};
-    for (const AutoSeasonProgress* other : kept) PutRun(*other, lines);
+    // The most recent of the others, the oldest forgotten: past MaxSchedulesRemembered, and past
+    // half of what the reader reads (files of very long names), so that the record written with
+    // the run is never one its reader refuses.
+    std::vector<std::string> kept; // each run's text, the most recent first
+    std::size_t size = 0;
+    for (auto other = record.runs.rbegin(); other != record.runs.rend(); ++other) {
+        if (SameRun(*other, run)) continue;
+        std::vector<std::string> lines;
+        PutRun(*other, lines);
+        std::string text = LinesEndedByCrLf(lines);
+        size += text.size();
+        if (kept.size() == static_cast<std::size_t>(MaxSchedulesRemembered - 1) ||
+            size > MaxRecordSize / 2)
+            break;
+        kept.push_back(std::move(text));
+    }
+    std::string head = LinesEndedByCrLf({FilesRecordHeader, std::to_string(kept.size() + 1)});
+    for (auto text = kept.rbegin(); text != kept.rend(); ++text) head += *text;
     OtherRuns others;
-    others.head = LinesEndedByCrLf(lines);
+    others.head = std::move(head);
     others.hash = ContentHash(others.head);
     return others;
 }

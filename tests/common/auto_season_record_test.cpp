@@ -96,6 +96,28 @@ TEST(AutoSeasonRecord, KeepsTheMostRecentRunOfEverySchedule) {
     EXPECT_EQ(read.version, VersionOfBytes(text));
 }
 
+// Runs over files of very long names: the record keeps the most recent of them that its reader
+// reads, and the run's write is read back whole.
+TEST(AutoSeasonRecord, ARecordOfLongNamesStaysWithinWhatItsReaderReads) {
+    const TempDir dir("vud_record_long_names");
+    AutoSeasonRecord record;
+    for (std::uint64_t s = 1; s < MaxSchedulesRemembered; ++s) {
+        AutoSeasonProgress run = ARun(s, 1, std::vector<int>(24, 1));
+        for (StatisticsVersion& file : *run.files) file.file = std::string(1000, 'x') + file.file;
+        record.runs.push_back(std::move(run));
+    }
+    ASSERT_GT(AutoSeasonRecordText(record).size(), MaxRecordSize);
+    const AutoSeasonProgress next = ARun(1000, 1, {1, 1});
+    const std::string text = AutoSeasonRecordText(next, OtherRunsOf(record, next));
+    const ProgressReading read = ReadBack(dir, text);
+    ASSERT_EQ(read.found, ProgressFound::Read) << read.fault;
+    ASSERT_GT(read.record->runs.size(), 2u);
+    // The most recent are kept, the run last.
+    EXPECT_EQ(read.record->runs.back().schedule, 1000u);
+    EXPECT_EQ(read.record->runs[read.record->runs.size() - 2].schedule,
+              static_cast<std::uint64_t>(MaxSchedulesRemembered - 1));
+}
+
 // One schedule played over the files of two leagues (both in the folder of the record) is two
 // runs; a run whose files are not known (taken over from beside a league file) is the league's
 // run of it, replaced by the next run of it over any files.
