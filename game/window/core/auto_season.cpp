@@ -136,7 +136,7 @@ AutoSeasonProgress RunAfterThisGame(AutoSeasonProgress run,
     return run;
 }
 
-// Auto Season's record as a run writes it with each game: the run in front of the other runs,
+// Auto Season's record as a run writes it with each game: the run after the other runs,
 // whose text is made once (OtherRunsOf), and made again only when another program wrote the
 // record meanwhile (a run in another window, Zero Stats Files): what it wrote is kept.
 class RecordOfRun {
