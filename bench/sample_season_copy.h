@@ -33,6 +33,6 @@ struct SampleSeasonCopy {
         for (const auto& entry : std::filesystem::directory_iterator(dir / "zero"))
             std::filesystem::copy_file(entry.path(), dir / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(AutoSeasonProgressPath((dir / "sample.vud").string()));
+        std::filesystem::remove(dir / AutoSeasonRecordName);
     }
 };

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -20,12 +21,16 @@ namespace {
 // record of every schedule's run (this version's).
 constexpr const char* ProgressHeader = "VUD Auto Season progress";
 constexpr const char* RecordHeader = "VUD Auto Season progress of every schedule";
+// The first line of the record of statistics files (this version's).
+constexpr const char* FilesRecordHeader = "VUD Auto Season record of statistics files";
 // The line before each run of a record of every schedule.
 constexpr const char* RunHeader = "Run of a schedule";
 // The line before the games of each statistics file.
 constexpr const char* GamesHeader = "Games of each statistics file";
 // The line before the team totals of each statistics file.
 constexpr const char* TotalsHeader = "Totals of each statistics file";
+// The line before the numbers of the statistics files set to 0 since the run wrote them.
+constexpr const char* SetToZeroHeader = "Statistics files set to 0 since";
 // A file's games: its wins, losses and ties, each a 16-bit total. A run never leaves fewer than
 // none.
 constexpr long long MostGames = 3 * 32767LL;
@@ -36,6 +41,10 @@ constexpr int MaxGamesRecorded = 1000;
 constexpr int MaxFilesRecorded = 2 * MaxGamesRecorded;
 // Every game added is in two teams' files (twice in one, when a team plays itself).
 constexpr long long FilesAGame = 2;
+
+// The layout a record is read in: a record of one run (the versions before the last), of every
+// schedule beside a league file (the last), of statistics files (this version's).
+enum class Layout { OneRun, EverySchedule, OfStatFiles };
 
 // The whole item as a number of type T (digits, with a minus sign in front where T has one).
 template <class T> std::optional<T> WholeItem(const std::string& item) {
@@ -77,10 +86,16 @@ class Items {
         const std::optional<std::string>& next = peek();
         return !next || (next->empty() && in_.atEnd());
     }
-    // Whether a run ends here: the record does, or (in a record of every schedule) another run
+    // Whether a run ends here: the record does, or (in a record of several runs) another run
     // begins.
-    bool runEnds(bool ofEverySchedule) {
-        return atEnd() || (ofEverySchedule && *peek() == RunHeader);
+    bool runEnds(Layout layout) {
+        return atEnd() || (layout != Layout::OneRun && *peek() == RunHeader);
+    }
+    // Whether the run goes on with a line saying what follows.
+    bool next(Layout layout, const char* header) {
+        if (runEnds(layout) || *peek() != header) return false;
+        take();
+        return true;
     }
     // Why the last item taken was none.
     std::string failure() const { return in_.describeFailure(); }
@@ -129,10 +144,25 @@ bool ReadTotals(Items& in, std::vector<StatisticsVersion>& versions, std::string
     return true;
 }
 
+// The numbers of the files set to 0 since the run wrote them, rising, at least one.
+bool ReadSetToZero(Items& in, Layout layout, std::vector<StatisticsVersion>& versions,
+                   std::string& what) {
+    int last = 0;
+    do {
+        int number = 0;
+        if (!NumberItem<int>(in, last + 1, static_cast<int>(versions.size()),
+                             "the number of a statistics file set to 0 is expected", number, what))
+            return false;
+        versions[number - 1].setToZero = true;
+        last = number;
+    } while (!in.runEnds(layout));
+    return true;
+}
+
 // The statistics files of a run, when there are any: a run of a record of the oldest version
 // ends before them.
-bool ReadFiles(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::string& what) {
-    if (in.runEnds(ofEverySchedule)) return true;
+bool ReadFiles(Items& in, Layout layout, AutoSeasonProgress& run, std::string& what) {
+    if (in.runEnds(layout)) return true;
     std::uint64_t files = 0;
     if (!NumberItem<std::uint64_t>(in, 0, MaxFilesRecorded,
                                    "a count of statistics files is expected", files, what))
@@ -155,11 +185,7 @@ bool ReadFiles(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::st
         versions.push_back({*file, {*bytes, *sum}});
     }
     // The games of each file, then, in a record that knows them, their totals.
-    if (!in.runEnds(ofEverySchedule)) {
-        if (*in.take() != GamesHeader) {
-            what = "holds more than such a record does";
-            return false;
-        }
+    if (in.next(layout, GamesHeader)) {
         for (StatisticsVersion& version : versions) {
             long long games = 0;
             if (!NumberItem<long long>(in, 0, MostGames,
@@ -168,24 +194,30 @@ bool ReadFiles(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::st
                 return false;
             version.games = static_cast<int>(games);
         }
-        if (!in.runEnds(ofEverySchedule)) {
-            if (*in.take() != TotalsHeader) {
-                what = "holds more than such a record does";
-                return false;
-            }
-            if (!ReadTotals(in, versions, what)) return false;
-        }
+        if (in.next(layout, TotalsHeader) && !ReadTotals(in, versions, what)) return false;
+    }
+    if (layout == Layout::OfStatFiles && in.next(layout, SetToZeroHeader) &&
+        !ReadSetToZero(in, layout, versions, what))
+        return false;
+    if (!in.runEnds(layout)) {
+        what = "holds more than such a record does";
+        return false;
     }
     run.files = std::move(versions);
     return true;
 }
 
-// One run: the schedule's identity, its games added and in the schedule, in a record of every
-// schedule the games its files do not hold, then its files.
-bool ReadRun(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::string& what) {
-    const int fewestAdded = ofEverySchedule ? 1 : 0; // only a cleared record names none
+// One run: the schedule's identity, in a record of statistics files its files' identity, its
+// games added and in the schedule, in a record of several runs the games its files do not hold,
+// then its files.
+bool ReadRun(Items& in, Layout layout, AutoSeasonProgress& run, std::string& what) {
+    const int fewestAdded = layout == Layout::OneRun ? 0 : 1; // only a cleared record names none
     if (!NumberItem<std::uint64_t>(in, 0, UINT64_MAX, "a schedule's number is expected",
                                    run.schedule, what) ||
+        (layout == Layout::OfStatFiles &&
+         !NumberItem<std::uint64_t>(in, 0, UINT64_MAX,
+                                    "the number of a run's statistics files is expected",
+                                    run.statFiles, what)) ||
         !NumberItem<int>(in, fewestAdded, MaxGamesRecorded, "a count of games added is expected",
                          run.gamesAdded, what) ||
         !NumberItem<int>(in, 0, MaxGamesRecorded, "a count of games in a schedule is expected",
@@ -195,11 +227,11 @@ bool ReadRun(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::stri
         what = "names more games added than its schedule holds";
         return false;
     }
-    if (ofEverySchedule &&
+    if (layout != Layout::OneRun &&
         !NumberItem<int>(in, 0, static_cast<int>(FilesAGame) * run.gamesAdded,
                          "a count of games not held is expected", run.gamesNotHeld, what))
         return false;
-    if (!ReadFiles(in, ofEverySchedule, run, what)) return false;
+    if (!ReadFiles(in, layout, run, what)) return false;
     // Every game added is in two files: a record whose files held fewer is damaged.
     const std::optional<long long> accounted = GamesAccountedFor(run);
     if (accounted && *accounted < FilesAGame * run.gamesAdded) {
@@ -207,6 +239,15 @@ bool ReadRun(Items& in, bool ofEverySchedule, AutoSeasonProgress& run, std::stri
                " added, but the statistics files it names held " +
                GamesText(static_cast<int>(*accounted)) + " as the run left them, fewer than the " +
                std::to_string(FilesAGame * run.gamesAdded) + " those games need";
+        return false;
+    }
+    // Its writer counts the games not held from its files: any other count is no record of its.
+    AutoSeasonProgress counted = run;
+    CountGamesNotHeld(counted);
+    if (counted.gamesNotHeld != run.gamesNotHeld) {
+        what = "says its statistics files do not hold " + GamesText(run.gamesNotHeld) +
+               " of the games added, where they fall short of them by " +
+               std::to_string(counted.gamesNotHeld);
         return false;
     }
     return true;
@@ -234,8 +275,27 @@ void PutFiles(const AutoSeasonProgress& run, std::vector<std::string>& lines) {
     }
 }
 
-bool SameSchedule(const AutoSeasonProgress& a, const AutoSeasonProgress& b) {
-    return a.schedule == b.schedule && a.gamesInSchedule == b.gamesInSchedule;
+// The lines of a run in a record of statistics files.
+void PutRun(const AutoSeasonProgress& run, std::vector<std::string>& lines) {
+    lines.insert(lines.end(),
+                 {RunHeader, std::to_string(run.schedule), std::to_string(run.statFiles),
+                  std::to_string(run.gamesAdded), std::to_string(run.gamesInSchedule),
+                  std::to_string(run.gamesNotHeld)});
+    PutFiles(run, lines);
+    if (!run.files) return;
+    bool told = false;
+    for (std::size_t k = 0; k < run.files->size(); ++k)
+        if ((*run.files)[k].setToZero) {
+            if (!std::exchange(told, true)) lines.push_back(SetToZeroHeader);
+            lines.push_back(std::to_string(k + 1));
+        }
+}
+
+// Whether two runs are of one schedule over the same files: a run whose files are not known is
+// taken for one over any.
+bool SameRun(const AutoSeasonProgress& a, const AutoSeasonProgress& b) {
+    return a.schedule == b.schedule && a.gamesInSchedule == b.gamesInSchedule &&
+           (a.statFiles == b.statFiles || a.statFiles == 0 || b.statFiles == 0);
 }
 
 // Whether path names a folder (links followed, as the record is opened).
@@ -247,18 +307,12 @@ bool IsFolder(const std::string& path) {
 } // namespace
 
 const AutoSeasonProgress* RunOfSchedule(const AutoSeasonRecord& record, std::uint64_t schedule,
-                                        int gamesInSchedule) {
+                                        std::uint64_t statFiles, int gamesInSchedule) {
+    AutoSeasonProgress wanted{schedule, 0, gamesInSchedule};
+    wanted.statFiles = statFiles;
     for (const AutoSeasonProgress& run : record.runs)
-        if (run.schedule == schedule && run.gamesInSchedule == gamesInSchedule &&
-            run.gamesAdded >= 1)
-            return &run;
+        if (SameRun(run, wanted) && run.gamesAdded >= 1) return &run;
     return nullptr;
-}
-
-bool RunNamesAnyOf(const AutoSeasonProgress& run, const std::vector<std::string>& files) {
-    return run.files && std::any_of(run.files->begin(), run.files->end(), [&](const auto& f) {
-               return std::find(files.begin(), files.end(), f.file) != files.end();
-           });
 }
 
 std::optional<long long> GamesAccountedFor(const AutoSeasonProgress& run) {
@@ -268,15 +322,70 @@ std::optional<long long> GamesAccountedFor(const AutoSeasonProgress& run) {
     return games;
 }
 
-AutoSeasonRecord RecordAfterGame(AutoSeasonRecord record, AutoSeasonProgress run) {
-    std::erase_if(record.runs, [&](const AutoSeasonProgress& r) { return SameSchedule(r, run); });
+void CountGamesNotHeld(AutoSeasonProgress& run) {
     run.gamesNotHeld = 0;
     if (const std::optional<long long> held = GamesAccountedFor(run))
         run.gamesNotHeld = static_cast<int>(std::max(0LL, FilesAGame * run.gamesAdded - *held));
-    record.runs.insert(record.runs.begin(), std::move(run));
+}
+
+AutoSeasonRecord RecordAfterGame(AutoSeasonRecord record, AutoSeasonProgress run) {
+    std::erase_if(record.runs, [&](const AutoSeasonProgress& r) { return SameRun(r, run); });
+    CountGamesNotHeld(run);
+    record.runs.push_back(std::move(run));
     if (record.runs.size() > static_cast<std::size_t>(MaxSchedulesRemembered))
-        record.runs.resize(MaxSchedulesRemembered);
+        record.runs.erase(record.runs.begin(), record.runs.end() - MaxSchedulesRemembered);
     return record;
+}
+
+OtherRuns OtherRunsOf(const AutoSeasonRecord& record, const AutoSeasonProgress& run) {
+    // The most recent of the others, the oldest forgotten: past MaxSchedulesRemembered, and past
+    // half of what the reader reads (files of very long names), so that the record written with
+    // the run is never one its reader refuses.
+    std::vector<std::string> kept; // each run's text, the most recent first
+    std::size_t size = 0;
+    for (auto other = record.runs.rbegin(); other != record.runs.rend(); ++other) {
+        if (SameRun(*other, run)) continue;
+        std::vector<std::string> lines;
+        PutRun(*other, lines);
+        std::string text = LinesEndedByCrLf(lines);
+        size += text.size();
+        if (kept.size() == static_cast<std::size_t>(MaxSchedulesRemembered - 1) ||
+            size > MaxRecordSize / 2)
+            break;
+        kept.push_back(std::move(text));
+    }
+    std::string head = LinesEndedByCrLf({FilesRecordHeader, std::to_string(kept.size() + 1)});
+    for (auto text = kept.rbegin(); text != kept.rend(); ++text) head += *text;
+    OtherRuns others;
+    others.head = std::move(head);
+    others.hash = ContentHash(others.head);
+    return others;
+}
+
+AutoSeasonRecord RecordAfterZeroing(AutoSeasonRecord record,
+                                    const std::vector<std::string>& zeroed) {
+    std::erase_if(record.runs, [&](AutoSeasonProgress& run) {
+        if (!run.files) return true;
+        bool every = true;
+        for (StatisticsVersion& file : *run.files) {
+            if (std::find(zeroed.begin(), zeroed.end(), file.file) != zeroed.end())
+                file.setToZero = true;
+            every = every && file.setToZero;
+        }
+        return every;
+    });
+    return record;
+}
+
+std::string AutoSeasonRecordPath(const std::vector<std::string>& statFiles) {
+    for (const std::string& file : statFiles)
+        if (!file.empty())
+            return (std::filesystem::path(file).parent_path() / AutoSeasonRecordName).string();
+    return {};
+}
+
+bool IsAutoSeasonRecordName(const std::string& path) {
+    return std::filesystem::path(path).filename() == AutoSeasonRecordName;
 }
 
 std::string AutoSeasonProgressPath(const std::string& leagueFile) {
@@ -298,15 +407,20 @@ std::string AutoSeasonProgressText(const AutoSeasonProgress& progress) {
 }
 
 std::string AutoSeasonRecordText(const AutoSeasonRecord& record) {
-    if (record.runs.empty()) return AutoSeasonProgressText(AutoSeasonProgress{});
-    std::vector<std::string> lines{RecordHeader, std::to_string(record.runs.size())};
-    for (const AutoSeasonProgress& run : record.runs) {
-        lines.insert(lines.end(),
-                     {RunHeader, std::to_string(run.schedule), std::to_string(run.gamesAdded),
-                      std::to_string(run.gamesInSchedule), std::to_string(run.gamesNotHeld)});
-        PutFiles(run, lines);
-    }
+    std::vector<std::string> lines{FilesRecordHeader, std::to_string(record.runs.size())};
+    for (const AutoSeasonProgress& run : record.runs) PutRun(run, lines);
     return LinesEndedByCrLf(lines);
+}
+
+std::string AutoSeasonRecordText(AutoSeasonProgress run, const OtherRuns& others) {
+    CountGamesNotHeld(run);
+    std::vector<std::string> lines;
+    PutRun(run, lines);
+    return others.head + LinesEndedByCrLf(lines);
+}
+
+FileVersion RecordVersion(const OtherRuns& others, std::string_view text) {
+    return {text.size(), ContentHash(text.substr(others.head.size()), others.hash)};
 }
 
 ProgressReading ReadAutoSeasonProgress(const std::string& path) {
@@ -325,24 +439,31 @@ ProgressReading ReadAutoSeasonProgress(const std::string& path) {
         reading.fault = what;
         return reading;
     };
+    if (found.found == Found::RegularFile && found.file.size() > MaxRecordSize)
+        return unreadable("is " + std::to_string(found.file.size()) +
+                          " bytes long; such a record is at most " + std::to_string(MaxRecordSize) +
+                          " bytes long");
     ItemReader reader;
     if (!reader.open(path)) return unreadable(reader.describeFailure());
     Items in(reader);
     const std::optional<std::string> header = in.take();
-    const bool ofEverySchedule = header && *header == RecordHeader;
-    if (!header || (*header != ProgressHeader && !ofEverySchedule) || in.atEnd())
+    const Layout layout = !header                        ? Layout::OneRun
+                          : *header == RecordHeader      ? Layout::EverySchedule
+                          : *header == FilesRecordHeader ? Layout::OfStatFiles
+                                                         : Layout::OneRun;
+    if (!header || (layout == Layout::OneRun && *header != ProgressHeader) || in.atEnd())
         return unreadable("is not such a record");
     AutoSeasonRecord record;
     std::string what;
-    if (!ofEverySchedule) {
-        // A record of one run, as the versions before this one wrote it.
+    if (layout == Layout::OneRun) {
+        // A record of one run, as the versions before the last wrote it.
         AutoSeasonProgress run;
-        if (!ReadRun(in, false, run, what)) return unreadable(what);
+        if (!ReadRun(in, layout, run, what)) return unreadable(what);
         if (run.gamesAdded >= 1) record.runs.push_back(std::move(run));
     } else {
         int runs = 0;
-        if (!NumberItem<int>(in, 1, MaxSchedulesRemembered, "a count of runs is expected", runs,
-                             what))
+        if (!NumberItem<int>(in, layout == Layout::OfStatFiles ? 0 : 1, MaxSchedulesRemembered,
+                             "a count of runs is expected", runs, what))
             return unreadable(what);
         for (int k = 0; k < runs; ++k) {
             const std::optional<std::string> start = in.take();
@@ -351,17 +472,41 @@ ProgressReading ReadAutoSeasonProgress(const std::string& path) {
                                               " as such a record does"
                                         : in.failure());
             AutoSeasonProgress run;
-            if (!ReadRun(in, true, run, what)) return unreadable(what);
+            if (!ReadRun(in, layout, run, what)) return unreadable(what);
             if (std::any_of(record.runs.begin(), record.runs.end(),
-                            [&](const AutoSeasonProgress& r) { return SameSchedule(r, run); }))
+                            [&](const AutoSeasonProgress& r) { return SameRun(r, run); }))
                 return unreadable("names the run of one schedule twice");
             record.runs.push_back(std::move(run));
         }
+        // The version before this one kept the most recent first.
+        if (layout == Layout::EverySchedule) std::reverse(record.runs.begin(), record.runs.end());
     }
     if (!in.atEnd()) return unreadable("holds more than such a record does");
     reading.found = ProgressFound::Read;
     reading.record = std::move(record);
+    reading.version = reader.version();
     return reading;
+}
+
+LeagueRecord ReadLeagueRecord(const std::string& leagueFile,
+                              const std::vector<std::string>& statFiles) {
+    LeagueRecord league;
+    league.path = league.read = AutoSeasonRecordPath(statFiles);
+    if (league.path.empty()) return league;
+    league.reading = ReadAutoSeasonProgress(league.path);
+    if (league.reading.found == ProgressFound::Read) {
+        league.found = PresentVersion(league.reading.version);
+    } else if (league.reading.found != ProgressFound::None) {
+        // A record that cannot be read is replaced by a run from game 1 only as it was found.
+        const FileLook look = LookAtFile(league.path);
+        league.found = look.look == Look::Found ? look.found : NoFileHolds;
+    }
+    if (league.reading.found != ProgressFound::None || leagueFile.empty()) return league;
+    // No record of the files yet: the record an earlier version kept beside the league file is
+    // taken over (a folder or a damaged one there is told as such).
+    league.read = AutoSeasonProgressPath(leagueFile);
+    league.reading = ReadAutoSeasonProgress(league.read);
+    return league;
 }
 
 namespace {
@@ -387,6 +532,8 @@ StatisticsFileNow Now(const StatisticsVersion& left, bool gamesWanted) {
         now.now = look.version == left.version ? FileNow::AsLeft : FileNow::Changed;
         break;
     }
+    // A file set to 0 since holds none of the run's games, whatever version it holds now.
+    if (left.setToZero) now.now = FileNow::SetToZero;
     if (now.now == FileNow::AsLeft || !gamesWanted) return now;
     // Its games, as the season reader reads them: a file it refuses holds no number of games.
     const SeasonFileGames held = GamesInSeasonFile(left.file);
@@ -403,13 +550,14 @@ StatisticsFileNow Now(const StatisticsVersion& left, bool gamesWanted) {
 // What a file holds now, when known: what the run left, or what it was read to hold.
 const StatisticsVersion* HeldNow(const StatisticsFileNow& f) {
     if (f.now == FileNow::AsLeft) return &f.left;
-    if (f.now == FileNow::Changed && f.held) return &*f.held;
+    if ((f.now == FileNow::Changed || f.now == FileNow::SetToZero) && f.held) return &*f.held;
     return nullptr;
 }
 
 // Whether a file holds at least what the run left in it: each total that only grows with a game
 // where the record knows them, else (a record of the previous version) its games.
 bool HoldsAtLeastTheRuns(const StatisticsFileNow& f) {
+    if (f.now == FileNow::SetToZero) return false;
     const StatisticsVersion* now = HeldNow(f);
     if (!now || !now->games || !f.left.games) return false;
     if (f.left.totals) return now->totals && !TotalBelowRun(f);
@@ -476,60 +624,8 @@ std::vector<StatisticsVersion> FilesAsTheyStand(const ProgressCheck& check) {
     for (const StatisticsFileNow& file : check.files) {
         if (file.now == FileNow::AsLeft)
             files.push_back(file.left);
-        else if (file.now == FileNow::Changed && file.held)
+        else if ((file.now == FileNow::Changed || file.now == FileNow::SetToZero) && file.held)
             files.push_back(*file.held);
     }
     return files;
-}
-
-std::vector<OtherProgressRecord> OtherProgressRecords(const std::string& ownRecord,
-                                                      const std::vector<std::string>& folders,
-                                                      const std::vector<std::string>& statFiles) {
-    namespace fs = std::filesystem;
-    PathResolver resolver;
-    const std::optional<fs::path> own = resolver.resolved(ownRecord);
-    // Each folder once, as resolved.
-    std::vector<fs::path> looked;
-    std::vector<std::string> found;
-    for (const std::string& folder : folders) {
-        const auto where = resolver.resolved(fs::path(folder.empty() ? "." : folder) / "x");
-        if (!where) continue;
-        const fs::path dir = where->parent_path();
-        if (std::find(looked.begin(), looked.end(), dir) != looked.end()) continue;
-        looked.push_back(dir);
-        ForEachNameIn(dir, [&](std::string_view name) {
-            if (!LeagueOfProgressRecord(std::string(name))) return;
-            const fs::path path = dir / std::string(name);
-            if (!own || path != *own) found.push_back(path.string());
-        });
-    }
-    std::sort(found.begin(), found.end());
-    // Whether a record names a statistics file of the league: it may speak of its games.
-    const auto namesLeagueFile = [&](const AutoSeasonRecord& record) {
-        return std::any_of(
-            record.runs.begin(), record.runs.end(),
-            [&](const AutoSeasonProgress& run) { return RunNamesAnyOf(run, statFiles); });
-    };
-    std::vector<OtherProgressRecord> naming, others;
-    int opened = 0;
-    for (const std::string& path : found) {
-        if (opened == MaxRecordFilesOpened) break;
-        // A regular file of a record's size, not a link: nothing else is opened.
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(path, ec);
-        if (ec || !fs::is_regular_file(status)) continue;
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (ec || size > MaxOtherRecordSize) continue;
-        ++opened;
-        // One that cannot be read, or names no run, says nothing: it takes no place of another.
-        ProgressReading reading = ReadAutoSeasonProgress(path);
-        if (!reading.record || reading.record->runs.empty()) continue;
-        (namesLeagueFile(*reading.record) ? naming : others)
-            .push_back({path, std::move(*reading.record)});
-    }
-    naming.insert(naming.end(), std::make_move_iterator(others.begin()),
-                  std::make_move_iterator(others.end()));
-    if (naming.size() > static_cast<std::size_t>(MaxOtherRecordsRead))
-        naming.resize(MaxOtherRecordsRead);
-    return naming;
 }

@@ -1,27 +1,34 @@
 #pragma once
-// How far Auto Season got on a season: a small file beside the season's league file,
-// "<league file>.progress", written in the same step as each game's season update (WriteFileSet),
-// so that it always names the last game of each schedule that the season statistics files hold,
-// and cleared in the same step as Zero Stats Files sets those files to 0. It keeps the run of
-// every schedule played on the season (the most recent MaxSchedulesRemembered of them), so that
-// no schedule's games are added twice unasked, whatever ran since. The game reads it to go on
-// after a run cut short; the manager clears it.
+// How far Auto Season got on the season statistics files of a league: one small file, the record,
+// "vud-auto-season.record" in the folder of the league's first statistics file, so that every
+// league file naming those files (the league and its backup copies) reads, writes and clears the
+// same record. The game writes it in the same step as each game's season update (WriteFileSet), so
+// that it always names the last game of each schedule that the files hold; the manager marks in
+// the same step as Zero Stats Files and Create Stat File that the files it sets to 0 hold none of
+// any run's games. It keeps the run of every schedule played over files of that folder (the most
+// recent MaxSchedulesRemembered of them), each naming its files, so that no schedule's games are
+// added twice unasked, whatever ran since and through whichever league file.
 //
-// The statistics files are shared (a backup copy of the league names the same ones) and may be
-// edited by hand, so each run also holds the version of every statistics file it wrote and the
-// games and totals it held, as the run left it. A run is believed outright while each of them
-// still holds that version; otherwise what each file holds now tells whether the run's games
-// are still there (CheckProgressRecord).
+// The statistics files may be edited by hand, so each run also holds the version of every
+// statistics file it wrote and the games and totals it held, as the run left it. A run is
+// believed outright while each of them still holds that version; otherwise what each file holds
+// now tells whether the run's games are still there (CheckProgressRecord).
+//
+// The versions before this one kept a record beside the league file ("<league file>.progress"),
+// which stays readable and is taken over while no record of the statistics files exists
+// (ReadLeagueRecord).
 //
 // This module holds the record's layout, its reader and what the files hold against it: facts,
 // no questions. The words put to the user are the game's (auto_season_questions.h).
 
 #include "common/content_hash.h"
+#include "common/file_as_read.h"
 #include "common/season_stats_file.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A statistics file as the run that wrote the record left it.
@@ -32,6 +39,9 @@ struct StatisticsVersion {
     std::optional<int> games = std::nullopt;
     // Its team totals (its games among them); none in a record of an older version.
     std::optional<SeasonTotals> totals = std::nullopt;
+    // Set to 0 since the run wrote it (Zero Stats Files, Create Stat File): it holds none of the
+    // run's games, whatever it holds now.
+    bool setToZero = false;
 };
 
 // The run of one schedule on the season.
@@ -47,52 +57,88 @@ struct AutoSeasonProgress {
     // Every statistics file the run wrote, in the version it left. Nothing in a record of an
     // older version, which holds none: what it says cannot be checked.
     std::optional<std::vector<StatisticsVersion>> files = std::nullopt;
+    // Which statistics files its games are added to: the identity of the files the league names
+    // for each game's teams (0: not known, a run of a record beside a league file, which is that
+    // league's).
+    std::uint64_t statFiles = 0;
 };
 
-// The record of a season: the run of each schedule played on it, the most recent first. No run
+// The record: the run of each schedule played over its files, the most recent last. No run
 // in a cleared record (or none at all).
 inline constexpr int MaxSchedulesRemembered = 64;
 struct AutoSeasonRecord {
     std::vector<AutoSeasonProgress> runs;
 };
 
-// The run of a schedule in the record (its identity and its count of games), when it names games
+// The run of a schedule over these statistics files in the record (its identities and its count
+// of games; a run whose files are not known is taken for one over them), when it names games
 // added; nothing when there is none.
 const AutoSeasonProgress* RunOfSchedule(const AutoSeasonRecord& record, std::uint64_t schedule,
-                                        int gamesInSchedule);
+                                        std::uint64_t statFiles, int gamesInSchedule);
 
-// The record after a game of run was added: run first, in place of the earlier run of its
-// schedule, the others as they were, the oldest forgotten past MaxSchedulesRemembered. The run's
-// gamesNotHeld is made what its files fall short of two games a game added, so that its own
-// reader never refuses the record.
+// The record after a game of run was added: run last, in place of the earlier run of its
+// schedule over its files, the others as they were, the oldest (first) forgotten past
+// MaxSchedulesRemembered. The run's gamesNotHeld is made what its files fall short of two games a
+// game added (CountGamesNotHeld), so that its own reader never refuses the record.
 AutoSeasonRecord RecordAfterGame(AutoSeasonRecord record, AutoSeasonProgress run);
+void CountGamesNotHeld(AutoSeasonProgress& run);
 
-// Whether the run names one of files among the statistics files it wrote.
-bool RunNamesAnyOf(const AutoSeasonProgress& run, const std::vector<std::string>& files);
+// The text of the record up to the run of a schedule that a record keeps after each game of it
+// (RecordAfterGame): its first lines and the other runs, made once for a whole run of the
+// schedule, with its hash, so that each game writes and hashes only its own run's text after it
+// (AutoSeasonRecordText, RecordVersion below), whatever the record keeps.
+struct OtherRuns {
+    std::string head;
+    std::uint64_t hash = ContentHashStart; // of head
+};
+OtherRuns OtherRunsOf(const AutoSeasonRecord& record, const AutoSeasonProgress& run);
+
+// The record after the statistics files `zeroed` were set to 0 (Zero Stats Files, Create Stat
+// File): every run marks those of its files as holding none of its games; a run all of whose
+// files are so marked is gone (none of its games is in the statistics), and so is a run whose
+// files are not known (a record of the oldest version: nothing tells whether they held its
+// games). Other runs are kept as they were.
+AutoSeasonRecord RecordAfterZeroing(AutoSeasonRecord record,
+                                    const std::vector<std::string>& zeroed);
 
 // The games the files of a run held as it left them, with those it says they did not; nothing
 // when the record does not know every file's games.
 std::optional<long long> GamesAccountedFor(const AutoSeasonProgress& run);
 
-// The record of the season read from leagueFile.
+// The record of the statistics files a league names (statFiles, in the order of its rows): the
+// fixed name AutoSeasonRecordName in the folder of the first one named; empty when it names none.
+inline constexpr const char* AutoSeasonRecordName = "vud-auto-season.record";
+std::string AutoSeasonRecordPath(const std::vector<std::string>& statFiles);
+// Whether path is named as a record of statistics files is, wherever it lies.
+bool IsAutoSeasonRecordName(const std::string& path);
+
+// The record that the versions before this one kept beside the league file leagueFile.
 std::string AutoSeasonProgressPath(const std::string& leagueFile);
-// The league file whose record is the file named path; nothing when path names no record.
+// The league file whose record of an earlier version is the file named path; nothing when path
+// names no such record.
 std::optional<std::string> LeagueOfProgressRecord(const std::string& path);
 
-// The layouts. This version's (AutoSeasonRecordText): a line naming it, the count of runs, and
-// each run after a line of its own: the schedule's identity, the games added, the games in the
-// schedule, the games not held, then the run's statistics files as a record of one run holds
-// them. A record of one run, as the versions before this one wrote it
-// (AutoSeasonProgressText): the schedule's identity, the games added and the games in the
-// schedule, then, when the record holds them, the count of statistics files and each one's name,
-// size and hash, then, when it knows every file's games, a line saying so and each file's games
-// in the same order (the record of an older version ends there, that of one older still before
-// that line), and last, when it knows every file's totals, a line saying so and each file's
-// twenty team totals on a line of its own, in the same order. A cleared record
-// (AutoSeasonProgress{}, or a record of no run) names no game, and is the four lines the oldest
-// version writes. A league reads its files' names item by item, so none holds a comma or a line
-// break.
+// The layouts. This version's (AutoSeasonRecordText): a line naming it, the count of runs (0 in
+// a record of no run), and each run after a line of its own: the schedule's identity, the
+// identity of its statistics files, the games added, the games in the schedule, the games not
+// held, then the run's statistics files as a record of one run holds them, and last, when some
+// were set to 0 since, a line saying so and each such file's number among them (from 1, rising).
+// The version before this one wrote the same without the files' identity and the files set to 0,
+// after a line of its own, beside the league file, with at least one run. A record of one run, as
+// the versions before this one wrote it (AutoSeasonProgressText): the schedule's identity, the
+// games added and the games in the schedule, then, when the record holds them, the count of
+// statistics files and each one's name, size and hash, then, when it knows every file's games, a
+// line saying so and each file's games in the same order (the record of an older version ends
+// there, that of one older still before that line), and last, when it knows every file's totals, a
+// line saying so and each file's twenty team totals on a line of its own, in the same order. A
+// cleared record (AutoSeasonProgress{}, or a record of no run) names no game, and is the four lines
+// the oldest version writes. A league reads its files' names item by item, so none holds a comma or
+// a line break.
 std::string AutoSeasonRecordText(const AutoSeasonRecord& record);
+// The record of the other runs followed by run (its gamesNotHeld counted): RecordAfterGame's
+// text; and the version of such a text, known from its head's hash.
+std::string AutoSeasonRecordText(AutoSeasonProgress run, const OtherRuns& others);
+FileVersion RecordVersion(const OtherRuns& others, std::string_view text);
 std::string AutoSeasonProgressText(const AutoSeasonProgress& progress);
 
 enum class ProgressFound {
@@ -105,6 +151,7 @@ enum class ProgressFound {
 struct ProgressReading {
     ProgressFound found = ProgressFound::None;
     std::optional<AutoSeasonRecord> record; // when Read: no run when cleared
+    FileVersion version;                    // when Read: of the bytes read
     // When Folder: the folder named, and what to do, a sentence of its own.
     std::string why;
     // When Unreadable: what is wrong, in words that follow the record's name ("is not such a
@@ -112,11 +159,29 @@ struct ProgressReading {
     std::string fault;
 };
 
-// Reads the record of either layout. A record is refused (Unreadable) that is damaged: a run
-// whose games added are more than its schedule holds, or than its files' games account for
-// (GamesAccountedFor below two a game), whose totals are not its games, a schedule named twice,
-// more runs than are remembered.
+// Reads the record of any layout, within MaxRecordSize bytes. A record is refused (Unreadable)
+// that is damaged or holds what its writer never writes: a run whose games added are more than
+// its schedule holds, or than its files' games account for (GamesAccountedFor below two a game),
+// a count of games not held other than what its files fall short of two a game
+// (CountGamesNotHeld), totals that are not its games, a run of one schedule over the same files
+// named twice, more runs than are remembered.
+inline constexpr std::uint64_t MaxRecordSize = 1 << 20;
 ProgressReading ReadAutoSeasonProgress(const std::string& path);
+
+// The record of a league's statistics files as its programs read it: the record of the files
+// (AutoSeasonRecordPath), or, while there is none, the record of an earlier version beside the
+// league file, taken over (its runs are the league's: the next write puts them in the record of
+// the files). path is where the record is written; read the file that was read (path, or the
+// earlier version's); found what stood at path as it was read, which a write expects to find
+// there still.
+struct LeagueRecord {
+    std::string path; // empty when the league names no statistics file
+    std::string read;
+    ProgressReading reading;
+    FoundVersion found;
+};
+LeagueRecord ReadLeagueRecord(const std::string& leagueFile,
+                              const std::vector<std::string>& statFiles);
 
 // What a statistics file the record names holds now, against what its run left in it.
 enum class FileNow {
@@ -125,12 +190,13 @@ enum class FileNow {
     Missing,     // no file
     Unreadable,  // cannot be read now, or (its games wanted) not read whole as a season file
     NotOfLeague, // none of the statistics files the league names: not looked at
+    SetToZero,   // set to 0 since the run wrote it: none of the run's games is in it
 };
 
 struct StatisticsFileNow {
     StatisticsVersion left; // as the record holds it
     FileNow now = FileNow::AsLeft;
-    // When Changed in a record with games: its version and the games it holds now.
+    // When Changed or SetToZero in a record with games: its version and the games it holds now.
     std::optional<StatisticsVersion> held = std::nullopt;
     // When Unreadable: the system's reason it could not be read (errnum), or else what the
     // season reader found wrong in it (fault: "cannot be read: line 3 ...").
@@ -145,7 +211,7 @@ enum class RecordStanding {
                 // ties and the other totals that only grow with a game, or in a record of an
                 // older version its games); some changed since
     HoldsNone,  // every file holds no game: none of the run's games is in them
-    Uncertain,  // anything else (fewer games, a file missing or unreadable, ...)
+    Uncertain,  // anything else (fewer games, a file set to 0 since, missing or unreadable, ...)
     Doubted,    // a record without games (an older version's) whose files did not all hold
                 // what the run left: what they hold now is not known
     Unreadable, // the record itself cannot be read: what it says is not known
@@ -179,23 +245,3 @@ std::vector<StatisticsVersion> VersionsAfterWrite(std::vector<StatisticsVersion>
 // its version and games now; one that cannot be counted (missing, unreadable, none of the
 // league's) is left out, the record no longer vouching for it.
 std::vector<StatisticsVersion> FilesAsTheyStand(const ProgressCheck& check);
-
-// The record of another league file (a backup copy of the league, naming the same statistics
-// files), found beside this league's files.
-struct OtherProgressRecord {
-    std::string path;
-    AutoSeasonRecord record;
-};
-
-// The records of other league files ("<league file>.progress") that lie in folders, other than
-// ownRecord, read whole. They are outside input: only regular files are read (no link), each of
-// at most MaxOtherRecordSize bytes, at most MaxRecordFilesOpened of them; of those, the ones that
-// cannot be read as a record or name no run (cleared) are passed over, and of the rest, those
-// that name a file of statFiles (the statistics files of the league) come first, each group in
-// the order of their paths, and at most MaxOtherRecordsRead are kept.
-inline constexpr int MaxOtherRecordsRead = 16;
-inline constexpr int MaxRecordFilesOpened = 256;
-inline constexpr std::uintmax_t MaxOtherRecordSize = 1 << 20;
-std::vector<OtherProgressRecord> OtherProgressRecords(const std::string& ownRecord,
-                                                      const std::vector<std::string>& folders,
-                                                      const std::vector<std::string>& statFiles);

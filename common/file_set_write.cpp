@@ -61,7 +61,8 @@ std::optional<FoundVersion> PriorOf(const fs::path& target, const std::string& p
 }
 
 JournalEntry EntryOf(const FileChange& f, const FoundVersion& prior) {
-    JournalEntry entry{{}, {}, VersionOfBytes(f.content), Prior::Absent, {}};
+    JournalEntry entry{
+        {}, {}, f.version ? *f.version : VersionOfBytes(f.content), Prior::Absent, {}};
     if (prior.presence == Presence::Present) {
         entry.prior = Prior::Present;
         entry.priorVersion = prior.version;

@@ -20,6 +20,9 @@ struct FileChange {
     // replaced unless it holds that still (or was removed since: nothing of it is lost). None
     // when the writer read nothing of it (a file the user names anew).
     std::optional<FoundVersion> expected = std::nullopt;
+    // The version of content, when its writer knows it without hashing it whole (a text made of a
+    // part hashed once and a part hashed now); none: it is hashed here.
+    std::optional<FileVersion> version = std::nullopt;
 };
 
 // How a write of files ended.

@@ -16,10 +16,24 @@ void AddRowFiles(const League& league, LeagueRows rows, std::vector<std::string>
 
 } // namespace
 
+std::vector<std::string> LeagueStatFiles(const League& league, LeagueRows rows) {
+    std::vector<std::string> files;
+    ForEachLeagueRow(league, rows, [&files](const LeagueTeam& row) {
+        if (!row.StatFile.empty()) files.push_back(row.StatFile);
+    });
+    return files;
+}
+
+std::string LeagueRecordPath(const League& league, LeagueRows rows) {
+    return AutoSeasonRecordPath(LeagueStatFiles(league, rows));
+}
+
 std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League& league,
                                      LeagueRows rows) {
     std::vector<std::string> files{leaguePath};
     AddRowFiles(league, rows, files);
+    if (const std::string record = LeagueRecordPath(league, rows); !record.empty())
+        files.push_back(record);
     // The rows the other program reads from the same file: a league whose NumTeams is not the
     // sum of its divisions' counts names more rows to one program than to the other.
     try {
@@ -28,10 +42,13 @@ std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League
         const bool read = rows == LeagueRows::List
                               ? ReadLeagueFileByDivision(leaguePath, *other, &error)
                               : ReadLeagueFile(leaguePath, *other, &error);
-        if (read)
-            AddRowFiles(*other,
-                        rows == LeagueRows::List ? LeagueRows::ByDivision : LeagueRows::List,
-                        files);
+        const LeagueRows otherRows =
+            rows == LeagueRows::List ? LeagueRows::ByDivision : LeagueRows::List;
+        if (read) {
+            AddRowFiles(*other, otherRows, files);
+            if (const std::string record = LeagueRecordPath(*other, otherRows); !record.empty())
+                files.push_back(record);
+        }
     } catch (const std::exception&) {
         // Unreadable as the other program reads it: that program never opens it either.
     }

@@ -225,12 +225,35 @@ SeasonUpdateResult UpdateSeasonStatistics(Game& g, const std::vector<FileChange>
     std::vector<FileChange> files{{visitorsPath, SeasonStatsText(*visitors, ReservedLines::Empty)}};
     if (!oneFile) files.push_back({homePath, SeasonStatsText(homeSeason, ReservedLines::Empty)});
     files.insert(files.end(), alongside.begin(), alongside.end());
-    if (!made.path.empty()) {
-        std::vector<StatisticsWrite> statistics{{files[0], visitors->Totals}};
-        if (!oneFile) statistics.push_back({files[1], homeSeason.Totals});
-        files.push_back({made.path, made.text(statistics)});
+    std::vector<StatisticsWrite> statistics{{files[0], visitors->Totals}};
+    if (!oneFile) statistics.push_back({files[1], homeSeason.Totals});
+    const std::size_t madeAt = files.size();
+    const auto madeVersion = [&made]() -> std::optional<FileVersion> {
+        return made.version ? made.version() : std::nullopt;
+    };
+    if (!made.path.empty())
+        files.push_back({made.path, made.text(statistics), made.expected, madeVersion()});
+    // The file made from the statistics keeps what another program wrote to it meanwhile: it is
+    // read again and made anew (a few times at most).
+    for (int round = 1;; ++round) {
+        const WriteResult written = WriteFiles(files);
+        if (written.outcome == WriteOutcome::Written) break;
+        if (written.outcome == WriteOutcome::Failed) {
+            error = written.error;
+            return fail();
+        }
+        std::optional<FoundVersion> now;
+        if (round < 5 && made.changed) now = made.changed();
+        if (!now) {
+            error = "The file \"" + made.path +
+                    "\" was changed by another program while this one wrote, and cannot be "
+                    "written now; try again in a moment.";
+            return fail();
+        }
+        files[madeAt].content = made.text(statistics);
+        files[madeAt].expected = now;
+        files[madeAt].version = madeVersion();
     }
-    if (!WriteFileSet(files, &error)) return fail();
 
     g.season = std::move(homeSeason);
     g.season.FileName = homePath;

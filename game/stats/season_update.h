@@ -5,6 +5,7 @@
 #include "common/season_stats_file.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,17 @@ struct StatisticsWrite {
 
 // A file written in the same step as the statistics files whose text is made from what they are
 // about to hold (Auto Season's record of how far its run got, which holds their versions and
-// games). None while path is empty.
+// games). None while path is empty. It is replaced only while it holds what its writer expects
+// (none: whatever it holds); when another program wrote it meanwhile, changed reads it again, so
+// that text keeps what that program wrote, and gives what it holds now (nothing when it cannot be
+// read: the game is not added), and the step is made again.
 struct FileFromStatistics {
     std::string path;
     std::function<std::string(const std::vector<StatisticsWrite>& statistics)> text;
+    std::optional<FoundVersion> expected = std::nullopt;
+    std::function<std::optional<FoundVersion>()> changed = {};
+    // The version of the text text made last, when its maker knows it (FileChange::version).
+    std::function<std::optional<FileVersion>()> version = {};
 };
 
 // Adds the finished game (GameState.GameOverState 1) to the visitors' and the home team's season

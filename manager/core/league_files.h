@@ -49,8 +49,9 @@ std::string LeagueSaveQuestion(const League& league);
 // journal, which the next load or save removes or sets aside); one of the league's own files
 // other than the league file (LeagueOwnFiles: a team, statistics or logo file of a row, the team
 // on the roster screen's, Auto Season's record of the league read or named, Game.dat,
-// Manager.dat); a name any league's Auto Season would take for its record ("<league
-// file>.progress", LeagueOfProgressRecord), whether or not it exists; a folder; a file that
+// Manager.dat); a name any league's Auto Season would take for its record
+// ("vud-auto-season.record" in any folder, an earlier version's "<league file>.progress",
+// LeagueOfProgressRecord), whether or not it exists; a folder; a file that
 // cannot be looked at (in the system's words: what it holds is not known); and an existing file
 // that is no league file of either layout (WholeLeagueFile: a schedule, a saved game, a team or
 // statistics file of another league, any other text). Empty when it may be written: a new name,

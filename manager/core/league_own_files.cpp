@@ -2,6 +2,7 @@
 
 #include "common/auto_season_progress.h"
 #include "common/file_set_journal.h"
+#include "common/league_file_set.h"
 #include "common/word_lists.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ std::vector<OwnFile> LeagueOwnFiles(const Manager& m) {
     for (const std::string& league : leagues)
         add(OwnFileKind::ProgressRecord, AutoSeasonProgressPath(league),
             "the record of how far Auto Season got on the season of \"" + league + "\"");
+    add(OwnFileKind::ProgressRecord, LeagueRecordPath(m.League, LeagueRows::ByDivision),
+        "the record of how far Auto Season got on the league's statistics files");
     add(OwnFileKind::Tables, GameTablesFile, "the game's tables");
     add(OwnFileKind::Tables, ManagerTablesFile, "the manager's tables");
     return files;
@@ -58,10 +61,16 @@ std::vector<OwnFile> LeagueOwnFiles(const Manager& m) {
 std::optional<OwnFile> OwnFileNamed(const Manager& m, const std::string& name,
                                     std::initializer_list<OwnFileKind> allowed) {
     if (name.empty()) return std::nullopt;
+    const auto passed = [&](OwnFileKind kind) {
+        return std::find(allowed.begin(), allowed.end(), kind) != allowed.end();
+    };
     for (OwnFile& file : LeagueOwnFiles(m))
-        if (std::find(allowed.begin(), allowed.end(), file.Kind) == allowed.end() &&
-            SamePath(file.Path, name))
-            return std::move(file);
+        if (!passed(file.Kind) && SamePath(file.Path, name)) return std::move(file);
+    // Auto Season's record of the statistics files in any folder: some league's record.
+    if (!passed(OwnFileKind::ProgressRecord) && IsAutoSeasonRecordName(name))
+        return OwnFile{OwnFileKind::ProgressRecord, name,
+                       "the name Auto Season gives its record of the statistics files in its "
+                       "folder"};
     return std::nullopt;
 }
 

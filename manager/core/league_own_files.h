@@ -20,7 +20,8 @@ enum class OwnFileKind {
     StatFile,       // a row's season statistics file
     LogoFile,       // a row's logo
     LeagueFile,     // the league file as the Filename box names it, or as last read or saved
-    ProgressRecord, // Auto Season's record of how far it got on either
+    ProgressRecord, // Auto Season's record of how far it got: of the league's statistics files,
+                    // any file of that name, or of either league file (an earlier version's)
     Tables,         // Game.dat or Manager.dat
 };
 
@@ -34,14 +35,16 @@ struct OwnFile {
 
 // Every such file, those named empty left out: the rows of every division as memory holds them
 // (the rows beyond the counts too: they are on the screen), the team on the roster screen, the
-// league file and its record of Auto Season (of the name in the Filename box and of the file
-// last read or saved), Game.dat and Manager.dat. A row's file first, so that a name that is both
+// league file and its record of Auto Season of an earlier version (of the name in the Filename box
+// and of the file last read or saved), the record of its statistics files, Game.dat and
+// Manager.dat. A row's file first, so that a name that is both
 // a row's file and the Filename box's is told as the row's.
 std::vector<OwnFile> LeagueOwnFiles(const Manager& m);
 
 // The first of those files that name names (SamePath: "./aston.tm" is "aston.tm"), passing
 // over the kinds in allowed (the file a writer writes by design: the league file for Save League,
-// the other rows' statistics files for a row's own). Nothing when it names none or is empty.
+// the other rows' statistics files for a row's own); a file of the name Auto Season gives the
+// record of statistics files is one in any folder. Nothing when it names none or is empty.
 std::optional<OwnFile> OwnFileNamed(const Manager& m, const std::string& name,
                                     std::initializer_list<OwnFileKind> allowed = {});
 

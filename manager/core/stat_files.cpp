@@ -3,6 +3,7 @@
 #include "common/auto_season_progress.h"
 #include "common/file_set_recovery.h"
 #include "common/file_set_write.h"
+#include "common/league_file_set.h"
 #include "common/season_stats_file.h"
 #include "common/team_file.h"
 #include "common/text_file.h"
@@ -72,14 +73,48 @@ std::string ZeroStatsReport::Message() const {
     return ToldInTurn({Told, text});
 }
 
-std::string ProgressRecordToClear(const Manager& m) {
-    if (m.League.FileName.empty()) return {};
-    const std::string record = AutoSeasonProgressPath(m.League.FileName);
-    const ProgressReading reading = ReadAutoSeasonProgress(record);
-    if (reading.found == ProgressFound::None) return {};
-    // A record that already names no run has nothing to clear.
-    if (reading.record && reading.record->runs.empty()) return {};
-    return record;
+namespace {
+
+// The league file as last read or saved, whose earlier version's record of Auto Season is taken
+// over: a name typed into the Filename box is no league's yet.
+std::string LeagueFileRead(const Manager& m) {
+    return m.League.Read ? m.League.Read->path : m.League.FileName;
+}
+
+} // namespace
+
+std::optional<FileChange>
+RecordAfterZeroing(const Manager& m, const std::vector<std::string>& zeroed, bool clearUnreadable) {
+    const LeagueRecord league =
+        ReadLeagueRecord(LeagueFileRead(m), LeagueStatFiles(m.League, LeagueRows::ByDivision));
+    const auto written = [&](const AutoSeasonRecord& record) {
+        return FileChange{league.path, AutoSeasonRecordText(record), league.found};
+    };
+    switch (league.reading.found) {
+    case ProgressFound::None:
+    case ProgressFound::Folder:
+        return std::nullopt;
+    case ProgressFound::Unreadable:
+        // What it says cannot be known: Zero Stats Files starts the season clean.
+        if (!clearUnreadable) return std::nullopt;
+        return written({});
+    case ProgressFound::Read:
+        break;
+    }
+    const AutoSeasonRecord& record = *league.reading.record;
+    const AutoSeasonRecord after = RecordAfterZeroing(record, zeroed);
+    // An earlier version's record is taken over only where it names runs; the record of the
+    // files is written only where a run changes.
+    const bool takenOver = league.read != league.path;
+    if (takenOver ? record.runs.empty()
+                  : AutoSeasonRecordText(after) == AutoSeasonRecordText(record))
+        return std::nullopt;
+    return written(after);
+}
+
+std::string ProgressRecordToClear(const Manager& m, const std::vector<std::string>& zeroed) {
+    const std::optional<FileChange> change = RecordAfterZeroing(m, zeroed, true);
+    return change ? change->path : std::string();
 }
 
 namespace {
@@ -90,10 +125,10 @@ bool Exists(const std::string& file) {
 }
 
 // The clause of a question that tells the record is cleared; empty when there is none to clear.
-std::string RecordClause(const std::string& record) {
+std::string RecordClause(const Manager& m, const std::string& record) {
     if (record.empty()) return {};
     return "It also clears the record of how far Auto Season got on this season, \"" +
-           std::filesystem::path(record).filename().string() + "\".";
+           FileInMessage(m, record) + "\", of the runs over these files.";
 }
 
 // A team row of the league as Zero Stats Files takes it: who it is in the question and the
@@ -215,7 +250,7 @@ std::string ZeroStatsQuestion(const Manager& m, const ZeroPlan& plan, const std:
                               : "\n\nIt creates these season statistics files") +
                 std::string(", every figure 0:") + IndentedLines(created);
     if (!plan.skipped.empty()) text += "\n\nIt skips these teams:" + IndentedLines(plan.skipped);
-    if (!record.empty()) text += "\n\n" + RecordClause(record);
+    if (!record.empty()) text += "\n\n" + RecordClause(m, record);
     return text + "\n\nGo on?";
 }
 
@@ -231,17 +266,17 @@ bool FinishFirst(const Manager& m, ZeroStatsReport& report) {
             files.push_back(row.statFile);
         }
     if (!m.League.FileName.empty()) files.push_back(AutoSeasonProgressPath(m.League.FileName));
+    files.push_back(LeagueRecordPath(m.League, LeagueRows::ByDivision));
     return FinishBeforeWriting(m.League.FileName, files, {}, &report.Told, &report.Refused);
 }
 
 // A folder where the league's record of Auto Season should be cannot be cleared with the files:
 // nothing is written, and the message names it. False, with why in Refused, in that case.
 bool RecordMayBeCleared(const Manager& m, ZeroStatsReport& report) {
-    if (m.League.FileName.empty()) return true;
-    const ProgressReading reading =
-        ReadAutoSeasonProgress(AutoSeasonProgressPath(m.League.FileName));
-    if (reading.found != ProgressFound::Folder) return true;
-    report.Refused = reading.why;
+    const LeagueRecord league =
+        ReadLeagueRecord(LeagueFileRead(m), LeagueStatFiles(m.League, LeagueRows::ByDivision));
+    if (league.reading.found != ProgressFound::Folder) return true;
+    report.Refused = league.reading.why;
     return false;
 }
 
@@ -253,18 +288,18 @@ void ZeroEveryTeam(const Manager& m, ZeroStatsReport& report) {
     const int files = static_cast<int>(plan.changes.size());
     std::vector<std::string> named;
     for (const FileChange& change : plan.changes) named.push_back(change.path);
-    // The games the record names are no longer in the statistics: it is cleared in the same
-    // step, so that the files and the record never disagree, even after a kill.
-    const std::string record = ProgressRecordToClear(m);
-    if (!record.empty())
-        plan.changes.push_back({record, AutoSeasonProgressText(AutoSeasonProgress{})});
+    // The games the record's runs over these files name are no longer in the statistics: they
+    // are cleared in the same step, so that the files and the record never disagree, even after
+    // a kill.
+    const std::optional<FileChange> record = RecordAfterZeroing(m, named, true);
+    if (record) plan.changes.push_back(*record);
     std::string error;
     if (!WriteFileSet(plan.changes, &error)) {
         report.Refused = NamingFolders(m, error, named);
         return;
     }
     report.Written = files;
-    report.RecordCleared = !record.empty();
+    report.RecordCleared = record.has_value();
 }
 
 } // namespace
@@ -313,8 +348,10 @@ std::optional<ZeroStatsReport> ClickZeroStats(Manager& m, const AskYesNo& ask) {
         return report;
     }
     if (!RecordMayBeCleared(m, report)) return report;
+    std::vector<std::string> named;
+    for (const FileChange& change : plan.changes) named.push_back(change.path);
     const std::string question =
-        ToldInTurn({report.Told, ZeroStatsQuestion(m, plan, ProgressRecordToClear(m))});
+        ToldInTurn({report.Told, ZeroStatsQuestion(m, plan, ProgressRecordToClear(m, named))});
     const bool yes = ask && ask(question);
     if (ask) report.Told.clear(); // told with the question
     if (!yes) {
@@ -334,8 +371,9 @@ StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
     const LeagueTeam* row = CurrentLeagueRow(m);
     const std::string& path = row->StatFile;
     std::string told, error;
-    if (!FinishBeforeWriting(m.League.FileName, {path}, "The statistics file was not written.",
-                             &told, &error))
+    if (!FinishBeforeWriting(m.League.FileName,
+                             {path, LeagueRecordPath(m.League, LeagueRows::ByDivision)},
+                             "The statistics file was not written.", &told, &error))
         return {StatFileOutcome::Failed, error};
     // The file is judged again by what the finish left in it.
     if (std::string why = CreateStatFileProblem(m); !why.empty())
@@ -354,7 +392,15 @@ StatFileResult ClickCreateStatFile(const Manager& m, const AskYesNo& ask) {
     const bool yes = ask && ask(ToldInTurn({told, question}));
     if (ask) told.clear();
     if (!yes) return {StatFileOutcome::Declined, told};
-    if (!WriteZeroSeasonStatsFile(path, m.CurrentTeam, &error))
+    // Auto Season's record marks in the same step that the file holds none of any run's games.
+    std::optional<FileChange> record = RecordAfterZeroing(m, {path}, false);
+    bool written = false;
+    if (!record) {
+        written = WriteZeroSeasonStatsFile(path, m.CurrentTeam, &error);
+    } else if (const auto text = ZeroSeasonStatsText(path, m.CurrentTeam, &error)) {
+        written = WriteFileSet({{path, *text}, std::move(*record)}, &error);
+    }
+    if (!written)
         return {StatFileOutcome::Failed, ToldInTurn({told, NamingFolders(m, error, {path})})};
     return {StatFileOutcome::Written, ToldInTurn({told, "The season statistics file " + file +
                                                             " now holds every figure 0."})};

@@ -4,12 +4,14 @@
 // (Create Stat File). The buttons ask first, naming the files whose season is lost and those
 // they create (with their folder when it is not the league file's), and say when they are done.
 // What a program stopped part-way left over the files they read and write is finished first
-// (FinishBeforeWriting), or nothing is written. Zero Stats Files also clears the league's record
-// of how far Auto Season got (auto_season_progress.h), in the same step as the files: the games
-// it names are no longer in the statistics. Create Stat File leaves that record: the other
-// teams' files still hold those games. The record no longer matches the file zeroed, so the next
-// run of its schedule offers both ways, going on or from game 1 (CheckProgressRecord).
+// (FinishBeforeWriting), or nothing is written. Both mark, in the same step as the files, in
+// Auto Season's record of the league's statistics files (auto_season_progress.h) that the files
+// they set to 0 hold none of any run's games (RecordAfterZeroing): a run all of whose files were
+// set to 0 is gone, so that after Zero Stats Files through any league file naming the files the
+// next run of any schedule starts at game 1 unasked; a run some of whose files were set to 0 is
+// asked about, naming them, when its schedule is next played.
 
+#include "common/file_set_write.h"
 #include "manager/core/manager.h"
 
 #include <optional>
@@ -43,16 +45,22 @@ struct ZeroStatsReport {
     std::string Message() const;
 };
 
-// The league's record of Auto Season when Zero Stats Files would clear it: it exists and does
-// not already name no game. Empty when there is none to clear (or the league has no file yet).
-std::string ProgressRecordToClear(const Manager& m);
+// Auto Season's record of the league's statistics files (or, while there is none, the league
+// file's record of an earlier version, taken over) after the files zeroed were set to 0: the
+// change to write with them, or nothing when no run over them changes (none, a folder there).
+// One that cannot be read is cleared when clearUnreadable (Zero Stats Files), else left.
+std::optional<FileChange>
+RecordAfterZeroing(const Manager& m, const std::vector<std::string>& zeroed, bool clearUnreadable);
+// The record Zero Stats Files would change when it sets zeroed to 0; empty when none.
+std::string ProgressRecordToClear(const Manager& m, const std::vector<std::string>& zeroed);
 
 // Every row 1..TeamsInDivision of divisions 1..NumDivisions, division 1's rows first: its team
 // file is read and its statistics file written with the roster's names and IDs, every figure 0.
 // A team whose file fails to read, or whose statistics file must not be written, is skipped (its
-// statistics file left as it was) and named in the report; the others go on. The files, and the
-// record of Auto Season when there is one to clear (ProgressRecordToClear), are written as one
-// step (WriteFileSet): all of them or, when that fails, none (the report says why). Before any
+// statistics file left as it was) and named in the report; the others go on. The files, and
+// Auto Season's record of them when a run over them is to be cleared (RecordAfterZeroing), are
+// written as one step (WriteFileSet): all of them or, when that fails, none (the report says
+// why). Before any
 // of them is read, what a stopped program left over the team files, the statistics files and the
 // record is finished; when that cannot be done now nothing is written. The team on the roster
 // screen is left as it was.

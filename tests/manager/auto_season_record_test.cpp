@@ -1,8 +1,7 @@
-// Auto Season's record of how far a run got on a season is believed only while the statistics
-// files hold what that run left in them. A backup copy of the league shares those files, so Zero
-// Stats Files through the league file makes the copy's record false: the copy's next run asks
-// before it plays, with every game from game 1 for a Yes and none for a No. A folder where the
-// record should be is named, and neither program writes anything.
+// Auto Season's record of how far a run got is the record of the statistics files, which a backup
+// copy of the league shares: Zero Stats Files through the league file clears the copy's run from
+// it too, so that the copy's next run starts at game 1 unasked. A folder where the record should
+// be is named, and neither program writes anything.
 
 #include "common/auto_season_progress.h"
 #include "common/league_file.h"
@@ -110,71 +109,58 @@ std::unique_ptr<Manager> Opened(const std::string& league) {
 
 } // namespace
 
-// The copy plays 10 games of 12; Zero Stats Files through sample.vud zeroes the shared files. The
-// copy's record still says games 1 to 10 are in the statistics, which is false: its next run
-// offers every game from game 1, saying the files hold no game, and a No plays nothing; a Yes
-// plays every game from game 1, and the season holds each game once.
-TEST(AutoSeasonRecord, ZeroStatsThroughOneLeagueThenAutoSeasonThroughACopyAsksFirst) {
-    const SampleWithCopy f;
-    f.dir.file("twelve.as", TwelveGames());
-    AutoSeasonFile schedule;
-    std::string error;
-    ASSERT_TRUE(ReadAutoSeasonFile("twelve.as", schedule, &error)) << error;
-    std::vector<std::string> asked;
-    {
-        auto g = GameOf("sample-copy.vud", false);
-        const AutoSeasonResult cut = RunTwelve(*g, asked, true);
-        ASSERT_EQ(cut.gamesPlayed, 10) << cut.message;
-        EXPECT_TRUE(asked.empty());
-    }
-    auto m = Opened("sample.vud");
-    const auto zeroed = ClickZeroStats(*m, [](const std::string&) { return true; });
-    ASSERT_TRUE(zeroed);
-    EXPECT_EQ(zeroed->Written, 9);
+// The copy plays 10 games of 12; Zero Stats Files through sample.vud zeroes the shared files and
+// clears that run from the record of the files, which the copy shares, whatever name is typed into
+// the Filename box: the copy's next run of the schedule asks nothing and plays every game from
+// game 1, and the season holds each game once.
+TEST(AutoSeasonRecord, ZeroStatsThroughOneLeagueStartsTheCopysNextRunAtGameOne) {
+    for (const std::string typed : {"", "typed.vud"}) {
+        SCOPED_TRACE("the Filename box holding \"" + typed + "\"");
+        const SampleWithCopy f;
+        f.dir.file("twelve.as", TwelveGames());
+        AutoSeasonFile schedule;
+        std::string error;
+        ASSERT_TRUE(ReadAutoSeasonFile("twelve.as", schedule, &error)) << error;
+        std::vector<std::string> asked;
+        {
+            auto g = GameOf("sample-copy.vud", false);
+            const AutoSeasonResult cut = RunTwelve(*g, asked, true);
+            ASSERT_EQ(cut.gamesPlayed, 10) << cut.message;
+            EXPECT_TRUE(asked.empty());
+        }
+        auto m = Opened("sample.vud");
+        if (!typed.empty()) m->League.FileName = typed;
+        std::string question;
+        const auto zeroed = ClickZeroStats(*m, [&question](const std::string& q) {
+            question = q;
+            return true;
+        });
+        ASSERT_TRUE(zeroed);
+        EXPECT_EQ(zeroed->Written, 9);
+        EXPECT_NE(
+            question.find("It also clears the record of how far Auto Season got on this season, "
+                          "\"vud-auto-season.record\", of the runs over these files."),
+            std::string::npos)
+            << question;
+        const ProgressReading record = ReadAutoSeasonProgress(AutoSeasonRecordName);
+        ASSERT_TRUE(record.record);
+        EXPECT_TRUE(record.record->runs.empty());
 
-    // The files the copy's ten games wrote, in the order the record names them.
-    League rows;
-    ASSERT_TRUE(ReadLeagueFile("sample-copy.vud", rows, &error)) << error;
-    std::vector<std::string> written;
-    for (int n = 0; n < 10; ++n)
-        for (int team : {schedule.Games[n].VisitorTeam, schedule.Games[n].HomeTeam})
-            if (const std::string file = rows.Teams[team].StatFile;
-                std::find(written.begin(), written.end(), file) == written.end())
-                written.push_back(file);
-    ASSERT_GT(written.size(), 2u);
-    const auto before = FolderSnapshot(f.dir.dir);
-    {
         auto g = GameOf("sample-copy.vud", true);
-        const AutoSeasonResult no = RunTwelve(*g, asked, false);
-        EXPECT_FALSE(no.ok);
-        EXPECT_EQ(no.gamesPlayed, 0);
-        EXPECT_EQ(no.message, "Auto Season played no game.");
+        const AutoSeasonResult run = RunTwelve(*g, asked, true);
+        ASSERT_TRUE(run.ok) << run.message;
+        EXPECT_TRUE(asked.empty()) << asked.front();
+        EXPECT_EQ(run.firstGame, 1);
+        EXPECT_EQ(run.gamesPlayed, 12);
+        std::vector<int> expected(9, 0);
+        for (const AutoSeasonGame& game : schedule.Games)
+            for (int team : {game.VisitorTeam, game.HomeTeam})
+                ++expected[(team == 10 ? 1 : team) - 1];
+        bool paired = false;
+        EXPECT_EQ(GamesHeld(paired), expected);
+        EXPECT_TRUE(paired);
+        EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
     }
-    ASSERT_EQ(asked.size(), 1u);
-    // Every file the record names holds no game: none of the ten is in the statistics.
-    EXPECT_EQ(asked[0], "The record of how far Auto Season got on this season, "
-                        "\"sample-copy.vud.progress\", says that games 1 to 10 of this schedule "
-                        "are already in the season statistics, but the " +
-                            std::to_string(written.size()) +
-                            " statistics files that run wrote hold no game now: none of those "
-                            "games is in the season statistics. Play every game from game 1? (No "
-                            "plays none.)");
-    EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
-
-    asked.clear();
-    auto g = GameOf("sample-copy.vud", true);
-    const AutoSeasonResult yes = RunTwelve(*g, asked, true);
-    ASSERT_TRUE(yes.ok) << yes.message;
-    EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(yes.firstGame, 1);
-    EXPECT_EQ(yes.gamesPlayed, 12);
-    std::vector<int> expected(9, 0);
-    for (const AutoSeasonGame& game : schedule.Games)
-        for (int team : {game.VisitorTeam, game.HomeTeam}) ++expected[(team == 10 ? 1 : team) - 1];
-    bool paired = false;
-    EXPECT_EQ(GamesHeld(paired), expected);
-    EXPECT_TRUE(paired);
-    EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
 }
 
 // A folder where the record should be: Auto Season names it and plays nothing, without a

@@ -56,6 +56,8 @@ TEST(LeagueOwnFiles, SaveLeagueRefusesEachOfTheLeaguesOwnFiles) {
         {"quillmoor.tm", "the team file of the team on the roster screen"},
         {"sample.vud.progress",
          "the record of how far Auto Season got on the season of \"sample.vud\""},
+        {"vud-auto-season.record",
+         "the record of how far Auto Season got on the league's statistics files"},
         {"Manager.dat", "the manager's tables"},
         {"Game.dat", "the game's tables"},
     };
@@ -152,6 +154,9 @@ TEST(LeagueOwnFiles, SaveLeagueWritesOnlyOverALeague) {
          " is the record of how far Auto Season got on the season of \"sample.vud\"." + other},
         {"backup2025.vud.progress", record + "\"backup2025.vud\"." + other},
         {"other.vud.progress", record + "\"other.vud\"." + other},
+        {"other/vud-auto-season.record",
+         " is the name Auto Season gives its record of the statistics files in its folder." +
+             other},
         {"season", " is a folder." + other},
         {"sample.vud ", " ends" + blank},
         {" new.vud", " begins" + blank},
@@ -214,6 +219,8 @@ TEST(LeagueOwnFiles, ConvertToDosAndARowsStatisticsFileRefuseTheSameFiles) {
          "the record of how far Auto Season got on the season of \"renamed.vud\"", true},
         {"sample.vud.progress",
          "the record of how far Auto Season got on the season of \"sample.vud\"", true},
+        {"vud-auto-season.record",
+         "the record of how far Auto Season got on the league's statistics files", true},
         {"Game.dat", "the game's tables", true},
         {"Manager.dat", "the manager's tables", true},
         // Two rows may share a statistics file; the DOS version may not take it.

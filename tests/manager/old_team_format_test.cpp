@@ -162,6 +162,8 @@ TEST(OldTeamFormat, TheExportNameMustNotBeOneOfTheLeaguesOwnFiles) {
         {tmp.path("gamma.tm"), DosNameVerdict::Refused},
         {tmp.path("./gamma.sts"), DosNameVerdict::Refused},
         {"Manager.dat", DosNameVerdict::Refused},
+        {tmp.path("vud-auto-season.record"), DosNameVerdict::Refused}, // the record of gamma.sts
+        {tmp.path("elsewhere/vud-auto-season.record"), DosNameVerdict::Refused},
         {tmp.path("other.txt"), DosNameVerdict::AskReplace},
         {tmp.path("new.dos"), DosNameVerdict::Write},
     };

@@ -434,6 +434,8 @@ TEST(WritersFinishFirst, ZeroStatsClearsTheRecordOfAutoSeasonInTheSameStep) {
             const SampleFolder f("mgr_zero_stats_record");
             SeasonUnderWay(record);
             const std::string recorded = record ? Slurp("sample.vud.progress") : "";
+            // The record of the version before, beside the league file, is taken over: the runs
+            // over these files (its run names none) are cleared in the record of the files.
             LeagueScreen s;
             auto m = Opened("sample.vud", s);
             std::string asked;
@@ -462,16 +464,21 @@ TEST(WritersFinishFirst, ZeroStatsClearsTheRecordOfAutoSeasonInTheSameStep) {
             for (const std::string& file : SampleTeamFiles(true)) question += "\n    " + file;
             if (record)
                 question += "\n\nIt also clears the record of how far Auto Season got on this "
-                            "season, \"sample.vud.progress\".";
+                            "season, \"vud-auto-season.record\", of the runs over these files.";
             EXPECT_EQ(asked, question + "\n\nGo on?");
 
             const bool zeroed = !step || *step != FileSetStep::TemporaryFilesWritten;
             EXPECT_EQ(Wins(), std::vector<int>(9, zeroed ? 0 : 3));
-            if (record)
-                EXPECT_EQ(Slurp("sample.vud.progress"),
-                          zeroed ? AutoSeasonProgressText(AutoSeasonProgress{}) : recorded);
-            else
+            if (record) {
+                EXPECT_EQ(Slurp("sample.vud.progress"), recorded);
+                if (zeroed)
+                    EXPECT_EQ(Slurp(AutoSeasonRecordName), AutoSeasonRecordText({}));
+                else
+                    EXPECT_FALSE(fs::exists(AutoSeasonRecordName));
+            } else {
                 EXPECT_FALSE(fs::exists("sample.vud.progress"));
+                EXPECT_FALSE(fs::exists(AutoSeasonRecordName));
+            }
             EXPECT_TRUE(ChangeLeftovers(f.dir.dir).empty());
         }
 }

@@ -50,7 +50,8 @@ TEST_F(FormsTest, TheButtonsThatWriteTellWhatTheyFinishedFirst) {
         EXPECT_EQ(dialogs.shown()[0].owner, "frmLeagues");
     }
 
-    // Zero Stats Files names the record it clears, and says it is cleared.
+    // Zero Stats Files names the record it clears (the record of the files, taking over the
+    // league file's record of an earlier version), and says it is cleared.
     std::ofstream(AutoSeasonProgressPath(league), std::ios::binary)
         << AutoSeasonProgressText({5, 2, 4});
     TestDialogs dialogs;
@@ -72,9 +73,12 @@ TEST_F(FormsTest, TheButtonsThatWriteTellWhatTheyFinishedFirst) {
                     "0:\n    " +
                         dir.path("ashby.sts") +
                         "\n\nIt also clears the record of how far Auto Season got on this "
-                        "season, \"league.vud.progress\".\n\nGo on?"}));
+                        "season, \"" +
+                        dir.path(AutoSeasonRecordName) +
+                        "\", of the runs over these files.\n\nGo on?"}));
     EXPECT_EQ(dialogs.shown()[1].text, "1 statistics file now holds every figure 0. The record of "
                                        "how far Auto Season got on this season is cleared.");
     EXPECT_EQ(Slurp(other), "other team");
-    EXPECT_EQ(Slurp(AutoSeasonProgressPath(league)), AutoSeasonProgressText(AutoSeasonProgress{}));
+    EXPECT_EQ(Slurp(dir.path(AutoSeasonRecordName)), AutoSeasonRecordText({}));
+    EXPECT_EQ(Slurp(AutoSeasonProgressPath(league)), AutoSeasonProgressText({5, 2, 4}));
 }

@@ -382,7 +382,8 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
     ASSERT_EQ(RunAutoSeason(*g, six, dir.path("Game.dat")).gamesPlayed, 3);
     g->league.Teams[10].TeamFile = g->league.Teams[1].TeamFile;
     const auto cutShort = FolderState(dir.dir);
-    const std::string record = dir.path("sample.vud.progress");
+    const std::string record = dir.path(AutoSeasonRecordName);
+    const std::string beside = dir.path("sample.vud.progress");
     const std::string first = g->league.Teams[std::stoi(lines[7])].StatFile; // game 1's visitors
     const ProgressReading read = ReadAutoSeasonProgress(record);
     ASSERT_TRUE(read.record && read.record->runs.size() == 1u && read.record->runs[0].files);
@@ -434,11 +435,13 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
             file.totals.reset();
         }
         dir.file("sample.vud.progress", AutoSeasonProgressText(previous));
+        fs::remove(record); // taken over while there is no record of the files
     };
     const auto lastLayout = [&] {
         AutoSeasonProgress last = cut;
         for (StatisticsVersion& file : *last.files) file.totals.reset();
         dir.file("sample.vud.progress", AutoSeasonProgressText(last));
+        fs::remove(record);
     };
 
     const std::string goOn = "The last run of this schedule on this season stopped after game 3 of "
@@ -446,9 +449,12 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
                              "game 4? (No plays none. To play every game from game 1, set the "
                              "season statistics to 0 first: Zero Stats Files in the league "
                              "manager.)";
-    const std::string says = "The record of how far Auto Season got on this season, \"" + record +
-                             "\", says that games 1 to 3 of this schedule are already in the "
-                             "season statistics, but ";
+    const auto saysOf = [](const std::string& path) {
+        return "The record of how far Auto Season got on this season, \"" + path +
+               "\", says that games 1 to 3 of this schedule are already in the season "
+               "statistics, but ";
+    };
+    const std::string says = saysOf(record);
     const auto bothWays = [&](const std::string& file) {
         return says +
                "the statistics files that run wrote do not all hold what it left in them:\r\n  "
@@ -521,6 +527,17 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
          AutoSeasonOffer::Both},
         {"a statistics file removed", [&] { fs::remove(first); }, bothWays("is missing."),
          AutoSeasonOffer::Both},
+        // Create Stat File marks the file it sets to 0 in the record: none of the run's games is
+        // in it, whatever it holds since.
+        {"a statistics file set to 0 by Create Stat File, then a game added to it",
+         [&] {
+             dir.file(AutoSeasonRecordName,
+                      AutoSeasonRecordText(RecordAfterZeroing(*read.record, {first})));
+             setGames(first, 1);
+         },
+         bothWays("was set to 0 since (Zero Stats Files or Create Stat File in the league "
+                  "manager): it holds none of the run's games."),
+         AutoSeasonOffer::Both},
         {"a statistics file the season reader refuses",
          [&] { dir.file(fs::path(first).filename().string(), "x\r\n"); },
          bothWays("cannot be read: line 1 does not hold a whole number from 0 to 72."),
@@ -529,7 +546,7 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
          [&] {
              std::string text = Slurp(record);
              text.replace(text.find(first), first.size(), dir.path("elsewhere.sts"));
-             dir.file("sample.vud.progress", text);
+             dir.file(AutoSeasonRecordName, text);
          },
          says +
              "the statistics files that run wrote do not all hold what it left in them:\r\n  \"" +
@@ -547,16 +564,17 @@ TEST_F(AutoSeasonTest, WhatTheStatisticsFilesHoldSaysHowARunCutShortMayGoOn) {
              previousLayout();
              change(first, [](SeasonTotals& t) { ++t[T::Wins]; });
          },
-         says + "\"" + first +
-             "\" has changed since that run wrote it (a game added outside the run, Zero Stats "
-             "Files through another league file, an edit): the statistics may not hold those "
-             "games. Play every game from game 1? (No plays none.)",
+         saysOf(beside) + "\"" + first +
+             "\" has changed since that run wrote it (a game added outside the run, an edit): the "
+             "statistics may not hold those games. Play every game from game 1? (No plays "
+             "none.)",
          AutoSeasonOffer::FromGameOne},
         {"an older version's record, which names no file",
          [&] {
              AutoSeasonProgress older = cut;
              older.files.reset();
              dir.file("sample.vud.progress", AutoSeasonProgressText(older));
+             fs::remove(record);
          },
          goOn, AutoSeasonOffer::GoOn},
     };

@@ -141,9 +141,10 @@ TEST_P(RunAgainTest, ARunIsRememberedWhateverScheduleRanSince) {
 
 // The sample schedule's run through the league, then a game added by hand through the backup
 // copy, which names the same statistics files, then the schedule through the copy: the league's
-// record of it is asked about, naming the file the game changed. After a run to its end No plays
-// none; after a run stopped at game 5 Go On plays from game 6, every game ends in the season
-// once, and the league then asks about the run the copy finished.
+// run of it, in the record of the files they share, is asked about, naming the file the game
+// changed. After a run to its end No plays none; after a run stopped at game 5 Go On plays from
+// game 6, every game ends in the season once, and the league then asks about the run the copy
+// finished.
 TEST_P(BackupCopyTest, ABackupCopyRemembersTheLeaguesRun) {
     RunFirst();
     const int visitors = schedule.Games[0].VisitorTeam, home = schedule.Games[0].HomeTeam;
@@ -161,8 +162,7 @@ TEST_P(BackupCopyTest, ABackupCopyRemembersTheLeaguesRun) {
     const AutoSeasonResult run = RunAgain("sample-copy.vud", asked);
     ASSERT_EQ(asked.size(), 1u);
     const std::string& text = asked[0].text;
-    const std::string through = "The last run of this schedule through the league file "
-                                "\"sample.vud\", which names the same statistics files,";
+    const std::string through = "The last run of this schedule on this season";
     EXPECT_EQ(text.rfind(through, 0), 0u) << text;
     EXPECT_NE(text.find("2 statistics files it wrote have changed since, and each still holds at "
                         "least what the run left in it, so games 1 to " +
@@ -184,16 +184,14 @@ TEST_P(BackupCopyTest, ABackupCopyRemembersTheLeaguesRun) {
     EXPECT_EQ(run.firstGame, c.stoppedAfter + 1);
     ExpectEachGameOnce(Games(), {{visitors, home}});
 
-    // The league's own record still says game 5; the copy's, which holds the files as they
-    // stand, says the schedule was played to its end.
+    // The record of the files says the schedule was played to its end, through whichever
+    // league file.
     Program league(4);
     ASSERT_TRUE(league.Open("sample.vud"));
     std::vector<std::string> questions;
     EXPECT_EQ(league.AutoSeason(&questions, false).gamesPlayed, 0);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].rfind("The last run of this schedule through the league file "
-                                 "\"sample-copy.vud\", which names the same statistics files, "
-                                 "played all its " +
+    EXPECT_EQ(questions[0].rfind("The last run of this schedule on this season played all its " +
                                      std::to_string(Games()) + " games: ",
                                  0),
               0u)

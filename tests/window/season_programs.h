@@ -144,8 +144,8 @@ class SampleSeasonFolder : public ::testing::Test {
         EXPECT_TRUE(ChangeLeftovers(dir.dir).empty());
     }
     int GamesRecorded() const {
-        const ProgressReading r = ReadAutoSeasonProgress("sample.vud.progress");
-        return r.record && !r.record->runs.empty() ? r.record->runs[0].gamesAdded : 0;
+        const ProgressReading r = ReadAutoSeasonProgress(AutoSeasonRecordName);
+        return r.record && !r.record->runs.empty() ? r.record->runs.back().gamesAdded : 0;
     }
     std::string StatFile(int row) const { return league.Teams[row].StatFile; }
     int GamesOfTeam(int row) const {

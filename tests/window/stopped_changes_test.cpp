@@ -48,8 +48,9 @@ constexpr int StoppedGame = 5;
 } // namespace
 
 // Auto Season of sample.vud stopped with game 5's journal standing; the backup copy opened after
-// the stop finishes its part (the two statistics files), and a game added through it stays. The
-// run going on is offered to go on, naming the files the copy's game changed.
+// the stop finishes the whole change (the two statistics files and the record of the files, which
+// the copy names as the league does), and a game added through it stays. The run going on is
+// offered to go on, naming the files the copy's game changed.
 TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
     Program first(1);
     ASSERT_TRUE(first.Open("sample.vud"));
@@ -61,11 +62,9 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
     Program copy(2);
     ASSERT_TRUE(copy.Open("sample-copy.vud"));
     EXPECT_EQ(copy.told, "A change that a program stopped part-way was finished: \"" +
-                             StatFile(game.VisitorTeam) + "\" and \"" + StatFile(game.HomeTeam) +
-                             "\" were given their new versions.\r\nA change that a program stopped "
-                             "part-way also changes \"sample.vud.progress\", which this league "
-                             "does not name: that part waits for the league \"sample.vud\" to be "
-                             "opened.");
+                             StatFile(game.VisitorTeam) + "\", \"" + StatFile(game.HomeTeam) +
+                             "\" and \"" + AutoSeasonRecordName +
+                             "\" were given their new versions.");
     const int other = Another(game.VisitorTeam, game.HomeTeam);
     const SeasonUpdateResult added = copy.PlayAndAdd(game.VisitorTeam, other);
     ASSERT_TRUE(added.ok) << added.error;
@@ -73,8 +72,7 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
 
     Program again(3);
     ASSERT_TRUE(again.Open("sample.vud"));
-    EXPECT_EQ(again.told, "A change that a program stopped part-way was finished: "
-                          "\"sample.vud.progress\" was given its new version.");
+    EXPECT_EQ(again.told, "");
     EXPECT_EQ(GamesRecorded(), StoppedGame);
     ExpectEachGameOnce(StoppedGame, {{game.VisitorTeam, other}});
 
@@ -109,7 +107,8 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedAfterTheStopIsKept) {
 }
 
 // The copy opened before the stop: its Update Statistics finishes the stopped change's part in
-// the file it writes before reading it, tells it, and the rest waits for sample.vud.
+// the file it writes before reading it, tells it, and the rest waits for either league file to be
+// opened.
 TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedBeforeTheStopIsKept) {
     Program copy(2);
     ASSERT_TRUE(copy.Open("sample-copy.vud"));
@@ -128,16 +127,16 @@ TEST_F(StoppedChangesTest, AGameAddedThroughACopyOpenedBeforeTheStopIsKept) {
                                  StatFile(game.VisitorTeam) +
                                  "\" was given its new version.\r\nA change that a program "
                                  "stopped part-way also changes \"" +
-                                 StatFile(game.HomeTeam) +
-                                 "\" and \"sample.vud.progress\", which are not written here: "
-                                 "that part waits for the league \"sample.vud\" to be opened.\r\n" +
+                                 StatFile(game.HomeTeam) + "\" and \"" + AutoSeasonRecordName +
+                                 "\", which are not written here: that part is finished when the "
+                                 "league \"sample-copy.vud\" is opened again.\r\n" +
                                  UpdateCompletedText);
 
     Program again(3);
     ASSERT_TRUE(again.Open("sample.vud"));
     EXPECT_EQ(again.told, "A change that a program stopped part-way was finished: \"" +
-                              StatFile(game.HomeTeam) +
-                              "\" and \"sample.vud.progress\" were given their new versions.");
+                              StatFile(game.HomeTeam) + "\" and \"" + AutoSeasonRecordName +
+                              "\" were given their new versions.");
     EXPECT_EQ(GamesRecorded(), StoppedGame);
     ExpectEachGameOnce(StoppedGame, {{game.VisitorTeam, other}});
 }
@@ -160,8 +159,8 @@ TEST_F(StoppedChangesTest, AnAutoSeasonGoesOnAfterAnotherProgramsStop) {
     // What the run finished is told in front of the question it concerns, and not again.
     const AutoSeasonGame& game = schedule.Games[9];
     EXPECT_EQ(asked[0], "A change that a program stopped part-way was finished: \"" +
-                            StatFile(game.HomeTeam) +
-                            "\" and \"sample.vud.progress\" were given their new versions.\r\n"
+                            StatFile(game.HomeTeam) + "\" and \"" + AutoSeasonRecordName +
+                            "\" were given their new versions.\r\n"
                             "The last run of this schedule on this season stopped after game 10 "
                             "of 81: games 1 to 10 are already in the season statistics. Go on "
                             "with game 11? (No plays none. To play every game from game 1, set "
@@ -204,8 +203,8 @@ TEST_F(StoppedChangesTest, AnUpdateThatCannotFinishTheStoppedChangeAddsNothingAn
     ASSERT_TRUE(added.ok) << added.error;
     Program again(3);
     ASSERT_TRUE(again.Open("sample.vud"));
-    EXPECT_EQ(again.told, "A change that a program stopped part-way was finished: "
-                          "\"sample.vud.progress\" was given its new version.");
+    EXPECT_EQ(again.told, "A change that a program stopped part-way was finished: \"" +
+                              std::string(AutoSeasonRecordName) + "\" was given its new version.");
     ExpectEachGameOnce(StoppedGame, {{game.HomeTeam, game.VisitorTeam}});
 }
 
@@ -421,9 +420,9 @@ void ZeroStatsThrough(const std::string& leagueFile) {
 // A run stopped part-way (where a team cannot play, or by a kill), then the season's files
 // changed outside it, then the run again: going on is offered while every statistics file holds
 // at least the games the run left in it (a game added by hand or through a backup copy, a name
-// edited by hand), every game from game 1 when they hold none (Zero Stats Files through a backup
-// copy). Either way, every game of the schedule ends in the season once, with the game added
-// outside the run.
+// edited by hand); after Zero Stats Files through a backup copy, which clears the run from the
+// record of the files they share, every game from game 1 unasked. Either way, every game of the
+// schedule ends in the season once, with the game added outside the run.
 TEST_F(StoppedRunTest, ARunStoppedPartWayEndsWithEveryGameOnce) {
     ASSERT_GE(stopsAt, 2);
     enum class Stop { TeamCannotPlay, Kill };
@@ -433,7 +432,7 @@ TEST_F(StoppedRunTest, ARunStoppedPartWayEndsWithEveryGameOnce) {
         Stop stop;
         Meanwhile meanwhile;
         AutoSeasonOffer offer;
-        const char* said; // of the changed files
+        const char* said; // of the changed files; none: no question
     };
     const Case cases[] = {
         {"a team cannot play, a game added by hand", Stop::TeamCannotPlay, Meanwhile::GameByHand,
@@ -445,8 +444,7 @@ TEST_F(StoppedRunTest, ARunStoppedPartWayEndsWithEveryGameOnce) {
         {"a team cannot play, a player's name edited by hand", Stop::TeamCannotPlay,
          Meanwhile::NameEdited, AutoSeasonOffer::GoOn, ", as many as the run left."},
         {"a team cannot play, Zero Stats Files through a backup copy", Stop::TeamCannotPlay,
-         Meanwhile::ZeroStatsThroughACopy, AutoSeasonOffer::FromGameOne,
-         " statistics files that run wrote hold no game now"},
+         Meanwhile::ZeroStatsThroughACopy, AutoSeasonOffer::FromGameOne, nullptr},
     };
     std::mt19937 draw(2027);
     const int changed = schedule.Games[0].VisitorTeam; // in the record however the run stopped
@@ -493,6 +491,12 @@ TEST_F(StoppedRunTest, ARunStoppedPartWayEndsWithEveryGameOnce) {
             return YesTo(question);
         });
         ASSERT_TRUE(run.ok) << run.message;
+        if (!c.said) {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(run.firstGame, 1);
+            ExpectEachGameOnce(ShortSchedule, besides);
+            continue;
+        }
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].offer, c.offer) << asked[0].text;
 
@@ -582,12 +586,11 @@ TEST_F(StoppedRunTest, FilesHoldingSomeOfARunsGamesOfferBothWays) {
 }
 
 // A run stopped part-way, then, through a backup copy of the league naming the same files, Zero
-// Stats Files and a run of the same schedule (asked about the league's record first, whose files
-// hold no game now): the season's own record no longer says what the files hold, the copy's
-// record does, and the run through the league goes by it: after the copy
-// played games 1 to 9 it goes on with game 10; after the copy played the whole schedule it asks
-// as for a schedule played to its end, and No plays nothing. A season with no record of its own
-// goes by the copy's too. Either way every game is in the season once.
+// Stats Files (which clears that run from the record of the files) and a run of the same
+// schedule, unasked: the copy writes the same record as the league, and the run through the
+// league goes by it: after the copy played games 1 to 9 it goes on with game 10; after the copy
+// played the whole schedule it asks as for a schedule played to its end, and No plays nothing.
+// Either way every game is in the season once.
 TEST_F(StoppedRunTest, ARecordOfACopyThatHoldsTheFilesSaysWhereARunGoesOn) {
     constexpr int CopyPlays = 9;
     struct Case {
@@ -599,9 +602,7 @@ TEST_F(StoppedRunTest, ARecordOfACopyThatHoldsTheFilesSaysWhereARunGoesOn) {
         AutoSeasonAnswer answer;
         int first; // the first game played through the league; 0: none
     };
-    const std::string copy =
-        "The last run of this schedule through the league file \"sample-copy.vud\", which names "
-        "the same statistics files,";
+    const std::string copy = "The last run of this schedule on this season";
     const Case cases[] = {
         {"the copy played games 1 to 9", true, CopyPlays,
          copy + " stopped after game 9 of 12: games 1 to 9 are already in the season statistics. "
@@ -630,17 +631,8 @@ TEST_F(StoppedRunTest, ARecordOfACopyThatHoldsTheFilesSaysWhereARunGoesOn) {
         {
             Program through(2);
             ASSERT_TRUE(through.Open("sample-copy.vud"));
-            // The league's record of the run stopped first is asked about, never dropped: its
-            // files hold no game now, and Yes plays from game 1.
-            const auto noQuestion = [&c](const AutoSeasonQuestion& question) {
-                const std::string asked =
-                    "The record of how far Auto Season got through the league file "
-                    "\"sample.vud\", which names the same statistics files, says that games 1 "
-                    "to ";
-                if (c.stoppedFirst && question.text.rfind(asked, 0) == 0 &&
-                    question.text.find("hold no game now") != std::string::npos &&
-                    question.offer == AutoSeasonOffer::FromGameOne)
-                    return AutoSeasonAnswer::FromGameOne;
+            // The run stopped first through the league is gone with the season it added to.
+            const auto noQuestion = [](const AutoSeasonQuestion& question) {
                 ADD_FAILURE() << question.text;
                 return AutoSeasonAnswer::PlayNone;
             };
@@ -772,4 +764,228 @@ TEST_F(StoppedChangesTest, ASchedulePlayedToItsEndIsNotPlayedAgainUnasked) {
     ASSERT_TRUE(after.AutoSeason(&asked).ok);
     EXPECT_TRUE(asked.empty()) << asked.front();
     ExpectEachGameOnce(games, {});
+}
+
+namespace {
+
+// Create Stat File of the manager for the team of the game's row `team`, through the league file
+// named: the league loaded, the team's row opened on the roster screen, Yes to its question.
+void CreateStatFileThrough(const std::string& leagueFile, const std::string& statFile) {
+    const auto m = std::make_unique<Manager>();
+    LeagueScreen screen;
+    std::string error;
+    ASSERT_TRUE(LoadManagerTables(m->Tables, &error, "Manager.dat")) << error;
+    ASSERT_TRUE(ClickLoadNew(*m, screen, leagueFile, &error)) << error;
+    for (int d = 1; d <= m->League.NumDivisions; ++d)
+        for (int r = 1; r <= m->League.TeamsInDivision[d]; ++r)
+            if (LeagueRow(*m, d, r)->StatFile == statFile) {
+                ClickDivision(*m, screen, d);
+                ASSERT_TRUE(ClickLoadNewTeam(*m, screen, r, &error)) << error;
+                const StatFileResult made =
+                    ClickCreateStatFile(*m, [](const std::string&) { return true; });
+                ASSERT_EQ(made.Outcome, StatFileOutcome::Written) << made.Message;
+                return;
+            }
+    FAIL() << statFile << " is no row's statistics file";
+}
+
+} // namespace
+
+// A new season starts clean. The sample schedule played to its end through the backup copy last
+// season, then Zero Stats Files through the league: (a) the schedule through the league asks
+// nothing and adds its 81 games once; (b) so does it after a 3-game schedule, whose games are
+// there besides; (c) stopped after game 10 and one team's file set to 0 by Create Stat File, the
+// run offers to go on with game 11, naming that file, or to play from game 1.
+TEST_F(StoppedChangesTest, ANewSeasonStartsCleanWhicheverLeagueFileEndedTheLast) {
+    const int games = static_cast<int>(schedule.Games.size());
+    {
+        Program copy(1);
+        ASSERT_TRUE(copy.Open("sample-copy.vud"));
+        std::vector<std::string> asked;
+        ASSERT_TRUE(copy.AutoSeason(&asked).ok);
+        EXPECT_TRUE(asked.empty());
+    }
+    ZeroStatsThrough("sample.vud");
+    const auto newSeason = FolderState(dir.dir);
+    const auto again = [&] {
+        for (const auto& entry : fs::directory_iterator(dir.dir))
+            if (!newSeason.contains(entry.path().filename().string())) fs::remove_all(entry.path());
+        for (const auto& [name, bytes] : newSeason) dir.file(name, bytes);
+    };
+    const auto noQuestion = [](const AutoSeasonQuestion& question) {
+        ADD_FAILURE() << question.text;
+        return AutoSeasonAnswer::PlayNone;
+    };
+
+    {
+        SCOPED_TRACE("(a) the schedule through the league");
+        Program league(2);
+        ASSERT_TRUE(league.Open("sample.vud"));
+        const AutoSeasonResult run = league.AutoSeason("sample.as", noQuestion);
+        ASSERT_TRUE(run.ok) << run.message;
+        EXPECT_EQ(run.firstGame, 1);
+        EXPECT_EQ(run.gamesPlayed, games);
+        ExpectEachGameOnce(games, {});
+    }
+    {
+        SCOPED_TRACE("(b) a 3-game schedule first");
+        again();
+        std::vector<std::string> lines;
+        const std::string text = Slurp("sample.as");
+        for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1)
+            lines.push_back(text.substr(start, end - start + 1));
+        // Games 79 to 81 of the sample, as a schedule of their own.
+        std::string three = " 3\r\n";
+        for (std::size_t k = 1; k < 7; ++k) three += lines[k];
+        for (std::size_t k = 7 + 36 * (games - 3); k < lines.size(); ++k) three += lines[k];
+        dir.file("three.as", three);
+        Program league(3);
+        ASSERT_TRUE(league.Open("sample.vud"));
+        ASSERT_TRUE(league.AutoSeason("three.as", noQuestion).ok);
+        const AutoSeasonResult run = league.AutoSeason("sample.as", noQuestion);
+        ASSERT_TRUE(run.ok) << run.message;
+        EXPECT_EQ(run.firstGame, 1);
+        EXPECT_EQ(run.gamesPlayed, games);
+        std::vector<std::pair<int, int>> besides;
+        for (int n = games - 3; n < games; ++n)
+            besides.push_back({schedule.Games[n].VisitorTeam, schedule.Games[n].HomeTeam});
+        ExpectEachGameOnce(games, besides);
+    }
+    {
+        SCOPED_TRACE("(c) stopped at game 10, one team's file set to 0");
+        again();
+        RunStoppedAfterGame("sample.vud", "sample.as", 10);
+        ASSERT_EQ(GamesRecorded(), 10);
+        const int zeroed = schedule.Games[0].VisitorTeam;
+        CreateStatFileThrough("sample.vud", StatFile(zeroed));
+        ASSERT_EQ(GamesOfTeam(zeroed), 0);
+        Program league(4);
+        ASSERT_TRUE(league.Open("sample.vud"));
+        const auto before = FolderState(dir.dir);
+        std::vector<AutoSeasonQuestion> asked;
+        const AutoSeasonResult run =
+            league.AutoSeason("sample.as", [&asked](const AutoSeasonQuestion& question) {
+                asked.push_back(question);
+                return AutoSeasonAnswer::PlayNone;
+            });
+        EXPECT_EQ(run.gamesPlayed, 0);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].offer, AutoSeasonOffer::Both);
+        const std::string& text = asked[0].text;
+        EXPECT_NE(text.find("\r\n  \"" + StatFile(zeroed) +
+                            "\" was set to 0 since (Zero Stats Files or Create Stat File in the "
+                            "league manager): it holds none of the run's games.\r\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("Go On plays games 11 to 81"), std::string::npos) << text;
+        EXPECT_EQ(FolderState(dir.dir), before);
+    }
+}
+
+// The league's run killed as game k is written (before its journal stands, with it standing,
+// after its first rename), then the backup copy opened first, which finishes the game's change
+// whole, the record of the files with the statistics files: the copy's run of the schedule goes on
+// after the last game the files hold (asked, as the run stopped part-way), and every game is in
+// the season once.
+TEST_F(StoppedRunTest, ARunKilledAtAGamesWriteThenTheCopyFirstAddsNoGameTwice) {
+    struct Case {
+        const char* name;
+        int game;
+        FileSetStep step;
+        int held; // games the files hold after the kill
+    };
+    const Case cases[] = {
+        {"game 1, before its journal", 1, FileSetStep::TemporaryFilesWritten, 0},
+        {"game 1, its journal standing", 1, FileSetStep::JournalWritten, 1},
+        {"game 6, its journal standing", 6, FileSetStep::JournalWritten, 6},
+        {"game 6, after its first rename", 6, FileSetStep::FirstFileRenamed, 6},
+        {"game 12, its journal standing", 12, FileSetStep::JournalWritten, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        {
+            Program through(2);
+            ASSERT_TRUE(through.Open("sample.vud"));
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SetFileSetStepForTests([&c, count = 0](FileSetStep step) mutable {
+                    if (step == FileSetStep::TemporaryFilesWritten) ++count;
+                    if (count == c.game && step == c.step) _exit(0);
+                });
+                through.AutoSeason("twelve.as", [](const AutoSeasonQuestion&) {
+                    _exit(2);
+                    return AutoSeasonAnswer::PlayNone;
+                });
+                _exit(1);
+            }
+            int status = 1;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        Program copy(3);
+        ASSERT_TRUE(copy.Open("sample-copy.vud"));
+        EXPECT_EQ(GamesRecorded(), c.held);
+        std::vector<AutoSeasonQuestion> asked;
+        const AutoSeasonResult run =
+            copy.AutoSeason("twelve.as", [&asked](const AutoSeasonQuestion& question) {
+                asked.push_back(question);
+                return question.offer == AutoSeasonOffer::GoOn ? AutoSeasonAnswer::GoOn
+                                                               : AutoSeasonAnswer::PlayNone;
+            });
+        if (c.held == 0) {
+            EXPECT_TRUE(asked.empty());
+            ASSERT_TRUE(run.ok) << run.message;
+            EXPECT_EQ(run.firstGame, 1);
+        } else if (c.held < ShortSchedule) {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].offer, AutoSeasonOffer::GoOn) << asked[0].text;
+            EXPECT_NE(asked[0].text.find("stopped after game " + std::to_string(c.held) + " of 12"),
+                      std::string::npos)
+                << asked[0].text;
+            ASSERT_TRUE(run.ok) << run.message;
+            EXPECT_EQ(run.firstGame, c.held + 1);
+        } else {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].offer, AutoSeasonOffer::FromGameOne) << asked[0].text;
+            EXPECT_EQ(run.gamesPlayed, 0);
+        }
+        ExpectEachGameOnce(ShortSchedule, {});
+    }
+}
+
+// Another program writes the record while a run is at work (a run of another schedule in another
+// window, here between a game's new versions and its journal): the run's next write finds the
+// record changed, reads it again and keeps that program's run beside its own.
+TEST_F(StoppedRunTest, EachGameKeepsTheRunsAnotherProgramWroteMeanwhile) {
+    AutoSeasonProgress theirs{4242, 1, 3, 0, std::vector<StatisticsVersion>{}, 99};
+    SeasonTotals one{};
+    one[T::Wins] = 1;
+    theirs.files->push_back({"elsewhere.sts", {10, 20}, 1, one});
+    theirs.files->push_back({"other.sts", {30, 40}, 1, one});
+    Program league(2);
+    ASSERT_TRUE(league.Open("sample.vud"));
+    int written = 0;
+    SetFileSetStepForTests([&](FileSetStep step) {
+        if (step != FileSetStep::TemporaryFilesWritten || ++written != 4) return;
+        const ProgressReading now = ReadAutoSeasonProgress(AutoSeasonRecordName);
+        ASSERT_TRUE(now.record);
+        dir.file(AutoSeasonRecordName, AutoSeasonRecordText(RecordAfterGame(*now.record, theirs)));
+    });
+    std::vector<std::string> asked;
+    const AutoSeasonResult run = league.AutoSeason("twelve.as", [&asked](const auto& question) {
+        asked.push_back(question.text);
+        return AutoSeasonAnswer::PlayNone;
+    });
+    SetFileSetStepForTests(nullptr);
+    ASSERT_TRUE(run.ok) << run.message;
+    EXPECT_TRUE(asked.empty());
+    const ProgressReading record = ReadAutoSeasonProgress(AutoSeasonRecordName);
+    ASSERT_TRUE(record.record) << record.fault;
+    ASSERT_EQ(record.record->runs.size(), 2u);
+    EXPECT_EQ(record.record->runs[0].schedule, 4242u);
+    EXPECT_EQ(record.record->runs[1].gamesAdded, ShortSchedule);
+    ExpectEachGameOnce(ShortSchedule, {});
 }

@@ -138,13 +138,14 @@ std::vector<std::string> RunCutShortAtGame4(GameWindow& w) {
 }
 
 // A record of a run cut short made to say that its run played every game: its games added made
-// the games of the schedule, the games its files lack for them counted as not held.
+// the games of the schedule, the games its files lack for them counted as not held
+// (CountGamesNotHeld, as the writer counts them).
 std::string PlayedToItsEnd(const std::string& record) {
     const ProgressReading read = ReadAutoSeasonProgress(record);
     AutoSeasonRecord ended = read.record.value();
     AutoSeasonProgress& run = ended.runs.at(0);
-    run.gamesNotHeld += 2 * (run.gamesInSchedule - run.gamesAdded);
     run.gamesAdded = run.gamesInSchedule;
+    CountGamesNotHeld(run);
     return AutoSeasonRecordText(ended);
 }
 
@@ -194,10 +195,10 @@ TEST(AutoSeasonInTheWindow, AQuestionAboutTheRecordHasNoAsItsDefault) {
     g.league.Teams[10].TeamFile = g.league.Teams[1].TeamFile;
 
     const std::string edited = w.folder.path(g.league.Teams[std::stoi(lines[7])].StatFile);
-    const std::string record = w.folder.path(g.seasonFile + ".progress");
+    const std::string record = w.folder.path(AutoSeasonRecordName);
     const std::string editedAsLeft = Slurp(edited), recordAsLeft = Slurp(record);
-    const std::string says =
-        "The record of how far Auto Season got on this season, \"" + g.seasonFile + ".progress\", ";
+    const std::string says = "The record of how far Auto Season got on this season, \"" +
+                             std::string(AutoSeasonRecordName) + "\", ";
     struct Case {
         const char* name;
         std::string file, text, question, asks;

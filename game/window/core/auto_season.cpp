@@ -57,36 +57,20 @@ struct RunStart {
     AutoSeasonProgress run = {};
 };
 
-// The folders a record of another league file naming these statistics files may lie in: the
-// league file's and those of its statistics files.
-std::vector<std::string> RecordFolders(const Game& g, const std::vector<std::string>& statFiles) {
-    std::vector<std::string> folders{fs::path(g.seasonFile).parent_path().string()};
-    for (const std::string& file : statFiles)
-        folders.push_back(fs::path(file).parent_path().string());
-    return folders;
-}
-
-// Another league file as a question names it: by its name alone beside the season's league file,
-// else with its folder.
-std::string LeagueNamed(const Game& g, const std::string& record) {
-    const fs::path league = *LeagueOfProgressRecord(record);
-    const fs::path working = WorkingFolderOf({});
-    return league.parent_path() == LeagueFolderOf(g.seasonFile, working)
-               ? league.filename().string()
-               : league.string();
-}
-
-// The game a run starts with, from the records of how far runs of this schedule got: 1, or the
-// game after the last added when the user says to go on. Nothing when no game is to be played:
-// playing none (or no one to ask) answered to a question, or a record that no run can write.
-// What a writer finished first (repairs) is told in front of the question it concerns, and is
-// then cleared: it is not told again.
+// The game a run starts with, from the record's run of this schedule over the league's statistics
+// files: 1, or the game after the last added when the user says to go on. Nothing when no game is
+// to be played: playing none (or no one to ask) answered to a question, or a record that no run
+// can write. What a writer finished first (repairs) is told in front of the question it concerns,
+// and is then cleared: it is not told again.
 std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
-                                   const std::string& path, const ProgressReading& last,
-                                   std::string& repairs, const AutoSeasonAsk& ask) {
+                                   const LeagueRecord& league, std::string& repairs,
+                                   const AutoSeasonAsk& ask) {
     const int games = static_cast<int>(file.Games.size());
-    const RunStart fromGameOne{
-        1, {ScheduleIdentity(file), 0, games, 0, std::vector<StatisticsVersion>{}}};
+    const std::vector<std::string> statFiles = SeasonStatFiles(g);
+    const RunStart fromGameOne{1,
+                               {ScheduleIdentity(file), 0, games, 0,
+                                std::vector<StatisticsVersion>{},
+                                StatFilesIdentity(file, statFiles)}};
     const auto asked = [&](const AutoSeasonQuestion& question) {
         const AutoSeasonAnswer answer =
             ask ? ask({ToldInTurn({repairs, question.text}), question.offer})
@@ -96,9 +80,10 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
         const bool offered = question.offer == AutoSeasonOffer::Both || answer == YesTo(question);
         return offered ? answer : AutoSeasonAnswer::PlayNone;
     };
+    const ProgressReading& last = league.reading;
     RunOnRecord on;
     on.gamesInSchedule = games;
-    on.record = path;
+    on.record = league.read;
     on.leagueFile = g.seasonFile;
     switch (last.found) {
     case ProgressFound::None:
@@ -113,20 +98,12 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
         if (asked(QuestionBeforeRun(on)) == AutoSeasonAnswer::PlayNone) return std::nullopt;
         return fromGameOne;
     }
-    const std::vector<std::string> statFiles = SeasonStatFiles(g);
-    const AutoSeasonRecord* own = last.record ? &*last.record : nullptr;
-    // Where the own record does not hold the files as they stand (or names no run of this
-    // schedule), another league file's record may say which games they hold.
-    const std::optional<JudgedRun> judged = RunToGoBy(
-        own, path,
-        [&] { return OtherProgressRecords(path, RecordFolders(g, statFiles), statFiles); }, file,
-        statFiles);
+    if (!last.record) return fromGameOne;
+    const std::optional<JudgedRun> judged = RunToGoBy(*last.record, file, statFiles);
     if (!judged) return fromGameOne;
     on.standing = judged->check.standing;
     on.run = &judged->run;
     on.check = &judged->check;
-    on.record = judged->record;
-    if (!judged->own) on.through = LeagueNamed(g, judged->record);
     switch (asked(QuestionBeforeRun(on))) {
     case AutoSeasonAnswer::PlayNone:
         return std::nullopt;
@@ -136,8 +113,10 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
         break;
     }
     // Going on, the record keeps the files the earlier games wrote, as they stand: a run of an
-    // older version, without files, names only those written from now on.
+    // older version, without files, names only those written from now on. The run is of these
+    // files from now on (one taken over from a record beside the league file named none).
     RunStart start{judged->run.gamesAdded + 1, judged->run};
+    start.run.statFiles = fromGameOne.run.statFiles;
     if (!start.run.files)
         start.run.files.emplace();
     else if (judged->check.standing != RecordStanding::Believed)
@@ -145,19 +124,63 @@ std::optional<RunStart> StartOfRun(const Game& g, const AutoSeasonFile& file,
     return start;
 }
 
-// The record the game just played leaves: the run with its files at their new versions
-// (written), in front of the runs of other schedules as the run found them. Another program's
-// change of those since (a run of another schedule in another window, Zero Stats Files) is not
-// looked for: a run the record names is judged by what its files hold when it is next played.
-AutoSeasonRecord RecordAfterThisGame(const AutoSeasonRecord& found, AutoSeasonProgress run,
-                                     const std::vector<StatisticsWrite>& statistics) {
+// The run after the game just played: its files at their new versions (written).
+AutoSeasonProgress RunAfterThisGame(AutoSeasonProgress run,
+                                    const std::vector<StatisticsWrite>& statistics) {
     std::vector<StatisticsVersion> written;
     for (const StatisticsWrite& w : statistics)
         written.push_back(
             {w.change.path, VersionOfBytes(w.change.content), SeasonGames(w.totals), w.totals});
     run.files = VersionsAfterWrite(std::move(*run.files), written);
-    return RecordAfterGame(found, std::move(run));
+    CountGamesNotHeld(run);
+    return run;
 }
+
+// Auto Season's record as a run writes it with each game: the run after the other runs,
+// whose text is made once (OtherRunsOf), and made again only when another program wrote the
+// record meanwhile (a run in another window, Zero Stats Files): what it wrote is kept.
+class RecordOfRun {
+  public:
+    RecordOfRun(const LeagueRecord& league, const AutoSeasonProgress& run)
+        : path_(league.path), expected_(league.found),
+          others_(OtherRunsOf(league.reading.record ? *league.reading.record : AutoSeasonRecord{},
+                              run)) {}
+
+    // The record's part of a game's update, the run as it is before the game.
+    FileFromStatistics forGame(const AutoSeasonProgress& run) {
+        return {path_,
+                [this, &run](const std::vector<StatisticsWrite>& statistics) {
+                    after_ = RunAfterThisGame(run, statistics);
+                    std::string text = AutoSeasonRecordText(after_, others_);
+                    written_ = PresentVersion(RecordVersion(others_, text));
+                    return text;
+                },
+                expected_,
+                [this, &run]() -> std::optional<FoundVersion> {
+                    const ProgressReading now = ReadAutoSeasonProgress(path_);
+                    if (now.found == ProgressFound::None) {
+                        others_ = OtherRunsOf({}, run);
+                        return FoundVersion{};
+                    }
+                    if (!now.record) return std::nullopt;
+                    others_ = OtherRunsOf(*now.record, run);
+                    return PresentVersion(now.version);
+                },
+                [this]() -> std::optional<FileVersion> { return written_.version; }};
+    }
+    // The run as the game's update left it, once written.
+    AutoSeasonProgress written() {
+        expected_ = written_;
+        return std::move(after_);
+    }
+
+  private:
+    std::string path_;
+    FoundVersion expected_;
+    OtherRuns others_;
+    AutoSeasonProgress after_;
+    FoundVersion written_;
+};
 
 } // namespace
 
@@ -252,33 +275,36 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
         return result;
     }
     result.gamesInFile = static_cast<int>(file->Games.size());
-    // How far this schedule got on this season, written with every game's update.
-    const std::string progressPath =
-        g.seasonFile.empty() ? std::string() : AutoSeasonProgressPath(g.seasonFile);
+    // How far this schedule got on the season's statistics files, written with every game's
+    // update.
+    const std::string recordPath =
+        g.seasonFile.empty() ? std::string() : LeagueRecordPath(g.league, LeagueRows::List);
     RunStart start;
-    AutoSeasonRecord found; // the record as the run found it
+    std::optional<RecordOfRun> record;
     std::string repairs;
-    if (!progressPath.empty()) {
-        // What a stopped program (another window's run, a transfer) left half made in the
-        // season's files is finished before the record and the files are read.
+    if (!recordPath.empty()) {
+        // What a stopped program (another window's run, a transfer, a run through a backup copy)
+        // left half made in the season's files is finished before the record and the files are
+        // read.
         if (!FinishBeforeWriting(g.seasonFile,
                                  LeagueFiles(g.seasonFile, g.league, LeagueRows::List), {},
                                  &repairs, &error)) {
             result.message = "Auto Season played no game. " + error;
             return result;
         }
-        const ProgressReading last = ReadAutoSeasonProgress(progressPath);
-        std::optional<RunStart> started = StartOfRun(g, *file, progressPath, last, repairs, ask);
+        const LeagueRecord league = ReadLeagueRecord(g.seasonFile, SeasonStatFiles(g));
+        std::optional<RunStart> started = StartOfRun(g, *file, league, repairs, ask);
         if (!started) {
+            const ProgressReading& last = league.reading;
             const std::string why = last.found == ProgressFound::Unreadable
-                                        ? UnreadableRecordText(progressPath, last.fault)
+                                        ? UnreadableRecordText(league.read, last.fault)
                                         : last.why;
             result.message = ToldInTurn(
                 {repairs, "Auto Season played no game." + (why.empty() ? "" : " " + why)});
             return result;
         }
         start = std::move(*started);
-        if (last.record) found = std::move(*last.record);
+        record.emplace(league, start.run);
     }
     const int first = start.first;
     AutoSeasonProgress& progress = start.run;
@@ -309,18 +335,9 @@ AutoSeasonResult RunAutoSeason(Game& g, const std::string& path, const std::stri
             progress.gamesAdded = number;
             // The record holds the version each statistics file is about to have, written in
             // the same step: it is known exactly.
-            AutoSeasonRecord after;
-            FileFromStatistics record;
-            if (!progressPath.empty())
-                record = {progressPath, [&](const std::vector<StatisticsWrite>& statistics) {
-                              after = RecordAfterThisGame(found, progress, statistics);
-                              return AutoSeasonRecordText(after);
-                          }};
-            SeasonUpdateResult update = UpdateSeasonStatistics(g, {}, record);
-            if (update.ok && !progressPath.empty()) {
-                progress = after.runs.front();
-                found = std::move(after);
-            }
+            SeasonUpdateResult update = UpdateSeasonStatistics(
+                g, {}, record ? record->forGame(progress) : FileFromStatistics{});
+            if (update.ok && record) progress = record->written();
             played = update.ok;
             error = update.error;
             repairs = ToldInTurn({repairs, update.repairs});

@@ -33,19 +33,19 @@ struct AutoSeasonResult {
 // cancelled): the computer plays both teams without sound, the game tables are read (from
 // tablesPath), the file is read and checked, its options are taken, and every game is prepared,
 // played and added with UpdateSeasonStatistics. With the season's league file known
-// (Game.seasonFile), what a stopped program left half made in the season's files (LeagueFiles)
-// is finished first, or no game is played (FinishStoppedChanges), and each game's update also
-// records how far the run got, with the version and the totals it leaves in each statistics file
-// (common/auto_season_progress.h), which keeps the run of every schedule played on the season.
-// When a record says games of this schedule were added (the season's own, or where the own does
-// not hold the files as they stand or names no run of it, another league file's naming its
-// statistics files: RunToGoBy over OtherProgressRecords of the folders of the league file and its
-// statistics files), ask is put the question that QuestionBeforeRun picks from what the files
-// hold now, one table for every case: going on, every game from game 1, or both. Going on, the
-// record takes the files as they stand. A record that cannot be read is never taken for none:
-// its question's Yes plays from game 1. Playing none (or no ask) plays no game, and so does a
-// folder where the record should be (the closing message names it). What was finished first is
-// told in front of the question, or else in the closing message.
+// (Game.seasonFile), what a stopped program left half made in the season's files (LeagueFiles,
+// Auto Season's record of the statistics files among them) is finished first, or no game is
+// played (FinishStoppedChanges), and each game's update also writes, in the same step, the
+// record of the league's statistics files (common/auto_season_progress.h: ReadLeagueRecord),
+// with the version and the totals it leaves in each statistics file, keeping the runs of other
+// schedules and other files it holds (read again only when another program wrote it meanwhile).
+// When the record says games of this schedule over these files were added (RunToGoBy), ask is
+// put the question that QuestionBeforeRun picks from what the files hold now, one table for every
+// case: going on, every game from game 1, or both. Going on, the record takes the files as they
+// stand. A record that cannot be read is never taken for none: its question's Yes plays from
+// game 1. Playing none (or no ask) plays no game, and so does a folder where the record should
+// be (the closing message names it). What was finished first is told in front of the question,
+// or else in the closing message.
 // The first failure ends the run: the games before it stay added, the failing game adds nothing,
 // and the message names the game and the reason. After each game added the game data are reset
 // (ResetGameData). ScreenState.AutoSeason is 1 while the run lasts and 0 again however it ends. A

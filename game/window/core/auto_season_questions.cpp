@@ -84,6 +84,11 @@ std::string CannotBeRead(const StatisticsFileNow& file) {
     return file.fault.empty() ? "cannot be read now" : file.fault;
 }
 
+// A file set to 0 since the run wrote it, following its name.
+constexpr const char* SetToZeroSince =
+    "was set to 0 since (Zero Stats Files or Create Stat File in the league manager): it holds "
+    "none of the run's games.";
+
 // What a file changed since the run holds against what the run left in it: its games, and where
 // it holds less of a total than the run left, its wins, losses and ties or that total.
 std::string HeldAgainstRun(const StatisticsFileNow& file) {
@@ -127,14 +132,17 @@ std::string FilesAgainstRun(const ProgressCheck& check, const std::string& leagu
         case FileNow::NotOfLeague:
             lines.push_back(named + "is no statistics file of this league.");
             break;
+        case FileNow::SetToZero:
+            lines.push_back(named + SetToZeroSince);
+            break;
         }
     }
     return LinesSeparatedByCrLf(lines);
 }
 
 // Why a record of an older version (no games) is not to be believed: the first file that does
-// not hold what its run left (Zero Stats Files through another league file, a game added outside
-// the run, a hand edit), and the others counted.
+// not hold what its run left (a game added outside the run, a hand edit), and the others
+// counted.
 std::string Doubt(const ProgressCheck& check, const std::string& leagueFile) {
     std::string first;
     int others = 0;
@@ -159,7 +167,10 @@ std::string Doubt(const ProgressCheck& check, const std::string& leagueFile) {
             break;
         case FileNow::Changed:
             first = named + " has changed since that run wrote it (a game added outside the "
-                            "run, Zero Stats Files through another league file, an edit)";
+                            "run, an edit)";
+            break;
+        case FileNow::SetToZero:
+            first = named + " was set to 0 since that run wrote it";
             break;
         }
     }
@@ -171,22 +182,17 @@ std::string Doubt(const ProgressCheck& check, const std::string& leagueFile) {
     return first;
 }
 
-// "The last run of this schedule on this season", or through another league file.
-std::string LastRun(const RunOnRecord& on) {
-    return on.through.empty() ? "The last run of this schedule on this season"
-                              : "The last run of this schedule through the league file \"" +
-                                    on.through + "\", which names the same statistics files,";
+// "The last run of this schedule on this season".
+std::string LastRun(const RunOnRecord&) {
+    return "The last run of this schedule on this season";
 }
 
-// "The record of how far Auto Season got on this season, "x.progress", says that games 1 to 3 of
-// this schedule are already in the season statistics, but ".
+// "The record of how far Auto Season got on this season, "vud-auto-season.record", says that
+// games 1 to 3 of this schedule are already in the season statistics, but ".
 std::string RecordSays(const RunOnRecord& on) {
-    return (on.through.empty()
-                ? "The record of how far Auto Season got on this season, \"" + on.record + "\","
-                : "The record of how far Auto Season got through the league "
-                  "file \"" +
-                      on.through + "\", which names the same statistics files,") +
-           " says that games 1 to " + std::to_string(on.run->gamesAdded) +
+    return "The record of how far Auto Season got on this season, \"" +
+           LeagueFileInMessage(on.leagueFile, on.record) + "\", says that games 1 to " +
+           std::to_string(on.run->gamesAdded) +
            " of this schedule are already in the season statistics, but ";
 }
 
@@ -236,7 +242,7 @@ std::string EveryGameAgain(int gamesAdded) {
 
 std::string Words(RunQuestion question, const RunOnRecord& on) {
     if (question == RunQuestion::Unreadable)
-        return UnreadableRecordText(on.record, on.fault) +
+        return UnreadableRecordText(LeagueFileInMessage(on.leagueFile, on.record), on.fault) +
                " It may say that some games of this schedule are already in the season "
                "statistics. Play every game from game 1? (No plays none.)";
     const int added = on.run->gamesAdded, games = on.gamesInSchedule;

@@ -79,8 +79,6 @@ struct RunOnRecord {
     int gamesInSchedule = 0;
     std::string record;     // the record's path
     std::string fault;      // when Unreadable: what is wrong with it
-    std::string through;    // another league file's record: that league file, as named; empty:
-                            // this season's own
     std::string leagueFile; // the season's league file, in whose words files are named
 };
 
@@ -88,5 +86,5 @@ struct RunOnRecord {
 AutoSeasonQuestion QuestionBeforeRun(const RunOnRecord& on);
 
 // A record that cannot be read, in words: "The record of how far Auto Season got on this season,
-// "x.progress", is not such a record."
+// "vud-auto-season.record", is not such a record."
 std::string UnreadableRecordText(const std::string& record, const std::string& fault);
