@@ -670,6 +670,8 @@ TEST_P(OlderSavedGame, OpensAndPlaysOnWhoeverAnswers) {
     const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
     const Game saved = opened->g;
     ASSERT_EQ(saved.state.PendingChoice, file.choice);
+    // Just opened, the game is its file, though Save Game would write it with more.
+    EXPECT_EQ(WhatEndingLoses(saved, path), GameAtStake::Nothing);
     AnswerEveryWay([&] { return OpenedInFreshProgram(path); }, saved, {file.injuredSide}, 77);
 }
 

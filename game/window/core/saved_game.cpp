@@ -24,6 +24,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -809,9 +810,16 @@ std::string SaveGameText(const Game& g, std::string* error) {
 bool SavedGameHolds(const Game& g, const std::string& path) {
     const std::string text = SaveGameText(g);
     if (text.empty()) return false;
-    // The file is read only when it is as long as the text.
     const FileVersion version = VersionOfBytes(text);
-    return LookAgainst(path, {version}).version == version;
+    std::vector<FileVersion> known = {version};
+    // The game as Open Game left it, from a file Save Game writes otherwise (an older version's,
+    // which holds less): the game is that file's while neither has changed since.
+    const auto& opened = g.openedSavedGame;
+    const bool asOpened = opened && opened->path == path && opened->game == version;
+    if (asOpened) known.push_back(opened->file);
+    // The file is read only when it is as long as one of them.
+    const std::optional<FileVersion> held = LookAgainst(path, known).version;
+    return held == version || (asOpened && held == opened->file);
 }
 
 bool SaveGame(const Game& g, std::string* error, const std::string& path) {
@@ -902,6 +910,10 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
 
     result.ok = true;
     result.pendingChoice = g.state.PendingChoice;
+    if (const std::string text = SaveGameText(g); !text.empty())
+        g.openedSavedGame = Game::OpenedSavedGame{path, in.version(), VersionOfBytes(text)};
+    else
+        g.openedSavedGame.reset();
     if (g.state.Quarter == 0) {
         // Saved after New Game, before the toss: the coin again, and the prompt.
         result.resume = ResumePoint::CoinToss;

@@ -38,9 +38,11 @@ bool SaveGame(const Game& g, std::string* error = nullptr,
               const std::string& path = SaveGameFileName);
 // The file's text, as SaveGame writes it; empty with error set when it refuses.
 std::string SaveGameText(const Game& g, std::string* error = nullptr);
-// Whether the saved-game file holds the game in memory as SaveGame would write it now: the game
-// was saved and nothing the file holds of it has changed since, so ending it loses nothing. False
-// when the file is missing or cannot be read, or Save Game would refuse the game.
+// Whether the saved-game file holds the game in memory: as SaveGame would write it now (the game
+// was saved or opened, and nothing the file holds of it has changed since), or, for a file that
+// SaveGame writes otherwise (an older version's, which holds less), as the file Open Game read,
+// unchanged, with the game as Open Game left it. Ending the game then loses nothing. False when
+// the file is missing or cannot be read, or Save Game would refuse the game.
 bool SavedGameHolds(const Game& g, const std::string& path = SaveGameFileName);
 
 // Where the resumed game stands, for the window to show.
