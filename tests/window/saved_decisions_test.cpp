@@ -647,6 +647,38 @@ TEST(SavedGameSearch, EveryMomentOfOvertimeOpensAgain) {
     std::printf("%d opened, %d past regulation\n", opened, pastRegulation);
 }
 
+// A file edited by hand to say that overtime is starting (line 28 at 2) past regulation, with no
+// decision waiting: a game that can be under way. Handed to the computer on both sides, it is
+// played on to its end, rather than left with a clock that never runs out.
+TEST(SavedComputerGame, OvertimeStartingIsPlayedOnToTheEnd) {
+    constexpr int QuarterLine = 24, GameOverLine = 28;
+    TempDir dir("vud_saved_overtime_starting");
+    const std::string path = dir.path("VUDSave.dat");
+    WindowGame w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 31);
+    Clicker person(w, 77);
+    ASSERT_TRUE(person.Step()); // the toss
+    for (int i = 0; i < 200 && w.g.state.PendingChoice != PendingChoice::None; ++i)
+        ASSERT_TRUE(person.Step());
+    std::string error;
+    ASSERT_TRUE(SaveGame(w.g, &error, path)) << error;
+    std::vector<std::string> lines = FileLines(Slurp(path));
+    lines[QuarterLine - 1] = " 5";
+    lines[GameOverLine - 1] = " 2";
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << FileOf(lines); }
+    auto fresh = FreshProgram();
+    const OpenGameResult result = OpenGame(fresh->g, path, GameDat);
+    ASSERT_TRUE(result.ok) << result.error;
+    OpenGameOptions(fresh->g);
+    ChooseComputerRole(fresh->g, 4);
+    int snaps = 0;
+    fresh->g.beforeSnap = [&](Game&) { ++snaps; };
+    EXPECT_EQ(PressDone(fresh->g).outcome, DoneOutcome::PlayedByComputer);
+    EXPECT_GT(snaps, 0);
+    EXPECT_EQ(fresh->g.state.GameOverState, GameOverState::GameOver);
+}
+
 // Games saved at decisions: by the version before the saved file kept what an answer needs
 // (files of 28000 lines), and by this one where the ball lies beyond an end line. Each opens in a
 // fresh program and plays on, whoever answers.
