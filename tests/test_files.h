@@ -30,6 +30,19 @@ inline int CountLines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// Where two texts of lines part: "" when they are the same, else the first line that differs in
+// each (a test that compares whole files of thousands of lines reports this, not the files).
+inline std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    if (expected == actual) return {};
+    const auto at = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    const auto lineOf = [](const std::string& text, std::string::const_iterator from) {
+        const auto start = std::find(std::make_reverse_iterator(from), text.rend(), '\n').base();
+        return std::string(start, std::find(start, text.end(), '\n'));
+    };
+    return "line " + std::to_string(std::count(expected.begin(), at.first, '\n') + 1) + ": \"" +
+           lineOf(expected, at.first) + "\" against \"" + lineOf(actual, at.second) + "\"";
+}
+
 // A fresh folder under the system's temporary folder, removed again at the end of the test.
 // Its name is the one given plus the process id and a count, so that test programs running at
 // the same time (two checkouts, parallel ctest) never share a folder.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int RegulationPeriods = 4;
-
 int NormalPaceSeconds(Game& g) {
     const int code = g.call.PlayCode;
     if (IsRunCode(code)) return 21 + g.rng.Roll(5);

@@ -366,7 +366,15 @@ struct Game : OneGame {
     ScreenState screen;
     League league;
     std::string seasonFile; // the league file the league was read from, "" when none
-    SeasonStats season;     // the season statistics file loaded last (team ScreenState.StatsTeam)
+    // The saved game opened last: its path, the version of the bytes read, and the version of
+    // the text Save Game writes of the game as opened. While both stand the game is that file's,
+    // even one Save Game writes otherwise (an older version's): ending it loses nothing.
+    struct OpenedSavedGame {
+        std::string path;
+        FileVersion file, game;
+    };
+    std::optional<OpenedSavedGame> openedSavedGame;
+    SeasonStats season; // the season statistics file loaded last (team ScreenState.StatsTeam)
     GameTables tables;
     Random rng;
     WindowOps* window = nullptr; // InitGame sets the null window; never null after it

@@ -4,6 +4,9 @@
 struct GameState;
 
 inline constexpr int PeriodSeconds = 900;
+// The periods of regulation: only once they have run out does the end of a period find the game
+// over or overtime starting (GameState.GameOverState).
+inline constexpr int RegulationPeriods = 4;
 // The seconds gone in a period when its last minute begins.
 inline constexpr int LastMinuteBegins = PeriodSeconds - 60;
 

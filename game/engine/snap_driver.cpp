@@ -117,7 +117,9 @@ void RunComputerGame(Game& g) {
     HideOffensePanel(g);
     HideDefensePanel(g);
     for (int step = 0; step < MaxSnapsPerGame; ++step) {
-        if (g.state.GameOverState != GameOverState::Playing) return;
+        // Only the game's end stops it: overtime starting (a period's end that kicks off
+        // overtime, whose kickoff may wait on a decision) is played on like any snap.
+        if (g.state.GameOverState == GameOverState::GameOver) return;
         // What its last snap left waiting; its kickoff may have ended the game. Mostly nothing
         // is: tested inline before calling out.
         if (LoopMayAnswer(g.state.PendingChoice, g.injury.InjuryWaiting) &&

@@ -8,6 +8,7 @@
 #include "game/engine/decisions.h"
 #include "game/engine/field.h"
 #include "game/engine/snap_driver.h"
+#include "game/window/core/start_up.h"
 #include "game/window/core/test_setup.h"
 #include "tools/vud-sim/simulation.h"
 #include "window_game_fixture.h"
@@ -21,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -504,8 +507,9 @@ TEST(SavedComputerGame, ASettledDecisionIsNeverCarriedOutTwice) {
 
 // Seeded games of each role saved at each kind of decision they meet and at a sample of other
 // moments (the computer's own games between its snaps, and wherever its engine settled a
-// decision), each opened in a program that has played nothing: every one opens. Bounded for the
-// sanitizers' build: an opening there costs about a tenth of a second.
+// decision), each opened in a program that has played nothing: every one opens, and is its file:
+// Save Game writes the same bytes back, and ending it loses nothing. Bounded for the sanitizers'
+// build: an opening there costs about a tenth of a second.
 TEST(SavedGameSearch, EveryMomentSavedOpensAgain) {
     TempDir dir("vud_saved_search");
     const std::string path = dir.path("VUDSave.dat");
@@ -524,7 +528,15 @@ TEST(SavedGameSearch, EveryMomentSavedOpensAgain) {
         fresh.g.league = g.league;
         const OpenGameResult result = OpenGame(fresh.g, path, GameDat);
         ++opened;
-        if (!result.ok) failures += where + ": " + result.error + "\n";
+        if (!result.ok) {
+            failures += where + ": " + result.error + "\n";
+            return;
+        }
+        if (const std::string differ = FirstDifference(text, SaveGameText(fresh.g));
+            !differ.empty())
+            failures += where + ": saved again otherwise, " + differ + "\n";
+        if (WhatEndingLoses(fresh.g, path) != GameAtStake::Nothing)
+            failures += where + ": ending the game opened loses it\n";
     };
     for (int n = 0; n < 9; ++n) {
         PlayedGame p = StartGame(1000 + n);
@@ -560,6 +572,113 @@ TEST(SavedGameSearch, EveryMomentSavedOpensAgain) {
     EXPECT_EQ(failures, "");
 }
 
+// Games tied late in the fourth quarter with overtime on (the test form's boxes put them there),
+// played on by a person or by the computer's loop, saved at a sample of their moments through
+// the end of regulation, overtime and the end of the game: every one opens in a program that has
+// played nothing, and is its file.
+TEST(SavedGameSearch, EveryMomentOfOvertimeOpensAgain) {
+    TempDir dir("vud_saved_overtime");
+    const std::string path = dir.path("VUDSave.dat");
+    int opened = 0, pastRegulation = 0, over = 0;
+    std::string failures;
+    const auto saveAndOpen = [&](const Game& g, const std::string& where) {
+        std::string error;
+        const std::string text = SaveGameText(g, &error);
+        if (text.empty()) {
+            failures += where + ": not saved: " + error + "\n";
+            return;
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        WindowGame fresh;
+        fresh.g.league = g.league;
+        const OpenGameResult result = OpenGame(fresh.g, path, GameDat);
+        ++opened;
+        pastRegulation += g.state.Quarter > 4;
+        over += g.state.GameOverState == GameOverState::GameOver;
+        if (!result.ok)
+            failures += where + ": " + result.error + "\n";
+        else if (const std::string differ = FirstDifference(text, SaveGameText(fresh.g));
+                 !differ.empty())
+            failures += where + ": saved again otherwise, " + differ + "\n";
+    };
+    for (int n = 0; n < 16; ++n) {
+        const std::string game = "game " + std::to_string(n);
+        WindowGame w;
+        w.ReadSeason();
+        w.NewGame(n % 9, (n + 4) % 9, 1 + n % 3, 7000 + static_cast<std::uint64_t>(n));
+        w.g.options.OvertimeRule = OvertimeRule::PlayOvertime;
+        Clicker person(w, 900 + static_cast<std::uint32_t>(n));
+        ASSERT_TRUE(person.Step()); // the toss
+        for (int i = 0; i < 200 && w.g.state.PendingChoice != PendingChoice::None; ++i)
+            ASSERT_TRUE(person.Step());
+        for (const auto& [box, typed] : {std::pair{TestBox::Quarter, std::string("4")},
+                                         std::pair{TestBox::Time, std::to_string(780 + 6 * n)},
+                                         std::pair{TestBox::VisitorPoints, std::string("7")},
+                                         std::pair{TestBox::HomePoints, std::string("7")}})
+            ASSERT_EQ(EditTestBox(w.g, box, typed), TestEdit::Stored);
+        LeaveTestForm(w.g);
+        if (n % 4 == 3) {
+            // The computer takes both sides over: saved between its snaps and at its end.
+            OpenGameOptions(w.g);
+            ChooseComputerRole(w.g, 4);
+            int snap = 0;
+            w.g.beforeSnap = [&](Game& g) {
+                if (++snap % 4 == 0) saveAndOpen(g, game + " snap " + std::to_string(snap));
+            };
+            EXPECT_EQ(PressDone(w.g).outcome, DoneOutcome::PlayedByComputer);
+            w.g.beforeSnap = nullptr;
+        } else {
+            std::set<std::string> kinds;
+            for (int i = 0; i < 20000; ++i) {
+                const GameState& s = w.g.state;
+                const std::string kind = std::to_string(s.Quarter > 4) + " " +
+                                         std::to_string(PendingChoiceNumber(s.PendingChoice));
+                if (kinds.insert(kind).second || i % 12 == 0)
+                    saveAndOpen(w.g, game + " step " + std::to_string(i));
+                if (!person.Step()) break;
+            }
+        }
+        ASSERT_EQ(w.g.state.GameOverState, GameOverState::GameOver) << game;
+        saveAndOpen(w.g, game + " over");
+    }
+    EXPECT_EQ(failures, "");
+    EXPECT_GT(pastRegulation, 40);
+    EXPECT_GE(over, 16);
+    std::printf("%d opened, %d past regulation\n", opened, pastRegulation);
+}
+
+// A file edited by hand to say that overtime is starting (line 28 at 2) past regulation, with no
+// decision waiting: a game that can be under way. Handed to the computer on both sides, it is
+// played on to its end, rather than left with a clock that never runs out.
+TEST(SavedComputerGame, OvertimeStartingIsPlayedOnToTheEnd) {
+    constexpr int QuarterLine = 24, GameOverLine = 28;
+    TempDir dir("vud_saved_overtime_starting");
+    const std::string path = dir.path("VUDSave.dat");
+    WindowGame w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 31);
+    Clicker person(w, 77);
+    ASSERT_TRUE(person.Step()); // the toss
+    for (int i = 0; i < 200 && w.g.state.PendingChoice != PendingChoice::None; ++i)
+        ASSERT_TRUE(person.Step());
+    std::string error;
+    ASSERT_TRUE(SaveGame(w.g, &error, path)) << error;
+    std::vector<std::string> lines = FileLines(Slurp(path));
+    lines[QuarterLine - 1] = " 5";
+    lines[GameOverLine - 1] = " 2";
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << FileOf(lines); }
+    auto fresh = FreshProgram();
+    const OpenGameResult result = OpenGame(fresh->g, path, GameDat);
+    ASSERT_TRUE(result.ok) << result.error;
+    OpenGameOptions(fresh->g);
+    ChooseComputerRole(fresh->g, 4);
+    int snaps = 0;
+    fresh->g.beforeSnap = [&](Game&) { ++snaps; };
+    EXPECT_EQ(PressDone(fresh->g).outcome, DoneOutcome::PlayedByComputer);
+    EXPECT_GT(snaps, 0);
+    EXPECT_EQ(fresh->g.state.GameOverState, GameOverState::GameOver);
+}
+
 // Games saved at decisions: by the version before the saved file kept what an answer needs
 // (files of 28000 lines), and by this one where the ball lies beyond an end line. Each opens in a
 // fresh program and plays on, whoever answers.
@@ -583,6 +702,8 @@ TEST_P(OlderSavedGame, OpensAndPlaysOnWhoeverAnswers) {
     const std::unique_ptr<WindowGame> opened = OpenedInFreshProgram(path);
     const Game saved = opened->g;
     ASSERT_EQ(saved.state.PendingChoice, file.choice);
+    // Just opened, the game is its file, though Save Game would write it with more.
+    EXPECT_EQ(WhatEndingLoses(saved, path), GameAtStake::Nothing);
     AnswerEveryWay([&] { return OpenedInFreshProgram(path); }, saved, {file.injuredSide}, 77);
 }
 
@@ -810,11 +931,13 @@ TEST(SaveGame, NeverWritesWhatOpenGameRefuses) {
 // a safety whose restart a period's end took over, the choice after a field goal, whose answer
 // may leave its kickoff to the next snap, a declined play finished from where it was snapped:
 // the same side, down, ball and distance, a gain that agrees with the play), a kickoff left
-// pending behind a decision that kicks none, or no second-half kicker after the toss, is refused
-// naming its line, and names no box of the test form; where the answer sets them itself first,
+// pending behind a decision that kicks none, no second-half kicker after the toss, or the game
+// over or overtime starting before regulation has run out, is refused naming its line, and names
+// no box of the test form; where the answer sets them itself first,
 // the game opens and plays on legally, whoever answers.
 TEST(SavedGameLegality, AHandEditedSituationIsRefusedOrPlaysOnLegally) {
-    constexpr int SideLine = 23, ToGoalLine = 43, KickoffLine = 45, KickerLine = 49;
+    constexpr int GameOverLine = 28, SideLine = 23, ToGoalLine = 43, KickoffLine = 45,
+                  KickerLine = 49;
     constexpr int GainLine = 28008, FirstDownLine = 28010, OutcomeLine = 28012;
     const std::string atTheSnap = "where the play the penalty waits on was snapped";
     struct Edit {
@@ -915,6 +1038,24 @@ TEST(SavedGameLegality, AHandEditedSituationIsRefusedOrPlaysOnLegally) {
          {{KickerLine, " 0"}},
          "holds 0 as the second-half kicker (line 49); it must be 1 to 2 once the coin toss is "
          "done"},
+        // The end of a period finds the game over or overtime starting only once regulation has
+        // run out: before that the computer's loop would stop at once, the clock never run out.
+        {"3 toss",
+         {{GameOverLine, " 2"}},
+         "holds 2 as the end-of-game state (line 28); it must be 0 before the fourth quarter has "
+         "run out (the quarter is 1)"},
+        {"18",
+         {{GameOverLine, " 1"}},
+         "holds 1 as the end-of-game state (line 28); it must be 0 before the fourth quarter has "
+         "run out (the quarter is 3)"},
+        {"10",
+         {{GameOverLine, " 2"}},
+         "holds 2 as the end-of-game state (line 28); it must be 0 before the fourth quarter has "
+         "run out"},
+        {"10",
+         {{GameOverLine, " 1"}},
+         "holds 1 as the end-of-game state (line 28); it must be 0 before the fourth quarter has "
+         "run out"},
     };
     TempDir dir("vud_hand_edited");
     std::uint32_t seed = 500;
@@ -954,6 +1095,59 @@ TEST(SavedGameLegality, AHandEditedSituationIsRefusedOrPlaysOnLegally) {
             EXPECT_EQ(AnswerAndPlayOut(*opened, answer, seed++, {}, &lineupTeam), "");
             EXPECT_EQ(opened->g.state.GameOverState, GameOverState::GameOver);
         }
+    }
+}
+
+// The game is over, or overtime starts, only past regulation: the test form's Quarter box typed
+// back into regulation after the end makes a game the engine never holds, which Save Game
+// refuses naming that box; a file edited by hand so (before the toss too) is refused naming line
+// 28 and changes nothing. The game as it ended, and as set up for its toss, saves and opens.
+TEST(SaveGame, AnEndOfGameBeforeRegulationHasRunOutIsRefused) {
+    constexpr int GameOverLine = 28;
+    TempDir dir("vud_save_game_over");
+    const std::string path = dir.path("VUDSave.dat");
+    WindowGame ended;
+    ended.ReadSeason();
+    ended.NewGame(1, 2, 4, 77);
+    CoinToss(ended.g); // the computer plays it to its end
+    ASSERT_EQ(ended.g.state.GameOverState, GameOverState::GameOver);
+    ASSERT_GT(ended.g.state.Quarter, 4);
+    WindowGame setUp;
+    setUp.ReadSeason();
+    setUp.NewGame(3, 4, 2, 9);
+    std::string error;
+    for (const Game* g : {&ended.g, &setUp.g}) {
+        ASSERT_TRUE(SaveGame(*g, &error, path)) << error;
+        auto w = FreshProgram();
+        const OpenGameResult result = OpenGame(w->g, path, GameDat);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(FirstDifference(Slurp(path), SaveGameText(w->g)), "");
+    }
+    const std::string beforeToss = Slurp(path);
+
+    ASSERT_EQ(EditTestBox(ended.g, TestBox::Quarter, "3"), TestEdit::Stored);
+    EXPECT_FALSE(SaveGame(ended.g, &error, path));
+    EXPECT_EQ(error, "The game cannot be saved: Open Game would refuse a file that holds 1 as the "
+                     "end-of-game state (line 28); it must be 0 before the fourth quarter has run "
+                     "out (the quarter is 3). Nothing was written. Put right the test form's "
+                     "Quarter box and save again.");
+    EXPECT_EQ(Slurp(path), beforeToss);
+
+    for (const char* state : {" 1", " 2"}) {
+        SCOPED_TRACE(state);
+        std::vector<std::string> lines = FileLines(beforeToss);
+        lines[GameOverLine - 1] = state;
+        auto w = FreshProgram();
+        const OpenGameResult result =
+            OpenGame(w->g, dir.file("edited.dat", FileOf(lines)), GameDat);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(std::string("holds") + state +
+                                    " as the end-of-game state (line 28); it must be 0 before "
+                                    "the fourth quarter has run out (the quarter is 0)"),
+                  std::string::npos)
+            << result.error;
+        EXPECT_EQ(result.error.find("test form"), std::string::npos) << result.error;
+        EXPECT_FALSE(w->g.tables.Loaded);
     }
 }
 

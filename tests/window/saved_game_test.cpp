@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -645,6 +646,23 @@ TEST(SavedGameHolds, AGameJustSavedIsNotLostByEndingIt) {
     window_fixture::WindowGame opened;
     opened.ReadSeason();
     ASSERT_TRUE(OpenGame(opened.g, path, GameDat).ok);
+    EXPECT_EQ(WhatEndingLoses(opened.g, path), GameAtStake::Nothing); // a game just opened
+
+    // A file of an older version (the game's lines alone) just opened is its file too, though
+    // Save Game writes more of the game, until the file or the game changes.
+    const std::string older = dir.path("older.dat");
+    std::vector<std::string> lines = Lines(Slurp(path));
+    lines.resize(SaveGameLines);
+    { std::ofstream(older, std::ios::binary) << TextOfLines(lines); }
+    window_fixture::WindowGame fromOlder;
+    fromOlder.ReadSeason();
+    ASSERT_TRUE(OpenGame(fromOlder.g, older, GameDat).ok);
+    EXPECT_NE(SaveGameText(fromOlder.g), Slurp(older));
+    EXPECT_EQ(WhatEndingLoses(fromOlder.g, older), GameAtStake::Nothing);
+    EXPECT_EQ(WhatEndingLoses(fromOlder.g, path), GameAtStake::GameUnderWay); // another file
+    lines[15 - 1] = " 99";                                                    // the visitors' score
+    { std::ofstream(older, std::ios::binary) << TextOfLines(lines); }
+    EXPECT_EQ(WhatEndingLoses(fromOlder.g, older), GameAtStake::GameUnderWay);
 
     // A play after the save.
     const int seconds = w.g.state.QuarterSeconds, quarter = w.g.state.Quarter;

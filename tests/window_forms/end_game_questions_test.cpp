@@ -338,3 +338,139 @@ TEST(EndGameQuestionsNotAsked, RightAfterSaveGame) {
 }
 
 } // namespace
+
+namespace {
+
+// The moments a game can be saved at, as the window shows them.
+enum class Saved { BeforeToss, OffencePanel, DefencePanel, Decision, GameOver };
+
+const char* SavedName(Saved s) {
+    switch (s) {
+    case Saved::BeforeToss:
+        return "BeforeToss";
+    case Saved::OffencePanel:
+        return "OffencePanel";
+    case Saved::DefencePanel:
+        return "DefencePanel";
+    case Saved::Decision:
+        return "Decision";
+    case Saved::GameOver:
+        return "GameOver";
+    }
+    return "";
+}
+
+bool At(Saved moment, GameWindow& w) {
+    const Game& g = w.g();
+    const MainPanels& p = w.window->play().panels();
+    switch (moment) {
+    case Saved::BeforeToss:
+        return g.state.Quarter == 0;
+    case Saved::OffencePanel:
+        // After a few plays, so that the label holds the last one's text.
+        return g.UnderWay() && g.state.PendingChoice == PendingChoice::None && p.offenseVisible &&
+               !g.screen.DisplayText.empty();
+    case Saved::DefencePanel:
+        return g.UnderWay() && g.state.PendingChoice == PendingChoice::None && p.defenseVisible &&
+               !g.screen.DisplayText.empty();
+    case Saved::Decision:
+        return g.UnderWay() && g.state.PendingChoice != PendingChoice::None && p.optionsVisible;
+    case Saved::GameOver:
+        return g.state.GameOverState == GameOverState::GameOver;
+    }
+    return false;
+}
+
+std::string Held(GameWindow& w) {
+    std::ifstream in(w.folder.path(SaveGameFileName), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+using OpenedCase = std::tuple<Command, Saved>;
+class RightAfterOpenGame : public ::testing::TestWithParam<OpenedCase> {};
+
+// A game just opened is its file, whatever the moment it was saved at: ending or replacing it
+// asks no question (Exit asks its own alone), and Save Game writes the bytes the file held. The
+// game in memory before Open Game is another one, set up for its toss.
+TEST_P(RightAfterOpenGame, NothingIsLostAndSaveGameWritesTheFileAgain) {
+    const auto [command, moment] = GetParam();
+    GameWindow w;
+    w.ReadSeason();
+    w.NewGame(0, 1, 2, 17); // the person plays the visitors
+    WindowPlayer person(w, 5);
+    for (int i = 0; i < 20000 && !At(moment, w); ++i) ASSERT_TRUE(person.Step());
+    ASSERT_TRUE(At(moment, w));
+    w.item("mnuSaveGame")->trigger();
+    const std::string held = Held(w);
+    ASSERT_FALSE(held.empty());
+    if (moment == Saved::GameOver) {
+        // Its statistics added, so that replacing it loses nothing either.
+        w.dialogs.AnswerMessage(Answer::Yes);
+        w.dialogs.AnswerMessage(Answer::Ok);
+        w.item("mnuUpdateStats")->trigger();
+    }
+    w.NewGame(2, 3, 2, 9);
+    w.item("mnuOpenGame")->trigger();
+    ASSERT_EQ(w.g().team[TeamSide::Visitors].TeamIndex, 1);
+    EXPECT_EQ(w.g().UnderWay(), moment != Saved::BeforeToss && moment != Saved::GameOver);
+    EXPECT_EQ(WhatEndingLoses(w.g()), GameAtStake::Nothing);
+    EXPECT_EQ(FirstDifference(held, SaveGameText(w.g())), "");
+    const std::size_t before = w.dialogs.shown().size();
+
+    switch (command) {
+    case Command::Exit:
+        w.dialogs.AnswerMessage(Answer::No);
+        EXPECT_FALSE(w.window->AskExit());
+        ASSERT_EQ(w.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(w.dialogs.shown().back().text, "Do you really want to exit the program?");
+        // Save Game writes what the file held, byte for byte.
+        w.item("mnuSaveGame")->trigger();
+        EXPECT_EQ(FirstDifference(held, Held(w)), "");
+        break;
+    case Command::OpenGame:
+        w.item("mnuOpenGame")->trigger();
+        EXPECT_EQ(w.dialogs.shown().size(), before);
+        w.item("mnuSaveGame")->trigger();
+        EXPECT_EQ(FirstDifference(held, Held(w)), "");
+        break;
+    case Command::NewGame:
+        w.item("mnuNewGame")->trigger();
+        EXPECT_EQ(w.dialogs.shown().size(), before);
+        ASSERT_NE(w.newGameForm(), nullptr);
+        EXPECT_FALSE(w.newGameForm()->isHidden());
+        break;
+    case Command::SelectSeason:
+        w.dialogs.ChooseFile(w.folder.path("sample.vud"));
+        w.item("mnuSelectSeason")->trigger();
+        ASSERT_EQ(w.dialogs.shown().size(), before + 1); // the file dialog alone
+        EXPECT_EQ(w.dialogs.shown().back().kind, platform::DialogKind::OpenFile);
+        EXPECT_EQ(w.g().team[TeamSide::Visitors].TeamIndex, 0);
+        break;
+    case Command::AutoSeason:
+        w.dialogs.ChooseFile(OneGameSchedule(w));
+        w.dialogs.AnswerMessage(Answer::Ok);
+        w.item("mnuAutoSeason")->trigger();
+        ASSERT_EQ(w.dialogs.shown().size(), before + 2); // the file dialog and the report
+        EXPECT_NE(w.dialogs.shown().back().text.find("1 game played"), std::string::npos)
+            << w.dialogs.shown().back().text;
+        break;
+    }
+    for (std::size_t i = before; i < w.dialogs.shown().size(); ++i)
+        EXPECT_EQ(w.dialogs.shown()[i].text.find("loses"), std::string::npos)
+            << w.dialogs.shown()[i].text;
+}
+
+std::string OpenedCaseName(const ::testing::TestParamInfo<OpenedCase>& info) {
+    const auto [command, moment] = info.param;
+    return std::string(CommandName(command)) + "_" + SavedName(moment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCommandAndMoment, RightAfterOpenGame,
+    ::testing::Combine(::testing::Values(Command::Exit, Command::NewGame, Command::OpenGame,
+                                         Command::SelectSeason, Command::AutoSeason),
+                       ::testing::Values(Saved::BeforeToss, Saved::OffencePanel,
+                                         Saved::DefencePanel, Saved::Decision, Saved::GameOver)),
+    OpenedCaseName);
+
+} // namespace

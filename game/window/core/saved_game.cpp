@@ -18,10 +18,13 @@
 #include "game/window/core/test_setup.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -570,6 +573,20 @@ Refusal DeclinedPlayDisagrees(const SavedRecords& r, const Reader& reader, Pendi
 // such value is refused, naming its line, so that no game opened is illegal.
 Refusal IllegalState(const SavedRecords& r, const Reader& reader) {
     const GameState& s = r.state;
+    // The end of a period finds the game over or overtime starting only once regulation has run
+    // out, and the quarter never goes back: until then the game is played on (either state would
+    // stop the computer's loop at once, and the game's clock would never run out). A game past
+    // regulation brought back into it was put there by the test form's Quarter box.
+    if (s.GameOverState != GameOverState::Playing && s.Quarter <= RegulationPeriods) {
+        Refusal why = RefusedHere(s.GameOverState, GameOverState::Playing, GameOverState::Playing,
+                                  "the end-of-game state", reader, s.GameOverState,
+                                  "before the fourth quarter has run out (the quarter is " +
+                                      std::to_string(s.Quarter) + ")");
+        why.field = &s.Quarter;
+        why.lo = RegulationPeriods + 1;
+        why.hi = std::numeric_limits<std::int16_t>::max();
+        return why;
+    }
     if (s.Quarter < 1) return {};
     // Only the coin toss gives the ball to a side and settles who kicks off the second half
     // (without one the half would end with the ball given to none). A game past the toss without
@@ -793,9 +810,16 @@ std::string SaveGameText(const Game& g, std::string* error) {
 bool SavedGameHolds(const Game& g, const std::string& path) {
     const std::string text = SaveGameText(g);
     if (text.empty()) return false;
-    // The file is read only when it is as long as the text.
     const FileVersion version = VersionOfBytes(text);
-    return LookAgainst(path, {version}).version == version;
+    std::vector<FileVersion> known = {version};
+    // The game as Open Game left it, from a file Save Game writes otherwise (an older version's,
+    // which holds less): the game is that file's while neither has changed since.
+    const auto& opened = g.openedSavedGame;
+    const bool asOpened = opened && opened->path == path && opened->game == version;
+    if (asOpened) known.push_back(opened->file);
+    // The file is read only when it is as long as one of them.
+    const std::optional<FileVersion> held = LookAgainst(path, known).version;
+    return held == version || (asOpened && held == opened->file);
 }
 
 bool SaveGame(const Game& g, std::string* error, const std::string& path) {
@@ -862,13 +886,12 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
     // What the decision's answer reads and an older file does not hold is taken from the game.
     CompleteDecisionValues(g);
 
-    // Nothing the last game showed stays: its last play's text and odds. A decision offered
-    // again shows the text it was posted with, so that the player knows what its OK answers.
-    g.screen.DisplayText.clear();
-    const bool offered = g.state.Quarter > 0 && g.state.GameOverState != GameOverState::GameOver &&
-                         g.options.ComputerRole != ComputerRole::ComputerBoth &&
-                         g.state.PendingChoice != PendingChoice::None;
-    if (offered && textKnown) g.screen.DisplayText = resultText;
+    // Nothing the last game showed stays: its last play's text and odds. The result label shows
+    // what it showed at the save, whatever the moment (a decision the text it was posted with,
+    // so that the player knows what its OK answers): the game opened is the file's, which Save
+    // Game writes back as it was and which ending the game loses nothing of. A file of an older
+    // version holds no text: the label is emptied.
+    g.screen.DisplayText = textKnown ? resultText : std::string();
     ShowPlayResult(g);
     ClearPlayFigures(g);
     RefreshScoreboard(g);
@@ -887,6 +910,10 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
 
     result.ok = true;
     result.pendingChoice = g.state.PendingChoice;
+    if (const std::string text = SaveGameText(g); !text.empty())
+        g.openedSavedGame = Game::OpenedSavedGame{path, in.version(), VersionOfBytes(text)};
+    else
+        g.openedSavedGame.reset();
     if (g.state.Quarter == 0) {
         // Saved after New Game, before the toss: the coin again, and the prompt.
         result.resume = ResumePoint::CoinToss;
@@ -895,6 +922,11 @@ OpenGameResult OpenGame(Game& g, const std::string& path, const std::string& tab
         HideOptionsFrame(g);
         g.window->ShowCoinPicture(CoinFace::BeforeToss);
         ShowPregamePrompt(g);
+        // The prompt the game was saved with, or the text it showed instead.
+        if (textKnown && g.screen.DisplayText != resultText) {
+            g.screen.DisplayText = resultText;
+            ShowPlayResult(g);
+        }
     } else if (g.state.GameOverState == GameOverState::GameOver) {
         // A finished game: nothing to play; New Game starts the next one.
         result.resume = ResumePoint::GameOver;

@@ -38,9 +38,11 @@ bool SaveGame(const Game& g, std::string* error = nullptr,
               const std::string& path = SaveGameFileName);
 // The file's text, as SaveGame writes it; empty with error set when it refuses.
 std::string SaveGameText(const Game& g, std::string* error = nullptr);
-// Whether the saved-game file holds the game in memory as SaveGame would write it now: the game
-// was saved and nothing the file holds of it has changed since, so ending it loses nothing. False
-// when the file is missing or cannot be read, or Save Game would refuse the game.
+// Whether the saved-game file holds the game in memory: as SaveGame would write it now (the game
+// was saved or opened, and nothing the file holds of it has changed since), or, for a file that
+// SaveGame writes otherwise (an older version's, which holds less), as the file Open Game read,
+// unchanged, with the game as Open Game left it. Ending the game then loses nothing. False when
+// the file is missing or cannot be read, or Save Game would refuse the game.
 bool SavedGameHolds(const Game& g, const std::string& path = SaveGameFileName);
 
 // Where the resumed game stands, for the window to show.
@@ -73,11 +75,14 @@ struct OpenGameResult {
 // scoreboard, the field and the formation, enables the menu items of a game under way (Game Options
 // among them) and goes on where the game stood: the coin with the pregame prompt, the decision that
 // was pending, the play panel of the side with the ball, or, with the computer on both sides, the
-// offence panel with nothing played: a decision posted waits for Game Options' Done. A decision
-// offered again shows the result text it was posted with. A pending decision is answered with the
+// offence panel with nothing played: a decision posted waits for Game Options' Done. The result
+// label shows the text the file holds, what it showed at the save (a decision offered again, the
+// text it was posted with), so that the game opened is its file: Save Game writes the same bytes
+// back, and ending it loses nothing (SavedGameHolds). A pending decision is answered with the
 // values the file holds; a file of an older version holds none, and what the answer reads is then
 // taken from the game (CompleteDecisionValues), the values of the game that was in memory never. On
-// any failure g is unchanged. The text the last game left in the result label and its odds go.
+// any failure g is unchanged. The text the last game left in the result label and its odds go
+// (a file of an older version holds no text: the label is emptied).
 // mayReplace, when given, is asked once the file has been read and checked, before anything of
 // the game in memory changes: false leaves g as it was (no error).
 OpenGameResult OpenGame(Game& g, const std::string& path = SaveGameFileName,
