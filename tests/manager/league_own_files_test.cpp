@@ -35,6 +35,18 @@ std::unique_ptr<Manager> OpenedWithTeamOnScreen(LeagueScreen& s) {
     return m;
 }
 
+// Save League to the name typed into the Filename box, every question answered Yes and kept in
+// asked; whether it saved, with its refusal or failure in error.
+bool SavedAs(Manager& m, LeagueScreen& s, const std::string& name, std::vector<std::string>& asked,
+             std::string& error) {
+    SetHeaderText(m, s, HeaderBox::LeagueFilename, name);
+    const AskYesNo yes = [&asked](const std::string& q) {
+        asked.push_back(q);
+        return true;
+    };
+    return ClickSaveNew(m, yes, &error);
+}
+
 } // namespace
 
 // Each own file typed into the Filename box is refused, naming it and what it is, before
@@ -170,14 +182,9 @@ TEST(LeagueOwnFiles, SaveLeagueWritesOnlyOverALeague) {
         SCOPED_TRACE("\"" + c.name + "\"");
         const auto before = FolderSnapshot(f.dir.dir);
         const auto otherBefore = FolderSnapshot(f.dir.dir / "other");
-        SetHeaderText(*m, s, HeaderBox::LeagueFilename, c.name);
         std::vector<std::string> asked;
-        const AskYesNo yes = [&asked](const std::string& q) {
-            asked.push_back(q);
-            return true;
-        };
         std::string error;
-        const bool saved = ClickSaveNew(*m, yes, &error);
+        const bool saved = SavedAs(*m, s, c.name, asked, error);
         if (!c.refusal.empty()) {
             EXPECT_FALSE(saved);
             EXPECT_EQ(error, "\"" + c.name + "\"" + c.refusal);
@@ -359,14 +366,9 @@ TEST(LeagueOwnFiles, SaveLeagueReplacesWhatALoadReadsAsALeagueAndNothingElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.name + "\"");
         const auto before = FolderSnapshot(f.dir.dir);
-        SetHeaderText(*m, s, HeaderBox::LeagueFilename, c.name);
         std::vector<std::string> asked;
-        const AskYesNo yes = [&asked](const std::string& q) {
-            asked.push_back(q);
-            return true;
-        };
         std::string error;
-        const bool saved = ClickSaveNew(*m, yes, &error);
+        const bool saved = SavedAs(*m, s, c.name, asked, error);
         if (!c.refusal.empty()) {
             EXPECT_FALSE(saved);
             EXPECT_EQ(error, "\"" + c.name + "\"" + c.refusal);

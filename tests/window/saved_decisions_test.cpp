@@ -505,6 +505,27 @@ TEST(SavedComputerGame, ASettledDecisionIsNeverCarriedOutTwice) {
     EXPECT_GE(found, 3);
 }
 
+// The game saved to path as Save Game writes it (without its wait for the disk) and opened in a
+// program that has played nothing: it opens and is its file, Save Game writing the same bytes
+// back and ending it losing nothing. What went wrong, a line each named by where; empty when all
+// held.
+std::string SavedAndOpenedAgain(const Game& g, const std::string& path, const std::string& where) {
+    std::string error;
+    const std::string text = SaveGameText(g, &error);
+    if (text.empty()) return where + ": not saved: " + error + "\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    WindowGame fresh;
+    fresh.g.league = g.league;
+    const OpenGameResult result = OpenGame(fresh.g, path, GameDat);
+    if (!result.ok) return where + ": " + result.error + "\n";
+    std::string failures;
+    if (const std::string differ = FirstDifference(text, SaveGameText(fresh.g)); !differ.empty())
+        failures += where + ": saved again otherwise, " + differ + "\n";
+    if (WhatEndingLoses(fresh.g, path) != GameAtStake::Nothing)
+        failures += where + ": ending the game opened loses it\n";
+    return failures;
+}
+
 // Seeded games of each role saved at each kind of decision they meet and at a sample of other
 // moments (the computer's own games between its snaps, and wherever its engine settled a
 // decision), each opened in a program that has played nothing: every one opens, and is its file:
@@ -516,27 +537,8 @@ TEST(SavedGameSearch, EveryMomentSavedOpensAgain) {
     int opened = 0;
     std::string failures;
     const auto saveAndOpen = [&](const Game& g, const std::string& where) {
-        std::string error;
-        const std::string text = SaveGameText(g, &error);
-        if (text.empty()) {
-            failures += where + ": not saved: " + error + "\n";
-            return;
-        }
-        // What Save Game writes, without its wait for the disk.
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        WindowGame fresh;
-        fresh.g.league = g.league;
-        const OpenGameResult result = OpenGame(fresh.g, path, GameDat);
         ++opened;
-        if (!result.ok) {
-            failures += where + ": " + result.error + "\n";
-            return;
-        }
-        if (const std::string differ = FirstDifference(text, SaveGameText(fresh.g));
-            !differ.empty())
-            failures += where + ": saved again otherwise, " + differ + "\n";
-        if (WhatEndingLoses(fresh.g, path) != GameAtStake::Nothing)
-            failures += where + ": ending the game opened loses it\n";
+        failures += SavedAndOpenedAgain(g, path, where);
     };
     for (int n = 0; n < 9; ++n) {
         PlayedGame p = StartGame(1000 + n);
@@ -582,24 +584,10 @@ TEST(SavedGameSearch, EveryMomentOfOvertimeOpensAgain) {
     int opened = 0, pastRegulation = 0, over = 0;
     std::string failures;
     const auto saveAndOpen = [&](const Game& g, const std::string& where) {
-        std::string error;
-        const std::string text = SaveGameText(g, &error);
-        if (text.empty()) {
-            failures += where + ": not saved: " + error + "\n";
-            return;
-        }
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        WindowGame fresh;
-        fresh.g.league = g.league;
-        const OpenGameResult result = OpenGame(fresh.g, path, GameDat);
         ++opened;
         pastRegulation += g.state.Quarter > 4;
         over += g.state.GameOverState == GameOverState::GameOver;
-        if (!result.ok)
-            failures += where + ": " + result.error + "\n";
-        else if (const std::string differ = FirstDifference(text, SaveGameText(fresh.g));
-                 !differ.empty())
-            failures += where + ": saved again otherwise, " + differ + "\n";
+        failures += SavedAndOpenedAgain(g, path, where);
     };
     for (int n = 0; n < 16; ++n) {
         const std::string game = "game " + std::to_string(n);
