@@ -201,10 +201,20 @@ SaveTarget LookAtTarget(const std::string& path) {
     // A load that reads a league from its first lines says nothing of what follows them: lines
     // of another file (a saved game, a schedule) whose first items happen to read as a league.
     const LeagueLayout reads = LeagueFileLayout(path);
-    if (reads == LeagueLayout::Neither) return {TargetIs::NoLeague, {}, {}};
-    return {TargetIs::MoreThanALeague,
-            {},
-            std::string(reads == LeagueLayout::Older ? LoadOldCaption : LoadNewCaption)};
+    if (reads != LeagueLayout::Neither)
+        return {TargetIs::MoreThanALeague,
+                {},
+                std::string(reads == LeagueLayout::Older ? LoadOldCaption : LoadNewCaption)};
+    // The loads also take a file whose first items read as a league of no team, whatever lines
+    // follow (a schedule, a statistics file): the refusal names the load that reads it.
+    for (const int texts : {8, 4}) {
+        auto scratch = std::make_unique<League>();
+        if (ReadLeagueFileByDivision(path, *scratch, nullptr, texts))
+            return {TargetIs::MoreThanALeague,
+                    {},
+                    std::string(texts == 8 ? LoadNewCaption : LoadOldCaption)};
+    }
+    return {TargetIs::NoLeague, {}, {}};
 }
 
 // The name in the Filename box as a save takes it: the file it writes is the name's own, or,

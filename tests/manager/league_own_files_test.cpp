@@ -120,12 +120,12 @@ TEST(LeagueOwnFiles, SaveLeagueWritesTheLeagueReadANewNameAndAnOlderCopy) {
 }
 
 // Save League writes only over a league. Names typed into the Filename box and saved: a file
-// that neither load reads as a league (the hand-made schedule, a text file, a saved game, another
-// league's team or statistics file), a name any league's Auto Season takes for its record (of
-// this league or another, existing or not), a folder and a name with a blank at an end are
-// refused, naming the file and why, before anything is asked or written: every byte is kept.
-// An empty file, an older league file of either layout and a new name are written, byte for
-// byte the league as held.
+// that is no league file (the hand-made schedule, a text file, a saved game, another league's
+// team or statistics file; the refusal says that no load reads it only where none does), a name any
+// league's Auto Season takes for its record (of this league or another, existing or not), a folder
+// and a name with a blank at an end are refused, naming the file and why, before anything is asked
+// or written: every byte is kept. An empty file, an older league file of either layout and a new
+// name are written, byte for byte the league as held.
 TEST(LeagueOwnFiles, SaveLeagueWritesOnlyOverALeague) {
     const SampleFolder f("mgr_save_only_over_a_league");
     f.MakeBackup();
@@ -147,6 +147,11 @@ TEST(LeagueOwnFiles, SaveLeagueWritesOnlyOverALeague) {
                                  "\"Load League (new format)\" reads it as one, and saving would "
                                  "replace what it holds." +
                                  other;
+    // The schedule and a statistics file read as a league of no team, their lines after it.
+    const std::string moreThan = " holds more than a league: \"Load League (new format)\" reads a "
+                                 "league from its first lines, but more lines follow them, and "
+                                 "saving would replace what it holds." +
+                                 other;
     const std::string record = " is the name Auto Season gives its record of how far it got on "
                                "the season of ";
     const std::string blank = " with a blank, which the file's name would keep. Take the blank out "
@@ -156,12 +161,12 @@ TEST(LeagueOwnFiles, SaveLeagueWritesOnlyOverALeague) {
         std::string refusal; // after the quoted name; empty: written
     };
     const Case cases[] = {
-        {"sample.as", noLeague},
+        {"sample.as", moreThan},
         {"notes.txt", noLeague},
         {"VUDSave.dat", noLeague},
         {"tarrowvale2025.tm", noLeague}, // the backup's own team file
         {"other/ostrevik.tm", noLeague},
-        {"other/ostrevik.sts", noLeague},
+        {"other/ostrevik.sts", moreThan},
         {"sample.vud.progress",
          " is the record of how far Auto Season got on the season of \"sample.vud\"." + other},
         {"backup2025.vud.progress", record + "\"backup2025.vud\"." + other},
@@ -192,6 +197,16 @@ TEST(LeagueOwnFiles, SaveLeagueWritesOnlyOverALeague) {
             EXPECT_EQ(FolderSnapshot(f.dir.dir), before);
             EXPECT_EQ(FolderSnapshot(f.dir.dir / "other"), otherBefore);
             EXPECT_EQ(s.header(HeaderBox::LeagueFilename), c.name); // the name stays in the box
+            // The refusal is true to the loads: it says that none reads the file only when none
+            // does (a schedule reads as a league of no team, with its games after it).
+            if (c.refusal == noLeague || c.refusal.starts_with(" holds more than a league")) {
+                LeagueScreen loaded;
+                auto fresh = NewManager();
+                std::string why;
+                const bool reads = ClickLoadNew(*fresh, loaded, c.name, &why) ||
+                                   ClickLoadOld(*fresh, loaded, c.name, &why);
+                EXPECT_EQ(reads, c.refusal != noLeague);
+            }
             continue;
         }
         ASSERT_TRUE(saved) << error;
