@@ -1,7 +1,6 @@
 #include "common/auto_season_progress.h"
 
 #include "common/file_as_read.h"
-#include "common/folder_paths.h"
 #include "common/regular_file.h"
 #include "common/season_stats_file.h"
 #include "common/text_file.h"
@@ -10,7 +9,6 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -621,11 +619,7 @@ std::optional<int> TotalBelowRun(const StatisticsFileNow& file) {
 
 std::vector<StatisticsVersion> FilesAsTheyStand(const ProgressCheck& check) {
     std::vector<StatisticsVersion> files;
-    for (const StatisticsFileNow& file : check.files) {
-        if (file.now == FileNow::AsLeft)
-            files.push_back(file.left);
-        else if ((file.now == FileNow::Changed || file.now == FileNow::SetToZero) && file.held)
-            files.push_back(*file.held);
-    }
+    for (const StatisticsFileNow& file : check.files)
+        if (const StatisticsVersion* now = HeldNow(file)) files.push_back(*now);
     return files;
 }

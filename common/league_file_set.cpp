@@ -3,19 +3,6 @@
 #include <exception>
 #include <memory>
 
-namespace {
-
-// The team and statistics files of the rows a league held as rows counts.
-void AddRowFiles(const League& league, LeagueRows rows, std::vector<std::string>& files) {
-    const auto add = [&files](const LeagueTeam& row) {
-        for (const std::string* path : {&row.TeamFile, &row.StatFile})
-            if (!path->empty()) files.push_back(*path);
-    };
-    ForEachLeagueRow(league, rows, add);
-}
-
-} // namespace
-
 std::vector<std::string> LeagueStatFiles(const League& league, LeagueRows rows) {
     std::vector<std::string> files;
     ForEachLeagueRow(league, rows, [&files](const LeagueTeam& row) {
@@ -28,12 +15,26 @@ std::string LeagueRecordPath(const League& league, LeagueRows rows) {
     return AutoSeasonRecordPath(LeagueStatFiles(league, rows));
 }
 
+namespace {
+
+// The team and statistics files of the rows a league held as rows counts, and Auto Season's
+// record of those statistics files.
+void AddRowFiles(const League& league, LeagueRows rows, std::vector<std::string>& files) {
+    const auto add = [&files](const LeagueTeam& row) {
+        for (const std::string* path : {&row.TeamFile, &row.StatFile})
+            if (!path->empty()) files.push_back(*path);
+    };
+    ForEachLeagueRow(league, rows, add);
+    if (const std::string record = LeagueRecordPath(league, rows); !record.empty())
+        files.push_back(record);
+}
+
+} // namespace
+
 std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League& league,
                                      LeagueRows rows) {
     std::vector<std::string> files{leaguePath};
     AddRowFiles(league, rows, files);
-    if (const std::string record = LeagueRecordPath(league, rows); !record.empty())
-        files.push_back(record);
     // The rows the other program reads from the same file: a league whose NumTeams is not the
     // sum of its divisions' counts names more rows to one program than to the other.
     try {
@@ -42,13 +43,10 @@ std::vector<std::string> LeagueFiles(const std::string& leaguePath, const League
         const bool read = rows == LeagueRows::List
                               ? ReadLeagueFileByDivision(leaguePath, *other, &error)
                               : ReadLeagueFile(leaguePath, *other, &error);
-        const LeagueRows otherRows =
-            rows == LeagueRows::List ? LeagueRows::ByDivision : LeagueRows::List;
-        if (read) {
-            AddRowFiles(*other, otherRows, files);
-            if (const std::string record = LeagueRecordPath(*other, otherRows); !record.empty())
-                files.push_back(record);
-        }
+        if (read)
+            AddRowFiles(*other,
+                        rows == LeagueRows::List ? LeagueRows::ByDivision : LeagueRows::List,
+                        files);
     } catch (const std::exception&) {
         // Unreadable as the other program reads it: that program never opens it either.
     }

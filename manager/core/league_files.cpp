@@ -199,14 +199,8 @@ SaveTarget LookAtTarget(const std::string& path) {
     const LeagueInFile league = WholeLeagueFile(path);
     if (league.Layout != LeagueLayout::Neither) return {TargetIs::League, league, {}};
     // A load that reads a league from its first lines says nothing of what follows them: lines
-    // of another file (a saved game, a schedule) whose first items happen to read as a league.
-    const LeagueLayout reads = LeagueFileLayout(path);
-    if (reads != LeagueLayout::Neither)
-        return {TargetIs::MoreThanALeague,
-                {},
-                std::string(reads == LeagueLayout::Older ? LoadOldCaption : LoadNewCaption)};
-    // The loads also take a file whose first items read as a league of no team, whatever lines
-    // follow (a schedule, a statistics file): the refusal names the load that reads it.
+    // of another file whose first items happen to read as a league, of no team too (a schedule,
+    // a statistics file). The refusal names the load that reads it, the new layout's first.
     for (const int texts : {8, 4}) {
         auto scratch = std::make_unique<League>();
         if (ReadLeagueFileByDivision(path, *scratch, nullptr, texts))

@@ -182,10 +182,8 @@ std::string Doubt(const ProgressCheck& check, const std::string& leagueFile) {
     return first;
 }
 
-// "The last run of this schedule on this season".
-std::string LastRun(const RunOnRecord&) {
-    return "The last run of this schedule on this season";
-}
+// How a question names the run the record holds.
+const std::string LastRun = "The last run of this schedule on this season";
 
 // "The record of how far Auto Season got on this season, "vud-auto-season.record", says that
 // games 1 to 3 of this schedule are already in the season statistics, but ".
@@ -248,19 +246,19 @@ std::string Words(RunQuestion question, const RunOnRecord& on) {
     const int added = on.run->gamesAdded, games = on.gamesInSchedule;
     switch (question) {
     case RunQuestion::GoOn:
-        return LastRun(on) + " stopped after game " + std::to_string(added) + " of " +
+        return LastRun + " stopped after game " + std::to_string(added) + " of " +
                std::to_string(games) + ": games 1 to " + std::to_string(added) +
                " are already in the season statistics. Go on with game " +
                std::to_string(added + 1) + "?" + ToPlayAnew;
     case RunQuestion::PlayedToItsEnd:
-        return LastRun(on) + " played all its " + GamesText(games) + ": " + GamesAre(games) +
+        return LastRun + " played all its " + GamesText(games) + ": " + GamesAre(games) +
                " already in the season statistics." + PlayAgain;
     case RunQuestion::GoOnOverChanges:
-        return LastRun(on) + " stopped after game " + std::to_string(added) + " of " +
+        return LastRun + " stopped after game " + std::to_string(added) + " of " +
                std::to_string(games) + ". " + ChangedButHolding(on) + "\r\nGo on with game " +
                std::to_string(added + 1) + "?" + ToPlayAnew;
     case RunQuestion::PlayedToItsEndOverChanges:
-        return LastRun(on) + " played all its " + GamesText(games) + ". " + ChangedButHolding(on) +
+        return LastRun + " played all its " + GamesText(games) + ". " + ChangedButHolding(on) +
                PlayAgain;
     case RunQuestion::NoGameHeld: {
         const int files = static_cast<int>(on.check->files.size());
